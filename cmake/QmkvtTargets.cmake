@@ -1,0 +1,43 @@
+# One static library per top folder, one test program per library.
+# Sources are picked up by glob so that adding a file needs no edit here.
+
+# qmkvt_library(<name> [QT] [DEPS <libs>...])
+#   Builds the static library <name> from every .cpp/.h below the calling folder.
+#   QT adds the Qt modules and a precompiled header of the Qt includes.
+#   EXCLUDE leaves out the files whose path matches a regular expression.
+function(qmkvt_library name)
+  cmake_parse_arguments(ARG "QT" "EXCLUDE" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
+  endif()
+endfunction()
+
+# qmkvt_tests(<library> [QT] [DEPS <libs>...])
+#   Builds <library>_tests from every .cpp below the calling folder and registers
+#   each GoogleTest case with CTest.
+function(qmkvt_tests library)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ${library}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+      QMKVT_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      QMKVT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(ARG_QT)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
+  endif()
+  gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QMKVT_HOME=${CMAKE_BINARY_DIR}/test-home")
+endfunction()

@@ -1,0 +1,25 @@
+#include "platform/notifier.h"
+
+namespace {
+
+class CSilentNotifier : public INotifier {
+public:
+    int MessageBox(const std::string&, unsigned type) override {
+        unsigned buttons = type & 0xF;
+        return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+};
+
+CSilentNotifier g_silent;
+INotifier* g_current = &g_silent;
+
+}  // namespace
+
+INotifier& Notifier() { return *g_current; }
+
+void SetNotifier(INotifier* notifier) { g_current = notifier ? notifier : &g_silent; }
+
+int NotifyUser(const std::string& text, unsigned type) { return Notifier().MessageBox(text, type); }
+
+CScopedNotifier::CScopedNotifier(INotifier& n) : m_previous(g_current) { SetNotifier(&n); }
+CScopedNotifier::~CScopedNotifier() { SetNotifier(m_previous); }
