@@ -3,6 +3,14 @@
 // strings with a 1/3/7-byte length prefix holding text in the local code page
 // (GB18030 on the stream, UTF-8 in memory). One class serves files and memory
 // buffers, loading or storing.
+//
+// Archive string prefix, for n bytes of text:
+//   n < 255               one byte n
+//   n < 0xFFFE            0xFF, then n as two bytes
+//   otherwise             0xFF, 0xFFFF, then n as four bytes
+// The two bytes 0xFFFE after 0xFF announce UTF-16LE text: a fresh prefix
+// follows that counts two-byte code units. Readers accept it; writers never
+// write it.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +26,9 @@
 class CArchiveException : public std::runtime_error {
 public:
     enum Cause {
-        endOfFile,      // a read asked for more bytes than are left
-        writeFailed,    // the device refused bytes
+        endOfFile,      // a read asked for more bytes than are left (also: reading a
+                        // storing archive, a read error of the file)
+        writeFailed,    // the device refused bytes (also: writing to a loading archive)
         badCount,       // a count or length larger than the bytes left
         badSeek,        // a seek outside the stream
         notOpen,        // the file could not be opened
@@ -39,7 +48,7 @@ public:
     // archive throws notOpen.
     CArchive(const std::filesystem::path& path, Mode mode);
     // Over a memory buffer (not owned): loading reads it from the start,
-    // storing appends to it.
+    // storing appends to it. Positions count from the buffer's first byte.
     CArchive(std::vector<std::uint8_t>& buffer, Mode mode);
     // Loading from read-only bytes (not owned; they must outlive the archive).
     CArchive(const std::uint8_t* data, std::size_t size);
@@ -81,7 +90,8 @@ public:
     CArchive& operator<<(const LOGFONT& f);
     CArchive& operator>>(LOGFONT& f);
 
-    // Archive strings without code-page conversion: the stored bytes as they are.
+    // Archive strings without code-page conversion: the stored bytes as they
+    // are. A UTF-16 text is handed out in the local code page.
     void WriteRawString(const std::string& bytes);
     std::string ReadRawString();
 
@@ -96,7 +106,8 @@ public:
     // count, or one that cannot fit, throws badCount.
     std::int32_t ReadCount(std::size_t minItemBytes);
 
-    // Position in bytes from the start of the stream.
+    // Position in bytes from the start of the stream. Seek beyond the end
+    // throws badSeek.
     std::uint64_t GetPosition() const;
     std::uint64_t GetLength() const;
     std::uint64_t BytesLeft() const { return GetLength() - GetPosition(); }
@@ -105,7 +116,8 @@ public:
     // Hands buffered bytes to the device; throws writeFailed when it refuses them.
     void Flush();
     // Flushes (when storing) and closes; a failure throws. The destructor
-    // closes without throwing.
+    // flushes and closes too but swallows a failure: call Close() to learn
+    // that a file came out short. Closing a closed archive does nothing.
     void Close();
 
 private:
@@ -114,6 +126,13 @@ private:
     class MemoryDevice;
     class ConstMemoryDevice;
 
-    std::unique_ptr<Device> m_device;
+    Device& OpenDevice() const;     // throws notOpen
+    Device& StoringDevice();
+    Device& LoadingDevice();
+    void WriteStringLength(std::size_t length);
+    std::uint32_t ReadStringLength(bool& utf16);
+    std::string ReadStringBytes(bool& utf16);
+
+    std::unique_ptr<Device> m_device;   // null when closed or not opened
     Mode m_mode;
 };
