@@ -1,0 +1,41 @@
+// A uniform grid over the segments of one polyline, so that pairing every
+// segment of a long outline with every segment of another costs about the
+// number of real neighbours instead of the product of the lengths. Private
+// to the kernel's sources.
+#pragma once
+
+#include <vector>
+
+#include "platform/types.h"
+
+namespace geometry_detail {
+
+// Inclusive box of a segment.
+struct SegmentBox {
+    int minX, minY, maxX, maxY;
+    static SegmentBox Of(CPoint a, CPoint b);
+    bool Meets(const SegmentBox& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+};
+
+class SegmentGrid {
+public:
+    // Indexes the segments (i, i + 1) of the polyline.
+    explicit SegmentGrid(const CPointList& polyline);
+    // Indices of the segments whose boxes meet the box, ascending.
+    void Query(const SegmentBox& box, std::vector<int>& result);
+
+private:
+    int CellX(double x) const;
+    int CellY(double y) const;
+    std::vector<SegmentBox> boxes_;
+    std::vector<std::vector<int>> cells_;
+    std::vector<int> wide_;   // segments spanning too many cells to register
+    std::vector<int> stamp_;  // query number that last collected a segment
+    int query_ = 0;
+    int size_ = 1;
+    double originX_ = 0, originY_ = 0, cellW_ = 1, cellH_ = 1;
+};
+
+}  // namespace geometry_detail

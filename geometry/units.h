@@ -1,0 +1,45 @@
+// Lengths in internal units (1/N mm) and their text in the user's display
+// unit, plus the one rounding rule every double-to-int conversion follows.
+// Display units: 0 inch with fraction, 1 decimal inch, 2 cm, 3 mm, 4 cun.
+#pragma once
+
+#include <string>
+
+namespace geometry_units {
+constexpr int kInchFraction = 0;
+constexpr int kInchDecimal = 1;
+constexpr int kCentimetre = 2;
+constexpr int kMillimetre = 3;
+constexpr int kCun = 4;
+}  // namespace geometry_units
+
+// Half away from zero; clamps to [-2147483647, 2147483646], NaN gives -2147483647.
+int RoundToInt(double v);
+
+// Internal units as text in the display unit; precision 1/10/100/1000/10000 for
+// units 1-4 (decimals), the fraction denominator for unit 0. Empty on bad input.
+std::string FormatLength(int value, int unitsPerMM, int unit, int precision);
+// Inch branch of FormatLength (units 0 and 1).
+std::string FormatLengthInch(int value, int unitsPerMM, int unit, int precision);
+// An area in square internal units as text in square display units.
+std::string FormatLengthD(double area, int unitsPerMM, int unit, int precision);
+
+// Text in the display unit to internal units; unreadable text gives 0.
+int ParseLength(const std::string& text, int unitsPerMM, int unit, int useDefaultDenominator,
+                int precision);
+// Whole inches with optional fraction ("3\"5/8", "3.5", "5/8") to inches; 0 on bad text.
+double ParseInchText(const std::string& text, int useDefaultDenominator, int denominator);
+// A decimal number or a fraction of a decimal by an integer ("1.5/2"); 0 on bad text.
+double ParseFraction(const std::string& text);
+
+// "in.", "cm", "mm" or the cun sign; empty for an unknown unit.
+std::string GetUnitName(int unit);
+// A value in the display unit to internal units (rounded); 0 for an unknown unit.
+int UnitToInternal(double value, int unitsPerMM, int unit);
+// Internal units to a value in the display unit; 0 for an unknown unit.
+double InternalToUnit(int value, int unitsPerMM, int unit);
+
+// Greatest common divisor of non-negative values; 1 when either is 0.
+int Gcd(int a, int b);
+// Cuts trailing zeros after a full stop, and the full stop when it ends up last.
+void TrimTrailingZeros(std::string& text);
