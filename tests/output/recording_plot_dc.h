@@ -1,0 +1,31 @@
+// A plot context that records what it is asked to draw, for the tests.
+#pragma once
+
+#include "output/plot_dc.h"
+
+#include <string>
+#include <vector>
+
+class CRecordingPlotDC : public CPlotDC {
+public:
+    struct Stroke {
+        bool move;   // DoMoveTo, else DoLineTo
+        CPoint p;
+    };
+    std::vector<Stroke> strokes;
+    std::vector<CPointList> polylines;
+    std::vector<std::string> pens;
+
+    void DoMoveTo(int x, int y) override { strokes.push_back({true, {x, y}}); }
+    void DoLineTo(int x, int y) override { strokes.push_back({false, {x, y}}); }
+    void Polyline(const CPoint* points, int count) override {
+        polylines.emplace_back(points, points + count);
+    }
+    void SetPen(int pen, int lineType, double widthMM, double patternLengthMM) override {
+        pens.push_back("pen " + std::to_string(pen) + " type " + std::to_string(lineType) + " " +
+                       std::to_string(widthMM) + " " + std::to_string(patternLengthMM));
+    }
+    void SetPenColor(int pen, COLORREF colour) override {
+        pens.push_back("pen " + std::to_string(pen) + " colour " + std::to_string(colour));
+    }
+};
