@@ -1,0 +1,150 @@
+// Structure elements: the construction points, curves, texts and guide lines
+// that the style and each pattern draft on. The kinds derive from
+// CGDPPrimitive; this header holds the base and the structure point, which
+// the pattern itself creates for its alignment and grain-line ends.
+#pragma once
+
+#include <vector>
+
+#include "model/draw_forward.h"
+#include "platform/types.h"
+
+class CGStyle;
+class CGPattern;
+class CGPPrimitive;
+class CGLengthRecord;
+class CGMTMPrimitive;
+struct CGMTMPointRecord;
+
+// Type codes of structure elements.
+enum : int {
+    kDesignPoint = 1,
+    kDesignCurve = 2,
+    kDesignText = 4,
+    kDesignGuideLine = 8,
+};
+
+class CGDPPrimitive {
+public:
+    // An element belongs to a style or to a pattern; it is not added to any
+    // list here. Per-size data is sized to the owner's style.
+    CGDPPrimitive(CGStyle* owner, int type, COLORREF colour, int shown);
+    CGDPPrimitive(CGPattern* owner, int type, COLORREF colour, int shown);
+    virtual ~CGDPPrimitive() = default;
+    CGDPPrimitive(const CGDPPrimitive&) = delete;
+    CGDPPrimitive& operator=(const CGDPPrimitive&) = delete;
+
+    // ---- Slots, in the order the kinds override them ----
+    virtual int RefersTo(const CGDPPrimitive* element) const;
+    // Appends the structure elements this one refers to.
+    virtual void GetRefs(std::vector<CGDPPrimitive*>& out) const;
+    virtual void ReplaceRef(CGDPPrimitive* a, CGDPPrimitive* b);
+    virtual void MarkRefsUsed();
+    // Adds this element to the users list of each element it refers to.
+    virtual void LinkUsers();
+    virtual CRect GetBoundRect(int size);
+    virtual void InsertSize(int index);
+    virtual void RemoveSize(int index);
+    virtual int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance);
+    virtual int FindNearestPoint(CPoint p, double tolerance, int size, int& part, double& distance);
+    virtual void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin);
+    virtual void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin);
+    virtual int Read(CArchive& ar);
+    virtual int Write(CArchive& ar);
+    virtual void CopyFrom(const CGDPPrimitive& source);
+    virtual void ResolveNumbers();
+    // The view transform changed: drop anything cached in screen units.
+    virtual void OnViewChanged();
+    virtual void Scale(double factor);
+    virtual void AddPatternDependant(CGPPrimitive* element);
+    virtual void AddDesignDependant(CGMTMPrimitive* object);
+    virtual void CompleteAfterRead();
+
+    // ---- What the style and the pattern ask of particular kinds ----
+    // A curve's polyline in the size, computed afresh; false for other kinds.
+    virtual bool CalcPoints(int size, CPointList& out);
+    // A text's box holds the point.
+    virtual bool ContainsPoint(int x, int y);
+    // A curve rebuilds its base-size polyline from its control points.
+    virtual void CalcBasePoints() {}
+
+    int GetType() const { return m_type; }
+    CGStyle* GetOwnerStyle() const { return m_ownerStyle; }
+    CGPattern* GetOwnerPattern() const { return m_ownerPattern; }
+    // The style whose sizes the element follows (its own or its pattern's).
+    CGStyle* GetStyle() const;
+    int GetSizeCount() const { return static_cast<int>(m_modified.size()); }
+
+    void SetId(int id) { m_id = id; }
+    int GetId() const { return m_id; }
+    void SetColor(COLORREF colour) { m_colour = colour; }
+    COLORREF GetColor() const { return m_colour; }
+    void SetVisible(int shown) { m_shown = shown; }
+    int IsVisible() const { return m_shown; }
+    void SetUsed(int used) { m_used = used; }
+    int IsUsed() const { return m_used; }
+
+    // Marks the size (every size for -1) stale.
+    void SetModified(int size);
+    bool IsModified(int size) const;
+    void ClearModified(int size);
+
+    // Derived dependency links, rebuilt by the owner's RebuildElementLinks.
+    const std::vector<CGDPPrimitive*>& GetUsers() const { return m_users; }
+    const std::vector<CGLengthRecord*>& GetDesignDependants() const { return m_measuringRecords; }
+    const std::vector<CGPPrimitive*>& GetPatternDependants() const { return m_patternDependants; }
+    const std::vector<CGMTMPrimitive*>& GetMTMDependants() const { return m_mtmDependants; }
+    void AddUser(CGDPPrimitive* user) { m_users.push_back(user); }
+    void AddMeasuringRecord(CGLengthRecord* record);
+    void ClearUsers() { m_users.clear(); }
+    void ClearMeasuringRecords() { m_measuringRecords.clear(); }
+    void ClearPatternDependants() { m_patternDependants.clear(); }
+    void ClearDesignDependants() { m_mtmDependants.clear(); }
+    void ClearLinks();
+
+protected:
+    std::vector<int> m_modified;   // one stale flag per size
+
+private:
+    CGStyle* m_ownerStyle = nullptr;
+    CGPattern* m_ownerPattern = nullptr;
+    int m_type;
+    COLORREF m_colour;
+    int m_shown;
+    int m_id = -1;
+    int m_used = 0;
+    std::vector<CGDPPrimitive*> m_users;   // one entry per reference
+    std::vector<CGLengthRecord*> m_measuringRecords;
+    std::vector<CGPPrimitive*> m_patternDependants;
+    std::vector<CGMTMPrimitive*> m_mtmDependants;
+};
+
+// A structure point: one stored position per size.
+class CGDPoint : public CGDPPrimitive {
+public:
+    CGDPoint(CGStyle* owner, COLORREF colour, int shown);
+    CGDPoint(CGPattern* owner, COLORREF colour, int shown);
+
+    // Every size for size -1; an index outside the sizes is ignored.
+    void SetPosition(int size, int x, int y);
+    void SetPosition(int size, CPoint p) { SetPosition(size, p.x, p.y); }
+    // The point's position in the size; (0, 0) for an index outside the sizes.
+    CPoint GetPosition(int size) const;
+    CPoint GetStoredPosition(int size) const { return GetPosition(size); }
+
+    void SetMTMRecord(CGMTMPointRecord* record) { m_mtmRecord = record; }
+    CGMTMPointRecord* GetMTMRecord() const { return m_mtmRecord; }
+    // Whether this point is placed, through made-to-measure records, from
+    // the given point (false for null or for itself).
+    bool DependsOn(const CGDPoint* point) const;
+
+    CRect GetBoundRect(int size) override;
+    void InsertSize(int index) override;
+    void RemoveSize(int index) override;
+    int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance) override;
+    void Scale(double factor) override;
+
+private:
+    std::vector<CPoint> m_positions;
+    CGMTMPointRecord* m_mtmRecord = nullptr;
+};

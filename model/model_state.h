@@ -1,0 +1,45 @@
+// Program-wide switches and settings that drawing, picking and label texts
+// read directly. The main window's menu commands and the settings pages
+// write them; the model only reads them.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+struct CModelSettings {
+    // View menu display switches (0 or 1).
+    int showAssistantLines = 1;       // "显示辅助线"
+    int showTempAssistantLines = 1;   // "显示临时辅助线"
+    int showGradePoints = 1;          // "显示/隐藏放码点"
+    int showNonGradePoints = 1;       // "显示/隐藏非放码点"
+    int showSeamLines = 1;            // "显示/隐藏缝份线"
+
+    // Size index that a size nest drawing or a grain-line recomputation is
+    // working on, -1 otherwise; the size-name label code reads it.
+    int labelSize = -1;
+    // "在布纹线上同时显示多个号型名": the size-name code lists every shown size.
+    int showSeveralSizeNames = 0;
+    // The two grain-line label templates (above and below the line).
+    std::string grainLineTextAbove;
+    std::string grainLineTextBelow;
+
+    // Display unit and precision of length texts (see geometry/units.h).
+    int displayUnit = 3;
+    int displayPrecision = 10;
+
+    // Seam-allowance text font; lfHeight and lfWidth in 1/10000 mm.
+    LOGFONT seamTextFont = DefaultSeamTextFont();
+
+    static LOGFONT DefaultSeamTextFont() {
+        LOGFONT f;
+        f.lfHeight = 35000;   // 3.5 mm
+        f.lfWidth = 0;
+        f.lfCharSet = DEFAULT_CHARSET;
+        f.lfFaceName = "Sans";
+        return f;
+    }
+};
+
+// The one settings object of the program.
+CModelSettings& ModelSettings();

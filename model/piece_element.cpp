@@ -1,0 +1,117 @@
+#include "model/piece_element.h"
+
+#include <algorithm>
+
+#include "model/pattern.h"
+
+CGPPrimitive::CGPPrimitive(CGPattern* pattern, int type)
+    : m_modified(pattern ? pattern->GetSizeCount() : 0, 1),
+      m_rects(m_modified.size()),
+      m_placedModified(m_modified.size(), 1),
+      m_placedRects(m_modified.size()),
+      m_pattern(pattern),
+      m_type(type) {}
+
+CRect CGPPrimitive::CalcPlacedRect(int size, int, int, double, double, int, int) {
+    if (ValidSize(size)) {
+        m_placedRects[size] = CRect();
+        m_placedModified[size] = 0;
+    }
+    return {};
+}
+
+void CGPPrimitive::InsertSize(int index) {
+    index = std::clamp(index, 0, GetSizeCount());
+    m_modified.insert(m_modified.begin() + index, 1);
+    m_rects.insert(m_rects.begin() + index, CRect());
+    m_placedModified.insert(m_placedModified.begin() + index, 1);
+    m_placedRects.insert(m_placedRects.begin() + index, CRect());
+}
+
+void CGPPrimitive::RemoveSize(int index) {
+    if (!ValidSize(index)) return;
+    m_modified.erase(m_modified.begin() + index);
+    m_rects.erase(m_rects.begin() + index);
+    m_placedModified.erase(m_placedModified.begin() + index);
+    m_placedRects.erase(m_placedRects.begin() + index);
+}
+
+void CGPPrimitive::SetModified(int size) {
+    if (size == -1) {
+        std::fill(m_modified.begin(), m_modified.end(), 1);
+        std::fill(m_placedModified.begin(), m_placedModified.end(), 1);
+    } else if (ValidSize(size)) {
+        m_modified[size] = 1;
+        m_placedModified[size] = 1;
+    }
+    if (m_pattern) {
+        m_pattern->InvalidateSizeRect(size);
+        m_pattern->InvalidateSizeViewRect(size);
+    }
+}
+
+void CGPPrimitive::Recalc(int size) {
+    if (!ValidSize(size)) return;
+    m_rects[size] = CalcBoundRect(size);
+    m_modified[size] = 0;
+}
+
+void CGPPrimitive::OnElementChanged(int, CGPPrimitive*) {}
+bool CGPPrimitive::HitTest(int, CPoint, double, int&, int&, CPoint&, double&) { return false; }
+bool CGPPrimitive::HitTestDistance(int, CPoint, double, void*&, double&) { return false; }
+bool CGPPrimitive::HitTestPoint(int, CPoint, double, CPoint&, double&) { return false; }
+bool CGPPrimitive::FindNearestPoint(int, CPoint, double, CGDPPrimitive*&, CGPPrimitive*&, double&) { return false; }
+void CGPPrimitive::ReplaceDesignRef(CGDPPrimitive*, CGDPPrimitive*) {}
+bool CGPPrimitive::RefersToDesign(const CGDPPrimitive*) const { return false; }
+bool CGPPrimitive::RefersToPattern(const CGPPrimitive*) const { return false; }
+void CGPPrimitive::ReplacePatternRef(CGPPrimitive*, CGPPrimitive*) {}
+void CGPPrimitive::DrawDefault(CDrawContext*, int, int, double, double, int, double, int, int) {}
+void CGPPrimitive::PlotDefault(CPlotDC*, int, int, double, double, int, double, int, int) {}
+int CGPPrimitive::Read(CArchive&) { return 1; }
+int CGPPrimitive::WriteRecord(int, CArchive&, int) { return 1; }
+int CGPPrimitive::Write(CArchive&) { return 1; }
+void CGPPrimitive::CopyFrom(const CGPPrimitive&) {}
+void CGPPrimitive::Scale(double) {}
+void CGPPrimitive::ResolveReferences() {}
+void CGPPrimitive::MarkRefsUsed() {}
+void CGPPrimitive::RegisterWithRefs() {}
+
+void CGPPrimitive::SetPlacedModified(int size) {
+    if (size == -1) std::fill(m_placedModified.begin(), m_placedModified.end(), 1);
+    else if (ValidSize(size)) m_placedModified[size] = 1;
+}
+
+void CGPPrimitive::CompleteAfterRead() {}
+
+CRect CGPPrimitive::GetBoundRect(int size) {
+    if (!ValidSize(size)) return {};
+    if (m_modified[size]) Recalc(size);
+    return m_rects[size];
+}
+
+CRect CGPPrimitive::CalcBoundRect(int) { return {}; }
+
+void CGPPrimitive::GetHostCurves(std::vector<CGPPrimitive*>&) const {}
+bool CGPPrimitive::GetPoints(int, CPointList& out) { out.clear(); return false; }
+bool CGPPrimitive::GetSeamLinePoints(int, CPointList& out) { out.clear(); return false; }
+
+bool CGPPrimitive::GetBoundaryLines(int size, CPointList& net, CPointList& cut) {
+    const bool ok = GetPoints(size, net);
+    cut = net;
+    return ok;
+}
+
+bool CGPPrimitive::FindNearestCtrlPoint(int, CPoint, double, CGDPPrimitive*&, double&) { return false; }
+bool CGPPrimitive::FindNearestCtrlPointEx(int, CPoint, double, CGPCtrlPoint*&, CGDCtrlPoint*&, double&, int, int) {
+    return false;
+}
+bool CGPPrimitive::FindNearestGradeLabel(CPoint, double, CGradeLabel*&, double&) { return false; }
+bool CGPPrimitive::GetEndElements(CGDPPrimitive*&, CGDPPrimitive*&) const { return false; }
+bool CGPPrimitive::GetLineParams(CLineEnd&, CLineEnd&) const { return false; }
+void CGPPrimitive::SetLineParams(const CLineEnd&, const CLineEnd&) {}
+bool CGPPrimitive::GetDesignPoints(int, CPointList& out) { out.clear(); return false; }
+bool CGPPrimitive::GetSizeFirstPath(int, CPointList& out) { out.clear(); return false; }
+bool CGPPrimitive::GetSizeSecondPath(int, CPointList& out) { out.clear(); return false; }
+
+bool CGPPrimitive::IsModified(int size) const { return ValidSize(size) && m_modified[size] != 0; }
+bool CGPPrimitive::IsPlacedModified(int size) const { return ValidSize(size) && m_placedModified[size] != 0; }

@@ -1,0 +1,165 @@
+// Piece elements: everything a pattern piece consists of (outlines, marks,
+// darts, pleats, assistant lines, ...). The kinds derive from CGPPrimitive;
+// the pattern keeps them and asks them through the slots below.
+#pragma once
+
+#include <vector>
+
+#include "model/draw_forward.h"
+#include "platform/types.h"
+
+class CGPattern;
+class CGStyle;
+class CGDPPrimitive;
+class CGPCtrlPoint;   // control point of a piece curve
+class CGDCtrlPoint;   // control point of a structure curve
+class CGradeLabel;    // grade-difference label hung on a control point
+class CGPPrimitive;
+
+// Type codes (bit values) of piece elements.
+enum : int {
+    kOutline = 1,
+    kInnerOutline = 2,
+    kGrainLine = 4,
+    kDrill = 8,
+    kText = 16,
+    kNotch = 32,
+    kDart = 64,
+    kPleat = 128,
+    kPiecePoint = 256,
+    kAssistantLine = 512,
+    kButtonHole = 1024,
+    kGroupWare = 2048,
+    kQuilt = 4096,
+    kOutlineEx = 8192,
+    kInnerOutlineEx = 0x4000,
+    kLinkedNotch = 0x8000,
+    kLinkedDart = 0x10000,
+    kLinkedPleat = 0x20000,
+    kLaserTemplate = 0x40000,
+    kPicture = 0x80000,
+};
+
+// Masks the pattern tests.
+constexpr int kOutlineOrInner = kOutline | kInnerOutline;                  // 3
+constexpr int kOutlineOrEx = kOutline | kOutlineEx;                        // 0x2001
+constexpr int kAnyOutline = kOutline | kInnerOutline | kOutlineEx | kInnerOutlineEx;   // 0x6003
+constexpr int kCurveOrAssistant = kOutline | kInnerOutline | kAssistantLine;          // 0x203
+
+// One end of an assistant line. Kinds 2, 4 and 8 attach the end to the
+// piece curve in element; 4 and 8 also name structure points of it; 1 is free.
+struct CLineEnd {
+    int kind = 1;
+    CGPPrimitive* element = nullptr;
+    CGDPPrimitive* refA = nullptr;
+    CGDPPrimitive* refB = nullptr;
+    friend bool operator==(const CLineEnd&, const CLineEnd&) = default;
+};
+
+class CGPPrimitive {
+public:
+    CGPPrimitive(CGPattern* pattern, int type);
+    virtual ~CGPPrimitive() = default;
+    CGPPrimitive(const CGPPrimitive&) = delete;
+    CGPPrimitive& operator=(const CGPPrimitive&) = delete;
+
+    // ---- Slots, in the order the kinds override them ----
+    virtual int GetType() const { return m_type; }
+    // Rectangle of the size's geometry turned about (cx, cy) by (sin, cos)
+    // and moved by -shift; cached in the placed-rectangle cache.
+    virtual CRect CalcPlacedRect(int size, int cx, int cy, double sinA, double cosA, int shiftX, int shiftY);
+    virtual void InsertSize(int index);
+    virtual void RemoveSize(int index);
+    virtual void SetModified(int size);
+    virtual void Recalc(int size);
+    virtual void OnElementChanged(int size, CGPPrimitive* changed);
+    virtual bool HitTest(int size, CPoint p, double tolerance, int& detail1, int& detail2, CPoint& hit, double& distance);
+    virtual bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance);
+    virtual bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance);
+    virtual bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element, double& distance);
+    virtual void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b);
+    virtual bool RefersToDesign(const CGDPPrimitive* element) const;
+    virtual bool RefersToPattern(const CGPPrimitive* element) const;
+    virtual void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement);
+    virtual void DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
+    virtual void PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
+    virtual int Read(CArchive& ar);
+    virtual int WriteRecord(int size, CArchive& ar, int mirrored);
+    virtual int Write(CArchive& ar);
+    virtual void CopyFrom(const CGPPrimitive& source);
+    virtual void Scale(double factor);
+    virtual void ResolveReferences();
+    virtual void MarkRefsUsed();
+    // Adds this element to the pattern dependants of every structure element it refers to.
+    virtual void RegisterWithRefs();
+    virtual void SetPlacedModified(int size);
+    virtual void CompleteAfterRead();
+    // Bounding rectangle in pattern coordinates, recomputed when stale.
+    virtual CRect GetBoundRect(int size);
+
+    // ---- What the pattern asks of particular kinds (neutral in the base) ----
+    // Notches, darts of subtype 1 or 4 and pleats of subtype 1 or 2: the
+    // piece curves the element lies on.
+    virtual void GetHostCurves(std::vector<CGPPrimitive*>& out) const;
+    // Outline-ex and inner-outline-ex: the curve they follow.
+    virtual CGPPrimitive* GetSource() const { return nullptr; }
+    // Outline and inner outline: the following curve.
+    virtual CGPPrimitive* GetPartner() const { return nullptr; }
+    virtual void SetPartner(CGPPrimitive* /*partner*/) {}
+    // Piece curves: the polyline, seam line and boundary lines in the size.
+    virtual bool GetPoints(int size, CPointList& out);
+    virtual bool GetSeamLinePoints(int size, CPointList& out);
+    virtual bool HasSeamAllowance() const { return false; }
+    virtual bool HasOnlyNegativeSeam() const { return false; }
+    // Net and cut line; an outline unfolds them for a symmetric piece.
+    virtual bool GetBoundaryLines(int size, CPointList& net, CPointList& cut);
+    virtual CRect GetSizeRect(int size) { return GetBoundRect(size); }
+    virtual void CalcBasePoints() {}
+    virtual void CalcUnfolded(int /*size*/) {}
+    // Nearest control point's structure point; see FindNearestCtrlPointEx for the flags.
+    virtual bool FindNearestCtrlPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, double& distance);
+    // Piece curves report a CGPCtrlPoint, assistant lines a CGDCtrlPoint.
+    virtual bool FindNearestCtrlPointEx(int size, CPoint p, double tolerance, CGPCtrlPoint*& pieceCtrl,
+                                        CGDCtrlPoint*& designCtrl, double& distance, int gradePoints, int otherPoints);
+    virtual bool FindNearestGradeLabel(CPoint p, double tolerance, CGradeLabel*& label, double& distance);
+    // Grain line: its two end structure elements.
+    virtual bool GetEndElements(CGDPPrimitive*& e1, CGDPPrimitive*& e2) const;
+    // Piece point: the structure element it is anchored to.
+    virtual CGDPPrimitive* GetAnchor() const { return nullptr; }
+    // Assistant line.
+    virtual bool IsTemporary() const { return false; }
+    virtual bool HasEndRefs() const { return false; }
+    virtual bool GetLineParams(CLineEnd& start, CLineEnd& end) const;
+    virtual void SetLineParams(const CLineEnd& start, const CLineEnd& end);
+    virtual CGDPPrimitive* GetDesignElement() const { return nullptr; }
+    virtual bool GetDesignPoints(int size, CPointList& out);
+    // Laser template.
+    virtual int GetLinkIndex() const { return -1; }
+    virtual void SetLinkIndex(int /*index*/) {}
+    virtual bool GetSizeFirstPath(int size, CPointList& out);
+    virtual bool GetSizeSecondPath(int size, CPointList& out);
+
+    CGPattern* GetPattern() const { return m_pattern; }
+    int GetSizeCount() const { return static_cast<int>(m_modified.size()); }
+    bool IsModified(int size) const;
+    bool IsPlacedModified(int size) const;
+    void SetExportNumbers(int number, int mirrorNumber) { m_exportNumber = number; m_mirrorExportNumber = mirrorNumber; }
+    int GetExportNumber() const { return m_exportNumber; }
+    int GetMirrorExportNumber() const { return m_mirrorExportNumber; }
+
+protected:
+    // Geometry of the size for the caches; kinds override to give their rectangle.
+    virtual CRect CalcBoundRect(int size);
+    bool ValidSize(int size) const { return size >= 0 && size < GetSizeCount(); }
+
+    std::vector<int> m_modified;
+    std::vector<CRect> m_rects;
+    std::vector<int> m_placedModified;
+    std::vector<CRect> m_placedRects;
+
+private:
+    CGPattern* m_pattern;
+    int m_type;
+    int m_exportNumber = 0;
+    int m_mirrorExportNumber = 0;
+};

@@ -1,0 +1,31 @@
+// One row of the size specification table: a measurement name and one value
+// per size of the style.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CGStyle;
+
+class CGSizeTableRow {
+public:
+    // One value (0) per size of the style.
+    CGSizeTableRow(const CGStyle* style, std::string name);
+
+    const std::string& GetName() const { return m_name; }
+    void SetName(const std::string& name) { m_name = name; }
+    // 0 for a size outside the row.
+    int GetValue(int size) const;
+    // Ignored for a size outside the row.
+    void SetValue(int size, int value);
+    // Clamped into the row: an index past the end appends.
+    void InsertSize(int index, int value);
+    void RemoveSize(int index);
+    int GetSizeCount() const { return static_cast<int>(m_values.size()); }
+    void CopyFrom(const CGSizeTableRow& row) { m_name = row.m_name; m_values = row.m_values; }
+    void Scale(double factor);
+
+private:
+    std::string m_name;
+    std::vector<int> m_values;
+};
