@@ -1,11 +1,9 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/design_app.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("QM-KVT");
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    if (!theApp.InitInstance(QApplication::arguments())) return 1;
+    return theApp.ExitInstance(application.exec());
 }

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+#include "app/qpainter_draw_context.h"
+#include "geometry/text_extents.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+QImage WhiteImage(int w = 120, int h = 120) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(kWhite);
+    return image;
+}
+
+// Draws on image through a context of the given kind.
+void Draw(QImage& image, DrawKind kind, const std::function<void(CDrawContext&)>& draw) {
+    QPainter painter(&image);
+    CQPainterDrawContext dc(painter, kind);
+    draw(dc);
+}
+
+bool IsDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// Bounding box of the pixels that are not white.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != kWhite) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+LOGFONT Font(int height, int escapement = 0) {
+    LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfEscapement = escapement;
+    return lf;
+}
+
+struct DashCase {
+    DrawKind kind;
+    int style;
+    std::vector<int> inked;   // x positions in the middle of dashes
+    std::vector<int> gaps;    // x positions in the middle of gaps
+};
+
+class DashedLine : public testing::TestWithParam<DashCase> {};
+
+TEST_P(DashedLine, HasGapsWhereTheStyleSays) {
+    const DashCase& c = GetParam();
+    QImage image = WhiteImage();
+    Draw(image, c.kind, [&](CDrawContext& dc) {
+        dc.SelectObject(CPen{c.style, 1.0f, RGB(0, 0, 0)});
+        dc.MoveTo(0, 10);
+        dc.LineTo(100, 10);
+    });
+    for (int x : c.inked) EXPECT_TRUE(IsDark(image, x, 10)) << "x " << x;
+    for (int x : c.gaps) EXPECT_FALSE(IsDark(image, x, 10)) << "x " << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, DashedLine,
+    testing::Values(DashCase{DrawKind::Plain, PS_SOLID, {1, 20, 50}, {}},
+                    DashCase{DrawKind::Plain, PS_DASH, {9, 33, 57}, {21, 45}},
+                    DashCase{DrawKind::Plain, PS_DOT, {1, 7, 13}, {4, 10}},
+                    DashCase{DrawKind::Plain, PS_DASHDOT, {4, 16, 28}, {12, 21, 36}},
+                    DashCase{DrawKind::Smooth, PS_DASH, {9, 33, 57}, {21, 45}},
+                    DashCase{DrawKind::Smooth, PS_DASHDOT, {4, 16, 28}, {12, 21, 36}}));
+
+TEST(PlainPath, LinesLeaveOutTheirEndPixelAndWidthsAreWholePixels) {
+    QImage image = WhiteImage();
+    Draw(image, DrawKind::Plain, [](CDrawContext& dc) {
+        dc.SelectObject(CPen{PS_SOLID, 1.9f, RGB(0, 0, 0)});
+        dc.MoveTo(10, 5);
+        dc.LineTo(20, 5);
+    });
+    EXPECT_TRUE(IsDark(image, 10, 5));
+    EXPECT_TRUE(IsDark(image, 19, 5));
+    EXPECT_FALSE(IsDark(image, 20, 5));
+    EXPECT_FALSE(IsDark(image, 15, 4));
+    EXPECT_FALSE(IsDark(image, 15, 6));
+}
+
+TEST(PlainPath, AOnePixelStepPaintsItsFirstPixelOnly) {
+    QImage image = WhiteImage();
+    Draw(image, DrawKind::Plain, [](CDrawContext& dc) {
+        CPointList step = {{30, 30}, {30, 31}};
+        dc.Polyline(step);
+    });
+    EXPECT_TRUE(IsDark(image, 30, 30));
+    EXPECT_EQ(InkBox(image), QRect(30, 30, 1, 1));
+}
+
+TEST(PlainPath, BoxShapesLeaveOutTheirRightAndBottomEdges) {
+    QImage image = WhiteImage();
+    Draw(image, DrawKind::Plain, [](CDrawContext& dc) {
+        dc.SelectObject(CPen{PS_SOLID, 1.0f, RGB(0, 0, 0)});
+        dc.SelectObject(CBrush{BS_SOLID, RGB(255, 0, 0)});
+        dc.Rectangle(CRect(10, 10, 20, 20));
+    });
+    EXPECT_EQ(image.pixel(10, 10), kBlack);
+    EXPECT_EQ(image.pixel(19, 19), kBlack);
+    EXPECT_EQ(image.pixel(20, 20), kWhite);
+    EXPECT_EQ(image.pixel(15, 15), qRgb(255, 0, 0));
+}
+
+class RasterOp : public testing::TestWithParam<std::tuple<DrawKind, int>> {};
+
+TEST_P(RasterOp, DrawnTwiceRestoresThePicture) {
+    auto [kind, rop] = GetParam();
+    QImage image = WhiteImage();
+    Draw(image, DrawKind::Plain, [](CDrawContext& dc) {
+        dc.SelectObject(CBrush{BS_SOLID, RGB(200, 30, 60)});
+        dc.Rectangle(CRect(20, 20, 70, 90));
+    });
+    const QImage before = image.copy();
+    auto mark = [&](CDrawContext& dc) {
+        dc.SetROP2(rop);
+        dc.SelectObject(CPen{PS_SOLID, 3.0f, RGB(0, 120, 255)});
+        dc.SelectObject(CBrush{BS_SOLID, RGB(10, 200, 10)});
+        CPointList line = {{5, 5}, {100, 40}, {30, 110}};
+        dc.Polyline(line);
+        dc.Ellipse(CRect(40, 40, 100, 100));
+    };
+    Draw(image, kind, mark);
+    EXPECT_NE(image, before);
+    Draw(image, kind, mark);
+    EXPECT_EQ(image, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(XorAndNot, RasterOp,
+                         testing::Combine(testing::Values(DrawKind::Plain, DrawKind::Smooth),
+                                          testing::Values(R2_XORPEN, R2_NOT)));
+
+class FillMode : public testing::TestWithParam<std::tuple<DrawKind, int, bool>> {};
+
+TEST_P(FillMode, DecidesWhetherAnInnerContourIsAHole) {
+    auto [kind, mode, hole] = GetParam();
+    QImage image = WhiteImage();
+    Draw(image, kind, [&](CDrawContext& dc) {
+        dc.SelectObject(CPen{PS_NULL, 1.0f, 0});
+        dc.SelectObject(CBrush{BS_SOLID, RGB(0, 0, 0)});
+        dc.SetPolyFillMode(mode);
+        std::vector<CPointList> ring = {{{10, 10}, {110, 10}, {110, 110}, {10, 110}},
+                                        {{40, 40}, {80, 40}, {80, 80}, {40, 80}}};
+        dc.PolyPolygon(ring);
+    });
+    EXPECT_TRUE(IsDark(image, 20, 60));
+    EXPECT_EQ(IsDark(image, 60, 60), !hole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, FillMode,
+                         testing::Values(std::make_tuple(DrawKind::Plain, ALTERNATE, true),
+                                         std::make_tuple(DrawKind::Smooth, ALTERNATE, true),
+                                         std::make_tuple(DrawKind::Plain, WINDING, false)));
+
+TEST(Text, EscapementTurnsTextCounterClockwise) {
+    QImage flat = WhiteImage(200, 200);
+    QImage upright = WhiteImage(200, 200);
+    for (auto [image, escapement] : {std::pair{&flat, 0}, std::pair{&upright, 900}}) {
+        Draw(*image, DrawKind::Plain, [&](CDrawContext& dc) {
+            dc.SelectObject(Font(-24, escapement));
+            dc.SetBkMode(TRANSPARENT);
+            dc.TextOut(100, 150, "HELLO");
+        });
+    }
+    QRect a = InkBox(flat);
+    QRect b = InkBox(upright);
+    EXPECT_GT(a.width(), a.height());
+    EXPECT_GT(b.height(), b.width());
+    EXPECT_LE(b.bottom(), 150);   // runs up from the anchor
+    EXPECT_GE(b.left(), 100);     // and lies to its right (the text's downward side)
+}
+
+TEST(Text, ExtentsComeFromRealFonts) {
+    QImage image = WhiteImage();
+    QPainter painter(&image);
+    CQPainterDrawContext dc(painter, DrawKind::Plain);
+    dc.SelectObject(Font(-20));
+    CSize one = dc.GetTextExtent("A");
+    CSize two = dc.GetTextExtent("AA");
+    EXPECT_GT(one.cx, 0);
+    EXPECT_GE(one.cy, 20);
+    EXPECT_LT(one.cy, 30);
+    EXPECT_NEAR(two.cx, 2 * one.cx, 1);
+    int lines = 0;
+    CSize block = GetMultilineTextExtent(dc, "AA\nA", &lines);
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(block.cy, 2 * one.cy);
+    // The escapement turns the glyphs but leaves the measure alone.
+    dc.SelectObject(Font(-20, 900));
+    EXPECT_EQ(dc.GetTextExtent("AA"), two);
+}
+
+TEST(Text, GiantFontsAreMeasuredInProportion) {
+    double factor = 0.0;
+    QFont font = FontFromLogFont(Font(-5000), &factor);
+    EXPECT_EQ(font.pixelSize(), 1000);
+    EXPECT_DOUBLE_EQ(factor, 5.0);
+    QImage image = WhiteImage();
+    QPainter painter(&image);
+    CQPainterDrawContext dc(painter, DrawKind::Plain);
+    dc.SelectObject(Font(-5000));
+    EXPECT_GE(dc.GetTextExtent("A").cy, 5000);
+}
+
+TEST(PrintPath, MillimetreUnitsFollowTheDeviceResolution) {
+    QImage image = WhiteImage();
+    image.setDotsPerMeterX(10000);   // 10 pixels per millimetre
+    image.setDotsPerMeterY(10000);
+    Draw(image, DrawKind::Print, [](CDrawContext& dc) {
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 254);
+        dc.SetPageUnit(UnitMillimeter);
+        dc.SelectObject(CPen{PS_SOLID, 0.3f, RGB(0, 0, 0)});
+        dc.MoveTo(1, 2);
+        dc.LineTo(9, 2);
+    });
+    EXPECT_TRUE(IsDark(image, 50, 20));
+    EXPECT_FALSE(IsDark(image, 50, 25));
+    EXPECT_FALSE(IsDark(image, 95, 20));
+}
+
+}  // namespace
