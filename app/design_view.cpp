@@ -1,31 +1,178 @@
 #include "app/design_view.h"
 
-#include <QPainter>
+#include <QCursor>
+#include <QScrollBar>
 
-#include "app/qpainter_draw_context.h"
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
-CDesignView::CDesignView(QWidget* parent) : QAbstractScrollArea(parent) {
+#include "app/tool_table.h"
+#include "platform/notifier.h"
+#include "settings/config_values.h"
+
+CDesignView* g_pDesignView = nullptr;
+CRect g_rcViewClient;
+
+namespace {
+
+constexpr int kSmartPenCommand = 24221;
+constexpr int kSmartPenCursor = 625;
+// Every tool cursor becomes this one while the cursor style setting is on.
+constexpr int kPlainCursor = 617;
+constexpr int kZoomCursor = 616;
+
+struct CursorShape {
+    int id;
+    Qt::CursorShape shape;
+};
+
+// Cursor ids and the shapes that stand for them; any other id shows a cross.
+constexpr CursorShape kCursorShapes[] = {
+    {kPlainCursor, Qt::ArrowCursor}, {kZoomCursor, Qt::SizeAllCursor}, {588, Qt::PointingHandCursor},
+    {647, Qt::SizeAllCursor}, {2061, Qt::ArrowCursor},
+};
+
+CPoint PointOf(QPoint p) { return CPoint(p.x(), p.y()); }
+
+Qt::CursorShape ShapeOfCursor(int id) {
+    for (const CursorShape& c : kCursorShapes) {
+        if (c.id == id) return c.shape;
+    }
+    return Qt::CrossCursor;
+}
+
+}  // namespace
+
+CDesignView::CDesignView(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      m_nMButtonTime(std::numeric_limits<std::int64_t>::min() / 2),
+      m_nLastWheelTime(std::numeric_limits<std::int64_t>::min() / 2) {
+    g_pDesignView = this;
     // The picture covers the whole client area at every repaint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    m_tools = CreateTools(this);
+    m_pCurTool = GetTool(kToolSmartPen);
+    m_nCurCommand = kSmartPenCommand;
+    SetToolCursor(kSmartPenCursor);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { OnScrollBar(Qt::Horizontal, v); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { OnScrollBar(Qt::Vertical, v); });
 }
 
-void CDesignView::OnDraw(CDrawContext& dc, const CRect& client) {
-    CSelectObject<CBrush> brush(dc, CBrush{BS_SOLID, m_crBackground});
-    CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 1.0f, m_crBackground});
-    dc.Rectangle(client);
+CDesignView::~CDesignView() {
+    // The tools go in the order the view declares them.
+    for (int no : ToolDeclarationOrder()) m_tools[static_cast<std::size_t>(no - 1)].reset();
+    m_pCurTool = nullptr;
 }
 
-void CDesignView::paintEvent(QPaintEvent*) {
-    QSize size = viewport()->size();
-    if (size.isEmpty()) return;
-    if (m_back.size() != size) m_back = QImage(size, QImage::Format_RGB32);
-    {
-        QPainter painter(&m_back);
-        CQPainterDrawContext dc(painter, DrawKind::Plain);
-        OnDraw(dc, CRect(0, 0, size.width(), size.height()));
+void CDesignView::SetStyle(CGStyle* style) {
+    m_pStyle = style;
+    viewport()->update();
+}
+
+CKRVTool* CDesignView::GetTool(int no) const {
+    if (no < 1 || no > static_cast<int>(m_tools.size())) return nullptr;
+    return m_tools[static_cast<std::size_t>(no - 1)].get();
+}
+
+void CDesignView::SelectTool(CKRVTool* tool, int command, int cursorId) {
+    if (!tool) return;
+    if (m_pCurTool) m_pCurTool->Deactivate();
+    m_pCurTool = tool;
+    m_pCurTool->Activate();
+    m_nCurCommand = command;
+    SetToolCursor(cursorId);
+}
+
+bool CDesignView::OnToolCommand(int command) {
+    const CToolCommand* row = FindToolCommand(command);
+    if (!row) return false;
+    CKRVTool* tool = GetTool(row->tool);
+    if (!(row->flags & kRestart) && tool == m_pCurTool) return true;
+    int cursor = row->cursor;
+    if (cursor == kCursorAdjustTool) cursor = m_bAdjustToolMode ? 592 : 589;
+    if (cursor == kCursorUnchanged) cursor = m_nCursorId;
+    SelectTool(tool, row->storedCommand, cursor);
+    if (row->flags & kRedraw) InvalidateView();
+    return true;
+}
+
+void CDesignView::RestartCurrentTool() {
+    if (!m_pCurTool) return;
+    m_pCurTool->Deactivate();
+    m_pCurTool->Activate();
+}
+
+void CDesignView::SetDocumentUndo(std::function<void()> undo, std::function<void()> redo,
+                                  std::function<bool()> canUndo) {
+    m_docUndo = std::move(undo);
+    m_docRedo = std::move(redo);
+    m_docCanUndo = std::move(canUndo);
+}
+
+void CDesignView::OnUndo() {
+    if (m_bTempZoom) {
+        GetTool(kToolZoom)->Cancel();
+    } else if (m_pCurTool && m_pCurTool->CanUndoStep()) {
+        m_pCurTool->UndoStep();
+    } else if (m_docUndo) {
+        m_docUndo();
     }
-    QPainter window(viewport());
-    window.drawImage(0, 0, m_back);
 }
+
+void CDesignView::OnRedo() {
+    if (!m_bTempZoom && m_docRedo) m_docRedo();
+}
+
+bool CDesignView::CanUndo() const {
+    const CKRVTool* addressed = m_bTempZoom ? GetTool(kToolZoom) : m_pCurTool;
+    return (m_docCanUndo && m_docCanUndo()) || (addressed && addressed->CanUndoStep());
+}
+
+void CDesignView::OnCancel() {
+    if (m_bTempZoom) {
+        GetTool(kToolZoom)->Cancel();
+    } else if (m_pCurTool) {
+        m_pCurTool->Cancel();
+    }
+}
+
+bool CDesignView::SetEqualPartsFromText(const std::string& text) {
+    int value = std::atoi(text.c_str());
+    if (value <= 1) return false;
+    m_nEqualParts = value;
+    InvalidateView();
+    return true;
+}
+
+void CDesignView::ToggleSmallestSegmentPicking() {
+    m_bSmallestSegment = !m_bSmallestSegment;
+    OnMouseMove(0, PointOf(viewport()->mapFromGlobal(QCursor::pos())));
+}
+
+void CDesignView::InvalidateView() { viewport()->update(); }
+
+void CDesignView::SetToolCursor(int cursorId) {
+    if (Config().ViewCursorStyle != 0) cursorId = kPlainCursor;
+    if (cursorId == m_nCursorId) return;
+    m_nCursorId = cursorId;
+    viewport()->setCursor(QCursor(ShapeOfCursor(cursorId)));
+}
+
+void CDesignView::SetStatusPrompt(int promptId) { emit promptRequested(promptId); }
+
+CRect CDesignView::GetViewClientRect() const {
+    return CRect(0, 0, viewport()->width(), viewport()->height());
+}
+
+void CDesignView::EndTemporaryZoom() {
+    m_bTempZoom = false;
+    m_bSpaceDown = false;
+}
+
+int CDesignView::MessageBox(const std::string& text, unsigned type) { return Notifier().MessageBox(text, type); }

@@ -1,10 +1,431 @@
 #include "app/main_frame.h"
 
-#include "app/design_view.h"
-#include "app/message_box_notifier.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_pView(new CDesignView(this)) {
+#include <cmath>
+
+#include "app/command_text.h"
+#include "app/design_view.h"
+#include "app/main_status_bar.h"
+#include "app/message_box_notifier.h"
+#include "app/tool_table.h"
+#include "app/toolbar_icons.h"
+#include "app/toolbar_table.h"
+#include "app/video_tool_bar.h"
+#include "app/window_placement.h"
+#include "geometry/units.h"
+#include "model/pattern.h"
+#include "model/style.h"
+#include "platform/notifier.h"
+#include "platform/string_table.h"
+#include "settings/config_values.h"
+
+CMainFrame* g_pMainFrame = nullptr;
+
+namespace {
+
+enum : int {
+    ID_EDIT_UNDO_KVT = 24192, ID_EDIT_REDO_KVT = 24193, ID_CANCEL_KVT = 24217, ID_PLOT = 24194,
+    ID_HELP_VIDEO = 24612, ID_APP_EXIT = 57665, ID_GRADING_BAR = 24380,
+    ID_MENU_FILE = 45001, ID_MENU_VIEW = 45002, ID_MENU_TOOLS = 45003,
+    IDS_STYLE_PICTURE = 20021, IDS_TOTAL_PATTERNS = 21104, IDS_WORK_AREA_PATTERNS = 21105,
+    ID_PROMPT_CUSTOM = 22067, AFX_IDS_IDLEMESSAGE_ID = 57345, IDS_SAVE_AS_TITLE = 10006,
+    ID_INDICATOR_CAPS = 59137, ID_INDICATOR_NUM = 59138, ID_MATCH_ONE_SIZE_PANE = 21001, ID_PANE_21106 = 21106,
+    ID_EQUAL_PARTS = 24500, ID_LINE_COLOR = 24328, ID_LINE_TYPE = 24326, ID_EQUAL_PARTS_CHANGED = 24503,
+    ID_SMALLEST_SEGMENT = 24030,
+};
+
+// Accelerators of the tool commands.
+struct CommandKey {
+    int command;
+    const char* key;
+};
+constexpr CommandKey kToolKeys[] = {
+    {24200, "E"}, {24201, "W"}, {24208, "D"}, {24219, "C"}, {24220, "A"}, {24221, "F"}, {24228, "S"},
+    {24233, "K"}, {24235, "N"}, {24252, "L"}, {24260, "Ctrl+B"}, {24294, "J"}, {24322, "G"}, {24705, "Shift+S"},
+    {24710, "Shift+U"}, {24192, "Ctrl+Z"}, {24193, "Ctrl+Y"}, {24217, "Esc"},
+};
+
+constexpr int kFileCommands[] = {ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_FILE_SAVE_AS_KVT};
+
+QPixmap MatchOneSizePicture(bool on) {
+    QPixmap picture(10, 16);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(Qt::darkBlue);
+    p.setBrush(on ? QBrush(Qt::darkBlue) : QBrush(Qt::NoBrush));
+    p.drawRect(1, 2, 7, 11);
+    return picture;
+}
+
+}  // namespace
+
+CPaletteGrid PaletteGrid(int n) {
+    if (n <= 0) return {};
+    int columns = RoundToInt(std::sqrt(static_cast<double>(n)));
+    int rows = n / columns + (columns * (n / columns) < n ? 1 : 0);
+    return {columns, rows};
+}
+
+// The file commands' way to the document and the user.
+class CMainFrame::CFileHost : public IFileCommandHost {
+public:
+    explicit CFileHost(CMainFrame& frame) : m_frame(frame) {}
+
+    CDesignDoc* Doc() const { return m_frame.m_pDocument; }
+    bool HasStyle() const override { return Doc() && Doc()->GetStyle(); }
+    bool IsModified() const override { return Doc() && Doc()->IsModified(); }
+    void SetModified(bool modified) override {
+        if (Doc()) Doc()->SetModifiedFlag(modified);
+    }
+    std::string GetPathName() const override { return Doc() ? Doc()->GetPathName() : std::string(); }
+    void SetPathName(const std::string& path, bool addToRecentList) override {
+        if (Doc()) Doc()->SetPathName(path, addToRecentList);
+    }
+    std::string GetStyleName() const override { return HasStyle() ? Doc()->GetStyle()->GetStyleName() : std::string(); }
+    void NewStyle() override {
+        if (Doc()) Doc()->NewStyle();
+    }
+    bool OpenFile(const std::string& path) override { return Doc() && Doc()->OpenFile(path) == 1; }
+    bool SaveFile(const std::string& path, bool primary) override { return Doc() && Doc()->SaveFile(path, primary) == 1; }
+    void ResetCurrentTool() override {
+        if (CKRVTool* tool = m_frame.m_pView->GetCurrentTool()) tool->Reset();
+    }
+    void AfterNewStyle() override { m_frame.ShowStyle(); }
+    int MessageBox(const std::string& text, unsigned type) override { return Notifier().MessageBox(text, type); }
+    std::optional<std::string> ChooseOpenPath(const std::string& initialName, const std::string& filter) override {
+        QString path = QFileDialog::getOpenFileName(&m_frame, QString(), QString::fromStdString(initialName),
+                                                    QtFileFilter(QString::fromStdString(filter)));
+        if (path.isEmpty()) return std::nullopt;
+        return path.toStdString();
+    }
+    std::optional<std::string> ChooseSavePath(const std::string& proposed, const std::string& initialFolder) override {
+        QString start = QString::fromStdString(initialFolder.empty() ? proposed : initialFolder + "/" + FileNameOf(proposed));
+        QFileDialog dialog(&m_frame, StringText(IDS_SAVE_AS_TITLE), start, "KVT Files(*.kvt) (*.kvt)");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("kvt");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().front().toStdString();
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_pView(new CDesignView(this)), m_layoutFile(SettingsFilePath()) {
+    g_pMainFrame = this;
     setWindowTitle(QString::fromUtf8(kProductName));
     setCentralWidget(m_pView);
     resize(1280, 800);
+    LoadLanguageLibrary(Config().LanguageIndex);
+    m_pFileHost = std::make_unique<CFileHost>(*this);
+    CFileCommandSettings files;
+    files.lastDesignPath = Config().LastDesignFolder;
+    files.defaultFolder = QDir::homePath().toStdString();
+    files.saveOnlyToFixedFolder = Config().SaveOnlyToFixedFolder != 0;
+    files.fixedFolder = Config().FixedFolder;
+    files.saveCopy = Config().SaveCopyOnSave != 0;
+    files.copyFolder = Config().SaveCopyFolder;
+    m_pFileCommands = std::make_unique<CFileCommands>(*m_pFileHost, files);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    CreateStatusBar();
+    connect(m_pView, &CDesignView::promptRequested, this, [this](int id) { SetStatusPrompt(id); });
+    connect(m_pView, &CDesignView::drawn, this, [this] { SetStatusPrompt(m_nPromptId); });
+    m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
+                             [this] { if (m_pDocument) m_pDocument->Redo(); },
+                             [this] { return m_pDocument && m_pDocument->CanUndo(); });
+    RestoreWindowLayout();
+    SetStatusPrompt(AFX_IDS_IDLEMESSAGE_ID);
+    UpdateToolButtons();
+}
+
+CMainFrame::~CMainFrame() {
+    if (m_pDocument) m_pDocument->RemoveListener(this);
+}
+
+bool CMainFrame::LoadLanguageLibrary(int languageIndex) {
+    qmkvt::LanguageLoadResult language = qmkvt::LoadLanguage(languageIndex);
+    if (!language.ok) {
+        // The program goes on in the built-in language and says why.
+        qmkvt::UseBuiltInStrings();
+        NotifyUser(language.error, MB_OK | MB_ICONWARNING);
+    }
+    RetranslateCommands();
+    return language.ok;
+}
+
+void CMainFrame::RetranslateCommands() {
+    for (auto& [command, action] : m_actions) {
+        action->setText(MenuText(command));
+        action->setToolTip(TipText(command));
+    }
+    QList<QAction*> menus = menuBar()->actions();
+    const int titles[] = {ID_MENU_FILE, ID_MENU_VIEW};
+    for (int i = 0; i < menus.size() && i < static_cast<int>(std::size(titles)); ++i) menus[i]->setText(MenuText(titles[i]));
+    SetStatusPrompt(m_nPromptId);
+}
+
+void CMainFrame::AttachDocument(CDesignDoc* document) {
+    if (m_pDocument) m_pDocument->RemoveListener(this);
+    m_pDocument = document;
+    if (m_pDocument) m_pDocument->AddListener(this);
+    ShowStyle();
+}
+
+void CMainFrame::ShowStyle() {
+    m_pView->SetStyle(m_pDocument ? m_pDocument->GetStyle() : nullptr);
+    m_pView->ResetViewForStyle();
+    m_pView->RestartCurrentTool();
+}
+
+void CMainFrame::BeforeStyleReplaced() { m_pView->SetStyle(nullptr); }
+
+void CMainFrame::StyleReplaced(int) { ShowStyle(); }
+
+QAction* CMainFrame::MakeAction(int command) {
+    auto it = m_actions.find(command);
+    if (it != m_actions.end()) return it->second;
+    auto* action = new QAction(MenuText(command), this);
+    action->setToolTip(TipText(command));
+    action->setIcon(ToolBarIcon(command, false));
+    action->setShortcut(MenuShortcut(command));
+    for (const CommandKey& k : kToolKeys) {
+        if (k.command == command) action->setShortcut(QKeySequence(QString::fromLatin1(k.key)));
+    }
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    connect(action, &QAction::hovered, this, [this, command] { SetStatusPrompt(command); });
+    addAction(action);   // shortcuts work while the action's bar is hidden
+    m_actions[command] = action;
+    return action;
+}
+
+void CMainFrame::CreateActions() {
+    for (int c : kFileCommands) MakeAction(c);
+    MakeAction(ID_APP_EXIT);
+    MakeAction(ID_SMALLEST_SEGMENT)->setShortcut(QKeySequence(Qt::Key_F9));
+    for (const CToolCommand& t : ToolCommands()) MakeAction(t.command)->setCheckable(true);
+    for (const CToolBarSpec& bar : GroupedToolBars()) {
+        for (const auto& group : bar.groups) {
+            for (int c : group) MakeAction(c);
+        }
+    }
+    for (const CToolBarImage& image : ToolBarImageTable()) MakeAction(image.command);
+    m_actions[ID_HELP_VIDEO]->setCheckable(true);
+}
+
+QAction* CMainFrame::GetAction(int command) const {
+    auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(MenuText(ID_MENU_FILE));
+    for (int c : kFileCommands) file->addAction(m_actions[c]);
+    file->addSeparator();
+    file->addAction(m_actions[ID_APP_EXIT]);
+    menuBar()->addMenu(MenuText(ID_MENU_VIEW))->setObjectName("ViewMenu");
+}
+
+CVideoToolBar* CMainFrame::CreateCustomBar(int index) {
+    const std::string& name = Config().Theme.CustomBarNames[static_cast<std::size_t>(index)];
+    QString caption = name.empty() ? StringText(kCustomBarNameIds[index]) : QString::fromStdString(name);
+    auto* bar = new CVideoToolBar(kCustomBarIds[index], caption, [this](int c) { return GetAction(c); }, this);
+    addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+void CMainFrame::CreateToolBars() {
+    auto actionFor = [this](int c) { return GetAction(c); };
+    QMenu* view = menuBar()->findChild<QMenu*>("ViewMenu");
+    for (const CToolBarSpec& spec : GroupedToolBars()) {
+        auto* bar = new CVideoToolBar(spec.id, StringText(spec.captionId), actionFor, this);
+        for (std::size_t i = 0; i < spec.groups.size(); ++i) {
+            for (int c : spec.groups[i]) bar->AddGroupCommand(static_cast<int>(i), c);
+        }
+        bar->FinishGroups();
+        bar->setAllowedAreas(spec.allowed);
+        addToolBar(spec.area, bar);
+        m_toolBars.push_back(bar);
+    }
+    // The quick bar's line settings are controls over their buttons.
+    CVideoToolBar* quick = m_toolBars.front();
+    m_pEqualParts = new QLineEdit(QString::asprintf("%i", m_pView->GetEqualParts()), quick);
+    m_pEqualParts->setFixedWidth(34);
+    connect(m_pEqualParts, &QLineEdit::editingFinished, this, [this] { OnCommand(ID_EQUAL_PARTS_CHANGED); });
+    QLineEdit* equalParts = m_pEqualParts;
+    quick->insertWidget(m_actions[ID_EQUAL_PARTS], equalParts);
+    auto* colour = new QComboBox(quick);
+    for (COLORREF c : Config().Palette) {
+        QPixmap swatch(36, 12);
+        swatch.fill(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        colour->addItem(QIcon(swatch), QString());
+    }
+    quick->insertWidget(m_actions[ID_LINE_COLOR], colour);
+    auto* lineType = new QComboBox(quick);
+    for (const char* item : {"———", "- - -", "·····", "-·-·"}) lineType->addItem(QString::fromUtf8(item));
+    quick->insertWidget(m_actions[ID_LINE_TYPE], lineType);
+    for (int c : {int(ID_EQUAL_PARTS), int(ID_LINE_COLOR), int(ID_LINE_TYPE), 24329, 24023, 24769}) {
+        quick->removeAction(m_actions[c]);
+    }
+
+    for (int i = 0; i < 5; ++i) m_toolBars.push_back(CreateCustomBar(i));
+    RebuildCustomToolBars();
+    RebuildCommandPalette();
+    for (CVideoToolBar* bar : m_toolBars) {
+        if (view) view->addAction(bar->toggleViewAction());
+    }
+}
+
+void CMainFrame::RebuildCustomToolBars() {
+    for (int i = 0; i < 5; ++i) {
+        CVideoToolBar* bar = GetToolBar(kCustomBarIds[i]);
+        if (!bar) continue;
+        bar->ClearGroups();
+        const CCommandList& list = Config().Theme.CommandLists[static_cast<std::size_t>(i + 1)];
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            // A command no custom bar may hold keeps an empty place.
+            bar->AddGroupCommand(static_cast<int>(k), IsPaletteCommand(list[k]) ? list[k] : 0);
+        }
+        bar->FinishGroups();
+        bar->setVisible(!list.empty());
+    }
+}
+
+void CMainFrame::RebuildCommandPalette() {
+    delete m_pPalette;
+    m_pPalette = nullptr;
+    const CCommandList& list = Config().Theme.CommandLists[0];
+    if (list.empty()) return;
+    CPaletteGrid grid = PaletteGrid(static_cast<int>(list.size()));
+    m_pPalette = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint);
+    m_pPalette->setObjectName("CommandPalette");
+    auto* layout = new QGridLayout(m_pPalette);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(0);
+    int k = 0;
+    for (int command : list) {
+        if (!IsPaletteCommand(command)) continue;
+        auto* button = new QToolButton(m_pPalette);
+        button->setDefaultAction(GetAction(command));
+        button->setIconSize(QSize(kToolImageWidth, kToolImageHeight));
+        button->setFixedSize(35, 30);
+        layout->addWidget(button, k / grid.columns, k % grid.columns);
+        ++k;
+    }
+    m_pPalette->hide();
+}
+
+CVideoToolBar* CMainFrame::GetToolBar(int id) const {
+    for (CVideoToolBar* bar : m_toolBars) {
+        if (bar->GetId() == id) return bar;
+    }
+    return nullptr;
+}
+
+std::vector<CVideoToolBar*> CMainFrame::GetToolBars() const { return m_toolBars; }
+
+void CMainFrame::CreateStatusBar() {
+    m_pStatusBar = new CMainStatusBar(this);
+    setStatusBar(m_pStatusBar);
+    for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_PANE_21106}) {
+        m_pStatusBar->AddPane(id, static_cast<int>(m_pStatusBar->GetPaneIds().size()));
+    }
+    m_pStatusBar->SetPaneTextEx(1, StringText(ID_INDICATOR_CAPS));
+    m_pStatusBar->SetPaneTextEx(2, StringText(ID_INDICATOR_NUM));
+    m_pStatusBar->AddPane(ID_MATCH_ONE_SIZE_PANE, 1);
+    m_pStatusBar->SetPaneWidth(1, 12);
+    m_pMatchPicture = new QLabel;
+    m_pMatchPicture->setPixmap(MatchOneSizePicture(Config().MatchOneSize != 0));
+    m_pMatchPicture->setAlignment(Qt::AlignCenter);
+    m_pStatusBar->AddControl(ID_MATCH_ONE_SIZE_PANE, m_pMatchPicture);
+    m_pStatusBar->SetPaneTextEx(4, QString::fromStdString(GetUnitName(Config().Display.DisplayUnit)));
+}
+
+void CMainFrame::RestoreWindowLayout() {
+    ::RestoreWindowLayout(*this, m_layoutFile);
+    // The grading bar is hidden after every start.
+    if (CVideoToolBar* grading = GetToolBar(ID_GRADING_BAR)) grading->hide();
+}
+
+void CMainFrame::SetPromptText(const QString& text) {
+    if (m_pStatusBar && m_pStatusBar->GetPromptText(0) != text) m_pStatusBar->SetPaneTextEx(0, text);
+}
+
+void CMainFrame::SetStatusPrompt(int id) {
+    if (id == ID_PROMPT_CUSTOM) {
+        SetPromptText(m_customPrompt);
+    } else if (id == AFX_IDS_IDLEMESSAGE_ID) {
+        if (CGStyle* style = m_pView->GetStyle()) {
+            int listed = 0, inWorkArea = 0;
+            for (int i = 0; i < style->GetPatternCount(); ++i) {
+                CGPattern* p = style->GetPatternAt(i);
+                if (!p || p->IsLinkedTwin()) continue;
+                ++listed;
+                if (p->IsInWorkArea()) ++inWorkArea;
+            }
+            SetPromptText(StringText(IDS_TOTAL_PATTERNS) + QString::asprintf("%i   ", listed) +
+                          StringText(IDS_WORK_AREA_PATTERNS) + QString::asprintf("%i", inWorkArea));
+        }
+    } else {
+        SetPromptText(PromptText(id));
+    }
+    m_nPromptId = id;
+}
+
+void CMainFrame::UpdateToolButtons() {
+    int current = m_pView->GetCurrentCommand();
+    for (const CToolCommand& t : ToolCommands()) {
+        if (QAction* a = GetAction(t.command)) a->setChecked(t.command == current);
+    }
+    bool hasStyle = m_pFileHost->HasStyle();
+    m_actions[ID_FILE_SAVE_KVT]->setEnabled(hasStyle && m_pFileHost->IsModified());
+    m_actions[ID_FILE_SAVE_AS_KVT]->setEnabled(hasStyle);
+    m_actions[ID_PLOT]->setEnabled(false);
+    m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
+    m_actions[ID_EDIT_UNDO_KVT]->setEnabled(m_pView->CanUndo());
+    m_actions[ID_EDIT_REDO_KVT]->setEnabled(m_pDocument && m_pDocument->CanRedo());
+}
+
+void CMainFrame::DocumentStateChanged() { UpdateToolButtons(); }
+
+bool CMainFrame::OnCommand(int command) {
+    bool handled = true;
+    switch (command) {
+    case ID_FILE_NEW_KVT: m_pFileCommands->OnFileNew(); break;
+    case ID_FILE_OPEN_KVT: m_pFileCommands->OnFileOpen(); break;
+    case ID_FILE_SAVE_KVT: m_pFileCommands->OnFileSave(); break;
+    case ID_FILE_SAVE_AS_KVT: m_pFileCommands->OnFileSaveAs(); break;
+    case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
+    case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;
+    case ID_CANCEL_KVT: m_pView->OnCancel(); break;
+    case ID_HELP_VIDEO: SetHelpVideoMode(!HelpVideoMode()); break;
+    case ID_EQUAL_PARTS_CHANGED: m_pView->SetEqualPartsFromText(m_pEqualParts->text().toStdString()); break;
+    case ID_SMALLEST_SEGMENT: m_pView->ToggleSmallestSegmentPicking(); break;
+    case ID_APP_EXIT: close(); break;
+    default: handled = m_pView->OnToolCommand(command); break;
+    }
+    UpdateToolButtons();
+    return handled;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_pDocument && m_pDocument->IsSaveBusy()) return event->ignore();
+    if (!m_pFileCommands->SaveModified()) return event->ignore();
+    SaveWindowLayout(*this, m_layoutFile);
+    event->accept();
 }

@@ -184,7 +184,7 @@ void CQPainterDrawContext::PrepareRasterOp() {
     m_painter.setCompositionMode(mode);
     // Smoothing blends edge pixels, which would keep an XOR drawn twice from
     // restoring what was there.
-    bool smooth = GetKind() != DrawKind::Plain && mode == QPainter::CompositionMode_SourceOver;
+    bool smooth = GetKind() != DrawKind::Plain && GetSmoothing() && mode == QPainter::CompositionMode_SourceOver;
     m_painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 

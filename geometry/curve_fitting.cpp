@@ -38,6 +38,9 @@ CPointList Spline(const CPointList& keys, bool closed, const SplineFitOptions& o
     CPointList out;
     SplinePointsEx(keys, closed, o.step, out, o.startTangentGiven, o.startTangentPoint, o.endTangentGiven,
                    o.endTangentPoint, o.naturalEnds);
+    // The closed spline leaves out its closing point; without the closing
+    // span the dense points near the start would never be within reach.
+    if (closed && !out.empty() && out.back() != out.front()) out.push_back(out.front());
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "geometry/dashing.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -31,6 +32,44 @@ bool CutFront(int unitsPerMM, CPointList& rest, double length, CPointList* head)
     rest = std::move(tail);
     return true;
 }
+
+// The points at growing distances from the start of a polyline, each exactly
+// as PointAtDistanceFromPos from the first vertex gives it, but walking on
+// from the previous one instead of from the start: the lengths are summed in
+// the same order, so the same segment is reached with the same sum.
+class ForwardWalk {
+public:
+    explicit ForwardWalk(const CPointList& list) : list_(list), p0_(list.front()), p1_(list.front()) {}
+
+    // d must not be smaller than the distance of the previous call.
+    bool At(double d, CPoint& out) {
+        if (std::fabs(d) <= DBL_MIN) {
+            out = list_.front();
+            return true;
+        }
+        const std::size_t n = list_.size();
+        while (next_ < n && walked_ < d) {
+            p0_ = p1_;
+            p1_ = list_[next_++];
+            len_ = Dist(p0_, p1_);
+            walked_ += len_;
+        }
+        if (walked_ < d) {
+            out = list_.back();
+            return false;
+        }
+        const double e = walked_ - d;
+        out = {p1_.x + RoundToInt(e / len_ * (static_cast<double>(p0_.x) - p1_.x)),
+               p1_.y + RoundToInt(e / len_ * (static_cast<double>(p0_.y) - p1_.y))};
+        return true;
+    }
+
+private:
+    const CPointList& list_;
+    std::size_t next_ = 0;
+    double walked_ = 0.0, len_ = 0.0;
+    CPoint p0_, p1_;
+};
 
 }  // namespace
 
@@ -74,10 +113,12 @@ void CircleChainAlongPolyline(const CPointList& polyline, int radius, int spacin
     const double r = std::abs(static_cast<double>(radius));
     const double step = std::abs(static_cast<double>(spacing));
     tol = std::fabs(tol);
-    if (polyline.empty() || r == 0.0 || step == 0.0 || tol == 0.0) return;
+    // A polyline of one point has no distance to walk.
+    if (polyline.size() < 2 || r == 0.0 || step == 0.0 || tol == 0.0) return;
+    ForwardWalk walk(polyline);
     for (long long k = 0;; ++k) {
         CPoint centre;
-        if (!PointAtDistanceFromPos(polyline, 0, static_cast<double>(k) * step, &centre)) return;
+        if (!walk.At(static_cast<double>(k) * step, centre)) return;
         CPointList circle;
         const CPoint onCircle{RoundToInt(centre.x + r), centre.y};
         if (!CircleToPolyline(centre, onCircle, circle, tol) || circle.size() <= 2) return;

@@ -272,10 +272,13 @@ int IntersectLineSegmentXY(double a, double b, double c, CPoint p1, CPoint p2, i
         y = cross.y;
         return InWidenedBox(cross, p1, p2) ? 1 : 2;
     }
-    // Parallel: apart or on the line. For two vertical lines the b terms
-    // vanish and say nothing, so compare the a terms instead.
-    const bool bothVertical = std::fabs(b) < kTinyDouble && std::fabs(b2) < kTinyDouble;
-    const double apart = bothVertical ? a2 * c - a * c2 : b2 * c - b * c2;
+    // Parallel: apart or on the line. Both forms below are the line's value
+    // at p1 times one component of the segment's normal; the b form vanishes
+    // for a vertical segment whatever the distance, so the segment's larger
+    // component decides (the b form whenever the segment is at most 45
+    // degrees from horizontal).
+    const bool useB = std::fabs(b2) >= std::fabs(a2);
+    const double apart = useB ? b2 * c - b * c2 : a2 * c - a * c2;
     return std::fabs(apart) >= 1 ? 0 : 3;
 }
 

@@ -44,9 +44,29 @@ bool Crossing(int code) {
     return code == kSegCross || code == kSegOverlap || code == kSegTouchEnds || code == kSegShareEnd;
 }
 
+// The outline as PointInPolygon classifies against it: repeats and collinear
+// middle points removed, closed; empty when fewer than three corners remain.
+CPointList PreparedRing(const CPointList& outline) {
+    CPointList copy = outline;
+    RemoveDuplicatePoints(copy);
+    RemoveCollinearPoints(copy);
+    if (copy.size() < 3) return {};
+    return Closed(copy);
+}
+
+// IsPointInPolygon for every point, with the outline prepared once. A point
+// beyond the boundary band outside the outline's box is outside: the ray from
+// it meets the closed outline an even number of times, and no edge is near.
 bool AnyVertexInside(const CPointList& points, const CPointList& outline) {
-    return std::any_of(points.begin(), points.end(),
-                       [&](const CPoint& p) { return IsPointInPolygon(p.x, p.y, outline); });
+    const CPointList ring = PreparedRing(outline);
+    if (ring.empty()) return false;
+    const CRect box = GetPointListRect(ring);
+    const double band = kOutlineBoundaryBand + 1.0;
+    return std::any_of(points.begin(), points.end(), [&](const CPoint& p) {
+        if (p.x < box.left - band || p.x > box.right + band || p.y < box.top - band || p.y > box.bottom + band)
+            return false;
+        return PointInPolygonArray(p, ring.data(), static_cast<int>(ring.size())) != -1;
+    });
 }
 
 }  // namespace
@@ -62,12 +82,9 @@ int PointInPolygonArray(CPoint p, const CPoint* points, int count) {
 }
 
 int PointInPolygon(CPoint p, const CPointList& outline) {
-    CPointList copy = outline;
-    RemoveDuplicatePoints(copy);
-    RemoveCollinearPoints(copy);
-    if (copy.size() < 3) return -1;
-    copy = Closed(copy);
-    return PointInPolygonArray(p, copy.data(), static_cast<int>(copy.size()));
+    const CPointList ring = PreparedRing(outline);
+    if (ring.empty()) return -1;
+    return PointInPolygonArray(p, ring.data(), static_cast<int>(ring.size()));
 }
 
 bool IsPointInPolygon(int x, int y, const CPointList& outline) { return PointInPolygon({x, y}, outline) != -1; }

@@ -41,7 +41,8 @@ bool PtInPolygonRgn(int x, int y, const CPoint* points, int count) {
     if (px < minX - 1.0 || px > maxX + 1.0 || py < minY - 1.0 || py > maxY + 1.0) return false;
 
     const CPoint p(x, y);
-    const CPoint rayEnd(maxX + 1 + kRayOvershoot, y);
+    // Kept inside the int range for outlines reaching its end.
+    const CPoint rayEnd(static_cast<int>(std::min<long long>(maxX + 1LL + kRayOvershoot, 2147483647LL)), y);
     const CPoint noCrossing(2147483647, 2147483647);
     CPoint last = noCrossing, first = noCrossing;
     int crossings = 0;
@@ -52,10 +53,12 @@ bool PtInPolygonRgn(int x, int y, const CPoint* points, int count) {
     };
 
     for (int i = 0; i < count; ++i) {
-        const CPoint& vi = poly.at(i);
-        const CPoint& vj = poly.at(i + 1);
-        if (std::min(vi.x, vj.x) - 1.0 > rayEnd.x || px > std::max(vi.x, vj.x) + 1.0 ||
-            std::min(vi.y, vj.y) - 1.0 > py || py > std::max(vi.y, vj.y) + 1.0)
+        const CPoint& vi = points[i];
+        const CPoint& vj = points[i + 1 < count ? i + 1 : 0];
+        // The edge's box widened by 1 must reach the ray; most edges fail on y.
+        const long long ly = y;
+        if (std::min(vi.y, vj.y) - 1LL > ly || ly > std::max(vi.y, vj.y) + 1LL ||
+            std::min(vi.x, vj.x) - 1LL > rayEnd.x || x > std::max(vi.x, vj.x) + 1LL)
             continue;
         if (DistancePointSegment(p, vi, vj) < 1.5) return true;
 
@@ -64,6 +67,10 @@ bool PtInPolygonRgn(int x, int y, const CPoint* points, int count) {
         if (code == kSegCross) {
             if (cross == last) continue;
             if (std::abs(double(cross.x) - x) <= 1 && std::abs(double(cross.y) - y) <= 1) return true;
+            // The widened box lets an edge that ends a unit short of the ray's
+            // line report a crossing; counting it beside the real crossing of
+            // the next edge would flip the parity of points far from the edge.
+            if (y < std::min(vi.y, vj.y) || y > std::max(vi.y, vj.y)) continue;
             if (cross == vi && AreOnSameSide(poly.at(i - 1), vj, p, rayEnd)) continue;
             if (cross == vj && AreOnSameSide(vi, poly.at(i + 2), p, rayEnd)) continue;
             count1(cross);

@@ -68,7 +68,8 @@ double PolylineDistanceIndex::From(CPoint p) {
             m_lastRadius = best == kNoDistance ? r : best + kFootSlack;
             return best;
         }
-        r = best == kNoDistance ? 2 * r : best + kFootSlack;
+        // A margin beyond best + kFootSlack: r - kFootSlack can round below best.
+        r = best == kNoDistance ? 2 * r : best + 2 * kFootSlack;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -166,11 +168,15 @@ int IntersectRayPolyline(CPoint p1, CPoint p2, const CPointList& polyline, CPoin
 
 int IntersectPolylineCircle(const CPointList& polyline, CPoint centre, int radius, CPointList& out) {
     CPointList result;
+    // Points already in the output, so that a long polyline winding round the
+    // circle does not search the output for every crossing.
+    std::unordered_set<std::uint64_t> seen;
+    auto key = [](CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); };
     for (std::size_t i = 1; i < polyline.size(); ++i) {
         CPoint x[2];
         const int n = IntersectSegmentCirclePt(polyline[i - 1], polyline[i], centre, radius, x[0], x[1]);
         for (int k = 0; k < n; ++k)
-            if (std::find(result.begin(), result.end(), x[k]) == result.end()) result.push_back(x[k]);
+            if (seen.insert(key(x[k])).second) result.push_back(x[k]);
     }
     out = std::move(result);
     return static_cast<int>(out.size());

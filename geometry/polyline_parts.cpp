@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "geometry/lines.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
-#include "geometry/polyline_intersections.h"
 #include "geometry/polylines.h"
+#include "geometry/segment_grid.h"
+
+using geometry_detail::SegmentBox;
+using geometry_detail::SegmentGrid;
 
 namespace {
 
@@ -86,17 +90,29 @@ bool PinOpenPair(CPointList& w, double tol, CPoint p1, CPoint p2, int& n1, int& 
     return n2 >= 0;
 }
 
+// The first crossing of IntersectSegmentPolyline(a, b, w), found through an
+// index of w's segments so that a long cut against a long outline does not
+// pair every segment with every other.
+bool FirstSegmentCrossing(SegmentGrid& grid, const CPointList& w, CPoint a, CPoint b, CPoint& x) {
+    std::vector<int> near;
+    grid.Query(SegmentBox::Of(a, b), near);
+    for (int j : near) {
+        const int code = IntersectSegments(a, b, w[j], w[j + 1], x);
+        if (code == kSegCross || code == kSegTouchEnds || code == kSegShareEnd) return true;
+    }
+    return false;
+}
+
 // Moves the first crossing of the cut with the outline to the cut's end
 // (fromStart: its first point), dropping the cut points beyond it. False when
 // no segment of the cut crosses the outline.
 bool TrimCutAtCrossing(const CPointList& w, CPointList& cut, bool fromStart, CPoint& x) {
     const int n = static_cast<int>(cut.size());
+    SegmentGrid grid(w);
     for (int k = 0; k + 1 < n; ++k) {
         const int i = fromStart ? k : n - 1 - k;
         const int j = fromStart ? i + 1 : i - 1;
-        CPointList crossings;
-        if (IntersectSegmentPolyline(cut[i], cut[j], w, crossings) == 0) continue;
-        x = crossings.front();
+        if (!FirstSegmentCrossing(grid, w, cut[i], cut[j], x)) continue;
         if (fromStart) {
             cut.erase(cut.begin(), cut.begin() + j);
             if (cut.front() != x) cut.insert(cut.begin(), x);

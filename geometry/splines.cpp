@@ -120,7 +120,8 @@ int ChordParallelRoots(const Span& sp, double dx, double dy, double roots[2]) {
     }
     const double disc = l * l - 4 * i * n;
     if (disc + 1 < 1) return 0;
-    const double s = IsNegligible(disc) ? 0.0 : std::sqrt(disc);
+    // A discriminant just below zero passes the test above; it counts as 0.
+    const double s = std::sqrt(std::max(disc, 0.0));
     const double r1 = (s - l) / (2 * n), r2 = (-l - s) / (2 * n);
     roots[0] = std::max(r1, r2);
     roots[1] = std::min(r1, r2);
@@ -128,9 +129,10 @@ int ChordParallelRoots(const Span& sp, double dx, double dy, double roots[2]) {
 }
 
 // Samples one span from node a to node b, appending every node after a.
+// pending is scratch space the caller keeps for all spans.
 void SampleSpan(const Span& sp, const SplineNode& a0, const SplineNode& b0, double tol,
-                std::vector<SplineNode>& out) {
-    std::vector<SplineNode> pending{b0};  // successors of a, nearest last
+                std::vector<SplineNode>& out, std::vector<SplineNode>& pending) {
+    pending.assign(1, b0);  // successors of a, nearest last
     SplineNode a = a0;
     int inserted = 0;
     while (!pending.empty()) {
@@ -201,11 +203,12 @@ bool SplineThroughPoints(const CPointList& list, bool closed, double tolerance, 
 
     std::vector<SplineNode> nodes{{double(in.pts[0].x), double(in.pts[0].y), 0.0}};
     nodes.reserve(in.pts.size() * 2);
+    std::vector<SplineNode> pending;
     for (std::size_t i = 0; i + 1 < in.pts.size(); ++i) {
         const Span sp = MakeSpan(in.pts[i], in.pts[i + 1], {mx[i], my[i]}, {mx[i + 1], my[i + 1]}, in.h[i]);
         const SplineNode a{double(in.pts[i].x), double(in.pts[i].y), 0.0};
         const SplineNode b{double(in.pts[i + 1].x), double(in.pts[i + 1].y), in.h[i]};
-        SampleSpan(sp, a, b, tolerance, nodes);
+        SampleSpan(sp, a, b, tolerance, nodes, pending);
     }
 
     CPointList result;

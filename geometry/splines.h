@@ -9,7 +9,8 @@
 #include "platform/types.h"
 
 // Builds the spline through list and samples it into out (out may be list).
-// Closed lists repeat their first point last. Returns false when the curve
+// Closed lists repeat their first point last (one that does not is closed
+// first). Returns false when the curve
 // cannot be built (fewer than 3 open / 4 closed points, a zero chord, a
 // singular system); out is then a copy of list. A tangent point equal to the
 // end it belongs to switches that tangent off.
@@ -37,7 +38,8 @@ bool SolveTridiagonal(const std::vector<TridiagonalRow>& rows, std::vector<doubl
 bool SolveCyclicTridiagonal(const std::vector<TridiagonalRow>& rows, std::vector<double>& rhs);
 
 // Quadratic curve through start, middle (at t = 0.5) and end, sampled within
-// tolerance. Expects at least three points.
+// tolerance (below half a unit counts as half: no whole-unit point can get
+// nearer). Expects at least three points; fewer are copied.
 bool FlattenQuadraticCurve(const CPointList& list, double tolerance, CPointList& out);
 // Rounded point of the quadratic Bezier (p0, c, p2) at t.
 CPoint QuadBezierPoint(double p0x, double p0y, double cx, double cy, double p2x, double p2y, double t);

@@ -135,7 +135,10 @@ int NearestPointPair(const CPointList& list1, const CPointList& list2, CPoint& o
     int best = kNoDistance;
     const bool sorted = static_cast<long long>(list1.size()) * static_cast<long long>(list2.size()) >
                         kSortedSearchThreshold;
-    const SortedPoints index(sorted ? list2 : CPointList());
+    // The index keeps a reference to the list it sorts: list2 itself, or an
+    // empty list that outlives it when the plain scan is used.
+    const CPointList none;
+    const SortedPoints index(sorted ? list2 : none);
     for (const CPoint& p : list1) {
         int d = kNoDistance;
         CPoint q;

@@ -13,7 +13,8 @@ constexpr int kMillimetre = 3;
 constexpr int kCun = 4;
 }  // namespace geometry_units
 
-// Half away from zero; clamps to [-2147483647, 2147483646], NaN gives -2147483647.
+// Half away from zero, truncating v +/- 0.5; a sum above 2147483647.0 gives
+// 2147483646, one below -2147483648.0 (or NaN) gives -2147483647.
 int RoundToInt(double v);
 
 // Internal units as text in the display unit; precision 1/10/100/1000/10000 for

@@ -47,8 +47,7 @@ int CGDPPrimitive::HitTest(CPoint, double, int, CPoint&, double&) { return 0; }
 int CGDPPrimitive::FindNearestPoint(CPoint, double, int, int&, double&) { return 0; }
 void CGDPPrimitive::DrawAt(int, CDrawContext*, double, CPoint) {}
 void CGDPPrimitive::PlotAt(int, CPlotDC*, double, CPoint) {}
-int CGDPPrimitive::Read(CArchive&) { return 1; }
-int CGDPPrimitive::Write(CArchive&) { return 1; }
+// Read and Write: design_element_stream.cpp.
 
 void CGDPPrimitive::CopyFrom(const CGDPPrimitive& source) {
     m_colour = source.m_colour;

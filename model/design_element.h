@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/draw_forward.h"
+#include "model/mtm_primitive.h"
 #include "platform/types.h"
 
 class CGStyle;
@@ -67,9 +68,13 @@ public:
     virtual bool ContainsPoint(int x, int y);
     // A curve rebuilds its base-size polyline from its control points.
     virtual void CalcBasePoints() {}
+    // A curve: its control points for made-to-measure placement and whether it is closed.
+    virtual bool GetMTMCtrlPoints(std::vector<CMTMCtrlPoint>& /*out*/, bool& /*closed*/) const { return false; }
 
     int GetType() const { return m_type; }
     CGStyle* GetOwnerStyle() const { return m_ownerStyle; }
+    // A style that takes over another style's contents re-points its elements.
+    void SetOwnerStyle(CGStyle* style) { m_ownerStyle = style; }
     CGPattern* GetOwnerPattern() const { return m_ownerPattern; }
     // The style whose sizes the element follows (its own or its pattern's).
     CGStyle* GetStyle() const;
@@ -143,6 +148,11 @@ public:
     void RemoveSize(int index) override;
     int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance) override;
     void Scale(double factor) override;
+    // Record: the common fields, then one position per size of the style.
+    int Read(CArchive& ar) override;
+    int Write(CArchive& ar) override;
+    void CopyFrom(const CGDPPrimitive& source) override;
+    static int SkipRead(CArchive& ar, int sizeCount);
 
 private:
     std::vector<CPoint> m_positions;

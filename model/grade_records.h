@@ -3,10 +3,31 @@
 // line-grading step. The kinds' data and streams build on these bases.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/draw_forward.h"
+#include "platform/types.h"
 
 class CGPattern;
 class CGDPPrimitive;
+
+// One token of a grading formula.
+struct CGGradeRule {
+    int kind = 1;      // 1 operator, 2 size-table row name, 4 length, 8 number
+    int op = 1;        // operator of kind 1: 1 +, 2 -, 4 *, 8 /, 16 (, 32 )
+    double value = 0;  // the length (internal units) or the number
+    std::string text;
+    friend bool operator==(const CGGradeRule&, const CGGradeRule&) = default;
+};
+using CGGradeRuleList = std::vector<CGGradeRule>;
+
+// A point of a line-grading cut line, or one size's three grade values.
+struct CPointKind {
+    CPoint point;
+    int flag = 0;
+    friend bool operator==(const CPointKind&, const CPointKind&) = default;
+};
 
 class CGGradePoint {
 public:
@@ -22,9 +43,27 @@ public:
     void MarkRefsUsed();
     CGPattern* GetPattern() const { return m_pattern; }
 
+    void Set(CGDPPrimitive* point, const CGGradeRuleList& xRules, const CGGradeRuleList& yRules, double angle);
+    void Get(CGDPPrimitive*& point, CGGradeRuleList& xRules, CGGradeRuleList& yRules, double& angle) const;
+    // Record: point number, X rules, Y rules, angle.
+    int Read(CArchive& ar);
+    int Write(CArchive& ar);
+    static int SkipRead(CArchive& ar);
+    // Takes the rules and the angle; the point is kept as its number in the
+    // source pattern until ResolvePoint.
+    void CopyFrom(const CGGradePoint& source);
+    void ResolvePoint();
+    // Per size, the offset the rules prescribe: a group's base size from the
+    // style's base size, every other size from its group's base (grade_rule_values.cpp).
+    void CalcRuleValues(const CGGradeRuleList& rules, std::vector<int>& out) const;
+
 private:
     CGPattern* m_pattern;
     CGDPPrimitive* m_point;
+    CGGradeRuleList m_xRules;
+    CGGradeRuleList m_yRules;
+    double m_angle = 0;
+    int m_pointId = -1;
 };
 
 class CGLineGrade {
@@ -38,6 +77,22 @@ public:
     virtual void RemoveSize(int /*index*/) {}
     CGPattern* GetPattern() const { return m_pattern; }
 
+    void Set(const std::vector<CPointKind>& points, const std::vector<CPointKind>& sizeValues, int mode);
+    const std::vector<CPointKind>& GetPoints() const { return m_points; }
+    const std::vector<CPointKind>& GetSizeValues() const { return m_sizeValues; }
+    int GetMode() const { return m_mode; }
+    // Record: the points (x, y, flag), the per-size values (three ints), the mode.
+    int Read(CArchive& ar);
+    int Write(CArchive& ar) const;
+    static int SkipRead(CArchive& ar);
+    void CopyFrom(const CGLineGrade& source);
+    // The cut line with its alignment markers, placed by the pattern's rotation.
+    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, COLORREF colour, double scale,
+              int ox, int oy) const;
+
 private:
     CGPattern* m_pattern;
+    std::vector<CPointKind> m_points;
+    std::vector<CPointKind> m_sizeValues;
+    int m_mode = 0;
 };

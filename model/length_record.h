@@ -23,6 +23,13 @@ public:
         CGPPrimitive* element = nullptr;
         CPointList points;      // stored coordinates of the measurement
         bool stale = true;
+        // Stored references between a read or copy and ResolveAfterRead:
+        // the pattern's index in the style, the piece element's index in the
+        // pattern, and structure element numbers (of the pattern when there
+        // is one, else of the style); -1 for none.
+        int storedPattern = -1;
+        int storedElement = -1;
+        int storedDesign[3] = {-1, -1, -1};
     };
 
     explicit CGLengthRecord(CGStyle* style) : m_style(style) {}
@@ -48,11 +55,24 @@ public:
     void MarkRefsUsed();
     void Scale(double factor);
 
+    // Record: the name, the shown flag, the item count and the items, which
+    // refer to elements by number (the style and its patterns are numbered).
+    int Read(CArchive& ar);
+    int Write(CArchive& ar) const;
+    static int SkipRead(CArchive& ar);
+    // Takes the name, the shown flag and the items; the items keep the
+    // source's numbers for ResolveAfterRead.
+    void CopyFrom(const CGLengthRecord& source);
+    void ResolveAfterRead();
+    void SetStyle(CGStyle* style) { m_style = style; }
+
     // Drawing and picking of shown records; the kinds of items that draw
     // themselves arrive with the measuring tools.
     CRect GetBoundRect() const { return {}; }
     bool HitTest(CPoint) const { return false; }
     bool FindNearest(CPoint, double, double&) const { return false; }
+    void Draw(CDrawContext*, double, CPoint) const {}
+    void Plot(CPlotDC*, double, CPoint) const {}
 
 private:
     CGStyle* m_style;

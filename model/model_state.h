@@ -28,6 +28,23 @@ struct CModelSettings {
     int displayUnit = 3;
     int displayPrecision = 10;
 
+    // Set while a design document is read: the view neither draws nor
+    // handles input then.
+    int loading = 0;
+
+    // Plot and export settings that pattern plotting and the export block read.
+    int plotPass = 0;                 // 1 cutting pass, 2 drawing pass before it
+    int plotLineWidth = 3500;         // 1/10000 mm
+    int plotDashLength = 30000;       // 1/10000 mm
+    int dashLength1 = 30000;          // dashed-line lengths, 1/10000 mm
+    int dashLength2 = 10000;
+    COLORREF twinPlotColour = 0x808080;
+    int exportShadowLines = 0;        // "将影子纸样保存至排料数据"
+    COLORREF lineGradeColour1 = 0xFF0000;
+    COLORREF lineGradeColour2 = 0x004080;
+    COLORREF lineGradeColourOther = 0xFF00FF;
+    COLORREF markerFillColour = 0xFFFF00;
+
     // Seam-allowance text font; lfHeight and lfWidth in 1/10000 mm.
     LOGFONT seamTextFont = DefaultSeamTextFont();
 

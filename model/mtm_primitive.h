@@ -12,6 +12,7 @@
 class CGPattern;
 class CGDPPrimitive;
 class CGDPoint;
+class CGPPrimitive;
 
 enum : int { kMTMAxis = 1, kMTMRule = 2 };
 
@@ -47,13 +48,21 @@ private:
 // One way a point follows a reference point.
 struct CGMTMComponent {
     CGDPoint* reference = nullptr;        // null: the component is empty
-    CGDPPrimitive* secondReference = nullptr;
+    CGPPrimitive* curve = nullptr;        // along-a-curve component: the piece curve
     std::string formula;
     std::vector<double> factors;          // per size
     std::vector<CPoint> vectors;          // per size
 
     bool IsSet() const { return reference != nullptr; }
     void Empty() { *this = CGMTMComponent(); }
+};
+
+// A control point of a piece curve or a structure curve as made-to-measure
+// placement reads it.
+struct CMTMCtrlPoint {
+    CGDPoint* point = nullptr;
+    int graded = 0;   // a grade point: a key of the curve
+    int mark = 0;     // nonzero: placed by made-to-measure rules
 };
 
 // Places one structure point per size from the made-to-measure axes and rules.

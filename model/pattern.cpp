@@ -114,6 +114,8 @@ void CGPattern::InsertSize(int i) {
     InsertCopyOfNeighbour(m_laserRecords, i);
     m_rectStale[i] = 1;
     m_viewRectStale[i] = 1;
+    // Point records keep per-size factors and vectors; rebuilt, they match the sizes again.
+    if (!m_mtmRecords.empty()) RebuildMTMRecords();
 }
 
 void CGPattern::RemoveSize(int i) {
@@ -139,6 +141,7 @@ void CGPattern::RemoveSize(int i) {
     EraseAt(m_viewRectStale, i);
     EraseAt(m_viewRects, i);
     EraseAt(m_laserRecords, i);
+    if (!m_mtmRecords.empty()) RebuildMTMRecords();
 }
 
 void CGPattern::Scale(double factor) {

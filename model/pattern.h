@@ -19,6 +19,9 @@
 
 class CGStyle;
 class CGLengthRecord;
+struct CCurveLineRec;
+class CGMTMAxis;
+class CGMTMRule;
 
 constexpr int kPlacementMemorySlots = 5;
 
@@ -229,6 +232,10 @@ public:
     bool FindNearestElementHit(int size, CPoint p, double tolerance, int typeMask, CGPPrimitive*& element,
                                int& detail1, int& detail2, CPoint& hit, double& distance);
     bool FindGradeLabelAt(CPoint p, double tolerance, CGradeLabel*& label, CGPPrimitive*& element, double& distance);
+    // The part of a structure curve between the crossings with the size's
+    // other assistant lines on either side of the picked point.
+    bool GetLineSegmentAt(int size, CGDPPrimitive* curve, CPoint p, double tolerance, CPoint& picked,
+                          CPointList& section, double& lengthBefore, double& lengthAfter);
     bool IsPointInPiece(int size, CPoint p);
     double GetArea(int size, int cut);
     double GetPerimeter(int size, int cut);
@@ -257,6 +264,25 @@ public:
     void DeleteMTMPointRecord(CGMTMPointRecord* record);
     int GetMTMPointRecordCount() const { return static_cast<int>(m_mtmRecords.size()); }
 
+    // ---- Made-to-measure placement of structure points ----
+    // Rebuilds every point record from the axes and rules; the primitives'
+    // setters call it after each change.
+    void RebuildMTMRecords();
+    // The leftmost (then topmost) rule point in the base size; null for no rules.
+    CGDPoint* FindMTMStartPoint(const std::vector<CGMTMRule*>& rules) const;
+    // Moves the axes and rules at the points into the batch; the batch size.
+    int CollectMTMRulesAt(const std::vector<CGDPoint*>& points, std::vector<CGMTMAxis*>& axes,
+                          std::vector<CGMTMRule*>& rules, std::vector<CGMTMRule*>& batch) const;
+    // The point list becomes the points the batch drove.
+    void ApplyMTMRules(const std::vector<CGMTMRule*>& batch, std::vector<CGDPoint*>& points);
+    // 1 applied (or inactive), 0 conflict; the driven point is appended.
+    int ApplyMTMRule(CGMTMRule* rule, std::vector<CGDPoint*>& points);
+    int ApplyMTMAxisRule(CGMTMRule* rule, std::vector<CGDPoint*>& points);
+    void ApplyMTMCurveRule(CGMTMRule* rule);
+    // Follow records for the points between key points; true when any was made.
+    bool LinkCurvePoints(CGPPrimitive* curve);
+    bool LinkAssistantLinePoints(CGPPrimitive* line);
+
     // ---- Size alignment ----
     void SetSizeAlignment(int mode, CGDPPrimitive* r1, CGDPPrimitive* r2);
     void GetSizeAlignment(int& mode, CGDPPrimitive*& r1, CGDPPrimitive*& r2) const;
@@ -271,11 +297,87 @@ public:
     // ---- Label texts ----
     std::string ExpandLabelCodes(std::string text, int size);
 
+    // ---- Design document stream (pattern_stream.cpp, pattern_export.cpp) ----
+    // The pattern record, newest layout; the structure elements must be numbered.
+    int WriteHeader(CArchive& ar);
+    // Rebuilds a pattern just built for the style being read (which holds the
+    // version and the sizes). 1, or 0 on any failure.
+    int Read(CArchive& ar);
+    // The same record for the file search: keeps the pattern's own values,
+    // materials and placement, passes over elements and grade records.
+    int ReadSummary(CArchive& ar);
+    // The export record for marker making; a shadow copy writes nothing.
+    int Write(CArchive& ar);
+    int GetLinkedTwinIndex() const { return m_twinIndex; }
+
+    // ---- Copying and passes after a read (pattern_copy.cpp) ----
+    // Makes this pattern, just built for the destination style, a deep copy;
+    // references are re-linked by position once the caller resolves them.
+    virtual void CopyFrom(const CGPattern& source);
+    void MarkUsedDesignElements();
+    void LinkElementDependants();
+    void ResolveAfterRead();
+    // Clean-up of pieces from older versions (pattern_repair.cpp).
+    void RepairAfterRead();
+    // Its curve steps: seam corners at the symmetry axis, coincident control
+    // points merged (pattern_curve_repair.cpp).
+    void RepairCurvesAfterRead();
+
+    // ---- Drawing and plotting (pattern_draw.cpp) ----
+    void DrawSizeElements(CDrawContext* dc, int size, double scale, CPoint origin);
+    void DrawSizePictures(CDrawContext* dc, int size, double scale, CPoint origin);
+    void DrawLineGrades(CDrawContext* dc, double scale, CPoint origin);
+    void DrawMarker(CDrawContext* dc, COLORREF outline, COLORREF fill, double scale, CPoint origin);
+    void PlotSize(CPlotDC* plot, int size, double scale, CPoint origin);
+    void PlotTwin(CPlotDC* plot, int size, double scale, CPoint origin);
+    void BuildLaserPathRecords();
+    void ClearLaserPathRecords();
+    // The pieces of the line outside the templates' cut-outs in the size
+    // (pattern_laser_cut.cpp); the templates need path records.
+    void CutLinesAtLaserTemplates(int size, const CPointList& line, const std::vector<CGPPrimitive*>& templates,
+                                  std::vector<CCurveLineRec>& out);
+    int HasLaserTemplates() const { return m_laserFlag; }
+    CGLineGrade* GetLineGradeAt(int i) const;
+    CGGradePoint* GetGradePointAt(int i) const;
+
+    // ---- Grade-point, line-grade and made-to-measure lists (pattern_grade_lists.cpp) ----
+    // A position walks a list: 0 is past either end, otherwise index + 1.
+    int GetFirstGradePointPosition() const { return GetGradePointCount() ? 1 : 0; }
+    int GetLastGradePointPosition() const { return GetGradePointCount(); }
+    CGGradePoint* GetNextGradePoint(int& position) const;
+    CGGradePoint* GetPrevGradePoint(int& position) const;
+    CGGradePoint* AddGradePointFirst(std::unique_ptr<CGGradePoint> record);
+    int GetGradePointIndex(const CGGradePoint* record) const;
+    int GetGradePointPosition(int index) const;
+    // 1 when the record's point is still graded as its rules say in every size.
+    int ApplyGradePoint(CGGradePoint* record);
+    int GetFirstLineGradePosition() const { return GetLineGradeCount() ? 1 : 0; }
+    int GetLastLineGradePosition() const { return GetLineGradeCount(); }
+    CGLineGrade* GetNextLineGrade(int& position) const;
+    CGLineGrade* GetPrevLineGrade(int& position) const;
+    CGLineGrade* AddLineGradeFirst(std::unique_ptr<CGLineGrade> record);
+    int GetLineGradeIndex(const CGLineGrade* record) const;
+    int GetLineGradePosition(int index) const;
+    // Takes the record out of the list and hands it to the caller.
+    std::unique_ptr<CGLineGrade> RemoveLineGrade(CGLineGrade* record);
+    void DeleteLineGrade(CGLineGrade* record);
+    int GetFirstMTMPosition() const { return GetMTMCount() ? 1 : 0; }
+    int GetLastMTMPosition() const { return GetMTMCount(); }
+    CGMTMPrimitive* GetNextMTM(int& position) const;
+    CGMTMPrimitive* GetPrevMTM(int& position) const;
+    int FindMTM(const CGMTMPrimitive* primitive) const;
+    CGMTMAxis* AddMTMAxis(int directionKind);
+    CGMTMRule* AddMTMRule(int ruleType);
+    // 0 when the primitive is not in the list; else the placement rebuild's result.
+    int DeleteMTM(CGMTMPrimitive* primitive);
+    void DeleteMTMAxis(CGMTMAxis* axis);
+
 private:
     bool ValidSize(int size) const { return size >= 0 && size < GetSizeCount(); }
     int DesignIndexOf(const CGDPPrimitive* e) const;
     bool IsSpecialReference(const CGDPPrimitive* e) const;
     void DeleteDesignElementObject(CGDPPrimitive* e);
+    void ForgetPointRecords(CGDPPrimitive* e);
     void CollectOrphanedDesignElements();
     bool IsStillInAnySize(const CGPPrimitive* element) const;
     std::unique_ptr<CGPPrimitive> TakeElement(const CGPPrimitive* element);
@@ -290,6 +392,24 @@ private:
     void CentreAlignmentPoints();
     bool CrossingPointList(int size, CGPPrimitive* e, bool closeAlways, CPointList& out);
     void PlaceGrainLine(int size, CPoint s, CPoint e, CGPPrimitive*& chosen);
+    CGMTMPointRecord* MTMRecordOf(CGDPoint* point);
+    CPoint MTMModelPosition(const CGDPoint* point, int size) const;
+    void CollectMTMPoints(std::vector<CGDPoint*>& fixed, std::vector<CGDPoint*>& marked) const;
+    bool LinkFollowPoints(const std::vector<CMTMCtrlPoint>& points, bool closed, bool endsAreKeys);
+    // Stream helpers (pattern_stream.cpp).
+    void WriteHead(CArchive& ar);
+    int ReadHead(CArchive& ar, int version, int sizeCount);
+    int ReadDesignList(CArchive& ar, int version);
+    int ReadPieceList(CArchive& ar);
+    int ReadSizeLists(CArchive& ar);
+    int ReadGradeRecords(CArchive& ar);
+    int ReadMTMList(CArchive& ar);
+    void ReadReferences(CArchive& ar, int version, bool keep);
+    void ReadPlacementFields(CArchive& ar, int version);
+    void DiscardDefaultAlignmentPoints();
+    void AddMissingAlignmentPoints();
+    int ReadBody(CArchive& ar);
+    int SkipBody(CArchive& ar, int version, int sizeCount);
 
     CGStyle* m_style;
     std::string m_name, m_description, m_code;

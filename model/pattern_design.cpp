@@ -84,12 +84,17 @@ int CGPattern::IsDesignElementUsedExcept(const CGDPPrimitive* exclude, const CGD
     return element != exclude && IsSpecialReference(element);
 }
 
-// Takes the element out of the list and destroys it with its grade-point record.
+// Drops the records that name a point that is about to go.
+void CGPattern::ForgetPointRecords(CGDPPrimitive* e) {
+    if (e->GetType() != kDesignPoint) return;
+    if (CGGradePoint* g = FindGradePoint(e)) DeleteGradePoint(g);
+    if (CGMTMPointRecord* r = static_cast<CGDPoint*>(e)->GetMTMRecord()) DeleteMTMPointRecord(r);
+}
+
+// Takes the element out of the list and destroys it with its records.
 void CGPattern::DeleteDesignElementObject(CGDPPrimitive* e) {
     std::unique_ptr<CGDPPrimitive> owned = RemoveDesignElementAt(DesignIndexOf(e));
-    if (!owned) return;
-    if (owned->GetType() == kDesignPoint)
-        if (CGGradePoint* g = FindGradePoint(owned.get())) DeleteGradePoint(g);
+    if (owned) ForgetPointRecords(owned.get());
 }
 
 void CGPattern::RemoveDesignElement(CGDPPrimitive* element) {
@@ -104,8 +109,7 @@ void CGPattern::RemoveDesignElement(CGDPPrimitive* element) {
     element->GetRefs(refs);
     std::unique_ptr<CGDPPrimitive> owned = RemoveDesignElementAt(index);
     if (!refs.empty()) DeleteUnusedDesignElements(refs);
-    if (owned->GetType() == kDesignPoint)
-        if (CGGradePoint* g = FindGradePoint(owned.get())) DeleteGradePoint(g);
+    ForgetPointRecords(owned.get());
 }
 
 void CGPattern::RemoveDesignElementExcept(CGDPPrimitive* exclude, CGDPPrimitive* element) {
@@ -118,8 +122,7 @@ void CGPattern::RemoveDesignElementExcept(CGDPPrimitive* exclude, CGDPPrimitive*
     element->GetRefs(refs);
     std::unique_ptr<CGDPPrimitive> owned = RemoveDesignElementAt(index);
     if (!refs.empty()) DeleteUnusedDesignElements(refs);
-    if (owned->GetType() == kDesignPoint)
-        if (CGGradePoint* g = FindGradePoint(owned.get())) DeleteGradePoint(g);
+    ForgetPointRecords(owned.get());
 }
 
 void CGPattern::DeleteUnusedDesignElements(std::vector<CGDPPrimitive*>& candidates) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/draw_forward.h"
+#include "model/mtm_primitive.h"
 #include "platform/types.h"
 
 class CGPattern;
@@ -94,6 +95,10 @@ public:
     virtual void RegisterWithRefs();
     virtual void SetPlacedModified(int size);
     virtual void CompleteAfterRead();
+    // Outline kinds: every control point's attachment to structure elements
+    // of the style is dropped (its stored numbers become -1); a pattern
+    // copied out of its style does this.
+    virtual void DetachFromStyleStructure() {}
     // Bounding rectangle in pattern coordinates, recomputed when stale.
     virtual CRect GetBoundRect(int size);
 
@@ -101,6 +106,15 @@ public:
     // Notches, darts of subtype 1 or 4 and pleats of subtype 1 or 2: the
     // piece curves the element lies on.
     virtual void GetHostCurves(std::vector<CGPPrimitive*>& out) const;
+    // Darts and pleats: put their shape (opening legs, tip or folds) into the
+    // size's outline polyline of a host curve, in place.
+    virtual void ApplyToOutline(int /*size*/, CPointList& /*outline*/) {}
+    // Darts and pleats: the two structure points that end their opening on
+    // the given curve, in order; false when the element opens nothing there.
+    virtual bool GetOpeningEnds(const CGPPrimitive* /*curve*/, CGDPPrimitive*& /*first*/,
+                                CGDPPrimitive*& /*second*/) const {
+        return false;
+    }
     // Outline-ex and inner-outline-ex: the curve they follow.
     virtual CGPPrimitive* GetSource() const { return nullptr; }
     // Outline and inner outline: the following curve.
@@ -133,6 +147,8 @@ public:
     virtual void SetLineParams(const CLineEnd& start, const CLineEnd& end);
     virtual CGDPPrimitive* GetDesignElement() const { return nullptr; }
     virtual bool GetDesignPoints(int size, CPointList& out);
+    // Outlines and inner outlines: their control points for made-to-measure placement.
+    virtual bool GetMTMCtrlPoints(std::vector<CMTMCtrlPoint>& /*out*/) const { return false; }
     // Laser template.
     virtual int GetLinkIndex() const { return -1; }
     virtual void SetLinkIndex(int /*index*/) {}

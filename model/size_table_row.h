@@ -6,6 +6,7 @@
 #include <vector>
 
 class CGStyle;
+class CArchive;
 
 class CGSizeTableRow {
 public:
@@ -24,6 +25,10 @@ public:
     int GetSizeCount() const { return static_cast<int>(m_values.size()); }
     void CopyFrom(const CGSizeTableRow& row) { m_name = row.m_name; m_values = row.m_values; }
     void Scale(double factor);
+    // Record: the name, then one int per size of the row.
+    int Read(CArchive& ar);
+    int Write(CArchive& ar) const;
+    static int SkipRead(CArchive& ar, int sizeCount);
 
 private:
     std::string m_name;

@@ -1,6 +1,7 @@
 #include "model/style.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/units.h"
 #include "model/model_state.h"
@@ -17,6 +18,10 @@ LOGFONT FontToInternal(LOGFONT font, int unitsPerMM) {
 }
 
 CPoint ScaledPoint(CPoint p, double f) { return {RoundToInt(p.x * f), RoundToInt(p.y * f)}; }
+
+// Every mapping to the view divides by the scale: a scale that is not a
+// positive number is refused and the old one kept.
+bool IsUsableScale(double scale) { return scale > 0 && std::isfinite(scale); }
 
 }  // namespace
 
@@ -97,7 +102,7 @@ void CGStyle::SetModified(int size) {
 }
 
 void CGStyle::SetViewTransform(double scale, CPoint origin) {
-    m_viewScale = scale;
+    if (IsUsableScale(scale)) m_viewScale = scale;
     m_viewOrigin = origin;
     SetModified(-1);
 }
@@ -108,7 +113,7 @@ void CGStyle::SetViewOrigin(CPoint origin) {
 }
 
 void CGStyle::SetViewScale(double scale) {
-    m_viewScale = scale;
+    if (IsUsableScale(scale)) m_viewScale = scale;
     SetModified(-1);
 }
 
@@ -144,7 +149,8 @@ void CGStyle::ModelToViewPtD(CPoint p, double& x, double& y) const {
 }
 
 void CGStyle::ChangeUnitsPerMM(int newUnits) {
-    if (newUnits == m_unitsPerMM || m_unitsPerMM == 0) return;
+    // A resolution of 0 or below would collapse every length to 0.
+    if (newUnits == m_unitsPerMM || newUnits <= 0 || m_unitsPerMM <= 0) return;
     const double factor = static_cast<double>(newUnits) / m_unitsPerMM;
     for (const auto& row : m_sizeTableRows) row->Scale(factor);
     for (const auto& record : m_lengthRecords) record->Scale(factor);

@@ -214,8 +214,51 @@ public:
     int FindNearestElementPoint(CPoint p, double tolerance, CGDPPrimitive*& element, int& part, double& distance);
     int FindPatternCurveAt(CPoint viewPoint, double tolerance, CGPCtrlPoint*& part, CGPattern*& pattern,
                            CGPPrimitive*& element, double& distance);
+    // The curve's part between the crossings with other visible curves on
+    // either side of the picked point, with the lengths from those crossings.
+    int GetCurveSectionAt(CGDPPrimitive* curve, CPoint p, double tolerance, CPoint& picked, CPointList& section,
+                          double& lengthBefore, double& lengthAfter);
+
+    // ---- Whole layers ----
+    void DrawDesign(CDrawContext* dc, double scale, CPoint origin);
+    void PlotDesign(CPlotDC* plot, double scale, CPoint origin);
+    void DrawWorkAreaPatterns(CDrawContext* dc, double scale, CPoint origin);
+    void PlotWorkAreaPatterns(CPlotDC* plot, double scale, CPoint origin);
+
+    // ---- Design document stream (style_stream.cpp) ----
+    // Writes the whole style; a nonzero export flag appends the patterns'
+    // export records for marker making. Always 1; archive errors throw.
+    int Write(CArchive& ar, int exportFlag);
+    // 1 on success; 0 with code set to an error of kvt::ReadError. A failed
+    // read leaves this style as it was.
+    int Read(CArchive& ar, int& code);
+    // The identity, sizes, materials and pattern names for the file search.
+    int ReadSummary(CArchive& ar, int& code);
+    void ResolveReferences();
+    void RepairAfterRead();
+
+    // ---- Copying (style_copy.cpp); the target is a freshly built style ----
+    void CopyFrom(CGStyle& source);
+    // Copies the listed patterns (completed in place with missing twin
+    // partners) with the style data they need.
+    void CopySelection(CGStyle& source, std::vector<CGPattern*>& patterns);
 
 private:
+    // Stream helpers (style_stream.cpp).
+    struct ReadOutcome;
+    int ReadInto(CArchive& ar, int& code, bool summary, ReadOutcome& outcome);
+    int ReadHead(CArchive& ar, int& code, bool summary);
+    void ReadSizes(CArchive& ar, int count);
+    void ReadStyleLists(CArchive& ar, bool summary);
+    int ReadDesignList(CArchive& ar, bool summary);
+    int ReadPatternList(CArchive& ar, bool summary);
+    void ReadViewState(CArchive& ar, ReadOutcome& outcome);
+    void ResolveAfterPatterns();
+    void WriteHead(CArchive& ar);
+    void WriteDesignList(CArchive& ar);
+    void WriteViewState(CArchive& ar);
+    void WriteExportBlock(CArchive& ar, int exportFlag);
+    void CopySizesAndIdentity(const CGStyle& source);
     void Init(int unitsPerMM);
     bool IsDeletableCandidate(CGDPPrimitive* e, const std::vector<CGDPPrimitive*>& candidates) const;
     void DeleteListedElement(CGDPPrimitive* e);

@@ -8,6 +8,8 @@
 
 #include "platform/types.h"
 
+class CArchive;
+
 // One size of the style. Its position in the style's size list is the size
 // index that every per-size array of the model uses.
 class CGSizeItem {
@@ -59,6 +61,11 @@ struct CAccessoryItem {
     double quantity = 0.0;
     std::string categoryName;
     friend bool operator==(const CAccessoryItem&, const CAccessoryItem&) = default;
+
+    // Record: the five texts, the quantity, the category name.
+    int Read(CArchive& ar);
+    int Write(CArchive& ar) const;
+    static int SkipRead(CArchive& ar);
 };
 
 // One accessory entry of a style.

@@ -50,11 +50,6 @@ CPointList Mapped(const CPointList& points, double scale, CPoint origin) {
 
 }  // namespace
 
-void ModelToViewXY(int x, int y, double scale, int originX, int originY, int& viewX, int& viewY) {
-    viewX = RoundToInt((static_cast<double>(x) - originX) / scale);
-    viewY = RoundToInt((static_cast<double>(y) - originY) / scale);
-}
-
 CPoint ModelToViewPt(CPoint p, double scale, CPoint origin) {
     CPoint v;
     ModelToViewXY(p.x, p.y, scale, origin.x, origin.y, v.x, v.y);

@@ -4,11 +4,11 @@
 // lands on plot (0, 0).
 #pragma once
 
+#include "geometry/view_mapping.h"
 #include "output/plot_dc.h"
 #include "platform/types.h"
 
-// The view and plot mapping of a model point: rounded (x - origin) / scale.
-void ModelToViewXY(int x, int y, double scale, int originX, int originY, int& viewX, int& viewY);
+// The view and plot mapping of a model point (ModelToViewXY): rounded (x - origin) / scale.
 CPoint ModelToViewPt(CPoint p, double scale, CPoint origin);
 
 // An eight-rayed star of radius size (model units) inside the octagon

@@ -88,6 +88,9 @@ struct CDrawState {
     COLORREF textColor = RGB(0, 0, 0);
     int charExtra = 0;   // pixels added after every character but the last
     int pageUnit = UnitPixel;
+    // Edge smoothing of the smooth path; marks switch it off for a moment so
+    // that their pixels stay crisp. The plain path never smooths.
+    bool smoothing = true;
 
     friend bool operator==(const CDrawState&, const CDrawState&) = default;
 };
@@ -125,6 +128,8 @@ public:
     COLORREF GetTextColor() const { return m_state.textColor; }
     int SetTextCharacterExtra(int extra) { return Exchange(m_state.charExtra, extra); }
     int GetTextCharacterExtra() const { return m_state.charExtra; }
+    bool SetSmoothing(bool on) { return Exchange(m_state.smoothing, on); }
+    bool GetSmoothing() const { return m_state.smoothing; }
     int SetPageUnit(int unit);
     int GetPageUnit() const { return m_state.pageUnit; }
     const CDrawState& GetState() const { return m_state; }

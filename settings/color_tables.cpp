@@ -43,7 +43,7 @@ CFileStatus ReadNamedColorArchive(CArchive& ar, CNamedColorList& table) {
         CNamedColor record;
         std::uint32_t color;
         ar >> record.name >> color;
-        record.color = static_cast<int>(color);
+        record.colour = color;
         read.push_back(std::move(record));
     }
     table = std::move(read);
@@ -52,7 +52,7 @@ CFileStatus ReadNamedColorArchive(CArchive& ar, CNamedColorList& table) {
 
 void WriteNamedColorArchive(CArchive& ar, const CNamedColorList& table) {
     ar << static_cast<std::int32_t>(table.size());
-    for (const CNamedColor& record : table) ar << record.name << static_cast<std::uint32_t>(record.color);
+    for (const CNamedColor& record : table) ar << record.name << record.colour;
 }
 
 CFileStatus ReadNamedColorFile(const fs::path& path, CNamedColorList& table) {
@@ -73,7 +73,7 @@ CFileStatus WriteNamedColorFile(const fs::path& path, const CNamedColorList& tab
 bool FindNamedColor(const CNamedColorList& table, const std::string& name, int& color) {
     for (const CNamedColor& record : table) {
         if (record.name == name) {
-            color = record.color;
+            color = static_cast<int>(record.colour);
             return true;
         }
     }
@@ -85,7 +85,7 @@ int GetSizeColor(const std::string& sizeName, const fs::path& path) {
     CNamedColorList table;
     ReadNamedColorFile(path, table);
     for (const CNamedColor& record : table)
-        if (EqualNoCase(record.name, sizeName)) return record.color;
+        if (EqualNoCase(record.name, sizeName)) return static_cast<int>(record.colour);
     return 0;
 }
 
@@ -107,7 +107,7 @@ CFileStatus ApplyMaterialColors(CNamedColorList& list, const fs::path& path) {
     const CFileStatus status = LoadMaterialColors(table, path);
     for (CNamedColor& record : list) {
         int color;
-        if (FindNamedColor(table, record.name, color)) record.color = color;
+        if (FindNamedColor(table, record.name, color)) record.colour = static_cast<COLORREF>(color);
     }
     return status;
 }

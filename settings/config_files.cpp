@@ -134,8 +134,9 @@ CConfigReport SaveConfig(const CConfigValues& values, ISecretStore* secrets, con
 
     std::string error = "no key store is available on this desktop";
     if (values.DatabasePassword.empty()) {
-        // A cleared password must not come back from the key store.
-        if (secrets) secrets->Remove(kDatabasePasswordKey, error);
+        // A cleared password must not come back from the key store. Without
+        // a database login nothing reads it, and the key store is left alone.
+        if (secrets && WantsPassword(values)) secrets->Remove(kDatabasePasswordKey, error);
     } else if (!secrets || !secrets->Write(kDatabasePasswordKey, values.DatabasePassword, error)) {
         report.passwordKept = false;
         report.Note(kPasswordNotKept + error + kPasswordNotKeptEnd);

@@ -1,17 +1,6 @@
 // A colour chosen for a name: a size of the size range or a material of a
-// style. Without Qt, so that the style model can hold such lists too.
+// style. The style keeps its material list in the same record, so the
+// colour tables and the style share one definition.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/types.h"
-
-struct CNamedColor {
-    std::string name;
-    int color = 0;  // COLORREF
-
-    friend bool operator==(const CNamedColor&, const CNamedColor&) = default;
-};
-
-using CNamedColorList = std::vector<CNamedColor>;
+#include "model/style_records.h"

@@ -23,6 +23,8 @@ inline constexpr int kNoLaterVersion = std::numeric_limits<int>::max();
 template <class T> constexpr std::size_t kMinItemBytes = sizeof(T);
 template <> inline constexpr std::size_t kMinItemBytes<std::string> = 1;
 template <> inline constexpr std::size_t kMinItemBytes<CPoint> = 8;
+// Five ints, eight bytes and at least the one length byte of the face name.
+template <> inline constexpr std::size_t kMinItemBytes<LOGFONT> = 5 * 4 + 8 + 1;
 
 template <class Derived>
 class CRowStream {

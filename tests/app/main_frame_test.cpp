@@ -8,9 +8,11 @@
 #include "app/design_app.h"
 #include "app/design_view.h"
 #include "app/main_frame.h"
+#include "model/style.h"
 #include "platform/drawing_context.h"
 #include "platform/notifier.h"
 #include "platform/recording_draw_context.h"
+#include "platform/string_table.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ TEST(MainFrame, StartsWithTheViewAndServicesAndGivesThemBack) {
 
         CMainFrame* frame = app.GetMainFrame();
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->windowTitle(), "QM-KVT");
+        // The design of the command line does not exist: a new, untitled one.
+        EXPECT_EQ(frame->windowTitle().toStdString(), qmkvt::LoadString(21008) + " - QM-KVT");
         EXPECT_EQ(QApplication::applicationName(), "QM-KVT");
         EXPECT_EQ(frame->centralWidget(), frame->GetDesignView());
         EXPECT_TRUE(frame->isVisible());
@@ -47,7 +50,11 @@ TEST(DesignView, PaintsTheWholeClientAreaInTheBackgroundColour) {
     CRecordingDrawContext dc;
     const CPen pen = dc.GetCurrentPen();
     view.OnDraw(dc, CRect(0, 0, 300, 200));
-    ASSERT_EQ(dc.records.size(), 1u);
+    EXPECT_TRUE(dc.records.empty());   // no style: nothing, not even the background
+    CGStyle style;
+    view.SetStyle(&style);
+    view.OnDraw(dc, CRect(0, 0, 300, 200));
+    ASSERT_GE(dc.records.size(), 1u);
     EXPECT_EQ(dc.records[0].call, DrawCall::Rectangle);
     EXPECT_EQ(dc.records[0].rect, CRect(0, 0, 300, 200));
     EXPECT_EQ(dc.records[0].state.brush, (CBrush{BS_SOLID, view.GetBackgroundColor()}));
@@ -59,13 +66,13 @@ TEST(MainFrame, RendersTheViewBackground) {
     CDesignApp app;
     ASSERT_TRUE(app.InitInstance({"qmkvt"}));
     CMainFrame* frame = app.GetMainFrame();
-    frame->resize(640, 400);
+    frame->resize(1280, 800);
     QApplication::processEvents();
     QImage shot = frame->grab().toImage();
     QString path = QDir::temp().filePath("qmkvt_main_window.png");
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
 
-    ASSERT_EQ(shot.size(), QSize(640, 400));
+    ASSERT_EQ(shot.size(), QSize(1280, 800));
     CDesignView* view = frame->GetDesignView();
     QRect area(view->viewport()->mapTo(frame, QPoint(0, 0)), view->viewport()->size());
     ASSERT_GT(area.width(), 600);

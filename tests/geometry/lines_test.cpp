@@ -163,6 +163,15 @@ TEST(IntersectLineSegment, Codes) {
     EXPECT_EQ(IntersectLineSegment(0, 1, -3, CPoint(4, 0), CPoint(9, 0), x), 0);  // horizontal, apart
     EXPECT_EQ(IntersectLineSegment(a, b, c, CPoint(0, 20), CPoint(0, 30), x), 3);
     EXPECT_EQ(IntersectLineSegmentPt(CPoint(0, 0), CPoint(0, 10), CPoint(-5, 3), CPoint(5, 3), x), 1);
+    // A unit-normal line that is vertical up to rounding (b about 1e-13):
+    // a vertical segment 10 units off is apart, one on it lies on it.
+    const double theta = 1.570796326795;  // the kernel's quarter turn
+    const double ua = std::sin(theta), ub = -std::cos(theta), uc = -ua * 50;
+    ASSERT_NE(ub, 0.0);
+    EXPECT_EQ(IntersectLineSegment(ua, ub, uc, CPoint(60, 0), CPoint(60, 40), x), 0);
+    EXPECT_EQ(IntersectLineSegment(ua, ub, uc, CPoint(50, 0), CPoint(50, 40), x), 3);
+    EXPECT_EQ(IntersectLineSegment(ua, ub, uc, CPoint(0, 7), CPoint(100, 7), x), 1);
+    EXPECT_EQ(x, CPoint(50, 7));
 }
 
 }  // namespace

@@ -73,6 +73,24 @@ TEST(IntersectPolylineCircle, EachPointOnce) {
     EXPECT_EQ(out, (CPointList{CPoint(10, 0), CPoint(0, 10)}));
 }
 
+TEST(IntersectPolylineCircle, LongWindingPolylineKeepsFirstOccurrences) {
+    // A star winding twice round the circle meets it at the same points on
+    // both turns; only the first turn's points are kept, in order.
+    CPointList star;
+    for (int i = 0; i <= 400; ++i) {
+        const double a = 4 * M_PI * i / 400, r = (i % 2) ? 1200.0 : 800.0;
+        star.emplace_back(static_cast<int>(std::lround(r * std::cos(a))), static_cast<int>(std::lround(r * std::sin(a))));
+    }
+    CPointList out;
+    const int n = IntersectPolylineCircle(star, CPoint(0, 0), 1000, out);
+    ASSERT_EQ(n, static_cast<int>(out.size()));
+    EXPECT_EQ(n, 200);  // one crossing per segment of the first turn
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(std::hypot(out[i].x, out[i].y), 1000.0, 1.0);
+        for (std::size_t j = 0; j < i; ++j) ASSERT_NE(out[i], out[j]);
+    }
+}
+
 TEST(IntersectLineAtLength, ExtendsTheEndSegments) {
     const CPointList line{CPoint(0, 0), CPoint(10, 0), CPoint(20, 0)};
     double a, b, c;

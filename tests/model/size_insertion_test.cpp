@@ -2,6 +2,7 @@
 // leaves every per-size array as long as the size list.
 #include <gtest/gtest.h>
 
+#include "model/mtm_rule.h"
 #include "test_kinds.h"
 
 namespace {
@@ -22,6 +23,8 @@ struct Model {
     TestElement* everywhere = nullptr;
     TestElement* onlyInSize1 = nullptr;
     CountingLineGrade* lineGrade = nullptr;
+    CGMTMRule* rule = nullptr;
+    CGDPoint* ruled = nullptr;   // placed by the rule
 
     Model() {
         row = style->AddSizeTableRow("chest");
@@ -34,6 +37,9 @@ struct Model {
         auto grade = std::make_unique<CountingLineGrade>(pattern);
         grade->values.assign(3, 0);
         lineGrade = static_cast<CountingLineGrade*>(pattern->AddLineGrade(std::move(grade)));
+        rule = static_cast<CGMTMRule*>(pattern->AddMTM(std::make_unique<CGMTMRule>(kMTMStraight, pattern)));
+        ruled = AddPoint(pattern, CPoint(50, 50));
+        rule->Set(AddPoint(pattern, CPoint(0, 0)), ruled, nullptr, "chest/4");
     }
 
     void ExpectAligned() const {
@@ -50,6 +56,14 @@ struct Model {
         pattern->GetDesignElements(design);
         for (CGDPPrimitive* d : design) EXPECT_EQ(d->GetSizeCount(), n);
         EXPECT_EQ(static_cast<int>(lineGrade->values.size()), n);
+        std::vector<double> proportions;
+        rule->GetAxis(proportions);
+        EXPECT_EQ(static_cast<int>(proportions.size()), n);
+        if (n > 0) {
+            ASSERT_NE(ruled->GetMTMRecord(), nullptr);
+            EXPECT_EQ(static_cast<int>(ruled->GetMTMRecord()->c.vectors.size()), n);
+            EXPECT_EQ(static_cast<int>(ruled->GetMTMRecord()->c.factors.size()), n);
+        }
         for (int s = 0; s < n; ++s) {
             EXPECT_TRUE(pattern->IsSizeElement(s, everywhere)) << "size " << s;
             pattern->GetSizeBoundRect(s);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/notifier.h"
+#include "model/mtm_rule.h"
 #include "test_kinds.h"
 
 namespace {
@@ -164,6 +165,51 @@ TEST(StylePicking, NearestPointWinsAndFarPointFails) {
     EXPECT_DOUBLE_EQ(distance, 1.0);
     EXPECT_EQ(style->FindDesignElementAt(CPoint(100, 100), 5.0, -1, element, hit, distance), 0);
     EXPECT_EQ(style->FindDesignElementAt(CPoint(9, 0), 5.0, kDesignCurve, element, hit, distance), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatternStructure, UsedElementsAreHiddenAndUnusedOnesPurged) {
+    auto style = MakeStyle(2);
+    CGPattern pattern(style.get());
+    CGDPoint* hiddenOnly = AddPoint(&pattern, {0, 0}, 0);
+    CGDPoint* shown = AddPoint(&pattern, {100, 0});
+    CGDPoint* shared = AddPoint(&pattern, {200, 0}, 0);
+    TestCurve* curve = AddCurve(&pattern, {hiddenOnly, shown, shared});
+    AddCurve(&pattern, {shared, AddPoint(&pattern, {300, 0})});
+    const int before = pattern.GetDesignElementCount();
+
+    pattern.RemoveDesignElement(shown);   // the curve still passes through it
+    EXPECT_EQ(shown->IsVisible(), 0);
+    EXPECT_EQ(pattern.GetDesignElementCount(), before);
+
+    shown->SetVisible(1);
+    pattern.RemoveDesignElement(curve);   // takes the point only it used
+    EXPECT_EQ(pattern.FindDesignElement(curve), -1);
+    EXPECT_EQ(pattern.FindDesignElement(hiddenOnly), -1);
+    EXPECT_GE(pattern.FindDesignElement(shown), 0);
+    EXPECT_GE(pattern.FindDesignElement(shared), 0);
+    EXPECT_EQ(pattern.GetDesignElementCount(), before - 2);
+}
+
+TEST(PatternStructure, SpecialReferencesAndRulesCountAsUses) {
+    auto style = MakeStyle(1);
+    CGPattern pattern(style.get());
+    CGDPoint *a1 = nullptr, *a2 = nullptr;
+    pattern.GetAlignmentPoints(a1, a2);
+    CGDPoint* axis = AddPoint(&pattern, {0, 0});
+    CGDPoint* ruled = AddPoint(&pattern, {0, 0});
+    pattern.SetSymmetryAxis(axis, a2);
+    auto rule = std::make_unique<CGMTMRule>(kMTMStraight, &pattern);
+    rule->Set(ruled, nullptr, nullptr, "");
+    pattern.AddMTM(std::move(rule));
+    for (CGDPoint* p : {a1, axis, ruled}) {
+        pattern.RemoveDesignElement(p);
+        EXPECT_GE(pattern.FindDesignElement(p), 0);
+        EXPECT_EQ(p->IsVisible(), 0);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,25 @@ public:
         return true;
     }
 
+    bool GetMTMCtrlPoints(std::vector<CMTMCtrlPoint>& out, bool& isClosed) const override {
+        out.clear();
+        for (size_t i = 0; i < points.size(); ++i)
+            out.push_back({points[i], i < graded.size() ? graded[i] : 0, 0});
+        isClosed = closed;
+        return !out.empty();
+    }
+
+    void DrawAt(int size, CDrawContext*, double, CPoint) override { drawnSizes.push_back(size); }
+    CRect GetBoundRect(int size) override {
+        CPointList list;
+        CalcPoints(size, list);
+        return GetPolylineRect(list);
+    }
+
     std::vector<CGDPoint*> points;
+    std::vector<int> graded;   // grade flags of the control points
+    std::vector<int> drawnSizes;
+    bool closed = false;
 };
 
 // A piece element with settable geometry and links.
@@ -65,6 +84,9 @@ public:
     // Elements whose change this one follows (it passes the change on).
     std::vector<CGPPrimitive*> follows;
     int changeCount = 0;
+    // Control points for made-to-measure placement.
+    std::vector<CMTMCtrlPoint> ctrl;
+    CGDPPrimitive* designElement = nullptr;   // an assistant line's structure curve
 
     bool GetPoints(int size, CPointList& out) override {
         out = size >= 0 && size < static_cast<int>(perSize.size()) ? perSize[size] : outline;
@@ -127,6 +149,30 @@ public:
         CGPPrimitive::SetModified(size);
     }
     bool FindNearestCtrlPoint(int size, CPoint p, double tol, CGDPPrimitive*& point, double& distance) override;
+    // Nearest outline vertex; no control point object is reported.
+    bool FindNearestCtrlPointEx(int size, CPoint p, double tol, CGPCtrlPoint*& pieceCtrl, CGDCtrlPoint*& designCtrl,
+                                double& distance, int, int) override {
+        CPointList points;
+        GetPoints(size, points);
+        double best = 1e300;
+        for (CPoint q : points) best = std::min(best, std::hypot(double(p.x - q.x), double(p.y - q.y)));
+        if (best > tol) return false;
+        pieceCtrl = nullptr;
+        designCtrl = nullptr;
+        distance = best;
+        return true;
+    }
+    bool GetMTMCtrlPoints(std::vector<CMTMCtrlPoint>& out) const override {
+        out = ctrl;
+        return !ctrl.empty();
+    }
+    CGDPPrimitive* GetDesignElement() const override { return designElement; }
+    // An assistant line's points are its outline.
+    bool GetDesignPoints(int size, CPointList& out) override { return GetPoints(size, out); }
+    void DrawDefault(CDrawContext*, int, int, double, double, int size, double, int, int) override {
+        drawnSizes.push_back(size);
+    }
+    std::vector<int> drawnSizes;
 
 protected:
     CRect CalcBoundRect(int size) override {

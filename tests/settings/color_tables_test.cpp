@@ -13,7 +13,7 @@ protected:
 
 CNamedColorList Materials(std::initializer_list<const char*> names) {
     CNamedColorList list;
-    int color = 0x10;
+    COLORREF color = 0x10;
     for (const char* name : names) list.push_back({name, color++});
     return list;
 }
@@ -72,7 +72,7 @@ TEST_F(ColorTableTest, SavePutsTheStyleMaterialsFirstInReverseOrder) {
     CNamedColorList read;
     ASSERT_EQ(LoadMaterialColors(read, MaterialFile()).state, CFileStatus::ok);
     EXPECT_EQ(read, table);
-    EXPECT_EQ(read[1].color, 0x111111);
+    EXPECT_EQ(read[1].colour, 0x111111);
 }
 
 TEST_F(ColorTableTest, ApplyRecoloursKnownMaterialsInPlace) {

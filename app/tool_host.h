@@ -1,0 +1,29 @@
+// What a tool may ask of the view it works in. Tools reach the window only
+// through this interface, so that a test can drive a tool without one.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+class CGStyle;
+
+class IToolHost {
+public:
+    virtual ~IToolHost() = default;
+
+    // The style the tool works on; null while there is none.
+    virtual CGStyle* GetStyle() const = 0;
+    // Asks for the whole view to be drawn again.
+    virtual void InvalidateView() = 0;
+    // The cursor of the tool, by cursor id.
+    virtual void SetToolCursor(int cursorId) = 0;
+    // Shows the prompt of that string id in the status bar.
+    virtual void SetStatusPrompt(int promptId) = 0;
+    // The client rectangle of the view: (0, 0, width, height).
+    virtual CRect GetViewClientRect() const = 0;
+    // Ends the temporary zoom of the Space key.
+    virtual void EndTemporaryZoom() = 0;
+    // A message box with the product caption (MB_ flags); returns the answer.
+    virtual int MessageBox(const std::string& text, unsigned type) = 0;
+};

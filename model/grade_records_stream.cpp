@@ -1,0 +1,214 @@
+// Grade records: their data, stream records, copying and the line-grade drawing.
+#include "geometry/point_transforms.h"
+#include "geometry/units.h"
+#include "model/design_element.h"
+#include "model/grade_records.h"
+#include "model/pattern.h"
+#include "model/style.h"
+#include "platform/archive.h"
+#include "platform/drawing_context.h"
+
+namespace {
+
+constexpr int kRuleKinds[] = {1, 2, 4, 8};
+constexpr int kRuleOps[] = {1, 2, 4, 8, 16, 32};
+// Least bytes of a rule record: two ints, a double, an empty string.
+constexpr std::size_t kRuleMinBytes = 4 + 4 + 8 + 1;
+
+template <std::size_t N>
+bool OneOf(const int (&table)[N], int v) {
+    for (int t : table)
+        if (t == v) return true;
+    return false;
+}
+
+// An unknown kind or operator keeps the rule's previous value.
+void ReadRule(CArchive& ar, CGGradeRule& rule) {
+    std::int32_t kind = 0, op = 0;
+    ar >> kind >> op >> rule.value >> rule.text;
+    if (OneOf(kRuleKinds, kind)) rule.kind = kind;
+    if (OneOf(kRuleOps, op)) rule.op = op;
+}
+
+void WriteRule(CArchive& ar, const CGGradeRule& rule) {
+    ar << static_cast<std::int32_t>(rule.kind) << static_cast<std::int32_t>(rule.op) << rule.value << rule.text;
+}
+
+void ReadRules(CArchive& ar, CGGradeRuleList& rules) {
+    rules.assign(ar.ReadCount(kRuleMinBytes), CGGradeRule());
+    for (CGGradeRule& r : rules) ReadRule(ar, r);
+}
+
+void WriteRules(CArchive& ar, const CGGradeRuleList& rules) {
+    ar << static_cast<std::int32_t>(rules.size());
+    for (const CGGradeRule& r : rules) WriteRule(ar, r);
+}
+
+void ReadPointKinds(CArchive& ar, std::vector<CPointKind>& list) {
+    list.resize(ar.ReadCount(12));
+    for (CPointKind& p : list) ar >> p.point.x >> p.point.y >> p.flag;
+}
+
+void WritePointKinds(CArchive& ar, const std::vector<CPointKind>& list) {
+    ar << static_cast<std::int32_t>(list.size());
+    for (const CPointKind& p : list)
+        ar << static_cast<std::int32_t>(p.point.x) << static_cast<std::int32_t>(p.point.y)
+           << static_cast<std::int32_t>(p.flag);
+}
+
+int NumberOf(const CGPattern* pattern, const CGDPPrimitive* point) {
+    if (!point) return -1;
+    return pattern ? pattern->GetDesignElementIndex(point) : point->GetId();
+}
+
+}  // namespace
+
+// ---- Grade points ----
+
+void CGGradePoint::Set(CGDPPrimitive* point, const CGGradeRuleList& xRules, const CGGradeRuleList& yRules,
+                       double angle) {
+    m_point = point;
+    m_xRules = xRules;
+    m_yRules = yRules;
+    m_angle = angle;
+}
+
+void CGGradePoint::Get(CGDPPrimitive*& point, CGGradeRuleList& xRules, CGGradeRuleList& yRules,
+                       double& angle) const {
+    point = m_point;
+    xRules = m_xRules;
+    yRules = m_yRules;
+    angle = m_angle;
+}
+
+int CGGradePoint::Read(CArchive& ar) {
+    std::int32_t pointId = -1;
+    CGGradeRuleList xRules, yRules;
+    double angle = 0;
+    ar >> pointId;
+    ReadRules(ar, xRules);
+    ReadRules(ar, yRules);
+    ar >> angle;
+    m_pointId = pointId;
+    m_xRules = std::move(xRules);
+    m_yRules = std::move(yRules);
+    m_angle = angle;
+    ResolvePoint();
+    return 1;
+}
+
+int CGGradePoint::Write(CArchive& ar) {
+    m_pointId = NumberOf(m_pattern, m_point);
+    ar << static_cast<std::int32_t>(m_pointId);
+    WriteRules(ar, m_xRules);
+    WriteRules(ar, m_yRules);
+    ar << m_angle;
+    return 1;
+}
+
+int CGGradePoint::SkipRead(CArchive& ar) {
+    CGGradePoint scratch(nullptr);
+    return scratch.Read(ar);
+}
+
+void CGGradePoint::CopyFrom(const CGGradePoint& source) {
+    m_xRules = source.m_xRules;
+    m_yRules = source.m_yRules;
+    m_angle = source.m_angle;
+    m_pointId = NumberOf(source.m_pattern, source.m_point);
+    m_point = nullptr;
+}
+
+void CGGradePoint::ResolvePoint() {
+    m_point = m_pattern && m_pointId >= 0 ? m_pattern->GetDesignElementAt(m_pointId) : nullptr;
+}
+
+// ---- Line grades ----
+
+void CGLineGrade::Set(const std::vector<CPointKind>& points, const std::vector<CPointKind>& sizeValues, int mode) {
+    m_points = points;
+    m_sizeValues = sizeValues;
+    m_mode = mode;
+}
+
+int CGLineGrade::Read(CArchive& ar) {
+    std::vector<CPointKind> points, values;
+    std::int32_t mode = 0;
+    ReadPointKinds(ar, points);
+    ReadPointKinds(ar, values);
+    ar >> mode;
+    // Too few records for the style's sizes: repeat the last one.
+    const int sizes = m_pattern && m_pattern->GetStyle() ? m_pattern->GetStyle()->GetSizeCount() : 0;
+    const CPointKind last = values.empty() ? CPointKind() : values.back();
+    while (static_cast<int>(values.size()) < sizes) values.push_back(last);
+    m_points = std::move(points);
+    m_sizeValues = std::move(values);
+    m_mode = mode;
+    return 1;
+}
+
+int CGLineGrade::Write(CArchive& ar) const {
+    WritePointKinds(ar, m_points);
+    ar << static_cast<std::int32_t>(m_sizeValues.size());
+    for (const CPointKind& v : m_sizeValues)
+        ar << static_cast<std::int32_t>(v.point.x) << static_cast<std::int32_t>(v.point.y)
+           << static_cast<std::int32_t>(v.flag);
+    ar << static_cast<std::int32_t>(m_mode);
+    return 1;
+}
+
+int CGLineGrade::SkipRead(CArchive& ar) {
+    CGLineGrade scratch(nullptr);
+    return scratch.Read(ar);
+}
+
+void CGLineGrade::CopyFrom(const CGLineGrade& source) {
+    m_points = source.m_points;
+    m_sizeValues = source.m_sizeValues;
+    m_mode = source.m_mode;
+}
+
+namespace {
+
+struct MarkerHalf {
+    int mode, hx, hy;
+    bool diamond;
+};
+constexpr MarkerHalf kMarkers[] = {{1, 9, 3, true}, {2, 3, 9, true}, {3, 4, 4, false}};
+
+void DrawAlignmentMarker(CDrawContext* dc, CPoint p, int mode) {
+    for (const MarkerHalf& m : kMarkers) {
+        if (m.mode != mode) continue;
+        const CPointList shape = m.diamond
+            ? CPointList{{p.x - m.hx, p.y}, {p.x, p.y + m.hy}, {p.x + m.hx, p.y}, {p.x, p.y - m.hy}}
+            : CPointList{{p.x - m.hx, p.y + m.hy}, {p.x + m.hx, p.y + m.hy}, {p.x + m.hx, p.y - m.hy},
+                         {p.x - m.hx, p.y - m.hy}};
+        dc->Polygon(shape);
+    }
+}
+
+}  // namespace
+
+void CGLineGrade::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, COLORREF colour, double scale,
+                       int ox, int oy) const {
+    if (!dc || m_points.size() < 2 || scale == 0) return;
+    CPointList view;
+    for (const CPointKind& k : m_points) {
+        CPoint p = k.point;
+        RotatePoint(p, cx, cy, sinA, cosA);
+        view.push_back({RoundToInt((p.x - ox) / scale), RoundToInt((p.y - oy) / scale)});
+    }
+    const CPen old = dc->SelectObject(CPen{PS_SOLID, 2.0f, colour});
+    dc->Polyline(view);
+    const CBrush oldBrush = dc->SelectObject(CBrush{BS_HOLLOW, colour});
+    // Markers at the first point, the first flagged inner point and the last.
+    DrawAlignmentMarker(dc, view.front(), m_mode);
+    for (size_t i = 1; i + 1 < m_points.size(); ++i)
+        if (m_points[i].flag) {
+            DrawAlignmentMarker(dc, view[i], m_mode);
+            break;
+        }
+    DrawAlignmentMarker(dc, view.back(), m_mode);
+    dc->SelectObject(oldBrush);
+    dc->SelectObject(old);
+}

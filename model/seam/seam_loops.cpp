@@ -1,0 +1,251 @@
+// Cutting self-intersection loops out of a closed seam line. The scan pairs
+// each segment with the first later segment it meets; the ring is a linked
+// list whose segments sit in a grid, so that a cut costs about the length of
+// the loop it removes and a query only the segments near it.
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "geometry/lines.h"
+#include "geometry/point_lists.h"
+#include "model/curves/pattern_curve.h"
+
+namespace {
+
+double Cross(CPoint a, CPoint b) { return double(a.x) * b.y - double(b.x) * a.y; }
+
+class LoopRing {
+public:
+    explicit LoopRing(const CPointList& list) { Build(list); }
+
+    void Build(const CPointList& list) {
+        m_nodes.clear();
+        m_cells.clear();
+        m_wide.clear();
+        const int n = static_cast<int>(list.size());
+        CRect box(list[0], list[0]);
+        for (const CPoint& p : list) {
+            box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+            box.top = std::min(box.top, p.y), box.bottom = std::max(box.bottom, p.y);
+        }
+        m_x0 = box.left, m_y0 = box.top;
+        const double side = std::sqrt(std::max(1.0, double(n)));
+        m_cellW = std::max(1.0, (double(box.right) - box.left + 1) / side);
+        m_cellH = std::max(1.0, (double(box.bottom) - box.top + 1) / side);
+        m_cols = static_cast<int>(side) + 1;
+        m_area2 = 0;
+        for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true});
+        m_head = 0;
+        m_count = n;
+        for (int i = 0; i < n; ++i) {
+            m_area2 += Cross(list[i], list[(i + 1) % n]);
+            Register(i);
+        }
+        m_stamp.assign(m_nodes.size(), 0);
+    }
+
+    int Count() const { return m_count; }
+    int Head() const { return m_head; }
+    int Next(int id) const { return m_nodes[id].next; }
+    int Prev(int id) const { return m_nodes[id].prev; }
+    CPoint At(int id) const { return m_nodes[id].pt; }
+    bool IsTail(int id) const { return m_nodes[id].next == m_head; }
+    double Area() const { return std::fabs(m_area2) / 2; }
+
+    // The first segment after `from` (in ring order, before the closing one
+    // when from is the head) that the segment from-next meets; -1 when none.
+    int FirstCut(int from, CPoint& x) {
+        const CPoint q = At(from), r = At(Next(from));
+        const double after = m_nodes[Next(from)].key;
+        const int tail = Prev(m_head);
+        int best = -1;
+        CPoint bestX;
+        Candidates(q, r, [&](int j) {
+            if (!m_nodes[j].alive || m_nodes[j].key <= after || (from == m_head && j == tail)) return;
+            if (best >= 0 && m_nodes[j].key >= m_nodes[best].key) return;
+            const CPoint s = At(j), p2 = At(Next(j));
+            if (s == p2) return;
+            CPoint cross;
+            const int res = IntersectSegments(q, r, s, p2, cross);
+            if (res == kSegCross) bestX = cross;
+            else if (res == kSegTouchEnds || res == kSegShareEnd) bestX = p2;
+            else return;
+            best = j;
+            x = bestX;
+        });
+        if (best >= 0) x = bestX;
+        return best;
+    }
+
+    // Takes the points after `from` up to and including `to` out of the ring
+    // into loop (which starts with x); returns the signed double area of the loop.
+    double TakeOut(int from, int to, CPoint x, CPointList& loop) {
+        loop.assign(1, x);
+        double loopArea2 = 0;
+        CPoint last = x;
+        m_area2 -= Cross(At(from), At(Next(from)));
+        for (int k = Next(from);; k = Next(k)) {
+            loop.push_back(At(k));
+            loopArea2 += Cross(last, At(k));
+            last = At(k);
+            m_area2 -= Cross(At(k), At(Next(k)));
+            m_nodes[k].alive = false;
+            --m_count;
+            if (k == to) break;
+        }
+        loopArea2 += Cross(last, x);
+        const int after = Next(to);
+        Link(from, after);
+        return loopArea2;
+    }
+
+    // Puts a new point between from and its successor.
+    int InsertAfter(int from, CPoint p) {
+        const int next = Next(from);
+        double key = (m_nodes[from].key + m_nodes[next].key) / 2;
+        if (next == m_head) key = m_nodes[from].key + 1;
+        m_area2 -= Cross(At(from), At(next));
+        m_nodes.push_back(Node{p, from, next, key, true});
+        m_stamp.push_back(0);
+        const int id = static_cast<int>(m_nodes.size()) - 1;
+        m_nodes[from].next = id;
+        m_nodes[next].prev = id;
+        m_area2 += Cross(At(from), p) + Cross(p, At(next));
+        ++m_count;
+        Register(from);
+        Register(id);
+        return id;
+    }
+
+    void Remove(int id) {
+        const int prev = Prev(id), next = Next(id);
+        m_area2 -= Cross(At(prev), At(id)) + Cross(At(id), At(next));
+        m_nodes[id].alive = false;
+        --m_count;
+        if (id == m_head) m_head = next;
+        m_nodes[prev].next = next;
+        m_nodes[next].prev = prev;
+        m_area2 += Cross(At(prev), At(next));
+        Register(prev);
+    }
+
+    CPointList Points() const {
+        CPointList out;
+        int k = m_head;
+        for (int i = 0; i < m_count; ++i, k = Next(k)) out.push_back(At(k));
+        return out;
+    }
+
+    // Keys must keep growing along the ring; renumber when halving ran out.
+    bool KeysTight(int a, int b) const { return std::fabs(m_nodes[b].key - m_nodes[a].key) < 1e-9; }
+
+private:
+    struct Node {
+        CPoint pt;
+        int prev, next;
+        double key;   // grows along the ring from the head
+        bool alive;
+    };
+
+    void Link(int a, int b) {
+        m_nodes[a].next = b;
+        m_nodes[b].prev = a;
+        m_area2 += Cross(At(a), At(b));
+        Register(a);
+    }
+
+    int Col(double x) const { return std::clamp(static_cast<int>((x - m_x0) / m_cellW), 0, m_cols - 1); }
+    int Row(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cellH), 0, m_cols - 1); }
+    std::int64_t Cell(int c, int r) const { return std::int64_t(r) * m_cols + c; }
+
+    // Files the segment that starts at id under the cells its box meets.
+    void Register(int id) {
+        const CPoint a = At(id), b = At(Next(id));
+        const int c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
+        const int r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
+        if (std::int64_t(c1 - c0 + 1) * (r1 - r0 + 1) > 64) {
+            m_wide.push_back(id);
+            return;
+        }
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) m_cells[Cell(c, r)].push_back(id);
+    }
+
+    template <class Fn> void Candidates(CPoint a, CPoint b, Fn fn) {
+        ++m_query;
+        auto visit = [&](int id) {
+            if (m_stamp[id] == m_query) return;
+            m_stamp[id] = m_query;
+            fn(id);
+        };
+        const int c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
+        const int r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                if (auto it = m_cells.find(Cell(c, r)); it != m_cells.end())
+                    for (int id : it->second) visit(id);
+        for (int id : m_wide) visit(id);
+    }
+
+    std::vector<Node> m_nodes;
+    std::unordered_map<std::int64_t, std::vector<int>> m_cells;
+    std::vector<int> m_wide;
+    std::vector<int> m_stamp;
+    int m_query = 0;
+    int m_head = 0;
+    int m_count = 0;
+    int m_cols = 1;
+    double m_x0 = 0, m_y0 = 0, m_cellW = 1, m_cellH = 1;
+    double m_area2 = 0;
+};
+
+}  // namespace
+
+void CGPCurve::RemoveClosedLoops(CPointList& list) const {
+    if (list.size() <= 3) return;
+    LoopRing ring(list);
+    int scan = ring.Head();
+    CPointList loop;
+    // Every cut takes at least one point out for good, and every other step moves on.
+    for (size_t guard = 8 * list.size() + 16; guard > 0 && !ring.IsTail(scan) && ring.Count() > 3; --guard) {
+        const CPoint q = ring.At(scan), r = ring.At(ring.Next(scan));
+        CPoint x;
+        const int j = q == r ? -1 : ring.FirstCut(scan, x);
+        if (j < 0) {
+            scan = ring.Next(scan);
+            continue;
+        }
+        const int p2 = ring.Next(j);
+        const CPoint p2pt = ring.At(p2);
+        const double loopArea = std::fabs(ring.TakeOut(scan, j, x, loop)) / 2;
+        if (x != q && x != p2pt) {
+            if (ring.KeysTight(scan, p2)) {
+                // Rare: halved keys ran out. Renumber by rebuilding at the same place.
+                CPointList now = ring.Points();
+                const int at = static_cast<int>(std::find(now.begin(), now.end(), q) - now.begin());
+                ring.Build(now);
+                scan = at;
+                ring.InsertAfter(scan, x);
+            } else {
+                ring.InsertAfter(scan, x);
+            }
+        } else if (p2pt == q && ring.Count() > 1) {
+            ring.Remove(ring.Prev(p2));
+        }
+        if (ring.Area() < loopArea) {
+            RemoveDuplicatePointsClosed(loop);
+            if (loop.size() <= 3) {
+                list = loop;
+                return;
+            }
+            ring.Build(loop);
+            scan = ring.Head();
+            continue;
+        }
+        // Two points back from p2, not beyond the head.
+        scan = p2;
+        for (int k = 0; k < 2 && scan != ring.Head(); ++k) scan = ring.Prev(scan);
+    }
+    list = ring.Points();
+}

@@ -1,0 +1,52 @@
+// A tool that keeps a line of text per call it receives, for the view's
+// input tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/krv_tool.h"
+
+class CRecordingTool : public CKRVTool {
+public:
+    std::vector<std::string> calls;
+    int spaceAnswer = 0;   // what OnSpaceDown returns
+
+    void Add(const std::string& call) { calls.push_back(call); }
+    static std::string At(const char* name, unsigned flags, CPoint p) {
+        return std::string(name) + " " + std::to_string(flags) + " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    }
+
+    void Activate() override { Add("Activate"); }
+    void Deactivate() override { Add("Deactivate"); }
+    void OnLButtonDown(unsigned f, CPoint p) override { Add(At("LDown", f, p)); }
+    void OnLButtonUp(unsigned f, CPoint p) override { Add(At("LUp", f, p)); }
+    void OnLButtonDblClk(unsigned f, CPoint p) override { Add(At("LDbl", f, p)); }
+    void OnRButtonDown(unsigned f, CPoint p) override { Add(At("RDown", f, p)); }
+    void OnRButtonUp(unsigned f, CPoint p) override { Add(At("RUp", f, p)); }
+    void OnMouseMove(unsigned f, CPoint p) override {
+        CKRVTool::OnMouseMove(f, p);
+        Add(At("Move", f, p));
+    }
+    void OnTabDown() override { Add("TabDown"); }
+    void OnTabUp() override { Add("TabUp"); }
+    void OnEnterDown() override { Add("EnterDown"); }
+    void OnDeleteUp() override { Add("DeleteUp"); }
+    int OnSpaceDown() override {
+        Add("SpaceDown");
+        return spaceAnswer;
+    }
+    void OnSpaceUp() override { Add("SpaceUp"); }
+    void OnDigitDown(char c) override { Add(std::string("DigitDown ") + c); }
+    void OnDigitUp(char c) override { Add(std::string("DigitUp ") + c); }
+    void OnCharDown(char c) override { Add(std::string("CharDown ") + c); }
+    void OnCharUp(char c) override { Add(std::string("CharUp ") + c); }
+
+    // The calls whose text starts with prefix.
+    std::vector<std::string> Starting(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const std::string& c : calls)
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+};
