@@ -1,5 +1,6 @@
 #include "app/command_text.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/string_table.h"
@@ -9,6 +10,12 @@ QString StringText(int id) { return QString::fromStdString(qmkvt::LoadString(id)
 QString MenuText(int id) {
     QString text = StringText(id);
     return text.section('\n', 0, 0).section('\t', 0, 0);
+}
+
+QString PlainMenuText(int id) {
+    QString text = MenuText(id);
+    text.remove(QRegularExpression("\\(&.\\)$"));
+    return text.remove('&');
 }
 
 QKeySequence MenuShortcut(int id) {

@@ -12,6 +12,8 @@ QString StringText(int id);
 QString MenuText(int id);
 // The shortcut after the tab; empty when none.
 QKeySequence MenuShortcut(int id);
+// The menu part without its mnemonic: "标尺(&R)" gives "标尺", "&File" "File".
+QString PlainMenuText(int id);
 // The tool tip: after the line break, else the menu part without "&".
 QString TipText(int id);
 // The status prompt: before the line break.

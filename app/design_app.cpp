@@ -6,6 +6,7 @@
 #include "app/about_dialog.h"
 #include "app/auto_save_timer.h"
 #include "app/file_drop_filter.h"
+#include "app/instance_marker.h"
 #include "app/main_frame.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
@@ -62,6 +63,7 @@ void CDesignApp::SaveSettings() {
 bool CDesignApp::InitInstance(const QStringList& arguments) {
     QApplication::setApplicationName(QString::fromUtf8(kProductName));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kProductName));
+    m_instanceMarker = std::make_unique<CInstanceMarker>();
     m_cmdInfo = ParseCommandLine(arguments);
     SetNotifier(&m_notifier);
 
@@ -80,6 +82,7 @@ bool CDesignApp::InitInstance(const QStringList& arguments) {
         m_pDocument->AddListener(this);
         m_pMainFrame = std::make_unique<CMainFrame>();
         m_pMainFrame->AttachDocument(m_pDocument.get());
+        m_pMainFrame->SetRecentFiles(m_recent.get(), [this](int i) { return OnOpenRecentFile(i); });
         m_pDocument->StartUndoTrimming();
 
         // A design that cannot be opened is reported; the program starts
@@ -112,7 +115,12 @@ int CDesignApp::ExitInstance(int exitCode) {
     m_secrets.reset();
     m_recent.reset();
     SetNotifier(nullptr);
+    m_instanceMarker.reset();
     return exitCode;
+}
+
+bool CDesignApp::IsOtherInstanceRunning() const {
+    return m_instanceMarker && m_instanceMarker->OtherInstanceRunning();
 }
 
 bool CDesignApp::OpenDocumentFile(const std::string& path) {

@@ -18,6 +18,7 @@
 #include "app/recent_file_list.h"
 
 class CAutoSaveTimer;
+class CInstanceMarker;
 class CMainFrame;
 class CQPainterDrawContext;
 class ISecretStore;
@@ -60,6 +61,8 @@ public:
     CDesignDoc* GetDocument() const { return m_pDocument.get(); }
     CRecentFileList* GetRecentFileList() const { return m_recent.get(); }
     CAutoSaveTimer* GetAutoSaveTimer() const { return m_autoSave.get(); }
+    // Another instance of the program was running when this one started.
+    bool IsOtherInstanceRunning() const;
     // The main window's title: the design's file name, a star while it has
     // unsaved changes, and the product name.
     std::string GetWindowTitle() const;
@@ -72,6 +75,7 @@ private:
     void DocumentStateChanged() override;
 
     CCommandLineInfo m_cmdInfo;
+    std::unique_ptr<CInstanceMarker> m_instanceMarker;
     CMessageBoxNotifier m_notifier;
     // Text is measured in screen pixels on a small picture with real fonts.
     QImage m_measureImage;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/design_file.h"
+#include "app/pattern_extent.h"
 #include "app/recent_file_list.h"
 #include "app/style_stream.h"
 #include "app/ui_helpers.h"
@@ -297,23 +298,13 @@ std::vector<CPointList> PlacedCutLines(const CGStyle& style, int size) {
     return lines;
 }
 
-CRect BoundsWith(CRect r, const std::vector<CPointList>& lines) {
-    for (const CPointList& line : lines)
-        for (const CPoint& q : line) {
-            if (r.right <= r.left && r.bottom <= r.top) r = CRect(q.x, q.y, q.x, q.y);
-            r.left = std::min(r.left, q.x);
-            r.top = std::min(r.top, q.y);
-            r.right = std::max(r.right, q.x);
-            r.bottom = std::max(r.bottom, q.y);
-        }
-    return r;
-}
-
 // One preview polyline: model points to preview pixels, without repeats.
-CPolylineRec PreviewLine(const CPointList& points, CPoint corner, double scale, COLORREF colour, int kind) {
+CPolylineRec PreviewLine(const CPointList& points, CPoint corner, double scale, COLORREF colour, int kind,
+                         int lineStyle) {
     CPolylineRec rec;
     rec.colour = colour;
     rec.kind = kind;
+    rec.lineStyle = lineStyle;
     for (const CPoint& p : points) {
         const CPoint q(RoundToInt((p.x - corner.x) / scale), RoundToInt((p.y - corner.y) / scale));
         if (rec.points.empty() || rec.points.back() != q) rec.points.push_back(q);
@@ -326,8 +317,8 @@ CPolylineRec PreviewLine(const CPointList& points, CPoint corner, double scale, 
 void CDesignDoc::BuildPreviewOutlines(int width, int height, CPolylineRecList& out) const {
     out.clear();
     const int base = m_pStyle->GetBaseSize();
-    const std::vector<CPointList> cutLines = PlacedCutLines(*m_pStyle, base);
-    const CRect r = BoundsWith(m_pStyle->GetDesignBoundRect(base), cutLines);
+    CRect r;
+    r.UnionRect(m_pStyle->GetDesignBoundRect(base), StylePatternExtent(*m_pStyle));
     const int w = r.right - r.left;
     const int h = r.bottom - r.top;
     if (w < 10 || h < 10 || width < 3 || height < 3) return;
@@ -338,14 +329,14 @@ void CDesignDoc::BuildPreviewOutlines(int width, int height, CPolylineRecList& o
     m_pStyle->GetDesignElements(elements);
     for (CGDPPrimitive* e : elements) {
         CPointList points;
-        if (!e->IsVisible() || e->GetType() != 2 || !e->CalcPoints(base, points)) continue;
-        CPolylineRec rec = PreviewLine(points, corner, scale, e->GetColor(), 0);
+        if (!e->IsVisible() || e->GetType() != kDesignCurve || !e->CalcPoints(base, points)) continue;
+        CPolylineRec rec = PreviewLine(points, corner, scale, e->GetColor(), 0, e->GetLineStyle());
         if (rec.points.size() >= 2) out.push_back(std::move(rec));
     }
     const CGSizeItem* size = m_pStyle->GetSize(base);
     const COLORREF sizeColour = size ? size->GetColor() : 0;
-    for (const CPointList& line : cutLines) {
-        CPolylineRec rec = PreviewLine(line, corner, scale, sizeColour, 1);
+    for (const CPointList& line : PlacedCutLines(*m_pStyle, base)) {
+        CPolylineRec rec = PreviewLine(line, corner, scale, sizeColour, 1, 0);
         if (rec.points.size() >= 2) out.push_back(std::move(rec));
     }
 }

@@ -110,7 +110,7 @@ bool IsCompleteDesignFile(const fs::path& file) {
     unsigned char b[4];
     if (!in.read(reinterpret_cast<char*>(b), 4)) return false;
     const std::uint32_t end = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-    return end == kDesignEndMarker;
+    return end == kvt::kEndMarker;
 }
 
 CDesignSaveResult SaveDesignFile(const fs::path& target, const std::function<void(CArchive&)>& write) {

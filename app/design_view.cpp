@@ -1,5 +1,6 @@
 #include "app/design_view.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QScrollBar>
 
@@ -8,6 +9,9 @@
 #include <limits>
 
 #include "app/tool_table.h"
+#include "app/view_pattern_selection.h"
+#include "model/model_state.h"
+#include "model/style.h"
 #include "platform/notifier.h"
 #include "settings/config_values.h"
 
@@ -21,6 +25,10 @@ constexpr int kSmartPenCursor = 625;
 // Every tool cursor becomes this one while the cursor style setting is on.
 constexpr int kPlainCursor = 617;
 constexpr int kZoomCursor = 616;
+constexpr int kCurveAdjustCommand = 24449;
+constexpr int kCurveStretchCommand = 24705;
+constexpr int kCurveStretchCursor = 778;
+constexpr int kTempAssistantCommand = 24710;
 
 struct CursorShape {
     int id;
@@ -62,12 +70,16 @@ CDesignView::CDesignView(QWidget* parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { OnScrollBar(Qt::Horizontal, v); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { OnScrollBar(Qt::Vertical, v); });
+    LoadPlotSettings();
+    GetDefaultPaperSize();
 }
 
 CDesignView::~CDesignView() {
     // The tools go in the order the view declares them.
+    m_pPlaceStyle.reset();
     for (int no : ToolDeclarationOrder()) m_tools[static_cast<std::size_t>(no - 1)].reset();
     m_pCurTool = nullptr;
+    PatternSelection().Discard();
 }
 
 void CDesignView::SetStyle(CGStyle* style) {
@@ -80,6 +92,14 @@ CKRVTool* CDesignView::GetTool(int no) const {
     return m_tools[static_cast<std::size_t>(no - 1)].get();
 }
 
+std::unique_ptr<CKRVTool> CDesignView::ReplaceTool(int no, std::unique_ptr<CKRVTool> tool) {
+    if (no < 1 || no > static_cast<int>(m_tools.size()) || !tool) return tool;
+    std::unique_ptr<CKRVTool>& slot = m_tools[static_cast<std::size_t>(no - 1)];
+    if (m_pCurTool == slot.get()) m_pCurTool = tool.get();
+    slot.swap(tool);
+    return tool;
+}
+
 void CDesignView::SelectTool(CKRVTool* tool, int command, int cursorId) {
     if (!tool) return;
     if (m_pCurTool) m_pCurTool->Deactivate();
@@ -90,6 +110,7 @@ void CDesignView::SelectTool(CKRVTool* tool, int command, int cursorId) {
 }
 
 bool CDesignView::OnToolCommand(int command) {
+    if (command == kCurveStretchCommand) return OnCurveStretchCommand();
     const CToolCommand* row = FindToolCommand(command);
     if (!row) return false;
     CKRVTool* tool = GetTool(row->tool);
@@ -99,6 +120,21 @@ bool CDesignView::OnToolCommand(int command) {
     if (cursor == kCursorUnchanged) cursor = m_nCursorId;
     SelectTool(tool, row->storedCommand, cursor);
     if (row->flags & kRedraw) InvalidateView();
+    if (command == kTempAssistantCommand) {
+        // The temporary assistant lines are hidden while they are being set.
+        ModelSettings().showTempAssistantLines = 0;
+        Config().Display.ShowTempAssistantLines = 0;
+        InvalidateView();
+    }
+    return true;
+}
+
+// Curve stretch is the curve-adjust tool (restarted) in its stretch mode;
+// the curve-adjust button stays pressed.
+bool CDesignView::OnCurveStretchCommand() {
+    OnToolCommand(kCurveAdjustCommand);
+    if (auto* tool = dynamic_cast<CPlaceholderTool*>(m_pCurTool)) tool->SetStretchMode(1);
+    SetToolCursor(kCurveStretchCursor);
     return true;
 }
 
@@ -116,6 +152,7 @@ void CDesignView::SetDocumentUndo(std::function<void()> undo, std::function<void
 }
 
 void CDesignView::OnUndo() {
+    if (m_pPlaceStyle) return;   // the preview waits for its click or Esc
     if (m_bTempZoom) {
         GetTool(kToolZoom)->Cancel();
     } else if (m_pCurTool && m_pCurTool->CanUndoStep()) {
@@ -126,16 +163,25 @@ void CDesignView::OnUndo() {
 }
 
 void CDesignView::OnRedo() {
-    if (!m_bTempZoom && m_docRedo) m_docRedo();
+    if (!m_bTempZoom && !m_pPlaceStyle && m_docRedo) m_docRedo();
 }
 
 bool CDesignView::CanUndo() const {
+    if (m_pPlaceStyle) return false;
     const CKRVTool* addressed = m_bTempZoom ? GetTool(kToolZoom) : m_pCurTool;
     return (m_docCanUndo && m_docCanUndo()) || (addressed && addressed->CanUndoStep());
 }
 
 void CDesignView::OnCancel() {
-    if (m_bTempZoom) {
+    QWidget* focus = QApplication::focusWidget();
+    if (m_toolPalette && focus && (focus == m_toolPalette || m_toolPalette->isAncestorOf(focus))) {
+        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+        setFocus(Qt::OtherFocusReason);
+        InvalidateView();
+    } else if (m_pPlaceStyle) {
+        m_pPlaceStyle.reset();
+        InvalidateView();
+    } else if (m_bTempZoom) {
         GetTool(kToolZoom)->Cancel();
     } else if (m_pCurTool) {
         m_pCurTool->Cancel();
@@ -156,6 +202,20 @@ void CDesignView::ToggleSmallestSegmentPicking() {
 }
 
 void CDesignView::InvalidateView() { viewport()->update(); }
+
+void CDesignView::MoveCursorTo(CPoint clientPoint) {
+    QCursor::setPos(viewport()->mapToGlobal(QPoint(clientPoint.x, clientPoint.y)));
+}
+
+void CDesignView::BeginBaseLineCapture() {
+    m_bBaseLineMode = true;
+    if (viewport()->isVisible()) viewport()->grabMouse();
+}
+
+void CDesignView::EndBaseLineCapture() {
+    m_bBaseLineMode = false;
+    if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
+}
 
 void CDesignView::SetToolCursor(int cursorId) {
     if (Config().ViewCursorStyle != 0) cursorId = kPlainCursor;

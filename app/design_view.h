@@ -8,7 +8,9 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,10 +19,13 @@
 
 #include "app/krv_tool.h"
 #include "app/tool_host.h"
+#include "app/view_work_area.h"
 #include "platform/drawing_context.h"
 
 class CGStyle;
 class CGPattern;
+class CGSizeItem;
+class IPieceCarrier;
 
 class CDesignView : public QAbstractScrollArea, public IToolHost {
     Q_OBJECT
@@ -35,6 +40,10 @@ public:
     // ---- Tools ----
     // Tool number no of the tool table (1 to 166).
     CKRVTool* GetTool(int no) const;
+    // Puts a tool object into slot no (a tool class that has landed, or a
+    // test's tool) and hands back the one that was there; a current tool
+    // stays current in its new object.
+    std::unique_ptr<CKRVTool> ReplaceTool(int no, std::unique_ptr<CKRVTool> tool);
     CKRVTool* GetCurrentTool() const { return m_pCurTool; }
     int GetCurrentCommand() const { return m_nCurCommand; }
     // Deactivates the current tool, activates tool, remembers the command
@@ -70,6 +79,7 @@ public:
     void SetStatusPrompt(int promptId) override;
     CRect GetViewClientRect() const override;
     void EndTemporaryZoom() override;
+    void MoveCursorTo(CPoint clientPoint) override;
     int MessageBox(const std::string& text, unsigned type) override;
 
     // ---- Input state ----
@@ -77,7 +87,34 @@ public:
     bool IsSpaceDown() const { return m_bSpaceDown; }
     bool IsKeyHeld(int virtualKey) const { return m_heldKeys.count(virtualKey) > 0; }
     void SetBaseLineMode(bool on) { m_bBaseLineMode = on; }
+    // The base-line tool takes the mouse (also outside the view) until the
+    // capture ends: a press on a ruler and the adjust tool begin it.
+    void BeginBaseLineCapture() override;
+    void EndBaseLineCapture() override;
     bool IsBaseLineMode() const { return m_bBaseLineMode; }
+    // 0 keeps the view from taking the focus on mouse moves while a modeless
+    // dialog is edited; a button press in the view sets it again.
+    void SetFocusOnMove(bool on) { m_bFocusOnMove = on; }
+    bool IsFocusOnMove() const { return m_bFocusOnMove; }
+    // Windows that keep the focus when the mouse moves over the view: the
+    // modeless pattern information dialog (with its children) and, while
+    // the grade-point selection is current, the grid of the point grading bar.
+    void SetPatternInfoDialog(QWidget* dialog) { m_patternInfoDialog = dialog; }
+    void SetPointGradingGrid(QWidget* grid) { m_pointGradingGrid = grid; }
+    // The floating tool palette: Esc with the focus in it gives the focus back.
+    void SetToolPalette(QWidget* palette) { m_toolPalette = palette; }
+
+    // ---- Insertion preview of a style being merged ----
+    // The style waits for a click that places it; its base-size bounds centre
+    // follows the mouse.
+    void SetPendingStyle(std::unique_ptr<CGStyle> style);
+    bool HasPendingStyle() const { return m_pPlaceStyle != nullptr; }
+    // Undo and redo wait while a preview waits for its click.
+    bool IsUndoBlocked() const { return m_pPlaceStyle != nullptr; }
+    CPoint GetPlaceOrigin() const { return m_ptPlaceOrigin; }
+    // Inserts the pending style at the model offset; the document's merge.
+    void SetStyleInserter(std::function<void(CGStyle&, int, int)> insert) { m_insertStyle = std::move(insert); }
+    void PlacePending(int dx, int dy);
 
     // ---- Zoom, scroll and extent ----
     void SetZoom(double scale, int x, int y, bool updateScrollBars);
@@ -86,6 +123,22 @@ public:
     void ZoomToRect(int x1, int y1, int x2, int y2);
     void ShowRealSizeScale();
     void ResetViewForStyle();
+    // The rulers' zero, also kept by the style as its ruler origin.
+    void SetRulerZero(int x, int y);
+    void PutPatternInWorkArea(CGPattern& pattern);
+    void TakePatternsOutOfWorkArea();
+    void PanTo(int x, int y, bool updateScrollBars);
+    // Divides the scale by factor keeping the model point where it is on
+    // screen; no zooming in once both scroll ranges pass 24999.
+    void ZoomByFactorAt(double factor, CPoint model);
+    double GetScreenPixelsPerMMX() const;
+    double GetScreenPixelsPerMMY() const;
+    // Where an object of that size (model units) goes: 60 mm right of or
+    // below the pieces, whichever shows everything at the smaller scale.
+    CPoint FindFreePlacement(CSize size, CPoint current);
+    void FitPatternsToClient();
+    // The document's undo and redo lists are emptied with a new style.
+    void SetUndoClearer(std::function<void()> clear) { m_clearUndo = std::move(clear); }
     CRect GetStructureExtent() const;
     CRect GetPatternSizesRect(CGPattern& pattern) const;
     CRect GetPatternExtent() const;
@@ -99,6 +152,29 @@ public:
     // The picture as the window shows it, composed now.
     QImage RenderImage();
     COLORREF GetBackgroundColor() const;
+
+    // ---- Work area and page overlays ----
+    void LoadPlotSettings();
+    const CPlotPaper& GetPlotPaper() const { return m_plotPaper; }
+    void SetPlotPaper(const CPlotPaper& paper) { m_plotPaper = paper; }
+    // The band: bottom at the drawing's bottom, as high as the usable paper.
+    void UpdateWorkAreaBounds();
+    int GetWorkAreaTop() const { return m_nWorkAreaTop; }
+    int GetWorkAreaBottom() const { return m_nWorkAreaBottom; }
+    // "显示绘图纸范围线": band lines, marks and the band in the fit.
+    void SetWorkAreaLinesShown(bool on) { m_bWorkAreaLines = on; InvalidateView(); }
+    bool IsWorkAreaLinesShown() const { return m_bWorkAreaLines; }
+    void SetPageFrameShown(bool on) { m_bPageFrame = on; InvalidateView(); }
+    bool IsPageFrameShown() const { return m_bPageFrame; }
+    // Page size in 0.1 mm: the default printer's paper, 297 x 420 mm
+    // without a printer. The frame asks again when it shows the page frame.
+    CSize GetDefaultPaperSize();
+    void SetPageSize(int width, int height) { m_nPageWidth = width; m_nPageHeight = height; }
+    // Nothing turns the numbered lines on; three lines by pairs of points.
+    void SetNumberedLines(bool on, const std::array<CPoint, 7>& points) {
+        m_bNumberedLines = on;
+        m_numberedLines = points;
+    }
 
     // The mouse and key handlers with the button and key bits of the tool
     // slots; the Qt events call them, tests may too.
@@ -120,8 +196,18 @@ signals:
     void promptRequested(int promptId);
     // The picture was composed anew: the status bar shows its prompt again.
     void drawn();
+    // Before each picture of a style, while pattern error checking is on:
+    // the error-check window checks the style again.
+    void errorCheckRequested();
     // The mouse moved over the view (client pixels), for the rulers.
     void cursorMoved(QPoint point);
+    // Scale and origin changed: the rulers recompute their marks.
+    void viewTransformChanged(double scale, QPoint origin);
+    // The rulers' zero moved (model units).
+    void rulerZeroChanged(QPoint zero);
+    // An arrow key with grade points selected: the arrow-key grading bar's
+    // button 2010 (left), 2012 (right), 2014 (up) or 2016 (down).
+    void arrowBarCommand(int buttonId);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -160,6 +246,26 @@ private:
     void DrawStructure(CDrawContext& dc, const CRect& visible);
     void DrawPieces(CDrawContext& dc, const CRect& visible);
     void DrawToolFeedback(CDrawContext& dc);
+    void FillPiece(CDrawContext& dc, CGPattern& pattern, CGSizeItem& baseSize, COLORREF fill);
+    void DrawShadow(CDrawContext& dc, CGPattern& pattern, const CRect& visible);
+    void DrawPiece(CDrawContext& dc, CGPattern& pattern, const CRect& visible);
+    void DrawPendingStyle(CDrawContext& dc);
+    void DrawOverlays(CDrawContext& dc, const CRect& client);
+    void DrawWorkAreaLines(CDrawContext& dc, const CRect& client);
+    bool IsOutsideWorkArea(CGPattern& pattern) const;
+    void MarkPieceOutsideWorkArea(CDrawContext& dc, CGPattern& pattern);
+    void DrawPageFrame(CDrawContext& dc);
+    void DrawNumberedLines(CDrawContext& dc);
+    bool KeepsFocus() const;
+    bool OnCurveStretchCommand();
+    void MovePreviewTo(CPoint point);
+    void PlacePreviewAt(CPoint point);
+    double PreviewRatio() const;
+    // Carried pieces stay under the cursor when the view zooms or pans.
+    void CarriedPiecesFollow(IPieceCarrier* carrier, CPoint point);
+    IPieceCarrier* CarryingZoomTool() const;
+    IPieceCarrier* DraggingMoveTool() const;
+    void ResetZoomCursorFlag();
 
     CGStyle* m_pStyle = nullptr;
     std::vector<std::unique_ptr<CKRVTool>> m_tools;   // in creation order
@@ -186,6 +292,26 @@ private:
     CPoint m_ptTracked;               // model point under the tool cursor across zooms
     CRect m_rcExtent;
     QImage m_back;                    // the off-screen picture, kept at the client size
+    std::unique_ptr<CGStyle> m_pPlaceStyle;   // insertion preview
+    CPoint m_ptPlaceOrigin;
+    CRect m_rcPlaceBounds;
+    std::function<void(CGStyle&, int, int)> m_insertStyle;
+    std::function<void()> m_clearUndo;
+    QPointer<QWidget> m_patternInfoDialog;
+    QPointer<QWidget> m_pointGradingGrid;
+    QPointer<QWidget> m_toolPalette;
+    CPlotPaper m_plotPaper;
+    int m_nWorkAreaTop = 0;
+    int m_nWorkAreaBottom = 0;
+    int m_nExtentLeft = 0;            // left edge of the last drawing extent
+    bool m_bWorkAreaLines = false;
+    bool m_bPageFrame = false;
+    int m_nPageWidth = 2970;          // 0.1 mm
+    int m_nPageHeight = 4200;
+    COLORREF m_markColour = RGB(255, 0, 0);
+    COLORREF m_pageFrameColour = RGB(0, 255, 0);
+    bool m_bNumberedLines = false;
+    std::array<CPoint, 7> m_numberedLines{};
     std::function<void()> m_docUndo;
     std::function<void()> m_docRedo;
     std::function<bool()> m_docCanUndo;

@@ -85,11 +85,14 @@ void CFileCommands::OnFileOpen() {
             // that its changes are not thrown away.
             if (m_host.IsModified()) return;
         }
-        m_host.SetModified(false);
     }
+    // After No the changes are dropped only when another design replaces
+    // them: a cancelled dialog or an unreadable file keeps the design open
+    // and still modified, so that closing asks again.
     std::optional<std::string> path = m_host.ChooseOpenPath(initial, qmkvt::LoadString(IDS_OPEN_FILTER));
-    if (!path) return;
-    if (m_host.OpenFile(*path)) m_settings.lastDesignPath = *path;
+    if (!path || !m_host.OpenFile(*path)) return;
+    m_settings.lastDesignPath = *path;
+    m_host.SetModified(false);
 }
 
 void CFileCommands::SaveCopy(const std::string& path) {

@@ -43,6 +43,9 @@ public:
 
     // Rubber bands and highlights, drawn after the style.
     virtual void Draw(CDrawContext* /*dc*/) {}
+    // Drawn under the structure lines, right after the piece fills; only the
+    // scissors draw here (the contour they have picked).
+    virtual void DrawUnderlay(CDrawContext* /*dc*/) {}
 
     virtual void OnLButtonDown(unsigned /*flags*/, CPoint point) { m_ptCursor = point; }
     virtual void OnLButtonUp(unsigned /*flags*/, CPoint point) { m_ptCursor = point; }
@@ -106,10 +109,14 @@ public:
     // scissors object.
     int GetOptionFlag() const { return m_nOptionFlag; }
     void SetOptionFlag(int flag) { m_nOptionFlag = flag; }
+    // The curve-adjust tool's stretch mode (command 24705 sets it).
+    int GetStretchMode() const { return m_nStretchMode; }
+    void SetStretchMode(int mode) { m_nStretchMode = mode; }
 
 private:
     const char* m_className;
     int m_nOptionFlag = 1;
+    int m_nStretchMode = 0;
     int m_nActivations = 0;
     int m_nDeactivations = 0;
 };

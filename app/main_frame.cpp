@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -10,12 +9,20 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
 
 #include "app/command_text.h"
 #include "app/design_view.h"
+#include "app/grading_bars.h"
+#include "app/line_combos.h"
+#include "app/open_file_preview.h"
+#include "app/pattern_list_bar.h"
+#include "app/pattern_list_sync.h"
+#include "app/splash_window.h"
+#include "app/style_picture_bar.h"
 #include "app/main_status_bar.h"
 #include "app/message_box_notifier.h"
 #include "app/tool_table.h"
@@ -26,6 +33,7 @@
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "platform/data_root.h"
 #include "platform/notifier.h"
 #include "platform/string_table.h"
 #include "settings/config_values.h"
@@ -53,20 +61,10 @@ struct CommandKey {
 constexpr CommandKey kToolKeys[] = {
     {24200, "E"}, {24201, "W"}, {24208, "D"}, {24219, "C"}, {24220, "A"}, {24221, "F"}, {24228, "S"},
     {24233, "K"}, {24235, "N"}, {24252, "L"}, {24260, "Ctrl+B"}, {24294, "J"}, {24322, "G"}, {24705, "Shift+S"},
-    {24710, "Shift+U"}, {24192, "Ctrl+Z"}, {24193, "Ctrl+Y"}, {24217, "Esc"},
+    {24710, "Shift+U"}, {24192, "Ctrl+Z"}, {24193, "Ctrl+Y"}, {24217, "Esc"}, {ID_MATCH_ONE_SIZE, "F11"},
 };
 
 constexpr int kFileCommands[] = {ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_FILE_SAVE_AS_KVT};
-
-QPixmap MatchOneSizePicture(bool on) {
-    QPixmap picture(10, 16);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setPen(Qt::darkBlue);
-    p.setBrush(on ? QBrush(Qt::darkBlue) : QBrush(Qt::NoBrush));
-    p.drawRect(1, 2, 7, 11);
-    return picture;
-}
 
 }  // namespace
 
@@ -104,10 +102,11 @@ public:
     void AfterNewStyle() override { m_frame.ShowStyle(); }
     int MessageBox(const std::string& text, unsigned type) override { return Notifier().MessageBox(text, type); }
     std::optional<std::string> ChooseOpenPath(const std::string& initialName, const std::string& filter) override {
-        QString path = QFileDialog::getOpenFileName(&m_frame, QString(), QString::fromStdString(initialName),
-                                                    QtFileFilter(QString::fromStdString(filter)));
-        if (path.isEmpty()) return std::nullopt;
-        return path.toStdString();
+        CPreviewFileDlg dialog(&m_frame, QString::fromStdString(initialName), QString::fromStdString(filter),
+                               Config().FileOpenPreview != 0);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        Config().FileOpenPreview = dialog.IsPreviewOn() ? 1 : 0;
+        return dialog.selectedFiles().front().toStdString();
     }
     std::optional<std::string> ChooseSavePath(const std::string& proposed, const std::string& initialFolder) override {
         QString start = QString::fromStdString(initialFolder.empty() ? proposed : initialFolder + "/" + FileNameOf(proposed));
@@ -125,6 +124,7 @@ private:
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent), m_pView(new CDesignView(this)), m_layoutFile(SettingsFilePath()) {
     g_pMainFrame = this;
+    CSplashWnd::ShowSplashScreen(this);
     setWindowTitle(QString::fromUtf8(kProductName));
     setCentralWidget(m_pView);
     resize(1280, 800);
@@ -132,7 +132,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_pFileHost = std::make_unique<CFileHost>(*this);
     CFileCommandSettings files;
     files.lastDesignPath = Config().LastDesignFolder;
-    files.defaultFolder = QDir::homePath().toStdString();
+    // Without a last design the dialogs start in the program's own folder.
+    files.defaultFolder = qmkvt::DataRoot().string();
     files.saveOnlyToFixedFolder = Config().SaveOnlyToFixedFolder != 0;
     files.fixedFolder = Config().FixedFolder;
     files.saveCopy = Config().SaveCopyOnSave != 0;
@@ -143,6 +144,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     CreateMenus();
     CreateToolBars();
     CreateStatusBar();
+    CreateSideBars();
     connect(m_pView, &CDesignView::promptRequested, this, [this](int id) { SetStatusPrompt(id); });
     connect(m_pView, &CDesignView::drawn, this, [this] { SetStatusPrompt(m_nPromptId); });
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
@@ -151,6 +153,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     RestoreWindowLayout();
     SetStatusPrompt(AFX_IDS_IDLEMESSAGE_ID);
     UpdateToolButtons();
+    auto* indicators = new QTimer(this);
+    connect(indicators, &QTimer::timeout, this, &CMainFrame::UpdateIndicatorPanes);
+    indicators->start(500);
 }
 
 CMainFrame::~CMainFrame() {
@@ -176,6 +181,9 @@ void CMainFrame::RetranslateCommands() {
     QList<QAction*> menus = menuBar()->actions();
     const int titles[] = {ID_MENU_FILE, ID_MENU_VIEW};
     for (int i = 0; i < menus.size() && i < static_cast<int>(std::size(titles)); ++i) menus[i]->setText(MenuText(titles[i]));
+    // The grading bars are built anew in the new language, each shown or
+    // hidden as before; the other bars keep their captions until the next start.
+    for (CGradingBar* bar : m_gradingBars) bar->setWindowTitle(TipText(bar->GetId()));
     SetStatusPrompt(m_nPromptId);
 }
 
@@ -187,14 +195,31 @@ void CMainFrame::AttachDocument(CDesignDoc* document) {
 }
 
 void CMainFrame::ShowStyle() {
+    FollowStyle();
+    m_pPatternList->GetListBox()->ResetContent(m_pView->GetStyle());
+    RefreshRulersAndList();
+}
+
+void CMainFrame::FollowStyle() {
     m_pView->SetStyle(m_pDocument ? m_pDocument->GetStyle() : nullptr);
     m_pView->ResetViewForStyle();
     m_pView->RestartCurrentTool();
+    ShowStylePicture();
+}
+
+void CMainFrame::ShowStylePicture() {
+    CGStyle* style = m_pView->GetStyle();
+    m_pStylePicture->SetPicture(style ? QString::fromStdString(style->GetPicturePath()) : QString());
 }
 
 void CMainFrame::BeforeStyleReplaced() { m_pView->SetStyle(nullptr); }
 
-void CMainFrame::StyleReplaced(int) { ShowStyle(); }
+void CMainFrame::StyleReplaced(int previousListLines) {
+    FollowStyle();
+    // Line by line rather than anew, so that the list does not flicker.
+    if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*m_pPatternList->GetListBox(), previousListLines, *style);
+    RefreshRulersAndList();
+}
 
 QAction* CMainFrame::MakeAction(int command) {
     auto it = m_actions.find(command);
@@ -217,6 +242,8 @@ QAction* CMainFrame::MakeAction(int command) {
 void CMainFrame::CreateActions() {
     for (int c : kFileCommands) MakeAction(c);
     MakeAction(ID_APP_EXIT);
+    for (int c : {int(ID_SHOW_PATTERN_LIST), int(ID_SHOW_RULERS)}) MakeAction(c)->setCheckable(true);
+    MakeAction(ID_MATCH_ONE_SIZE);
     MakeAction(ID_SMALLEST_SEGMENT)->setShortcut(QKeySequence(Qt::Key_F9));
     for (const CToolCommand& t : ToolCommands()) MakeAction(t.command)->setCheckable(true);
     for (const CToolBarSpec& bar : GroupedToolBars()) {
@@ -235,6 +262,8 @@ QAction* CMainFrame::GetAction(int command) const {
 
 void CMainFrame::CreateMenus() {
     QMenu* file = menuBar()->addMenu(MenuText(ID_MENU_FILE));
+    m_pFileMenu = file;
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
     for (int c : kFileCommands) file->addAction(m_actions[c]);
     file->addSeparator();
     file->addAction(m_actions[ID_APP_EXIT]);
@@ -265,20 +294,19 @@ void CMainFrame::CreateToolBars() {
     // The quick bar's line settings are controls over their buttons.
     CVideoToolBar* quick = m_toolBars.front();
     m_pEqualParts = new QLineEdit(QString::asprintf("%i", m_pView->GetEqualParts()), quick);
-    m_pEqualParts->setFixedWidth(34);
+    m_pEqualParts->setFixedWidth(32);
     connect(m_pEqualParts, &QLineEdit::editingFinished, this, [this] { OnCommand(ID_EQUAL_PARTS_CHANGED); });
     QLineEdit* equalParts = m_pEqualParts;
     quick->insertWidget(m_actions[ID_EQUAL_PARTS], equalParts);
-    auto* colour = new QComboBox(quick);
-    for (COLORREF c : Config().Palette) {
-        QPixmap swatch(36, 12);
-        swatch.fill(QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-        colour->addItem(QIcon(swatch), QString());
-    }
+    auto* colour = new CToolbarColorCombo(quick);
+    colour->setObjectName("LineColor");
+    colour->setFixedWidth(50);
     quick->insertWidget(m_actions[ID_LINE_COLOR], colour);
-    auto* lineType = new QComboBox(quick);
-    for (const char* item : {"———", "- - -", "·····", "-·-·"}) lineType->addItem(QString::fromUtf8(item));
-    quick->insertWidget(m_actions[ID_LINE_TYPE], lineType);
+    // No recent curve-library styles are kept yet.
+    auto* lineStyle = new CToolbarTextCombo(0, quick);
+    lineStyle->setObjectName("LineStyle");
+    lineStyle->setFixedWidth(62);
+    quick->insertWidget(m_actions[ID_LINE_TYPE], lineStyle);
     for (int c : {int(ID_EQUAL_PARTS), int(ID_LINE_COLOR), int(ID_LINE_TYPE), 24329, 24023, 24769}) {
         quick->removeAction(m_actions[c]);
     }
@@ -347,18 +375,15 @@ void CMainFrame::CreateStatusBar() {
     }
     m_pStatusBar->SetPaneTextEx(1, StringText(ID_INDICATOR_CAPS));
     m_pStatusBar->SetPaneTextEx(2, StringText(ID_INDICATOR_NUM));
-    m_pStatusBar->AddPane(ID_MATCH_ONE_SIZE_PANE, 1);
-    m_pStatusBar->SetPaneWidth(1, 12);
-    m_pMatchPicture = new QLabel;
-    m_pMatchPicture->setPixmap(MatchOneSizePicture(Config().MatchOneSize != 0));
-    m_pMatchPicture->setAlignment(Qt::AlignCenter);
-    m_pStatusBar->AddControl(ID_MATCH_ONE_SIZE_PANE, m_pMatchPicture);
+    InstallMatchOneSizePane();
+    UpdateIndicatorPanes();
     m_pStatusBar->SetPaneTextEx(4, QString::fromStdString(GetUnitName(Config().Display.DisplayUnit)));
 }
 
 void CMainFrame::RestoreWindowLayout() {
     ::RestoreWindowLayout(*this, m_layoutFile);
-    // The grading bar is hidden after every start.
+    // The grading bars and the grading tool bar are hidden after every start.
+    for (CGradingBar* bar : m_gradingBars) bar->hide();
     if (CVideoToolBar* grading = GetToolBar(ID_GRADING_BAR)) grading->hide();
 }
 
@@ -399,6 +424,9 @@ void CMainFrame::UpdateToolButtons() {
     m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
     m_actions[ID_EDIT_UNDO_KVT]->setEnabled(m_pView->CanUndo());
     m_actions[ID_EDIT_REDO_KVT]->setEnabled(m_pDocument && m_pDocument->CanRedo());
+    m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
+    m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
+    ShowLineControls(current == ID_LINE_COLOR_TYPE_TOOL);
 }
 
 void CMainFrame::DocumentStateChanged() { UpdateToolButtons(); }
@@ -417,6 +445,15 @@ bool CMainFrame::OnCommand(int command) {
     case ID_EQUAL_PARTS_CHANGED: m_pView->SetEqualPartsFromText(m_pEqualParts->text().toStdString()); break;
     case ID_SMALLEST_SEGMENT: m_pView->ToggleSmallestSegmentPicking(); break;
     case ID_APP_EXIT: close(); break;
+    case ID_MATCH_ONE_SIZE: OnMatchOneSize(); break;
+    case ID_SHOW_RULERS:
+        Config().ShowRulers = Config().ShowRulers ? 0 : 1;
+        ShowRulers(Config().ShowRulers != 0);
+        break;
+    case ID_SHOW_PATTERN_LIST:
+        Config().ShowPatternList = Config().ShowPatternList ? 0 : 1;
+        ShowPatternList(Config().ShowPatternList != 0);
+        break;
     default: handled = m_pView->OnToolCommand(command); break;
     }
     UpdateToolButtons();

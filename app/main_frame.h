@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,13 +15,27 @@
 #include "app/design_doc.h"
 #include "app/file_commands.h"
 
+class CCurveShapeCombo;
 class CDesignView;
+class CGradingBar;
 class CMainStatusBar;
+class CPatternListBar;
+class CRecentFileList;
+class CRulerBar;
+class CStylePictureBar;
+class CToolbarBitmapCombo;
 class CVideoToolBar;
 class QAction;
+class QDockWidget;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+// Commands of the frame's own bars and modes.
+enum : int {
+    ID_SHOW_PATTERN_LIST = 24180, ID_SHOW_RULERS = 24185, ID_MATCH_ONE_SIZE = 24517, ID_LINE_COLOR_TYPE_TOOL = 24496,
+};
 
 // Columns and rows of the command palette for n commands.
 struct CPaletteGrid {
@@ -71,6 +86,27 @@ public:
     void SetLayoutFile(const QString& iniFile) { m_layoutFile = iniFile; }
     void RestoreWindowLayout();
 
+    // ---- Bars beside the view (main_frame_bars.cpp) ----
+    CPatternListBar* GetPatternListBar() const { return m_pPatternList; }
+    CRulerBar* GetRuler(Qt::Orientation orientation) const;
+    CStylePictureBar* GetStylePictureBar() const { return m_pStylePicture; }
+    CGradingBar* GetGradingBar(int id) const;
+    // Repaints the pattern list, the rulers (with the view's scale and
+    // origin) and the view.
+    void RefreshRulersAndList();
+    // The curve-shape and assistant-line-output combos and the adaptive
+    // stretch button exist only while the line colour and type tool is on.
+    void ShowLineControls(bool show);
+    CCurveShapeCombo* GetCurveShapeCombo() const { return m_pCurveShape; }
+    // Match-one-size mode (24517): toggles the setting and puts pane 21001
+    // back with the other picture.
+    void OnMatchOneSize();
+    // Caps and Num panes follow the keyboard.
+    void UpdateIndicatorPanes();
+    // The recent-file entries of the File menu and what opens one.
+    void SetRecentFiles(const CRecentFileList* list, std::function<bool(int)> open);
+    void UpdateRecentFileMenu();
+
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;
     void StyleReplaced(int previousListLines) override;
@@ -91,12 +127,36 @@ private:
     void UpdateToolButtons();
     void RetranslateCommands();
     void ShowStyle();
+    void CreateSideBars();
+    void CreateRulers();
+    void UpdateRulers();
+    QDockWidget* WrapRuler(CRulerBar* ruler, const char* name);
+    void ShowRulers(bool show);
+    void ShowPatternList(bool show);
+    void InstallMatchOneSizePane();
+    void ShowStylePicture();
+    // The view and the style picture follow the document's style.
+    void FollowStyle();
 
     CDesignView* m_pView;
     CMainStatusBar* m_pStatusBar = nullptr;
     QLabel* m_pMatchPicture = nullptr;
     QLineEdit* m_pEqualParts = nullptr;
     QWidget* m_pPalette = nullptr;
+    CCurveShapeCombo* m_pCurveShape = nullptr;
+    CToolbarBitmapCombo* m_pAuxLineOutput = nullptr;
+    QAction* m_pCurveShapeAction = nullptr;
+    QAction* m_pAuxLineOutputAction = nullptr;
+    CPatternListBar* m_pPatternList = nullptr;
+    CRulerBar* m_pRulers[2] = {nullptr, nullptr};   // horizontal, vertical
+    QDockWidget* m_pRulerDocks[2] = {nullptr, nullptr};
+    CStylePictureBar* m_pStylePicture = nullptr;
+    std::vector<CGradingBar*> m_gradingBars;
+    QMenu* m_pFileMenu = nullptr;
+    QAction* m_pRecentSeparator = nullptr;
+    std::vector<QAction*> m_recentActions;
+    const CRecentFileList* m_pRecent = nullptr;
+    std::function<bool(int)> m_openRecent;
     CDesignDoc* m_pDocument = nullptr;
     std::map<int, QAction*> m_actions;
     std::vector<CVideoToolBar*> m_toolBars;

@@ -26,7 +26,8 @@ std::tm LocalNow() {
 
 CSafetyBackupPaths DefaultSafetyBackupPaths() {
     const fs::path backup = qmkvt::DataFolder("Backup");
-    return {qmkvt::DataRoot() / "Restore.dat", backup, backup / "backup.lock", 10000};
+    // Named as the program-wide backup lock that other instances look for.
+    return {qmkvt::DataRoot() / "Restore.dat", backup, backup / "QM-KVT V8.0 Backup file.lock", 10000};
 }
 
 fs::path SafetyBackupTarget(const CSafetyBackupPaths& paths, const CSafetyBackupRequest& request) {
@@ -49,7 +50,18 @@ fs::path WriteSafetyBackup(const CSafetyBackupPaths& paths, const CSafetyBackupR
     if (!request.modified) return {};
     const fs::path target = SafetyBackupTarget(paths, request);
     fs::create_directories(target.parent_path(), ec);
-    if (!save(target)) return {};
+    // The backup is written as ".qmt" and becomes the ".bak" only when it is
+    // complete, so a failed backup never replaces the last good one.
+    const fs::path written = fs::path(target).replace_extension(".qmt");
+    if (!save(written)) {
+        fs::remove(written, ec);
+        return {};
+    }
+    fs::rename(written, target, ec);
+    if (ec) {
+        fs::remove(written, ec);
+        return {};
+    }
 
     CRestoreIndex index = ReadRestoreIndex(paths.restoreIndex);
     AddRestoreEntry(index, {FormatBackupTime(LocalNow()), target.string()});

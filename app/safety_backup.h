@@ -38,7 +38,8 @@ struct CSafetyBackupRequest {
 std::filesystem::path SafetyBackupTarget(const CSafetyBackupPaths& paths, const CSafetyBackupRequest& request);
 
 // Writes one backup through `save` (true when the file was written
-// completely) and notes it in the index. Returns the backup's path, empty
-// when nothing was written.
+// completely) and notes it in the index. `save` is given the ".qmt" name of
+// the backup, which is renamed to the ".bak" afterwards. Returns the
+// backup's path, empty when nothing was written.
 std::filesystem::path WriteSafetyBackup(const CSafetyBackupPaths& paths, const CSafetyBackupRequest& request,
                                         const std::function<bool(const std::filesystem::path&)>& save);

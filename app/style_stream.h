@@ -15,7 +15,6 @@ class CGStyle;
 // byte first) and end with the end marker.
 inline constexpr std::uint32_t kDesignTagT = static_cast<std::uint32_t>(kvt::kMagic);
 inline constexpr std::uint32_t kDesignTagE = 0x514D4745;
-inline constexpr std::uint32_t kDesignEndMarker = kvt::kEndMarker;
 
 bool IsOwnDesignTag(std::uint32_t tag);
 

@@ -24,6 +24,11 @@ public:
     virtual CRect GetViewClientRect() const = 0;
     // Ends the temporary zoom of the Space key.
     virtual void EndTemporaryZoom() = 0;
+    // Puts the mouse pointer on a client point (snapping, live previews).
+    virtual void MoveCursorTo(CPoint clientPoint) = 0;
+    // The base-line tool takes mouse, keys and feedback until the capture ends.
+    virtual void BeginBaseLineCapture() = 0;
+    virtual void EndBaseLineCapture() = 0;
     // A message box with the product caption (MB_ flags); returns the answer.
     virtual int MessageBox(const std::string& text, unsigned type) = 0;
 };

@@ -199,15 +199,36 @@ QImage MarkGroupHeadImage(const QImage& image, COLORREF colour) {
     return marked;
 }
 
-QImage MakeDisabledImage(const QImage& image, COLORREF tint) {
-    QImage disabled = image.convertToFormat(QImage::Format_ARGB32);
-    QRgb t = ToQColor(tint).rgba();
-    for (int y = 0; y < disabled.height(); ++y) {
-        for (int x = 0; x < disabled.width(); ++x) {
-            if (qAlpha(disabled.pixel(x, y)) != 0 && (x + y) % 2 == 0) disabled.setPixel(x, y, t);
+namespace {
+
+// Bit of the 8 x 8 checkerboard brush (rows 0x55 and 0xAA, the leftmost
+// pixel in the high bit) at a pixel.
+bool CheckerBit(int x, int y) {
+    const unsigned row = y % 2 == 0 ? 0x55u : 0xAAu;
+    return ((row >> (7 - x % 8)) & 1u) != 0;
+}
+
+}  // namespace
+
+QImage MakeDisabledIcon(const QImage& icon, COLORREF tint) {
+    QImage out = icon.convertToFormat(QImage::Format_ARGB32);
+    const QRgb tintRgb = ToQColor(tint).rgb() & 0xFFFFFFu;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb alpha = line[x] & 0xFF000000u;
+            const QRgb colour = line[x] & 0xFFFFFFu;
+            const bool bit = CheckerBit(x, y);
+            // The brush paints its 1 bits in the background colour and its 0
+            // bits in the text colour: white/black for the intermediate
+            // picture (ANDed with the image), black/tint over the image; the
+            // two are ORed. The mask, here the alpha, stays as it was.
+            const QRgb intermediate = (bit ? 0xFFFFFFu : 0u) & colour;
+            const QRgb painted = bit ? 0u : tintRgb;
+            line[x] = alpha | painted | intermediate;
         }
     }
-    return disabled;
+    return out;
 }
 
 QIcon ToolBarIcon(int command, bool groupHead) {
@@ -215,6 +236,6 @@ QIcon ToolBarIcon(int command, bool groupHead) {
     if (groupHead) image = MarkGroupHeadImage(image, kGroupHeadMarkColor);
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(MakeDisabledImage(image, kDisabledTint)), QIcon::Disabled);
+    icon.addPixmap(QPixmap::fromImage(MakeDisabledIcon(image, kDisabledTint)), QIcon::Disabled);
     return icon;
 }

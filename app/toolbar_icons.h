@@ -20,7 +20,10 @@ QImage ToolBarImage(int command);
 // A copy with the mark in the bottom-right corner: the last 4, 3, 2 and 1
 // pixels of the four bottom rows.
 QImage MarkGroupHeadImage(const QImage& image, COLORREF colour);
-// A copy covered by a checkerboard of the tint.
-QImage MakeDisabledImage(const QImage& image, COLORREF tint);
+// The disabled form: every other pixel, in a checkerboard that starts with
+// the tint at the top-left pixel, becomes the tint; the others and the
+// transparency stay as they were.
+QImage MakeDisabledIcon(const QImage& image, COLORREF tint);
+inline QImage MakeDisabledImage(const QImage& image, COLORREF tint) { return MakeDisabledIcon(image, tint); }
 // Normal and disabled forms together, marked when the command heads a group.
 QIcon ToolBarIcon(int command, bool groupHead);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/segment_primitives.h"
+#include "geometry/transforms.h"
 #include "geometry/units.h"
 #include "platform/notifier.h"
 #include "platform/string_table.h"
@@ -113,4 +115,17 @@ bool FileExists(const std::string& pathOrPattern) {
     const QString name = info.fileName();
     if (!name.contains('*') && !name.contains('?')) return info.exists();
     return !QDir(info.path()).entryList({name}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+}
+
+CPoint MidPointOf(CPoint a, CPoint b) {
+    CPoint mid;
+    MidPoint(a, b, mid);
+    return mid;
+}
+
+bool NearestPointOf(CPoint p, const CPointList& list, CPoint& out) {
+    if (list.empty()) return false;
+    int distance = 0;
+    out = NearestListPoint(p, list, distance);
+    return true;
 }

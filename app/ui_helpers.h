@@ -48,5 +48,11 @@ CPoint PlaceAvoidingPoints(CSize size, const CPointList& points, const CRect& ar
 // Chinese, 4 Vietnamese with `vietnameseFace`), `height` pixels high.
 QFont CreateUIFont(int languageIndex, int height, const std::string& vietnameseFace = {});
 
+// The rounded midpoint of two points.
+CPoint MidPointOf(CPoint a, CPoint b);
+// The point of `list` nearest to `p` (the first of equals); false for an
+// empty list, `out` untouched.
+bool NearestPointOf(CPoint p, const CPointList& list, CPoint& out);
+
 // True when a file matches the path; the file name may hold wildcards.
 bool FileExists(const std::string& pathOrPattern);

@@ -5,12 +5,15 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 
+#include "app/qpainter_draw_context.h"
 #include "app/toolbar_icons.h"
 #include "platform/data_root.h"
+#include "settings/config_values.h"
 
 namespace {
 
@@ -47,6 +50,10 @@ CVideoToolBar::CVideoToolBar(int id, const QString& caption, std::function<QActi
     : QToolBar(caption, parent), m_id(id), m_actionFor(std::move(actionFor)) {
     setObjectName(QString("ToolBar%1").arg(id));
     setIconSize(QSize(kToolImageWidth, kToolImageHeight));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(Config().Theme.Colors[kToolBarBackground]));
+    setPalette(colours);
+    setAutoFillBackground(true);
 }
 
 void CVideoToolBar::AddGroupCommand(int button, int command) {
@@ -62,23 +69,59 @@ void CVideoToolBar::ClearGroups() {
     m_nShownFlyout = -1;
 }
 
+namespace {
+
+// The bar's own button for a group head: the command's action with the
+// corner mark. Menus, flyouts and palettes keep the unmarked action; this
+// one follows its state and runs it.
+QAction* MarkedGroupHeadAction(QAction* source, int command, QObject* parent) {
+    auto* head = new QAction(ToolBarIcon(command, true), source->text(), parent);
+    auto follow = [head, source] {
+        head->setText(source->text());
+        head->setToolTip(source->toolTip());
+        head->setStatusTip(source->statusTip());
+        head->setCheckable(source->isCheckable());
+        head->setChecked(source->isChecked());
+        head->setEnabled(source->isEnabled());
+    };
+    follow();
+    QObject::connect(source, &QAction::changed, head, follow);
+    QObject::connect(source, &QAction::toggled, head, follow);
+    QObject::connect(head, &QAction::triggered, source, [source, follow] {
+        source->trigger();
+        follow();
+    });
+    QObject::connect(head, &QAction::hovered, source, &QAction::hover);
+    return head;
+}
+
+}  // namespace
+
 void CVideoToolBar::FinishGroups() {
     clear();
+    for (auto& [command, head] : m_headActions) delete head;
+    m_headActions.clear();
     for (const std::vector<int>& group : m_groups) {
         QAction* action = group.empty() ? nullptr : m_actionFor(group.front());
         if (!action) {
             addSeparator();
             continue;
         }
-        // The head of a group carries the corner mark (also in its flyout,
-        // which shows the same action).
-        if (group.size() >= 2) action->setIcon(ToolBarIcon(group.front(), true));
+        if (group.size() >= 2) {
+            action = MarkedGroupHeadAction(action, group.front(), this);
+            m_headActions[group.front()] = action;
+        }
         addAction(action);
         if (QWidget* button = widgetForAction(action)) {
             button->installEventFilter(this);
             button->setProperty("qmkvtCommand", group.front());
         }
     }
+}
+
+QWidget* CVideoToolBar::ButtonOfCommand(int command) const {
+    auto it = m_headActions.find(command);
+    return widgetForAction(it != m_headActions.end() ? it->second : m_actionFor(command));
 }
 
 int CVideoToolBar::FindGroupOfCommand(int command) const {
@@ -127,7 +170,7 @@ void CVideoToolBar::ShowGroupFlyout(int command) {
     }
     flyout->adjustSize();
     // The group's first command lies over the bar's button.
-    QWidget* button = widgetForAction(m_actionFor(group.front()));
+    QWidget* button = ButtonOfCommand(group.front());
     QRect r = button ? QRect(button->mapToGlobal(QPoint(0, 0)), button->size()) : QRect(mapToGlobal(QPoint(0, 0)), QSize());
     QPoint at = side == kFlyoutRight || side == kFlyoutDown ? r.topLeft()
                                                              : r.bottomRight() - QPoint(flyout->width() - 1, flyout->height() - 1);
@@ -151,15 +194,31 @@ bool CVideoToolBar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
         ShowGroupFlyout(command);
+        // The help-video mode shows in the cursor over the buttons.
+        if (auto* button = qobject_cast<QWidget*>(watched)) {
+            if (HelpVideoMode()) {
+                button->setCursor(Qt::WhatsThisCursor);
+            } else {
+                button->unsetCursor();
+            }
+        }
         break;
     case QEvent::MouseButtonPress:
-        if (HelpVideoMode() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+        if (HelpVideoMode()) {
             StartVideo(command);
             return true;
         }
+        // A second click on the current tool's button opens its group; the
+        // flyout waits for the release so that the button is not left down.
+        if (auto* button = qobject_cast<QToolButton*>(watched); button && button->isChecked()) m_nPressedCurrent = command;
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) ShowGroupFlyout(command);
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && command == m_nPressedCurrent) {
+            m_nPressedCurrent = 0;
+            QTimer::singleShot(0, this, [this, command] { ShowGroupFlyout(command); });
+        }
         break;
     default:
         break;

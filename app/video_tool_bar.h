@@ -53,6 +53,8 @@ public:
     EFlyoutSide GetFlyoutPlacement() const;
     // The flyout shown now; null when none.
     QToolBar* GetShownFlyout() const;
+    // The bar's button that shows a command; null when it shows none.
+    QWidget* ButtonOfCommand(int command) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,5 +67,7 @@ private:
     std::function<QAction*(int)> m_actionFor;
     std::vector<std::vector<int>> m_groups;
     std::map<int, QToolBar*> m_flyouts;   // by group index
+    std::map<int, QAction*> m_headActions;   // marked buttons of group heads, by command
     int m_nShownFlyout = -1;
+    int m_nPressedCurrent = 0;   // command of the current tool's button while it is pressed
 };

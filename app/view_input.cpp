@@ -16,6 +16,9 @@
 #include "app/design_view.h"
 #include "app/key_codes.h"
 #include "app/tool_table.h"
+#include "app/view_pattern_selection.h"
+#include "app/view_tool_roles.h"
+#include "geometry/point_transforms.h"
 #include "geometry/point_in_outline.h"
 #include "geometry/units.h"
 #include "geometry/view_mapping.h"
@@ -86,7 +89,9 @@ bool IsArrow(int vk) { return vk >= VK_LEFT && vk <= VK_DOWN; }
 
 bool CDesignView::IsLoading() const { return ModelSettings().loading != 0; }
 
-bool CDesignView::LeftZoomCondition() const { return m_bTempZoom || m_bSpaceDown; }
+bool CDesignView::LeftZoomCondition() const {
+    return m_bTempZoom || m_bSpaceDown || CarryingZoomTool();
+}
 
 CKRVTool* CDesignView::MouseReceiver(bool zoomTool) {
     if (zoomTool) return GetTool(kToolZoom);
@@ -97,6 +102,7 @@ CKRVTool* CDesignView::MouseReceiver(bool zoomTool) {
 void CDesignView::OnLButtonDown(unsigned flags, CPoint point) {
     if (IsLoading()) return;
     m_bFocusOnMove = true;
+    if (m_pPlaceStyle) return PlacePreviewAt(point);
     m_bSkipLButtonUp = false;
     if (IsKeyHeld(kKeyU) || IsKeyHeld(VK_F6)) {
         m_bSkipLButtonUp = TakePatternOutAt(point);
@@ -119,23 +125,24 @@ void CDesignView::OnLButtonUp(unsigned flags, CPoint point) {
 }
 
 void CDesignView::OnLButtonDblClk(unsigned flags, CPoint point) {
-    if (IsLoading()) return;
+    if (IsLoading() || m_pPlaceStyle) return;
     if (CKRVTool* receiver = MouseReceiver(false)) receiver->OnLButtonDblClk(flags, point);
 }
 
 void CDesignView::OnRButtonDown(unsigned flags, CPoint point) {
     if (IsLoading()) return;
     m_bFocusOnMove = true;
+    if (m_pPlaceStyle) return;
     if (CKRVTool* receiver = MouseReceiver(m_bTempZoom)) receiver->OnRButtonDown(flags, point);
 }
 
 void CDesignView::OnRButtonUp(unsigned flags, CPoint point) {
-    if (IsLoading()) return;
+    if (IsLoading() || m_pPlaceStyle) return;
     if (CKRVTool* receiver = MouseReceiver(m_bTempZoom)) receiver->OnRButtonUp(flags, point);
 }
 
 void CDesignView::OnRButtonDblClk(unsigned flags, CPoint point) {
-    if (IsLoading()) return;
+    if (IsLoading() || m_pPlaceStyle) return;
     if (CKRVTool* receiver = MouseReceiver(false)) receiver->OnRButtonDblClk(flags, point);
 }
 
@@ -149,9 +156,51 @@ void CDesignView::OnMButtonUp() { m_nMButtonTime = NowMs(); }
 
 void CDesignView::OnMouseMove(unsigned flags, CPoint point) {
     if (!m_pStyle || IsLoading()) return;
-    if (m_bFocusOnMove && !hasFocus()) setFocus(Qt::MouseFocusReason);
-    if (CKRVTool* receiver = MouseReceiver(m_bTempZoom)) receiver->OnMouseMove(flags, point);
+    if (m_pPlaceStyle) {
+        if (m_bFocusOnMove && !hasFocus()) setFocus(Qt::MouseFocusReason);
+        MovePreviewTo(point);
+    } else {
+        if (m_bFocusOnMove && !hasFocus() && !KeepsFocus()) setFocus(Qt::MouseFocusReason);
+        if (CKRVTool* receiver = MouseReceiver(m_bTempZoom)) receiver->OnMouseMove(flags, point);
+    }
     emit cursorMoved(QPoint(point.x, point.y));
+}
+
+// The window with the focus keeps it while it is (inside) the pattern
+// information dialog, or the point grading grid while grade points are picked.
+bool CDesignView::KeepsFocus() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    auto within = [focus](QWidget* w) { return w && (w == focus || w->isAncestorOf(focus)); };
+    return within(m_patternInfoDialog) || (m_pCurTool == GetTool(kToolSelect) && within(m_pointGradingGrid));
+}
+
+IPieceCarrier* CDesignView::CarryingZoomTool() const {
+    auto* zoom = dynamic_cast<IPieceCarrier*>(GetTool(kToolZoom));
+    return zoom && zoom->IsCarryingPieces() ? zoom : nullptr;
+}
+
+IPieceCarrier* CDesignView::DraggingMoveTool() const {
+    if (m_pCurTool != GetTool(kToolMovePattern)) return nullptr;
+    auto* mover = dynamic_cast<IPieceCarrier*>(m_pCurTool);
+    return mover && mover->IsCarryingPieces() ? mover : nullptr;
+}
+
+void CDesignView::CarriedPiecesFollow(IPieceCarrier* carrier, CPoint point) {
+    if (!carrier) return;
+    std::vector<CPoint> offsets;
+    for (const IPieceCarrier::CCarriedPiece& piece : carrier->GetCarriedPieces()) {
+        int inWorkArea = 0;
+        CPoint offset, centre;
+        double angle = 0.0;
+        piece.pattern->GetPlacement(inWorkArea, offset, centre, angle);
+        CPoint d = piece.pattern->ViewToPattern(point) - piece.grab;
+        RotatePoint(d, 0, 0, std::sin(angle), std::cos(angle));
+        offset -= d;
+        piece.pattern->SetPlacement(inWorkArea, offset, centre, angle);
+        offsets.push_back(offset);
+    }
+    carrier->OnCarriedPiecesMoved(point, offsets);
 }
 
 bool CDesignView::TakePatternOutAt(CPoint point) {
@@ -176,6 +225,7 @@ bool CDesignView::TakePatternOutAt(CPoint point) {
         CPoint offset, centre;
         double angle = 0.0;
         pattern->GetPlacement(inWorkArea, offset, centre, angle);
+        PatternSelection().Remove(pattern);
         pattern->SetPlacement(0, offset, centre, angle);
         if (m_pCurTool) m_pCurTool->Reset();
         InvalidateView();
@@ -239,9 +289,12 @@ bool CDesignView::OnMouseWheel(unsigned flags, int delta, CPoint point) {
     }
     if (changed) {
         SetZoom(scale, origin.x, origin.y, true);
-        MoveCurrentToolTo(flags, point);
+        if (!m_pPlaceStyle) MoveCurrentToolTo(flags, point);
     }
     if (m_bWheelRecentred) QCursor::setPos(viewport()->mapToGlobal(QPoint(centre.x, centre.y)));
+    IPieceCarrier* carrier = CarryingZoomTool();
+    CarriedPiecesFollow(carrier ? carrier : DraggingMoveTool(), point);
+    if (m_bTempZoom) ResetZoomCursorFlag();
     return true;
 }
 
@@ -295,7 +348,11 @@ void CDesignView::OnKeyUp(int vk, unsigned /*flags*/) {
 }
 
 void CDesignView::OnSpaceKeyUp() {
-    GetTool(kToolZoom)->OnSpaceUp();
+    CKRVTool* zoom = GetTool(kToolZoom);
+    zoom->OnSpaceUp();
+    // While the zoom tool carries pieces the temporary zoom stays; the tool
+    // ends it when the carrying ends.
+    if (CarryingZoomTool()) return;
     if (m_nSavedCursorId != m_nCursorId) SetToolCursor(m_nSavedCursorId);
     EndTemporaryZoom();
 }
@@ -316,6 +373,12 @@ void CDesignView::RouteKeyUp(int vk) {
 
 void CDesignView::PanByArrow(int vk, unsigned flags) {
     if (!m_pStyle) return;
+    auto* selection = dynamic_cast<IGradePointSelection*>(m_pCurTool);
+    if (m_pCurTool == GetTool(kToolSelect) && selection && selection->GetSelectedCount() > 0) {
+        const int buttons[] = {2010, 2014, 2012, 2016};   // left, up, right, down
+        emit arrowBarCommand(buttons[vk - VK_LEFT]);
+        return;
+    }
     double scale = m_pStyle->GetViewScale();
     QScreen* screen = this->screen();
     int screenHeight = screen ? screen->geometry().height() : 1080;
@@ -324,7 +387,9 @@ void CDesignView::PanByArrow(int vk, unsigned flags) {
     const CPoint moves[] = {{-step, 0}, {0, -step}, {step, 0}, {0, step}};   // left, up, right, down
     origin += moves[vk - VK_LEFT];
     SetZoom(scale, origin.x, origin.y, false);
-    MoveCurrentToolTo(flags, ClientCursorPos());
+    CPoint cursor = ClientCursorPos();
+    if (!m_pPlaceStyle) MoveCurrentToolTo(flags, cursor);
+    CarriedPiecesFollow(DraggingMoveTool(), cursor);
 }
 
 void CDesignView::ZoomByKeypad(bool zoomIn) {
@@ -339,6 +404,12 @@ void CDesignView::ZoomByKeypad(bool zoomIn) {
     double ratio = newScale / scale;
     CPoint newOrigin(m.x - RoundToInt((m.x - origin.x) * ratio), m.y - RoundToInt((m.y - origin.y) * ratio));
     SetZoom(newScale, newOrigin.x, newOrigin.y, true);
+    CarriedPiecesFollow(CarryingZoomTool(), ClientCursorPos());
+    if (m_bTempZoom) ResetZoomCursorFlag();
+}
+
+void CDesignView::ResetZoomCursorFlag() {
+    if (auto* zoom = dynamic_cast<IPieceCarrier*>(GetTool(kToolZoom))) zoom->ResetCursorFlag();
 }
 
 // ---- Qt events ----

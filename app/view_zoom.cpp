@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "app/design_view.h"
+#include "app/pattern_extent.h"
+#include "app/view_pattern_selection.h"
 #include "geometry/units.h"
 #include "geometry/view_mapping.h"
 #include "model/pattern.h"
@@ -68,6 +70,7 @@ void CDesignView::SetZoom(double scale, int x, int y, bool updateScrollBars) {
         pattern->GetPlacement(inWorkArea, offset, centre, angle);
         pattern->SetPlacement(inWorkArea, offset + shift, centre, angle);
     }
+    emit viewTransformChanged(scale, QPoint(x, y));
     if (updateScrollBars) UpdateScrollBars();
     InvalidateView();
 }
@@ -93,30 +96,14 @@ CRect CDesignView::GetStructureExtent() const {
     return extent;
 }
 
-CRect CDesignView::GetPatternSizesRect(CGPattern& pattern) const {
-    CRect rect;
-    for (int s = 0; s < m_pStyle->GetSizeCount(); ++s) {
-        CGSizeItem* size = m_pStyle->GetSize(s);
-        if (size && size->IsShown()) rect.UnionRect(rect, pattern.GetSizeViewRect(s));
-    }
-    return rect;
-}
+CRect CDesignView::GetPatternSizesRect(CGPattern& pattern) const { return PatternSizesRect(*m_pStyle, pattern); }
 
-CRect CDesignView::GetPatternExtent() const {
-    CRect extent;
-    if (!m_pStyle || !Config().ShowPatternPieces) return extent;
-    for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
-        CGPattern* pattern = m_pStyle->GetPatternAt(i);
-        if (pattern && pattern->IsInWorkArea() && !pattern->IsLinkedTwin()) {
-            extent.UnionRect(extent, GetPatternSizesRect(*pattern));
-        }
-    }
-    return extent;
-}
+CRect CDesignView::GetPatternExtent() const { return m_pStyle ? StylePatternExtent(*m_pStyle) : CRect(); }
 
 CRect CDesignView::GetDrawingExtent() {
     CRect extent;
     extent.UnionRect(GetStructureExtent(), GetPatternExtent());
+    m_nExtentLeft = extent.left;
     m_rcExtent = extent;
     return extent;
 }
@@ -186,6 +173,11 @@ void CDesignView::ZoomAll() {
     CPoint origin = m_pStyle->GetViewOrigin();
     int W = viewport()->width(), H = viewport()->height();
     CRect e = GetDrawingExtent();
+    if (m_bWorkAreaLines && !e.IsRectEmpty()) {
+        // The whole band shows, not only what lies in it.
+        e.top = std::min(e.top, m_nWorkAreaTop);
+        e.bottom = std::max(e.bottom, m_nWorkAreaBottom);
+    }
     if (!e.IsRectEmpty() && (e.Width() > 10 || e.Height() > 10)) {
         int margin = Config().ZoomAllMargin;
         // A window smaller than its margins still gets a positive scale.
@@ -252,8 +244,98 @@ void CDesignView::ShowRealSizeScale() {
 }
 
 void CDesignView::ResetViewForStyle() {
+    if (m_pStyle) {
+        PatternSelection().Clear();
+        CPoint o = m_pStyle->GetViewOrigin();
+        SetZoom(m_pStyle->GetViewScale(), o.x, o.y, true);
+        m_pStyle->SetRulerOrigin(CPoint());
+        UpdateWorkAreaBounds();
+    }
+    if (m_clearUndo) m_clearUndo();
+}
+
+void CDesignView::SetRulerZero(int x, int y) {
+    if (m_pStyle) m_pStyle->SetRulerOrigin(CPoint(x, y));
+    emit rulerZeroChanged(QPoint(x, y));
+}
+
+void CDesignView::PutPatternInWorkArea(CGPattern& pattern) {
+    int inWorkArea = 0;
+    CPoint offset, centre;
+    double angle = 0.0;
+    pattern.GetPlacement(inWorkArea, offset, centre, angle);
+    pattern.SetPlacement(1, offset, centre, angle);
+}
+
+void CDesignView::TakePatternsOutOfWorkArea() {
     if (!m_pStyle) return;
+    for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
+        CGPattern* pattern = m_pStyle->GetPatternAt(i);
+        if (!pattern || !pattern->IsInWorkArea()) continue;
+        int inWorkArea = 0;
+        CPoint offset, centre;
+        double angle = 0.0;
+        pattern->GetPlacement(inWorkArea, offset, centre, angle);
+        pattern->SetPlacement(0, offset, centre, angle);
+        PatternSelection().Remove(pattern);
+    }
+    InvalidateView();
+}
+
+void CDesignView::PanTo(int x, int y, bool updateScrollBars) {
+    if (m_pStyle) SetZoom(m_pStyle->GetViewScale(), x, y, updateScrollBars);
+}
+
+void CDesignView::ZoomByFactorAt(double factor, CPoint model) {
+    if (!m_pStyle || !(factor > 0.0)) return;
+    // The bars' maximum is the range plus half a page.
+    auto range = [](const QScrollBar* bar) { return bar->maximum() > 0 ? bar->maximum() - bar->pageStep() : 0; };
+    bool bothRangesLong = range(horizontalScrollBar()) > 24999 && range(verticalScrollBar()) > 24999;
+    if (factor > 1.0 && bothRangesLong) return;
+    double scale = m_pStyle->GetViewScale();
+    double newScale = scale / factor;
     CPoint o = m_pStyle->GetViewOrigin();
-    SetZoom(m_pStyle->GetViewScale(), o.x, o.y, true);
-    m_pStyle->SetRulerOrigin(CPoint());
+    SetZoom(newScale, model.x - RoundToInt((model.x - o.x) * newScale / scale),
+            model.y - RoundToInt((model.y - o.y) * newScale / scale), true);
+}
+
+double CDesignView::GetScreenPixelsPerMMX() const { return logicalDpiX() / 25.4; }
+double CDesignView::GetScreenPixelsPerMMY() const { return logicalDpiY() / 25.4; }
+
+namespace {
+
+constexpr int kFreePlacementGapMm = 60;
+
+// The scale that shows the rectangle within w x h pixels.
+double ScaleToShow(const CRect& r, int w, int h) {
+    return std::max(r.Width() / double(std::max(1, w)), r.Height() / double(std::max(1, h)));
+}
+
+}  // namespace
+
+CPoint CDesignView::FindFreePlacement(CSize size, CPoint current) {
+    CRect e = GetPatternExtent();
+    if (!m_pStyle || e.IsRectEmpty()) return current;
+    int gap = kFreePlacementGapMm * m_pStyle->GetUnitsPerMM();
+    int margin = Config().ZoomAllMargin;
+    int w = viewport()->width() - 2 * margin, h = viewport()->height() - 2 * margin;
+    CPoint right(e.right + gap, e.top), below(e.left, e.bottom + gap);
+    CRect withRight, withBelow;
+    withRight.UnionRect(e, CRect(right, size));
+    withBelow.UnionRect(e, CRect(below, size));
+    return ScaleToShow(withRight, w, h) <= ScaleToShow(withBelow, w, h) ? right : below;
+}
+
+void CDesignView::FitPatternsToClient() {
+    if (!m_pStyle) return;
+    SetZoom(m_pStyle->GetViewScale(), 0, 0, false);
+    CRect e = GetPatternExtent();
+    if (e.IsRectEmpty()) return;
+    int margin = Config().ZoomAllMargin;
+    int W = viewport()->width(), H = viewport()->height();
+    double usableW = std::max(1, W - 2 * margin - 1), usableH = std::max(1, H - 2 * margin - 1);
+    double scale = std::max(e.Width() / usableW, e.Height() / usableH);
+    if (!(scale > 0.0)) return;
+    SetZoom(scale, RoundToInt((e.left + e.right) / 2.0 - (W - 1) / 2.0 * scale),
+            RoundToInt((e.top + e.bottom) / 2.0 - (H - 1) / 2.0 * scale), true);
 }

@@ -48,6 +48,29 @@ int EvenParts(double sweep, double step) {
     return k % 2 ? k + 1 : k;
 }
 
+// The circle through three points and the angle step of its polyline.
+struct ArcCircle {
+    CPoint c;
+    double r = 0.0;
+    double step = 0.0;
+    bool negative = false;   // the sign of the radius CircleFrom3Points gives
+};
+
+// False, with out = the three points, when no circle passes through them.
+bool CircleThrough3Points(CPoint p1, CPoint p2, CPoint p3, double tol, ArcCircle& circle, CPointList& out) {
+    int cx = 0, cy = 0, signedR = 0;
+    if (!CircleFrom3Points(p1, p2, p3, cx, cy, signedR)) {
+        out = {p1, p2, p3};
+        return false;
+    }
+    out.clear();
+    circle.c = CPoint(cx, cy);
+    circle.r = std::abs(signedR);
+    circle.step = StepAngle(circle.r, tol);
+    circle.negative = signedR < 0;
+    return true;
+}
+
 }  // namespace
 
 bool CircleToPolyline(CPoint c, CPoint q, CPointList& out, double tol) {
@@ -64,19 +87,14 @@ bool CircleToPolyline(CPoint c, CPoint q, CPointList& out, double tol) {
 }
 
 bool ArcThrough3PointsToPolyline(CPoint p1, CPoint p2, CPoint p3, CPointList& out, double tol) {
-    int cx = 0, cy = 0, signedR = 0;
-    if (!CircleFrom3Points(p1, p2, p3, cx, cy, signedR)) {
-        out = {p1, p2, p3};
-        return false;
-    }
-    out.clear();
-    const CPoint c(cx, cy);
-    const double r = std::abs(signedR);
-    const double step = StepAngle(r, tol);
+    ArcCircle circle;
+    if (!CircleThrough3Points(p1, p2, p3, tol, circle, out)) return false;
+    const CPoint c = circle.c;
+    const double r = circle.r, step = circle.step;
     double t = GetAngle(c, p1);
     const double m = GetAngle(c, p2);
     double e = GetAngle(c, p3);
-    const bool growing = signedR < 0;  // P2 is met before P3 turning by growing angle
+    const bool growing = circle.negative;  // P2 is met before P3 turning by growing angle
     if (growing) {
         while (t > m) t -= kAngleTwoPi;
         while (e < m) e += kAngleTwoPi;
@@ -94,16 +112,11 @@ bool ArcThrough3PointsToPolyline(CPoint p1, CPoint p2, CPoint p3, CPointList& ou
 }
 
 bool ArcThrough3PointsToPolylineEx(CPoint p1, CPoint p2, CPoint p3, CPointList& out, double tol) {
-    int cx = 0, cy = 0, signedR = 0;
-    if (!CircleFrom3Points(p1, p2, p3, cx, cy, signedR)) {
-        out = {p1, p2, p3};
-        return false;
-    }
-    out.clear();
-    const CPoint c(cx, cy);
-    const double r = std::abs(signedR);
-    const double step = StepAngle(r, tol);
-    const bool reversed = signedR < 0;
+    ArcCircle circle;
+    if (!CircleThrough3Points(p1, p2, p3, tol, circle, out)) return false;
+    const CPoint c = circle.c;
+    const double r = circle.r, step = circle.step;
+    const bool reversed = circle.negative;
     const CPoint s = reversed ? p3 : p1, e = reversed ? p1 : p3;
     double b = GetAngle(c, s);
     const double m = GetAngle(c, p2);

@@ -1,74 +1,99 @@
 #include "geometry/dashing.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
 #include "geometry/arcs.h"
+#include "geometry/forward_walk.h"
+#include "geometry/kernel_math.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
+#include "geometry/segment_grid.h"
 #include "geometry/units.h"
+
+using geometry_detail::PointDistance;
 
 namespace {
 
-double Dist(CPoint a, CPoint b) {
-    return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
-}
-
-// Cuts the remainder at its point `length` from the start: the head goes to
-// `head` (when wanted) and the remainder becomes the tail. False when the
-// remainder is shorter than that, or the cut would not shorten it.
-bool CutFront(int unitsPerMM, CPointList& rest, double length, CPointList* head) {
-    CPoint at;
-    if (!PointAtDistanceFromPos(rest, 0, length, &at)) return false;
-    CPointList tail;
-    GetPolylineTail(unitsPerMM, rest, at, tail);
-    if (head) GetPolylineHead(unitsPerMM, rest, at, *head);
-    // A tail as long as the remainder would never end the walk.
-    if (tail.size() > rest.size() || (tail.size() == rest.size() && tail.front() == rest.front()))
-        tail.clear();
-    rest = std::move(tail);
-    return true;
-}
-
-// The points at growing distances from the start of a polyline, each exactly
-// as PointAtDistanceFromPos from the first vertex gives it, but walking on
-// from the previous one instead of from the start: the lengths are summed in
-// the same order, so the same segment is reached with the same sum.
-class ForwardWalk {
+// The part of the polyline not cut off yet: the last cut point followed by
+// the line's points from `next` on. A cut looks only at the stretch it walks
+// (and the segments right after it that pass near the cut point), so cutting
+// a line of n points into k pieces costs about n + k, not n times k.
+class CRemainder {
 public:
-    explicit ForwardWalk(const CPointList& list) : list_(list), p0_(list.front()), p1_(list.front()) {}
+    CRemainder(int unitsPerMM, const CPointList& line)
+        : line_(line), tol_(unitsPerMM * 0.05), front_(line.front()) {}
 
-    // d must not be smaller than the distance of the previous call.
-    bool At(double d, CPoint& out) {
-        if (std::fabs(d) <= DBL_MIN) {
-            out = list_.front();
+    bool HasSegment() const { return next_ < line_.size(); }
+
+    CPointList Whole() const {
+        CPointList all{front_};
+        all.insert(all.end(), line_.begin() + static_cast<std::ptrdiff_t>(next_), line_.end());
+        return all;
+    }
+
+    // Cuts the remainder at its point `length` from the front, as the head
+    // and tail parts of the polyline parts do: the head goes to `head` (when
+    // wanted), the tail stays. False when the remainder is shorter.
+    bool Cut(double length, CPointList* head) {
+        CForwardWalk walk(line_, front_, next_);
+        CPoint at;
+        if (!walk.At(length, at)) return false;
+        const CPointList near = NearStretch(walk.StepEnd(), at);
+        CPoint p;
+        int start = kNoPos, vertex = kNoPos, end = kNoPos;
+        if (!FindPointOnPolyline(near, tol_, at, &p, nullptr, &start, &vertex, &end)) {
+            if (head) head->clear();
+            next_ = line_.size();
             return true;
         }
-        const std::size_t n = list_.size();
-        while (next_ < n && walked_ < d) {
-            p0_ = p1_;
-            p1_ = list_[next_++];
-            len_ = Dist(p0_, p1_);
-            walked_ += len_;
-        }
-        if (walked_ < d) {
-            out = list_.back();
-            return false;
-        }
-        const double e = walked_ - d;
-        out = {p1_.x + RoundToInt(e / len_ * (static_cast<double>(p0_.x) - p1_.x)),
-               p1_.y + RoundToInt(e / len_ * (static_cast<double>(p0_.y) - p1_.y))};
+        if (head) TakeHead(near, p, end, *head);
+        MoveFront(p, start);
         return true;
     }
 
 private:
-    const CPointList& list_;
-    std::size_t next_ = 0;
-    double walked_ = 0.0, len_ = 0.0;
-    CPoint p0_, p1_;
+    // The remainder up to the end of the step reaching the cut point, and on
+    // while the following segments come near enough to be located on.
+    CPointList NearStretch(std::size_t last, CPoint at) const {
+        const int r = RoundToInt(tol_);
+        while (last + 1 < line_.size() && geometry_detail::SegmentMeetsSquare(line_[last], line_[last + 1], at, r))
+            ++last;
+        CPointList near{front_};
+        near.insert(near.end(), line_.begin() + static_cast<std::ptrdiff_t>(next_),
+                    line_.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        return near;
+    }
+
+    void TakeHead(const CPointList& near, CPoint p, int end, CPointList& head) const {
+        // A remainder that closes on itself is whole up to its end.
+        if (p == front_ && front_ == line_.back()) {
+            head = Whole();
+        } else {
+            head.assign(near.begin(), near.begin() + end);
+            head.push_back(p);
+        }
+        RemoveDuplicatePoints(head);
+    }
+
+    // The tail from p on becomes the remainder; a cut back at the front
+    // would never end the walk, so it ends the remainder.
+    void MoveFront(CPoint p, int start) {
+        if (p == front_) {
+            next_ = line_.size();
+            return;
+        }
+        next_ += static_cast<std::size_t>(start);
+        front_ = p;
+        if (next_ < line_.size() && line_[next_] == p) ++next_;
+    }
+
+    const CPointList& line_;
+    double tol_;
+    CPoint front_;
+    std::size_t next_ = 1;
 };
 
 }  // namespace
@@ -83,27 +108,29 @@ void DashPolyline(int unitsPerMM, const CPointList& polyline, int dash, int gap,
         return;
     }
     if (dashLen == 0.0) return;
-    CPointList rest(polyline);
-    RemoveDuplicatePoints(rest);
-    if (rest.size() < 2) return;
+    CPointList line(polyline);
+    RemoveDuplicatePoints(line);
+    if (line.size() < 2) return;
 
     // A line that closes on itself keeps its closing stretch as a gap.
-    if (rest.size() >= 3 && Dist(rest.front(), rest.back()) < unitsPerMM * 0.05 &&
-        PolylineLength(rest) > dashLen + gapLen) {
+    if (line.size() >= 3 && PointDistance(line.front(), line.back()) < unitsPerMM * 0.05 &&
+        PolylineLength(line) > dashLen + gapLen) {
         CPoint end;
-        PointAtDistanceFromPos(rest, static_cast<int>(rest.size()) - 1, -gapLen, &end);
+        PointAtDistanceFromPos(line, static_cast<int>(line.size()) - 1, -gapLen, &end);
         CPointList head;
-        GetPolylineHead(unitsPerMM, rest, end, head);
-        rest = std::move(head);
+        GetPolylineHead(unitsPerMM, line, end, head);
+        line = std::move(head);
+        if (line.size() < 2) return;
     }
-    while (rest.size() >= 2) {
+    CRemainder rest(unitsPerMM, line);
+    while (rest.HasSegment()) {
         CPointList piece;
-        if (!CutFront(unitsPerMM, rest, dashLen, &piece)) {
-            out.push_back(std::move(rest));
+        if (!rest.Cut(dashLen, &piece)) {
+            out.push_back(rest.Whole());
             return;
         }
         out.push_back(std::move(piece));
-        if (rest.size() < 2 || !CutFront(unitsPerMM, rest, gapLen, nullptr)) return;
+        if (!rest.HasSegment() || !rest.Cut(gapLen, nullptr)) return;
     }
 }
 
@@ -115,7 +142,7 @@ void CircleChainAlongPolyline(const CPointList& polyline, int radius, int spacin
     tol = std::fabs(tol);
     // A polyline of one point has no distance to walk.
     if (polyline.size() < 2 || r == 0.0 || step == 0.0 || tol == 0.0) return;
-    ForwardWalk walk(polyline);
+    CForwardWalk walk(polyline);
     for (long long k = 0;; ++k) {
         CPoint centre;
         if (!walk.At(static_cast<double>(k) * step, centre)) return;

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "geometry/kernel_math.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
 #include "geometry/polyline_intersections.h"
 #include "geometry/segment_primitives.h"
 
-namespace {
+using geometry_detail::PointDistance;
 
-double Dist(CPoint a, CPoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
+namespace {
 
 // The short extension of a list beyond its head (or tail): 0.1 mm straight on.
 CPoint Extension(int unitsPerMM, const CPointList& list, bool atTail) {
@@ -34,7 +35,7 @@ EndHit ExtendEnds(int unitsPerMM, const CPointList& from, const CPointList& to) 
         const CPoint end = atTail ? from.back() : from.front();
         CPoint hit;
         if (!IntersectRayPolylineExtended(unitsPerMM, end, Extension(unitsPerMM, from, atTail), to, hit)) continue;
-        const double d = Dist(end, hit);
+        const double d = PointDistance(end, hit);
         if (!best.found || d < best.distance) best = {true, hit, d};
     }
     return best;
@@ -62,7 +63,7 @@ bool IntersectRayPolylineExtended(int unitsPerMM, CPoint start, CPoint direction
         CPoint x;
         if (!IntersectLinesPP(start, direction, end, ext, x)) continue;
         if (!(GetSegmentRatio(x, end, ext) > 0 && GetSegmentRatio(x, start, direction) > 0)) continue;
-        if (!found || Dist(start, x) < Dist(start, best)) best = x;
+        if (!found || PointDistance(start, x) < PointDistance(start, best)) best = x;
         found = true;
     }
     if (found) out = best;

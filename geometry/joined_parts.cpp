@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/kernel_math.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 
-namespace {
+using geometry_detail::PointDistance;
 
-double Dist(CPoint a, CPoint b) {
-    return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
-}
+namespace {
 
 bool LiesOn(int unitsPerMM, const CPointList& list, CPoint p) {
     return FindPointOnPolyline(list, unitsPerMM * 0.05, p, nullptr, nullptr, nullptr, nullptr,
@@ -22,7 +21,7 @@ bool LiesOn(int unitsPerMM, const CPointList& list, CPoint p) {
 // Adds p at the end of the list nearer to it (the head only when strictly
 // nearer); returns whether it went to the head.
 bool AddAtNearerEnd(CPointList& list, CPoint p, CPoint head, CPoint tail) {
-    const bool atHead = Dist(p, head) < Dist(p, tail);
+    const bool atHead = PointDistance(p, head) < PointDistance(p, tail);
     if (atHead)
         list.insert(list.begin(), p);
     else
@@ -41,7 +40,7 @@ void JoinOneOff(int unitsPerMM, CPoint on, CPoint off, CPointList& part, CPointL
     PolylineLengthD(tail, tailLength);
     const double shortest = unitsPerMM * 0.1;
     if (headLength > shortest && tailLength > shortest) {
-        if (Dist(off, head.front()) < Dist(off, tail.back())) {
+        if (PointDistance(off, head.front()) < PointDistance(off, tail.back())) {
             head.insert(head.begin(), off);
             joined.insert(joined.begin(), off);
             part = std::move(head);
@@ -70,7 +69,7 @@ void JoinBothOff(CPoint a, CPoint b, CPointList& part, CPointList& joined) {
     // the two sits next to that end of the list.
     part = {a, b};
     const CPoint end = aAtHead ? first : last;
-    const bool aNearer = Dist(a, end) <= Dist(b, end);
+    const bool aNearer = PointDistance(a, end) <= PointDistance(b, end);
     const CPoint nearer = aNearer ? a : b, farther = aNearer ? b : a;
     joined = input;
     if (aAtHead) {

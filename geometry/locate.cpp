@@ -5,18 +5,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/kernel_math.h"
+#include "geometry/segment_grid.h"
 #include "geometry/units.h"
+
+using geometry_detail::SegmentMeetsSquare;
+using geometry_detail::WalkDistance;
 
 namespace {
 
 // Tolerance the walks from a given point locate that point with.
 constexpr double kWalkTolerance = 5.0;
-
-double Dist(CPoint a, CPoint b) {
-    const double dx = static_cast<double>(b.x) - a.x;
-    const double dy = static_cast<double>(b.y) - a.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
 
 int Count(const CPointList& list) { return static_cast<int>(list.size()); }
 
@@ -43,13 +42,6 @@ void VertexSegment(const CPointList& list, int v, int* segStart, int* segEnd) {
     }
 }
 
-bool SegmentMeetsSquare(CPoint a, CPoint b, CPoint p, int r) {
-    const long long lox = std::min(a.x, b.x), hix = std::max(a.x, b.x);
-    const long long loy = std::min(a.y, b.y), hiy = std::max(a.y, b.y);
-    return lox <= static_cast<long long>(p.x) + r && hix >= static_cast<long long>(p.x) - r &&
-           loy <= static_cast<long long>(p.y) + r && hiy >= static_cast<long long>(p.y) - r;
-}
-
 // Result of walking a signed distance from a list position.
 struct Walk {
     CPoint point;
@@ -73,7 +65,7 @@ Walk WalkFromPos(const CPointList& list, int start, double d) {
     for (int i = start; i >= 0 && i < n && (d > 0 ? w.walked < d : w.walked > d); i += step) {
         p0 = prev;
         p1 = list[i];
-        len = Dist(p0, p1);
+        len = WalkDistance(p0, p1);
         w.walked += step * len;
         prev = p1;
     }
@@ -115,7 +107,7 @@ bool WalkClosed(const CPointList& ring, int node, CPoint p, double d, bool inter
     const int n = Count(ring);
     const int step = d > 0 ? 1 : -1;
     double perimeter = 0.0;
-    for (int i = 0; i < n; ++i) perimeter += Dist(ring[i], ring[(i + 1) % n]);
+    for (int i = 0; i < n; ++i) perimeter += WalkDistance(ring[i], ring[(i + 1) % n]);
     double walked = 0.0;
     // Whole turns are added at once so that a long distance costs no more
     // than a few turns; an outline of zero length can cover no distance.
@@ -128,7 +120,7 @@ bool WalkClosed(const CPointList& ring, int node, CPoint p, double d, bool inter
     for (long long s = 0; s < maxSteps && (d > 0 ? walked < d : walked > d); ++s) {
         p0 = prev;
         p1 = ring[i];
-        len = Dist(p0, p1);
+        len = WalkDistance(p0, p1);
         walked += step * len;
         prev = p1;
         i = ((i + step) % n + n) % n;
@@ -199,7 +191,7 @@ bool NearestPointOnSegment(CPoint a, CPoint b, double limit, CPoint p, CPoint* n
     CPoint cand = a;
     double d2 = 0.0;
     if (a == b) {
-        d2 = Dist(a, p) * Dist(a, p);
+        d2 = WalkDistance(a, p) * WalkDistance(a, p);
     } else {
         const double la = static_cast<double>(b.y) - a.y;
         const double lb = static_cast<double>(a.x) - b.x;
@@ -214,7 +206,7 @@ bool NearestPointOnSegment(CPoint a, CPoint b, double limit, CPoint p, CPoint* n
             cand = f;
             d2 = v * v / nn;
         } else {
-            const double da = Dist(a, p), db = Dist(b, p);
+            const double da = WalkDistance(a, p), db = WalkDistance(b, p);
             cand = db < da ? b : a;
             d2 = std::min(da, db) * std::min(da, db);
         }
@@ -233,7 +225,7 @@ double FootAndDistanceOnLineThrough(CPoint a, CPoint b, CPoint p, CPoint* foot) 
     }
     if (a == b) {
         Put(foot, a);
-        return Dist(a, p);
+        return WalkDistance(a, p);
     }
     const double la = static_cast<double>(b.y) - a.y;
     const double lb = static_cast<double>(a.x) - b.x;
@@ -320,7 +312,7 @@ bool PointAtDistanceFromPosExtrapolated(int unitsPerMM, const CPointList& list, 
         const CPoint end = forward ? list[n - 1] : list[0];
         CPoint ref = end;
         PointAtDistanceFromPos(list, forward ? n - 1 : 0, forward ? -unitsPerMM : unitsPerMM, &ref);
-        const double len = Dist(ref, end);
+        const double len = WalkDistance(ref, end);
         // A polyline of zero length gives no direction: the end stays.
         if (len > 0.0) {
             result = {end.x + RoundToInt((static_cast<double>(end.x) - ref.x) / len * rest),
@@ -380,7 +372,7 @@ bool VertexAtDistanceOnPolyline(const CPointList& list, CPoint p, double d, CPoi
     double walked = 0.0;
     CPoint prev = p;
     for (int i = node; i >= 0 && i < Count(copy) && (d > 0 ? walked < d : walked > d); i += step) {
-        walked += step * Dist(prev, copy[i]);
+        walked += step * WalkDistance(prev, copy[i]);
         prev = copy[i];
     }
     Put(out, prev);
@@ -399,7 +391,7 @@ bool PointAtPolylineLength(const CPointList& list, double s, CPoint* pt, int* se
         const int i1 = forward ? k + 1 : n - 2 - k;
         const CPoint p0 = list[i0], p1 = list[i1];
         if (p0 == p1) continue;
-        const double len = Dist(p0, p1);
+        const double len = WalkDistance(p0, p1);
         Put(segStart, std::min(i0, i1));
         Put(segEnd, std::max(i0, i1));
         if (walked + len >= target) {

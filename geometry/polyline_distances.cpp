@@ -1,5 +1,6 @@
 #include "geometry/polyline_distances.h"
 
+#include "geometry/kernel_math.h"
 #include "geometry/point_lists.h"
 #include "geometry/segment_grid.h"
 #include "geometry/segment_primitives.h"
@@ -8,6 +9,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+
+using geometry_detail::PointDistance;
 
 namespace {
 
@@ -21,10 +24,6 @@ constexpr double kIndexThreshold = 4096.0;
 // lie up to this far outside the segment's box.
 constexpr double kFootSlack = 2.0;
 
-double Dist(CPoint a, CPoint b) {
-    return std::hypot(static_cast<double>(a.x) - b.x, static_cast<double>(a.y) - b.y);
-}
-
 // The nearest point of segment p->q: the foot when it falls strictly inside,
 // else the nearer end (q when both are equally far).
 CPoint NearestOnSegment(CPoint pt, CPoint p, CPoint q) {
@@ -33,10 +32,10 @@ CPoint NearestOnSegment(CPoint pt, CPoint p, CPoint q) {
     ProjectPointOnLine(p, q, pt, foot);
     const double t = GetSegmentRatio(foot, p, q);
     if (t > 0.0 && t < 1.0) return foot;
-    return Dist(pt, p) < Dist(pt, q) ? p : q;
+    return PointDistance(pt, p) < PointDistance(pt, q) ? p : q;
 }
 
-double SegmentDistance(CPoint pt, CPoint p, CPoint q) { return Dist(pt, NearestOnSegment(pt, p, q)); }
+double SegmentDistance(CPoint pt, CPoint p, CPoint q) { return PointDistance(pt, NearestOnSegment(pt, p, q)); }
 
 int ClampToInt(double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX))); }
 
@@ -91,7 +90,7 @@ double PointPolylineDistance(CPoint p, const CPointList& list) {
 
 double PointPolylineDistanceArray(CPoint p, const CPoint* points, int count) {
     if (points == nullptr || count <= 0) return kNoDistance;
-    if (count == 1) return Dist(p, points[0]);
+    if (count == 1) return PointDistance(p, points[0]);
     double best = kNoDistance;
     for (int i = 0; i + 1 < count; ++i) best = std::min(best, SegmentDistance(p, points[i], points[i + 1]));
     return best;
@@ -119,13 +118,13 @@ bool NearestPointOnPolyline(const CPointList& list, CPoint p, CPoint& nearest, d
     if (list.empty()) return false;
     if (list.size() == 1) {
         nearest = list[0];
-        distance = Dist(p, list[0]);
+        distance = PointDistance(p, list[0]);
         return true;
     }
     double best = kNoDistance;
     for (std::size_t i = 0; i + 1 < list.size(); ++i) {
         const CPoint candidate = NearestOnSegment(p, list[i], list[i + 1]);
-        const double d = Dist(p, candidate);
+        const double d = PointDistance(p, candidate);
         if (d < best) {
             best = d;
             nearest = candidate;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "geometry/circles.h"
+#include "geometry/kernel_math.h"
 #include "geometry/lines.h"
 #include "geometry/point_lists.h"
 #include "geometry/polylines.h"
@@ -13,6 +14,7 @@
 
 using geometry_detail::SegmentBox;
 using geometry_detail::SegmentGrid;
+using geometry_detail::PointDistance;
 
 namespace {
 
@@ -39,8 +41,6 @@ int SegmentPolylineCrossings(CPoint p1, CPoint p2, const CPointList& polyline, C
 // Below this many segment pairs the plain double loop is quicker than a grid.
 constexpr long long kGridPairThreshold = 4096;
 
-double DistanceTo(CPoint p, CPoint q) { return std::hypot(double(q.x) - p.x, double(q.y) - p.y); }
-
 // The walk of IntersectLineAtLength*: from the first point of the de-duplicated
 // polyline (reversed for a walk from the end) until the length is reached.
 int LineAtLength(double a, double b, double c, CPointList pts, double length, bool fromEnd, CPoint& out) {
@@ -48,9 +48,9 @@ int LineAtLength(double a, double b, double c, CPointList pts, double length, bo
     if (pts.size() < 2) return 0;
     if (fromEnd) std::reverse(pts.begin(), pts.end());
     std::size_t i = 1;
-    double walked = DistanceTo(pts[0], pts[1]);
+    double walked = PointDistance(pts[0], pts[1]);
     while (walked < length && i + 1 < pts.size()) {
-        walked += DistanceTo(pts[i], pts[i + 1]);
+        walked += PointDistance(pts[i], pts[i + 1]);
         ++i;
     }
     const CPoint s = pts[i - 1], t = pts[i];
@@ -69,7 +69,7 @@ bool NearerOfTwo(CPoint p, double limit, int count, CPoint c1, CPoint c2, CPoint
     CPoint chosen;
     const CPoint cands[2] = {c1, c2};
     for (int i = 0; i < count && i < 2; ++i) {
-        const double d = DistanceTo(p, cands[i]);
+        const double d = PointDistance(p, cands[i]);
         if (d > limit || (taken && !(d < best))) continue;
         taken = true;
         best = d;
@@ -87,7 +87,7 @@ bool NearestInList(CPoint p, double limit, const CPointList& crossings, CPoint& 
                    int& index) {
     int taken = 0;
     for (std::size_t i = 0; i < crossings.size(); ++i) {
-        const double d = DistanceTo(p, crossings[i]);
+        const double d = PointDistance(p, crossings[i]);
         if (d <= limit) {
             limit = d;
             taken = static_cast<int>(i) + 1;

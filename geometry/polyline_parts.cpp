@@ -143,6 +143,27 @@ bool PinCutEnd(CPointList& w, double tol, CPointList& cut, bool atStart) {
     return true;
 }
 
+// The part of the polyline from its start to p (head) or from p to its end.
+// On a polyline whose ends are equal, p at the ends gives the whole of it.
+bool PolylineSideOf(int upm, const CPointList& polyline, CPoint p, bool head, CPointList& out) {
+    out.clear();
+    const Location loc = Locate(polyline, Tolerance(upm), p, false);
+    if (!loc.found) return false;
+    CPointList part;
+    if (polyline.front() == polyline.back() && loc.point == polyline.front()) {
+        part = polyline;
+    } else if (head) {
+        part.assign(polyline.begin(), polyline.begin() + loc.end);
+        part.push_back(loc.point);
+    } else {
+        part.push_back(loc.point);
+        part.insert(part.end(), polyline.begin() + loc.start + 1, polyline.end());
+    }
+    RemoveDuplicatePoints(part);
+    out = std::move(part);
+    return true;
+}
+
 }  // namespace
 
 bool GetClosedOutlinePartFwd(int upm, const CPointList& outline, CPoint p1, CPoint p2, CPointList& out) {
@@ -192,37 +213,11 @@ bool GetPolylinePart(int upm, const CPointList& polyline, CPoint p1, CPoint p2, 
 }
 
 bool GetPolylineHead(int upm, const CPointList& polyline, CPoint p, CPointList& out) {
-    out.clear();
-    const Location loc = Locate(polyline, Tolerance(upm), p, false);
-    if (!loc.found) return false;
-    CPointList part;
-    const bool closed = polyline.front() == polyline.back();
-    if (closed && loc.point == polyline.back()) {
-        part = polyline;
-    } else {
-        part.assign(polyline.begin(), polyline.begin() + loc.end);
-        part.push_back(loc.point);
-    }
-    RemoveDuplicatePoints(part);
-    out = std::move(part);
-    return true;
+    return PolylineSideOf(upm, polyline, p, true, out);
 }
 
 bool GetPolylineTail(int upm, const CPointList& polyline, CPoint p, CPointList& out) {
-    out.clear();
-    const Location loc = Locate(polyline, Tolerance(upm), p, false);
-    if (!loc.found) return false;
-    CPointList part;
-    const bool closed = polyline.front() == polyline.back();
-    if (closed && loc.point == polyline.front()) {
-        part = polyline;
-    } else {
-        part.push_back(loc.point);
-        part.insert(part.end(), polyline.begin() + loc.start + 1, polyline.end());
-    }
-    RemoveDuplicatePoints(part);
-    out = std::move(part);
-    return true;
+    return PolylineSideOf(upm, polyline, p, false, out);
 }
 
 bool GetPolylineFromPointToward(int upm, CPoint p1, CPoint p2, const CPointList& polyline, CPointList& out) {

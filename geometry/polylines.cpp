@@ -12,10 +12,9 @@
 #include "geometry/units.h"
 
 using geometry_detail::Hypot;
+using geometry_detail::WalkDistance;
 
 namespace {
-
-double DistanceExact(CPoint p, CPoint q) { return Hypot(double(q.x) - p.x, double(q.y) - p.y); }
 
 // (b - a) x (p - a)
 double Cross(CPoint a, CPoint b, CPoint p) {
@@ -24,7 +23,7 @@ double Cross(CPoint a, CPoint b, CPoint p) {
 
 double OpenLength(const CPointList& list) {
     double sum = 0.0;
-    for (std::size_t i = 1; i < list.size(); ++i) sum += DistanceExact(list[i - 1], list[i]);
+    for (std::size_t i = 1; i < list.size(); ++i) sum += WalkDistance(list[i - 1], list[i]);
     return sum;
 }
 
@@ -78,7 +77,7 @@ void RemoveNearPoints(CPointList& list, double d) {
     if (list.empty()) return;
     CPointList kept{list.front()};
     for (std::size_t i = 1; i < list.size(); ++i)
-        if (DistanceExact(kept.back(), list[i]) > d) kept.push_back(list[i]);
+        if (WalkDistance(kept.back(), list[i]) > d) kept.push_back(list[i]);
     list = std::move(kept);
 }
 
@@ -86,15 +85,15 @@ void RemoveNearPointsClosed(CPointList& list, double d) {
     if (list.empty()) return;
     CPointList kept{list.front()};
     for (std::size_t i = 1; i < list.size(); ++i)
-        if (DistanceExact(list[i - 1], list[i]) > d) kept.push_back(list[i]);
+        if (WalkDistance(list[i - 1], list[i]) > d) kept.push_back(list[i]);
     if (kept.size() >= 2 && kept.back() == kept.front()) kept.pop_back();
     list = std::move(kept);
 }
 
-int Distance(CPoint p, CPoint q) { return RoundToInt(DistanceExact(p, q)); }
+int Distance(CPoint p, CPoint q) { return RoundToInt(WalkDistance(p, q)); }
 
 int DistanceD(CPoint p, CPoint q, double& out) {
-    out = DistanceExact(p, q);
+    out = WalkDistance(p, q);
     return RoundToInt(out);
 }
 
@@ -102,13 +101,13 @@ double DistancePointSegment(CPoint p, CPoint a, CPoint b) {
     CPoint foot;
     FootOnLineThrough(p.x, p.y, a, b, foot);
     if (IsPointInSegmentBox(foot.x, foot.y, a, b)) return DistancePointLineThrough(p, a, b);
-    return std::min(DistanceExact(p, a), DistanceExact(p, b));
+    return std::min(WalkDistance(p, a), WalkDistance(p, b));
 }
 
 double DistancePointPolyline(CPoint p, const CPointList& list) {
     double best = std::numeric_limits<double>::max();
     if (list.empty()) return best;
-    best = DistanceExact(p, list.front());
+    best = WalkDistance(p, list.front());
     for (std::size_t i = 1; i < list.size(); ++i)
         best = std::min(best, DistancePointSegment(p, list[i - 1], list[i]));
     return best;
@@ -141,7 +140,7 @@ int ClosedPolylineLength(const CPointList& list) {
 
 int ClosedPolylineLengthD(const CPointList& list, double& out) {
     out = OpenLength(list);
-    if (list.size() >= 2) out += DistanceExact(list.back(), list.front());
+    if (list.size() >= 2) out += WalkDistance(list.back(), list.front());
     return RoundToInt(out);
 }
 
@@ -221,7 +220,7 @@ bool FindNearestPointInQuadrant(CPoint p1, CPoint p2, const CPointList& list, CP
     double best = 0.0;
     for (const CPoint& q : list) {
         if ((q.x >= p1.x) != xAhead || (q.y >= p1.y) != yAhead) continue;
-        const double d = DistanceExact(q, p2);
+        const double d = WalkDistance(q, p2);
         if (!found || d < best) {
             best = d;
             out = q;

@@ -19,6 +19,14 @@ struct SegmentBox {
     }
 };
 
+// Whether the box of segment a-b meets the square of half-side r about p.
+inline bool SegmentMeetsSquare(CPoint a, CPoint b, CPoint p, int r) {
+    const long long lox = a.x < b.x ? a.x : b.x, hix = a.x < b.x ? b.x : a.x;
+    const long long loy = a.y < b.y ? a.y : b.y, hiy = a.y < b.y ? b.y : a.y;
+    return lox <= static_cast<long long>(p.x) + r && hix >= static_cast<long long>(p.x) - r &&
+           loy <= static_cast<long long>(p.y) + r && hiy >= static_cast<long long>(p.y) - r;
+}
+
 class SegmentGrid {
 public:
     // Indexes the segments (i, i + 1) of the polyline.

@@ -68,6 +68,8 @@ public:
     virtual bool ContainsPoint(int x, int y);
     // A curve rebuilds its base-size polyline from its control points.
     virtual void CalcBasePoints() {}
+    // A curve's pen style (the design preview stores it); 0 for other kinds.
+    virtual int GetLineStyle() const { return 0; }
     // A curve: its control points for made-to-measure placement and whether it is closed.
     virtual bool GetMTMCtrlPoints(std::vector<CMTMCtrlPoint>& /*out*/, bool& /*closed*/) const { return false; }
 

@@ -18,6 +18,9 @@ struct CModelSettings {
     // Size index that a size nest drawing or a grain-line recomputation is
     // working on, -1 otherwise; the size-name label code reads it.
     int labelSize = -1;
+    // The one size whose grain line the view draws while a piece's grain
+    // line is the same in every size; -1: every size draws its own.
+    int grainLineSize = -1;
     // "在布纹线上同时显示多个号型名": the size-name code lists every shown size.
     int showSeveralSizeNames = 0;
     // The two grain-line label templates (above and below the line).

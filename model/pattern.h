@@ -378,6 +378,8 @@ private:
     bool IsSpecialReference(const CGDPPrimitive* e) const;
     void DeleteDesignElementObject(CGDPPrimitive* e);
     void ForgetPointRecords(CGDPPrimitive* e);
+    // Takes an unused element out with the unused elements it refers to.
+    void EraseDesignElement(CGDPPrimitive* element);
     void CollectOrphanedDesignElements();
     bool IsStillInAnySize(const CGPPrimitive* element) const;
     std::unique_ptr<CGPPrimitive> TakeElement(const CGPPrimitive* element);

@@ -32,6 +32,20 @@ struct SizeMotion {
         RotatePoint(q, centre.x, centre.y, sinA, cosA);
         p->SetPosition(size, q);
     }
+
+    // Moves every point of the list but the ends, and the ends as well when
+    // they are graded (endsMove, judged before anything moved).
+    template <typename List>
+    void ApplyToPoints(const List& elements, CGDPoint* e1, CGDPoint* e2, bool endsMove, int size) const {
+        for (const auto& e : elements) {
+            CGDPoint* p = AsPoint(e.get());
+            if (p && p != e1 && p != e2) Apply(p, size);
+        }
+        if (endsMove) {
+            Apply(e1, size);
+            Apply(e2, size);
+        }
+    }
 };
 
 }  // namespace
@@ -133,15 +147,7 @@ void CGPattern::AlignAtPoint(CGDPPrimitive* r1, CGDPPrimitive* r2, CGDPoint* e1,
         PatternVectorToView(d.x, d.y, vx, vy);
         SizeMotion motion;
         motion.d = ViewVectorToPatternPt(r1 ? -vx : 0, r2 ? -vy : 0);
-        const bool endsMove = AreEndsGraded(e1, e2, s);
-        for (const auto& e : m_designElements) {
-            CGDPoint* p = AsPoint(e.get());
-            if (p && p != e1 && p != e2) motion.Apply(p, s);
-        }
-        if (endsMove) {
-            motion.Apply(e1, s);
-            motion.Apply(e2, s);
-        }
+        motion.ApplyToPoints(m_designElements, e1, e2, AreEndsGraded(e1, e2, s), s);
     }
 }
 
@@ -157,15 +163,7 @@ void CGPattern::AlignAlongLine(CGDPPrimitive* r1, CGDPPrimitive* r2, CGDPoint* e
         motion.d = motion.centre - p1->GetPosition(s);
         GetRotationBetween(p1->GetPosition(s), p2->GetPosition(s), p1->GetPosition(b), p2->GetPosition(b),
                            motion.cosA, motion.sinA);
-        const bool endsMove = AreEndsGraded(e1, e2, s);
-        for (const auto& e : m_designElements) {
-            CGDPoint* p = AsPoint(e.get());
-            if (p && p != e1 && p != e2) motion.Apply(p, s);
-        }
-        if (endsMove) {
-            motion.Apply(e1, s);
-            motion.Apply(e2, s);
-        }
+        motion.ApplyToPoints(m_designElements, e1, e2, AreEndsGraded(e1, e2, s), s);
     }
 }
 

@@ -103,19 +103,17 @@ void CGPattern::RemoveDesignElement(CGDPPrimitive* element) {
         element->SetVisible(0);
         return;
     }
-    const int index = DesignIndexOf(element);
-    if (index < 0) return;
-    std::vector<CGDPPrimitive*> refs;
-    element->GetRefs(refs);
-    std::unique_ptr<CGDPPrimitive> owned = RemoveDesignElementAt(index);
-    if (!refs.empty()) DeleteUnusedDesignElements(refs);
-    ForgetPointRecords(owned.get());
+    EraseDesignElement(element);
 }
 
 void CGPattern::RemoveDesignElementExcept(CGDPPrimitive* exclude, CGDPPrimitive* element) {
     if (!element || IsDesignElementUsedExcept(exclude, element) ||
         (m_style && m_style->IsElementMeasured(element)))
         return;
+    EraseDesignElement(element);
+}
+
+void CGPattern::EraseDesignElement(CGDPPrimitive* element) {
     const int index = DesignIndexOf(element);
     if (index < 0) return;
     std::vector<CGDPPrimitive*> refs;

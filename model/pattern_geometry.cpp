@@ -38,6 +38,30 @@ bool Meets(CRect a, const CRect& b, CRect& common) {
     return true;
 }
 
+// The nearest distance found, written when it lies within the tolerance.
+bool Within(double best, double tolerance, double& distance) {
+    if (best > tolerance) return false;
+    distance = best;
+    return true;
+}
+
+// Takes the crossing of a and b nearest to p when it is nearer than best.
+bool NearerCrossing(CPoint p, const CPointList& a, const CPointList& b, double& best, CPoint& crossing) {
+    CPointList crossings;
+    IntersectPolylines(a, b, crossings);
+    bool nearer = false;
+    for (CPoint c : crossings) {
+        double d = 0;
+        DistanceD(p, c, d);
+        if (d < best) {
+            best = d;
+            crossing = c;
+            nearer = true;
+        }
+    }
+    return nearer;
+}
+
 double ClosedLength(const CPointList& list) {
     double length = 0;
     ClosedPolylineLengthD(list, length);
@@ -78,9 +102,7 @@ bool CGPattern::HitTest(int size, int typeMask, CPoint p, double tolerance, int 
             element = e;
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::HitTestElement(int size, CPoint p, CGPPrimitive* element, double tolerance, int gradePoints,
@@ -108,9 +130,7 @@ bool CGPattern::FindNearestDesignPoint(int size, CPoint p, double tolerance, int
             element = e;
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::ElementNearestDesignPoint(int size, CPoint p, CGPPrimitive* element, double tolerance,
@@ -156,9 +176,7 @@ bool CGPattern::FindNearestElementPoint(int size, CPoint p, double tolerance, in
             hit = at;
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 // The line an element contributes to crossings: a curve's polyline in the
@@ -192,24 +210,15 @@ bool CGPattern::FindNearestIntersection(int size, CPoint p, double tolerance, CP
             CRect r2;
             if (!IsElementVisible(b) || !(b->GetType() & kCurveOrAssistant) || !Meets(b->GetBoundRect(size), r1, r2))
                 continue;
-            CPointList bPoints, crossings;
+            CPointList bPoints;
             CrossingPointList(size, b, true, bPoints);
-            IntersectPolylines(aPoints, bPoints, crossings);
-            for (CPoint c : crossings) {
-                double d = 0;
-                DistanceD(p, c, d);
-                if (d < best) {
-                    best = d;
-                    crossing = c;
-                    e1 = a;
-                    e2 = b;
-                }
+            if (NearerCrossing(p, aPoints, bPoints, best, crossing)) {
+                e1 = a;
+                e2 = b;
             }
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::FindNearestIntersectionWith(int size, const CPointList& list, CGPPrimitive* element, CPoint p,
@@ -223,22 +232,11 @@ bool CGPattern::FindNearestIntersectionWith(int size, const CPointList& list, CG
         if (e == element || !IsElementVisible(e) || !(e->GetType() & kCurveOrAssistant) ||
             !Meets(e->GetBoundRect(size), r, common))
             continue;
-        CPointList points, crossings;
+        CPointList points;
         CrossingPointList(size, e, false, points);
-        IntersectPolylines(list, points, crossings);
-        for (CPoint c : crossings) {
-            double d = 0;
-            DistanceD(p, c, d);
-            if (d < best) {
-                best = d;
-                crossing = c;
-                other = e;
-            }
-        }
+        if (NearerCrossing(p, list, points, best, crossing)) other = e;
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::FindNearestElement(int size, CPoint p, double tolerance, int typeMask, CGPPrimitive*& element,
@@ -254,9 +252,7 @@ bool CGPattern::FindNearestElement(int size, CPoint p, double tolerance, int typ
             element = e;
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::FindNearestElementHit(int size, CPoint p, double tolerance, int typeMask, CGPPrimitive*& element,
@@ -276,9 +272,7 @@ bool CGPattern::FindNearestElementHit(int size, CPoint p, double tolerance, int 
             hit = at;
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::FindGradeLabelAt(CPoint p, double tolerance, CGradeLabel*& label, CGPPrimitive*& element,
@@ -295,9 +289,7 @@ bool CGPattern::FindGradeLabelAt(CPoint p, double tolerance, CGradeLabel*& label
             element = e;
         }
     }
-    if (best > tolerance) return false;
-    distance = best;
-    return true;
+    return Within(best, tolerance, distance);
 }
 
 bool CGPattern::IsPointInPiece(int size, CPoint p) {

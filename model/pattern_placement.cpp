@@ -15,6 +15,14 @@ void Turn(double x, double y, CPoint c, double sinA, double cosA, double& outX, 
     RotatePointD(x, y, c.x, c.y, sinA, cosA, outX, outY);
 }
 
+// A vector (x, y) turned by angle about the origin, in whole units.
+void TurnVector(int x, int y, double angle, int& outX, int& outY) {
+    double X = 0, Y = 0;
+    Turn(x, y, CPoint(), std::sin(angle), std::cos(angle), X, Y);
+    outX = RoundToInt(X);
+    outY = RoundToInt(Y);
+}
+
 }  // namespace
 
 void CGPattern::SetPlacement(int inWorkArea, CPoint offset, CPoint centre, double angle) {
@@ -84,10 +92,7 @@ CPoint CGPattern::PatternToView(CPoint p) const {
 }
 
 void CGPattern::ViewVectorToPattern(int x, int y, int& outX, int& outY) const {
-    double X = 0, Y = 0;
-    Turn(x, y, CPoint(), std::sin(-m_angle), std::cos(-m_angle), X, Y);
-    outX = RoundToInt(X);
-    outY = RoundToInt(Y);
+    TurnVector(x, y, -m_angle, outX, outY);
 }
 
 CPoint CGPattern::ViewVectorToPatternPt(int x, int y) const {
@@ -97,10 +102,7 @@ CPoint CGPattern::ViewVectorToPatternPt(int x, int y) const {
 }
 
 void CGPattern::PatternVectorToView(int x, int y, int& outX, int& outY) const {
-    double X = 0, Y = 0;
-    Turn(x, y, CPoint(), std::sin(m_angle), std::cos(m_angle), X, Y);
-    outX = RoundToInt(X);
-    outY = RoundToInt(Y);
+    TurnVector(x, y, m_angle, outX, outY);
 }
 
 CPoint CGPattern::PatternVectorToViewPt(int x, int y) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/units.h"
+#include "model/curves/curve_settings.h"
 #include "model/model_state.h"
 #include "model/mtm_primitive.h"
 #include "model/pattern.h"
@@ -43,6 +44,7 @@ void CGStyle::Init(int unitsPerMM) {
 
 CGStyle::~CGStyle() {
     m_beingDestroyed = 1;
+    ForgetStyleErrors(this);   // a later style at this address starts without entries
     m_designElements.clear();
     m_patterns.clear();
     m_sizeTableRows.clear();

@@ -182,14 +182,7 @@ void CGStyle::CollectDependents(CGDPPrimitive* element, std::vector<CGDPPrimitiv
 }
 
 void CGStyle::OnDesignElementChanged(CGDPPrimitive* element) {
-    if (!element) return;
-    RebuildElementLinks();
-    element->SetModified(-1);
-    std::vector<CGDPPrimitive*> elements;
-    std::vector<CGLengthRecord*> records;
-    CollectDependents(element, elements, records);
-    for (CGDPPrimitive* e : elements) e->SetModified(-1);
-    for (CGLengthRecord* r : records) r->Invalidate();
+    if (element) OnDesignElementsChanged({element});
 }
 
 void CGStyle::OnDesignElementsChanged(const std::vector<CGDPPrimitive*>& list) {

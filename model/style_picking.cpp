@@ -30,6 +30,21 @@ bool Meets(const CRect& a, const CRect& b, CRect* common = nullptr) {
     return meets;
 }
 
+// Takes the crossing of the points a with curve b nearest to p when it is
+// nearer than best.
+bool NearerCrossing(CPoint p, double tolerance, const CPointList& a, CGDPPrimitive* b, int size, double& best,
+                    CPoint& crossing) {
+    CPointList bPoints;
+    b->CalcPoints(size, bPoints);
+    CPoint at;
+    double d = 0;
+    int index = 0;
+    if (!NearestPolylineIntersection(p, tolerance, a, bPoints, at, d, index) || d >= best) return false;
+    best = d;
+    crossing = at;
+    return true;
+}
+
 }  // namespace
 
 int CGStyle::FindDesignElementAt(CPoint p, double tolerance, int typeMask, CGDPPrimitive*& element,
@@ -93,16 +108,9 @@ int CGStyle::FindCurveCrossingAt(CPoint p, double tolerance, CGDPPrimitive*& cur
         for (size_t j = i + 1; j < m_designElements.size(); ++j) {
             CGDPPrimitive* b = m_designElements[j].get();
             if (b->GetType() != kDesignCurve || !b->IsVisible() || !Meets(b->GetBoundRect(base), aBox)) continue;
-            CPointList bPoints;
-            b->CalcPoints(base, bPoints);
-            CPoint at;
-            double d = 0;
-            int index = 0;
-            if (NearestPolylineIntersection(p, tolerance, aPoints, bPoints, at, d, index) && d < best) {
-                best = d;
+            if (NearerCrossing(p, tolerance, aPoints, b, base, best, crossing)) {
                 curveA = a;
                 curveB = b;
-                crossing = at;
             }
         }
     }
@@ -124,16 +132,7 @@ int CGStyle::FindCurveCrossingOn(CGDPPrimitive* curve, CPoint p, double toleranc
         if (b.get() == curve || b->GetType() != kDesignCurve || !b->IsVisible()) continue;
         const CRect bBox = b->GetBoundRect(base);
         if (!Meets(bBox, box) || !Meets(bBox, curveBox)) continue;
-        CPointList bPoints;
-        b->CalcPoints(base, bPoints);
-        CPoint at;
-        double d = 0;
-        int index = 0;
-        if (NearestPolylineIntersection(p, tolerance, aPoints, bPoints, at, d, index) && d < best) {
-            best = d;
-            other = b.get();
-            crossing = at;
-        }
+        if (NearerCrossing(p, tolerance, aPoints, b.get(), base, best, crossing)) other = b.get();
     }
     if (best >= tolerance) return 0;
     distance = best;

@@ -101,6 +101,7 @@ void ResetLibraryDefaults(CDisplaySettings& display, const CSystemDefaults& syst
 void ResetDefaultSettings(CConfigValues& values, const CSystemDefaults& system) {
     values = CConfigValues{};
     ResetLibraryDefaults(values.Display, system);
+    SetDigitizerDefaults(values.Digitizer);
 
     LOGFONT screenFont = system.GuiFont;
     screenFont.lfHeight = -12;

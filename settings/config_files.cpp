@@ -5,10 +5,14 @@
 #include "platform/archive.h"
 #include "platform/data_root.h"
 #include "settings/config_rows.h"
+#include "settings/device_files.h"
 #include "settings/secret_store.h"
 #include "settings/theme_file.h"
 
 namespace {
+
+// Older config.dat files kept the digitizer settings among their own rows.
+constexpr int kLastVersionWithDigitizerRows = 130;
 
 // Reads the magic text, the version and the reserved ints; on success
 // `version` is the file's version. A newer program's rows are unknown, so
@@ -44,7 +48,7 @@ const char kPasswordNotKeptEnd[] = ". It has to be entered again in the database
 
 }  // namespace
 
-CFileStatus ReadConfigArchive(CArchive& ar, CConfigValues& values) {
+CFileStatus ReadConfigArchive(CArchive& ar, CConfigValues& values, int* fileVersion) {
     int version = 0;
     CFileStatus header = ReadHeader(ar, version);
     if (header.state != CFileStatus::ok) return header;
@@ -52,6 +56,7 @@ CFileStatus ReadConfigArchive(CArchive& ar, CConfigValues& values) {
     CRowReader reader(ar, version);
     config_rows::WalkConfig(reader, read);
     values = std::move(read);
+    if (fileVersion) *fileVersion = version;
     return CFileStatus::Ok();
 }
 
@@ -80,8 +85,8 @@ void WriteDisplayArchive(CArchive& ar, const CDisplaySettings& display, int vers
     config_rows::WalkDisplay(writer, copy, config_rows::kDisplayFile);
 }
 
-CFileStatus ReadConfigFile(const std::filesystem::path& path, CConfigValues& values) {
-    return ReadSettingsFile(path, [&](CArchive& ar) { return ReadConfigArchive(ar, values); });
+CFileStatus ReadConfigFile(const std::filesystem::path& path, CConfigValues& values, int* version) {
+    return ReadSettingsFile(path, [&](CArchive& ar) { return ReadConfigArchive(ar, values, version); });
 }
 
 CFileStatus WriteConfigFile(const std::filesystem::path& path, const CConfigValues& values) {
@@ -98,12 +103,14 @@ CFileStatus WriteDisplayFile(const std::filesystem::path& path, const CDisplaySe
 
 CConfigPaths DefaultConfigPaths() {
     return {qmkvt::DataFile("data/config.dat"), qmkvt::DataFile("data/glibconfig.dat"),
-            qmkvt::DataFile("data/Custombar.dat")};
+            qmkvt::DataFile("data/Custombar.dat"), qmkvt::DataFile("data/DigiConfig.dat"),
+            qmkvt::DataFile("data/OPRConfig.dat")};
 }
 
 CConfigReport LoadConfig(CConfigValues& values, ISecretStore* secrets, const CConfigPaths& paths) {
     CConfigReport report;
-    const CFileStatus config = ReadConfigFile(paths.config, values);
+    int version = 0;
+    const CFileStatus config = ReadConfigFile(paths.config, values, &version);
     report.Add(config);
     if (config.state == CFileStatus::missing || config.state == CFileStatus::foreign) return report;
 
@@ -119,6 +126,11 @@ CConfigReport LoadConfig(CConfigValues& values, ISecretStore* secrets, const CCo
     }
 
     report.Add(ReadDisplayFile(paths.display, values.Display));
+    // A damaged config.dat tells no version: the digitizer file may belong
+    // to its older rows and is left alone.
+    if (!paths.digitizer.empty() && config.state == CFileStatus::ok && version > kLastVersionWithDigitizerRows)
+        report.Add(ReadDigitizerFile(paths.digitizer, values.Digitizer));
+    if (!paths.photoInput.empty()) report.Add(ReadPhotoInputFile(paths.photoInput, values.PhotoInput));
 
     CThemeFile themes;
     const CFileStatus theme = ReadThemeFile(paths.theme, themes);
@@ -131,6 +143,8 @@ CConfigReport SaveConfig(const CConfigValues& values, ISecretStore* secrets, con
     CConfigReport report;
     report.Add(WriteConfigFile(paths.config, values));
     report.Add(WriteDisplayFile(paths.display, values.Display));
+    if (!paths.digitizer.empty()) report.Add(WriteDigitizerFile(paths.digitizer, values.Digitizer));
+    if (!paths.photoInput.empty()) report.Add(WritePhotoInputFile(paths.photoInput, values.PhotoInput));
 
     std::string error = "no key store is available on this desktop";
     if (values.DatabasePassword.empty()) {

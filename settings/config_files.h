@@ -22,7 +22,8 @@ constexpr int kConfigVersion = 195;
 inline const std::string kConfigMagic = "QMKVT";
 
 // The values come back as they went in when a file is foreign or damaged.
-CFileStatus ReadConfigArchive(CArchive& ar, CConfigValues& values);
+// `version`, when given, receives the version of a file read completely.
+CFileStatus ReadConfigArchive(CArchive& ar, CConfigValues& values, int* version = nullptr);
 CFileStatus ReadDisplayArchive(CArchive& ar, CDisplaySettings& display);
 // `version` below kConfigVersion writes the layout of that older version
 // (the reader's tests build older files with it). The database password is
@@ -30,7 +31,7 @@ CFileStatus ReadDisplayArchive(CArchive& ar, CDisplaySettings& display);
 void WriteConfigArchive(CArchive& ar, const CConfigValues& values, int version = kConfigVersion);
 void WriteDisplayArchive(CArchive& ar, const CDisplaySettings& display, int version = kConfigVersion);
 
-CFileStatus ReadConfigFile(const std::filesystem::path& path, CConfigValues& values);
+CFileStatus ReadConfigFile(const std::filesystem::path& path, CConfigValues& values, int* version = nullptr);
 CFileStatus WriteConfigFile(const std::filesystem::path& path, const CConfigValues& values);
 CFileStatus ReadDisplayFile(const std::filesystem::path& path, CDisplaySettings& display);
 CFileStatus WriteDisplayFile(const std::filesystem::path& path, const CDisplaySettings& display);
@@ -40,6 +41,10 @@ struct CConfigPaths {
     std::filesystem::path config;   // config.dat
     std::filesystem::path display;  // glibconfig.dat
     std::filesystem::path theme;    // Custombar.dat
+    // DigiConfig.dat and OPRConfig.dat; left empty, they are neither read
+    // nor written.
+    std::filesystem::path digitizer;
+    std::filesystem::path photoInput;
 };
 // The files in the data folder of the data root.
 CConfigPaths DefaultConfigPaths();
@@ -50,16 +55,20 @@ struct CConfigReport : CSettingsReport {
     bool passwordKept = true;
 };
 
-// Reads config.dat, then glibconfig.dat and Custombar.dat, whose values
-// override the copies in config.dat. When config.dat is missing or foreign
-// nothing else is read. A damaged file leaves the values it would have set
-// as they were, and the next files are still read. The database password
+// Reads config.dat, then glibconfig.dat, DigiConfig.dat (only after a
+// config.dat of version 131 or later, which no longer holds the digitizer
+// rows itself), OPRConfig.dat and Custombar.dat, whose values override the
+// copies in config.dat. When config.dat is missing or foreign nothing else
+// is read. A damaged file leaves the values it would have set as they
+// were, and the next files are still read (DigiConfig.dat only after a
+// config.dat read whole). The database password
 // comes from `secrets` (may be null: no key store) unless config.dat still
 // holds it as plain text from an older program.
 CConfigReport LoadConfig(CConfigValues& values, ISecretStore* secrets,
                          const CConfigPaths& paths = DefaultConfigPaths());
 
-// Writes config.dat and glibconfig.dat, and puts the database password in
-// `secrets`. Custombar.dat is written by the theme pages (theme_file.h).
+// Writes config.dat, glibconfig.dat, DigiConfig.dat and OPRConfig.dat, and
+// puts the database password in `secrets`. Custombar.dat is written by the
+// theme pages (theme_file.h).
 CConfigReport SaveConfig(const CConfigValues& values, ISecretStore* secrets,
                          const CConfigPaths& paths = DefaultConfigPaths());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "settings/device_settings.h"
 #include "settings/display_settings.h"
 #include "settings/theme.h"
 
@@ -412,6 +413,9 @@ struct CConfigValues {
 
     CDisplaySettings Display;
     CThemeValues Theme;
+    // Kept in DigiConfig.dat and OPRConfig.dat, not in config.dat.
+    CDigitizerSettings Digitizer;
+    CPhotoInputSettings PhotoInput;
 
     friend bool operator==(const CConfigValues&, const CConfigValues&) = default;
 };

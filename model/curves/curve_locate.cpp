@@ -88,6 +88,16 @@ bool CGPCurve::FindPointSpan(int size, CPoint pt, double tol, CGPCtrlPoint*& bef
     return true;
 }
 
+bool CGPCurve::HitTest(int size, CPoint p, double tolerance, int& before, int& after, CPoint& hit, double& distance) {
+    CGPCtrlPoint *b = nullptr, *a = nullptr;
+    int type = 0;
+    CCtrlPointPtrs span;
+    if (!FindPointSpan(size, p, tolerance, b, a, hit, distance, type, span)) return false;
+    before = GetCtrlPointIndex(b);
+    after = GetCtrlPointIndex(a);
+    return true;
+}
+
 bool CGPCurve::FindPointSpanCtrl(int size, double tol, CPoint pt, CPoint& nearest, double& dist,
                                  CGPCtrlPoint*& before, CGPCtrlPoint*& at, CGPCtrlPoint*& after) {
     int type = 0;

@@ -40,7 +40,8 @@ bool HasPatternError(const CGPattern* pattern, int size, int code) {
 
 void ForgetPatternErrors(const CGPattern* pattern) {
     if (!pattern) return;
-    std::erase_if(StyleErrorList(pattern->GetStyle()), [&](const CElementRef& r) { return r.element == pattern; });
+    const auto it = Lists().find(pattern->GetStyle());
+    if (it != Lists().end()) std::erase_if(it->second, [&](const CElementRef& r) { return r.element == pattern; });
 }
 
 void ForgetStyleErrors(const CGStyle* style) { Lists().erase(style); }

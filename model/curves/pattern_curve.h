@@ -112,6 +112,9 @@ public:
                                 CGDCtrlPoint*& designCtrl, double& distance, int gradePoints,
                                 int otherPoints) override;
     CRect CalcPlacedRect(int size, int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) override;
+    // A point on the curve within tolerance: the nearest point and the
+    // indices of the control points before and after it (the locate slot).
+    bool HitTest(int size, CPoint p, double tolerance, int& before, int& after, CPoint& hit, double& distance) override;
     // The control point nearer than tolerance (the best distance so far);
     // detail gets its structure point (a CGDPoint).
     bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) override;

@@ -119,6 +119,23 @@ TEST_F(BackupTest, FailedBackupKeepsTheLastGoodOneAndTheIndex) {
     EXPECT_EQ(FolderEntries(Root()), (std::vector<std::string>{"coat.bak"}));
 }
 
+TEST_F(BackupTest, BackupIsWrittenAsQmtAndRenamedWhenComplete) {
+    const CSafetyBackupPaths paths = doc->GetSafetyBackupPaths();
+    const CSafetyBackupRequest request{Path("coat.kvt").string(), true, true};
+    PutBytes(Path("coat.bak"), {1, 2, 3});
+    std::vector<fs::path> asked;
+    // A save that leaves a partial .qmt and fails: the old .bak stays.
+    auto failing = [&](const fs::path& p) { asked.push_back(p); PutBytes(p, {9}); return false; };
+    EXPECT_TRUE(WriteSafetyBackup(paths, request, failing).empty());
+    EXPECT_EQ(FileBytes(Path("coat.bak")), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(FolderEntries(Root()), (std::vector<std::string>{"coat.bak"}));
+    auto good = [&](const fs::path& p) { asked.push_back(p); PutBytes(p, {7, 7}); return true; };
+    EXPECT_EQ(WriteSafetyBackup(paths, request, good), Path("coat.bak"));
+    EXPECT_EQ(FileBytes(Path("coat.bak")), (std::vector<std::uint8_t>{7, 7}));
+    EXPECT_EQ(FolderEntries(Root()), (std::vector<std::string>{"coat.bak"}));
+    EXPECT_EQ(asked, (std::vector<fs::path>{Path("coat.qmt"), Path("coat.qmt")}));
+}
+
 TEST_F(BackupTest, UnchangedDesignWritesNothing) {
     Config().BackupUnderStyleName = 0;
     doc->WriteSafetyBackup();

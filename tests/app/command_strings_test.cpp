@@ -21,7 +21,9 @@ namespace {
 const std::set<int> kWithoutText = {24261, 24802};
 // Texts of the file commands, prompts, status panes and menus.
 const int kFrameStrings[] = {20017, 20019, 21008, 20415, 10006, 21104, 21105, 57345, 22067, 59137, 59138,
-                             45001, 45002, 57665, 20021, 24183, 24184, 24190, 24191};
+                             45001, 45002, 57665, 20021, 24183, 24184, 24190, 24191,
+                             // bars beside the view, their View-menu commands, the preview switch
+                             24180, 24185, 24517, 24486, 24196, 24755, 24782, 24801, 46001, 57344};
 
 std::set<int> UsedIds() {
     std::set<int> ids(std::begin(kFrameStrings), std::end(kFrameStrings));

@@ -16,6 +16,17 @@ TEST(UiHelpers, FormatFixed2) {
     for (const Case& c : cases) EXPECT_EQ(FormatFixed2(c.v), c.text) << c.v;
 }
 
+TEST(UiHelpers, MidPointAndNearestPoint) {
+    EXPECT_EQ(MidPointOf(CPoint(0, 0), CPoint(3, -3)), CPoint(2, -2));  // halves round away from zero
+    EXPECT_EQ(MidPointOf(CPoint(-10, 4), CPoint(10, 8)), CPoint(0, 6));
+    CPoint out(-1, -1);
+    EXPECT_FALSE(NearestPointOf(CPoint(0, 0), {}, out));
+    EXPECT_EQ(out, CPoint(-1, -1));
+    // (3, 4) and (4, 3) are equally near: the first in the list wins.
+    ASSERT_TRUE(NearestPointOf(CPoint(0, 0), {CPoint(9, 9), CPoint(3, 4), CPoint(4, 3)}, out));
+    EXPECT_EQ(out, CPoint(3, 4));
+}
+
 TEST(UiHelpers, LengthConversions) {
     EXPECT_EQ(UnitsFromTenThousandths(15, 100), 0);
     EXPECT_EQ(UnitsFromTenThousandths(50, 100), 1);

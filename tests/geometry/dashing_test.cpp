@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "geometry/locate.h"
+#include "geometry/point_lists.h"
+#include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 
 namespace {
@@ -88,6 +92,131 @@ TEST(CircleChainAlongPolyline, CentresAreThoseOfWalksFromTheStart) {
     }
     CPoint beyond;
     EXPECT_FALSE(PointAtDistanceFromPos(wave, 0, double(out.size()) * 93, &beyond));
+}
+
+}  // namespace
+
+namespace {
+
+// The plain rule of dashing: every cut locates its point on a copy of the
+// whole remainder and copies the tail. Quadratic, but obviously right.
+bool PlainCutFront(int upm, CPointList& rest, double length, CPointList* head) {
+    CPoint at;
+    if (!PointAtDistanceFromPos(rest, 0, length, &at)) return false;
+    CPointList tail;
+    GetPolylineTail(upm, rest, at, tail);
+    if (head) GetPolylineHead(upm, rest, at, *head);
+    if (tail.size() > rest.size() || (tail.size() == rest.size() && tail.front() == rest.front())) tail.clear();
+    rest = std::move(tail);
+    return true;
+}
+
+std::vector<CPointList> PlainDashes(int upm, const CPointList& polyline, int dash, int gap) {
+    std::vector<CPointList> out;
+    CPointList rest(polyline);
+    RemoveDuplicatePoints(rest);
+    if (rest.size() < 2) return out;
+    if (rest.size() >= 3 && std::hypot(double(rest.front().x) - rest.back().x, double(rest.front().y) - rest.back().y) < upm * 0.05 &&
+        PolylineLength(rest) > dash + gap) {
+        CPoint end;
+        PointAtDistanceFromPos(rest, int(rest.size()) - 1, -gap, &end);
+        CPointList head;
+        GetPolylineHead(upm, rest, end, head);
+        rest = std::move(head);
+    }
+    while (rest.size() >= 2) {
+        CPointList piece;
+        if (!PlainCutFront(upm, rest, dash, &piece)) {
+            out.push_back(std::move(rest));
+            break;
+        }
+        out.push_back(std::move(piece));
+        if (rest.size() < 2 || !PlainCutFront(upm, rest, gap, nullptr)) break;
+    }
+    return out;
+}
+
+// Random lines of the shapes drawings hold: long strokes, densely sampled
+// curves, axis-parallel steps whose cuts land on vertices, and closed rings.
+// The lines run forward in x and never come back near themselves, where the
+// plain rule would take a cut point for one on the later stretch.
+CPointList RandomLine(std::mt19937& rng) {
+    std::uniform_int_distribution<int> kind(0, 3), count(2, 120), along(120, 4000), across(-4000, 4000),
+        fine(-12, 12);
+    const int k = kind(rng);
+    const int n = count(rng);
+    CPointList line{{0, 0}};
+    if (k == 3) {   // a ring of n + 3 corners, closed
+        const int r = along(rng);
+        for (int i = 1; i < n + 3; ++i) {
+            const double a = 2 * 3.14159265358979 * i / (n + 3);
+            line.push_back({int(std::lround(r - r * std::cos(a))), int(std::lround(r * std::sin(a)))});
+        }
+        line.push_back(line.front());
+        return line;
+    }
+    for (int i = 1; i < n; ++i) {
+        const CPoint last = line.back();
+        if (k == 0) line.push_back({last.x + along(rng), last.y + across(rng)});
+        else if (k == 1) line.push_back({last.x + 1 + std::abs(fine(rng)), last.y + fine(rng)});
+        else if (i % 2) line.push_back({last.x + along(rng) / 100 * 10, last.y});
+        else line.push_back({last.x, last.y + fine(rng) * 10});
+    }
+    return line;
+}
+
+std::string Text(const CPointList& list) {
+    std::string text;
+    for (CPoint p : list) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return text;
+}
+
+// The first piece that differs, readably; empty when the dashes agree.
+std::string FirstDifference(const std::vector<CPointList>& a, const std::vector<CPointList>& b) {
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+        const CPointList none;
+        const CPointList& x = k < a.size() ? a[k] : none;
+        const CPointList& y = k < b.size() ? b[k] : none;
+        if (x != y) return "piece " + std::to_string(k) + ": " + Text(x) + " instead of " + Text(y);
+    }
+    return "";
+}
+
+TEST(DashPolyline, AgreesWithThePlainRuleOnRandomLines) {
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> length(1, 300);
+    const int upms[] = {10, 100, 1000};
+    for (int trial = 0; trial < 600; ++trial) {
+        const CPointList line = RandomLine(rng);
+        const int upm = upms[trial % 3], dash = length(rng), gap = length(rng);
+        std::vector<CPointList> out;
+        DashPolyline(upm, line, dash, gap, out);
+        ASSERT_EQ(FirstDifference(out, PlainDashes(upm, line, dash, gap)), "")
+            << "trial " << trial << " dash " << dash << " gap " << gap;
+    }
+}
+
+// A cut point where the line crosses itself is cut on the stretch the walk
+// reached, not on the later one through the same point: no dash takes in
+// the loop between.
+TEST(DashPolyline, CutAtACrossingStaysOnTheWalkedStretch) {
+    const CPointList line{{0, 0}, {1000, 0}, {1000, 500}, {500, 500}, {500, -500}};
+    std::vector<CPointList> out;
+    DashPolyline(kUpm, line, 500, 100, out);
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.front(), CPointList({{0, 0}, {500, 0}}));
+    for (const CPointList& dash : out) EXPECT_LE(PolylineLength(dash), 501);
+}
+
+// One pass along the line: short dashes on a long densely sampled line stay
+// cheap (copying the remainder at every cut took minutes here).
+TEST(DashPolyline, LongLineIsCutInOnePass) {
+    CPointList line;
+    for (int x = 0; x <= 400000; x += 2) line.push_back({x, (x / 2) % 2});
+    std::vector<CPointList> out;
+    DashPolyline(kUpm, line, 7, 3, out);
+    ASSERT_GT(out.size(), 30000u);
+    for (std::size_t k = 0; k + 1 < out.size(); ++k) ASSERT_NEAR(PolylineLength(out[k]), 7, 2) << k;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 
 #include "geometry/text_extents.h"
 #include "platform/recording_draw_context.h"
@@ -57,7 +58,32 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"A\n\rB", 2, {"A", "B"}},
                     LinesCase{"AB\r\n", 1, {"AB"}},                 // a break at the end adds no line
                     LinesCase{"\n", 1, {}},
-                    LinesCase{"AB\rC" + kZhong + "\nD", 3, {"AB", "C" + kZhong, "D"}}));
+                    LinesCase{"AB\rC" + kZhong + "\nD", 3, {"AB", "C" + kZhong, "D"}},
+                    LinesCase{"A\r", 1, {"A"}},                    // a lone break at the end
+                    LinesCase{"A\nB\n", 2, {"A", "B"}},
+                    LinesCase{"\r\n\r\n", 2, {"", ""}},              // two empty lines
+                    LinesCase{"\n\n\n", 2, {"", ""}},
+                    LinesCase{"\r\rA", 2, {"", "A"}}));
+
+// The three functions split lines by one rule: the line counts agree, and
+// every line there is comes without a break character.
+TEST(TextLines, CountingMeasuringAndExtractingAgreeOnRandomTexts) {
+    std::mt19937 rng(1105);
+    const std::string pieces[] = {"A", "\r", "\n", kZhong};
+    std::uniform_int_distribution<int> pick(0, 3), length(0, 12);
+    CRecordingDrawContext dc;
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::string text;
+        for (int k = length(rng); k > 0; --k) text += pieces[pick(rng)];
+        int lines = -1;
+        GetMultilineTextExtent(dc, text, &lines);
+        const int count = CountTextLines(text);
+        ASSERT_EQ(count, lines) << testing::PrintToString(text);
+        for (int n = 0; n < count; ++n)
+            ASSERT_EQ(GetTextLine(text, n).find_first_of("\r\n"), std::string::npos) << testing::PrintToString(text);
+        ASSERT_EQ(GetTextLine(text, count), "") << testing::PrintToString(text);
+    }
+}
 
 struct ExtentCase {
     std::string text;
@@ -86,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtentCase{"AB\r\nABCD", 0, {40, 40}, 2},
                     ExtentCase{"A\r\n\r\nB", 0, {10, 60}, 3},     // the empty line counts
                     ExtentCase{"\n", 0, {0, 0}, 1},
-                    ExtentCase{"A" + kZhong, 1, {31, 20}, 1}));
+                    ExtentCase{"A" + kZhong, 1, {31, 20}, 1},
+                    ExtentCase{"ABC", -2, {26, 20}, 1},            // a negative extra narrows
+                    ExtentCase{kZhong + kZhong, 0, {40, 20}, 1},
+                    ExtentCase{"A\r", 0, {10, 20}, 1},
+                    ExtentCase{"\r\n\r\n", 0, {0, 0}, 2}));        // empty lines have no height
 
 TEST(MultilineExtent, MeasuresCharacterByCharacterWithTheTallestHeight) {
     CTableContext dc;
@@ -130,7 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
     Escapements, RotatedTextBox,
     testing::Values(BoxCase{0, {100, 240}, {140, 200}, {140, 240}},
                     BoxCase{900, {140, 200}, {100, 160}, {140, 160}},     // text running upwards
-                    BoxCase{1800, {100, 160}, {60, 200}, {60, 160}}));
+                    BoxCase{1800, {100, 160}, {60, 200}, {60, 160}},
+                    BoxCase{2700, {60, 200}, {100, 240}, {60, 240}},      // text running downwards
+                    BoxCase{450, {128, 228}, {128, 172}, {157, 200}}));   // 40 * cos 45 = 28.3
+
+// The measuring font is the model font at 1/scale, its size brought back to
+// model units; a font width is scaled as its height is.
+TEST(RotatedTextBox, MeasuresTheFontAtItsModelSizeOverScale) {
+    struct Case {
+        int height, width;
+        double scale;
+        CSize size;
+    };
+    const Case cases[] = {
+        {-40, 0, 2.0, {40, 40}},
+        {-40, 0, 0.5, {40, 40}},
+        {-40, 0, 3.0, {42, 39}},    // a 13-pixel font: each letter 7 pixels wide
+        {-40, 8, 2.0, {16, 40}},    // 4-pixel characters
+    };
+    for (const Case& c : cases) {
+        CRecordingDrawContext screen;
+        CScopedScreenDrawContext scope(screen);
+        LOGFONT lf = Font(c.height);
+        lf.lfWidth = c.width;
+        CPoint y, x, xy;
+        EXPECT_EQ(GetRotatedTextBox(lf, "AB", CPoint(0, 0), y, x, xy, c.scale), c.size) << c.scale;
+        EXPECT_EQ(xy, CPoint(c.size.cx, c.size.cy));
+    }
+}
 
 TEST(RotatedTextBox, StandingBoxReachesUpwards) {
     CRecordingDrawContext screen;
@@ -143,6 +200,10 @@ TEST(RotatedTextBox, StandingBoxReachesUpwards) {
     EXPECT_EQ(x, CPoint(140, 200));
     GetRotatedTextBoxUp(Font(-40, 900), "AB", up, CPoint(100, 200), upX, x, 2.0);
     EXPECT_EQ(x, CPoint(100, 160));
+    GetRotatedTextBoxUp(Font(-40, 1800), "AB", up, CPoint(100, 200), upX, x, 2.0);
+    EXPECT_EQ(up, CPoint(100, 240));
+    EXPECT_EQ(upX, CPoint(60, 240));
+    EXPECT_EQ(x, CPoint(60, 200));
 }
 
 TEST(RotatedTextBox, AScaleThatIsNotPositiveMeasuresNothing) {

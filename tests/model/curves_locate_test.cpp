@@ -20,6 +20,14 @@ TEST(CurveLocate, PointOnAnInnerControlPointGivesItsPredecessor) {
     EXPECT_EQ(after, c->GetCtrlPointByIndex(0));
     EXPECT_EQ(at, nullptr);
     EXPECT_FALSE(c->FindPointSpanCtrl(0, 5, {5000, 3000}, nearest, dist, before, at, after));
+    // The pattern's element hit test reports the same pair as indices.
+    int i1 = -1, i2 = -1;
+    CPoint hit;
+    ASSERT_TRUE(c->HitTest(0, {5000, 3}, 5, i1, i2, hit, dist));
+    EXPECT_EQ(hit, CPoint(5000, 0));
+    EXPECT_EQ(i1, 0);
+    EXPECT_EQ(i2, 1);
+    EXPECT_NEAR(dist, 3, 1e-9);
 }
 
 TEST(CurveLocate, SpanLengthFromAControlPoint) {

@@ -139,3 +139,39 @@ TEST(PiecePicking, NearestCrossingOfAssistantLinesUnderTheirSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PiecePicking, NearestCrossingWithAGivenLine) {
+    CModelSettings& settings = ModelSettings();
+    const CModelSettings saved = settings;
+    settings.showAssistantLines = 1;
+    auto style = MakeStyle(1);
+    CGPattern pattern(style.get());
+    TestElement* along = AddElement(&pattern, kAssistantLine);
+    along->outline = {{0, 0}, {100, 0}};
+    TestElement* left = AddElement(&pattern, kAssistantLine);
+    left->outline = {{40, -10}, {40, 10}};
+    TestElement* right = AddElement(&pattern, kAssistantLine);
+    right->outline = {{60, -10}, {60, 10}};
+    struct Case { CPoint pick; double tolerance; bool found; CPoint crossing; CGPPrimitive* other; };
+    const Case cases[] = {
+        {{55, 2}, 10, true, {60, 0}, right},
+        {{43, -1}, 10, true, {40, 0}, left},
+        {{50, 2}, 5, false, {}, nullptr},   // both crossings lie 10 away
+    };
+    for (const Case& c : cases) {
+        CPoint crossing;
+        double distance = 0;
+        CGPPrimitive* other = nullptr;
+        ASSERT_EQ(pattern.FindNearestIntersectionWith(0, along->outline, along, c.pick, c.tolerance, crossing,
+                                                      distance, other), c.found);
+        if (!c.found) continue;
+        EXPECT_EQ(crossing, c.crossing);
+        EXPECT_EQ(other, c.other);
+        EXPECT_DOUBLE_EQ(distance, std::hypot(c.pick.x - c.crossing.x, c.pick.y - c.crossing.y));
+    }
+    settings = saved;
+}
+
+}  // namespace

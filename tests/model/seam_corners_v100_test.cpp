@@ -68,6 +68,13 @@ TEST(SeamCornersV100, AcuteCornerByType) {
         {11, [&](const CPointList& o) { return o.size() == 2 && onIn(o[0]) && DistToLine(o[0], q, r) <= 1 && onOut(o[1]) && DistToLine(o[1], p, q) <= 1; }},
         {12, [&](const CPointList& o) { return o.size() == 2 && onIn(o[0]) && onOut(o[1]); }},
         {13, [&](const CPointList& o) { return o.size() == 3 && onIn(o[0]) && onOut(o[2]) && std::fabs(Dist(o[1], q) - 500) <= 1; }},
+        // Folded corners: one point on the offset, one on the edge line it folds about.
+        {2, [&](const CPointList& o) { return o.size() == 2 && onIn(o[0]) && DistToLine(o[1], p, q) <= 1; }},
+        {3, [&](const CPointList& o) { return o.size() == 2 && DistToLine(o[0], q, r) <= 1 && onOut(o[1]); }},
+        // Extended by e = 5 mm: the edge's continuation 5 mm beyond Q, squared off to the offset.
+        {6, [&](const CPointList& o) { return o.size() == 3 && onIn(o[0]) && std::fabs(Dist(o[1], q) - 500) <= 1 && DistToLine(o[1], p, q) <= 1 && onOut(o[2]); }},
+        {7, [&](const CPointList& o) { return o.size() == 3 && onIn(o[0]) && std::fabs(Dist(o[1], q) - 500) <= 1 && DistToLine(o[1], q, r) <= 1 && onOut(o[2]); }},
+        {9, [&](const CPointList& o) { return o.size() == 3 && std::fabs(Dist(o[0], q) - 1000) <= 1 && onIn(o[0]) && onOut(o[2]); }},
         // Blunt extension stays blunt below 90 degrees: the last point lies opposite Q.
         {8, [&](const CPointList& o) { return o.size() == 3 && std::fabs(Dist(o[2], q) - 1000) <= 1 && onOut(o[2]); }},
     };

@@ -81,3 +81,28 @@ TEST(SeamLinkedCorners, CurvesLinkedBothWaysDoNotRecurse) {
 }
 
 }  // namespace
+
+namespace {
+
+bool HasNear(const CPointList& list, CPoint p, int tol) {
+    return std::any_of(list.begin(), list.end(), [&](CPoint q) { return std::abs(q.x - p.x) <= tol && std::abs(q.y - p.y) <= tol; });
+}
+
+TEST(SeamLinkedCorners, FoldedCornerTakesTheShapeOfTheLinkedCorner) {
+    CurveFixture f;
+    CGPOutline* a = f.AddCorners({{0, 0}, {10000, 0}, {10000, 6000}, {0, 6000}});
+    CGPOutline* b = f.AddCorners({{20000, 0}, {30000, 0}, {28000, 6000}, {22000, 6000}});
+    CurveFixture::SeamEverywhere(a, 1000);
+    CurveFixture::SeamEverywhere(b, 1000);
+    CurveFixture::SetSeam(a, 1, 1000, 1000, 3)->m_pLinkedRec = b->GetCtrlPointByIndex(1)->m_pSeamRec.get();
+    const CPointList seam = CurveFixture::Seam(a);
+    // Worked by hand: B's mitre at (31387, -1000), folded over B's bottom edge and laid
+    // along A's right edge, lands at (11000, -1387); B's slanted seam, laid the same
+    // way, meets A's bottom seam at about (9837, -1000).
+    EXPECT_TRUE(HasNear(seam, {11000, -1387}, 3));
+    EXPECT_TRUE(HasNear(seam, {9837, -1000}, 4));
+    EXPECT_TRUE(HasNear(seam, {11000, -1000}, 0));
+    EXPECT_FALSE(HasPatternError(f.pattern, 0, kErrLinkedSeamFailed));
+}
+
+}  // namespace

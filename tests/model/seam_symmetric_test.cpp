@@ -80,3 +80,34 @@ TEST(SeamSymmetric, JointCleaningKeepsARightAngledJoint) {
 }
 
 }  // namespace
+
+#include "platform/archive.h"
+
+namespace {
+
+TEST(SeamSymmetric, GeometryRecordCarriesTheAxisAndTheWholeOutline) {
+    HalfPiece f;
+    std::vector<std::uint8_t> buffer;
+    {
+        CArchive out(buffer, CArchive::store);
+        ASSERT_EQ(f.curve->WriteRecord(0, out, 0), 1);
+        out.Close();
+    }
+    CArchive in(buffer, CArchive::load);
+    std::int32_t code = 0, axis = 0, seam = -1, count = 0, recs = -1;
+    CPoint s, e;
+    in >> code >> axis >> s >> e >> seam >> count;
+    EXPECT_EQ(code, kOutline);
+    ASSERT_EQ(axis, 1);
+    EXPECT_TRUE((s == CPoint(0, 0) && e == CPoint(0, 6000)) || (s == CPoint(0, 6000) && e == CPoint(0, 0)));
+    EXPECT_EQ(seam, 0);
+    ASSERT_EQ(count, 6);
+    CPointList line(count);
+    for (CPoint& p : line) in >> p;
+    EXPECT_EQ(line, (CPointList{{0, 0}, {5000, 0}, {5000, 6000}, {0, 6000}, {-5000, 6000}, {-5000, 0}}));
+    in >> recs;
+    EXPECT_EQ(recs, 0);
+    EXPECT_EQ(in.BytesLeft(), 0u);
+}
+
+}  // namespace

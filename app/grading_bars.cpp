@@ -1,0 +1,13 @@
+#include "app/grading_bars.h"
+
+#include <QLabel>
+
+#include "app/command_text.h"
+
+CGradingBar::CGradingBar(int id, QWidget* parent) : QDockWidget(TipText(id), parent), m_id(id) {
+    setObjectName(QString("Bar%1").arg(id));
+    setAllowedAreas(Qt::NoDockWidgetArea);
+    auto* body = new QLabel(this);
+    body->setMinimumSize(160, 80);
+    setWidget(body);
+}

@@ -1,0 +1,23 @@
+// The four floating grading bars (point, line, arrow-key and rule grading).
+// They hold no grading controls yet: each is its bar with its caption, its
+// place in the View menu and its shown or hidden state, which the window
+// layout keeps. After every start they are hidden.
+#pragma once
+
+#include <QDockWidget>
+
+#include <span>
+
+// Ids of the bars in creation order: point, line, arrow-key, rule grading.
+inline constexpr int kGradingBarIds[4] = {24196, 24755, 24782, 24801};
+
+class CGradingBar : public QDockWidget {
+    Q_OBJECT
+public:
+    // The caption is the tip text of the bar's View-menu command.
+    CGradingBar(int id, QWidget* parent);
+    int GetId() const { return m_id; }
+
+private:
+    int m_id;
+};
