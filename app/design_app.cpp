@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
+#include "model/curves/curve_settings.h"
 #include "platform/data_root.h"
 #include "platform/drawing_context.h"
 #include "settings/config_defaults.h"
@@ -51,6 +52,8 @@ void CDesignApp::LoadSettings() {
     ResetDefaultSettings(Config(), QuerySystemDefaults());
     m_secrets = MakeDesktopSecretStore();
     ShowReport(LoadConfig(Config(), m_secrets.get()));
+    // The drawing reads the seam-amount switch from the curve settings.
+    CurveSettings().showSeamAmounts = Config().Display.ShowSeamAmounts;
     m_recent = std::make_unique<CRecentFileList>(ProfileFilePath());
     m_recent->Load();
 }

@@ -161,12 +161,12 @@ void CDesignDoc::ReplaceStyle(std::unique_ptr<CGStyle> style) {
     NotifyBeforeReplace();
     const int lines = m_pStyle ? m_pStyle->GetOriginalPatternCount() : 0;
     m_pStyle = std::move(style);
-    AfterStyleReplaced(lines);
+    AfterStyleReplaced(lines, EStyleChange::Loaded);
 }
 
-void CDesignDoc::AfterStyleReplaced(int previousListLines) {
+void CDesignDoc::AfterStyleReplaced(int previousListLines, EStyleChange change) {
     if (m_pStyle && m_pStyle->GetWorkAreaPatterns().size() > 1) Config().ShowOnePattern = 0;
-    for (IDesignDocListener* l : m_listeners) l->StyleReplaced(previousListLines);
+    for (IDesignDocListener* l : m_listeners) l->StyleReplaced(previousListLines, change);
 }
 
 int CDesignDoc::NewStyle() {
@@ -227,15 +227,16 @@ int CDesignDoc::OpenFile(const std::string& path) {
     std::uint32_t tag = 0;
     const int result = ReadFileInto(path, tag);
     if (result != 1) {
+        const EStyleChange change = previous ? EStyleChange::Restored : EStyleChange::Loaded;
         m_pStyle = previous ? std::move(previous) : MakeDefaultStyle();
-        AfterStyleReplaced(lines);
+        AfterStyleReplaced(lines, change);
         return 0;
     }
     previous.reset();
     m_undo.ClearUndo();
     m_undo.ClearRedo();
     AfterOpen(path, IsOwnDesignTag(tag));
-    AfterStyleReplaced(lines);
+    AfterStyleReplaced(lines, EStyleChange::Loaded);
     return 1;
 }
 

@@ -22,6 +22,16 @@ class CArchive;
 class CDesignDoc;
 class CRecentFileList;
 
+// Why the document's style was replaced.
+enum class EStyleChange {
+    // A new style, an opened file or an import: shown as it was saved, and
+    // the undo history starts afresh.
+    Loaded,
+    // Undo or redo, or a file that could not be read putting the style
+    // shown before back: the history stays as it is.
+    Restored,
+};
+
 // What the view and the main frame do when the document changes.
 class IDesignDocListener {
 public:
@@ -30,7 +40,7 @@ public:
     virtual void BeforeStyleReplaced() {}
     // A new style is current (new, open, undo, redo). The pattern list
     // showed `previousListLines` lines for the old style.
-    virtual void StyleReplaced(int /*previousListLines*/) {}
+    virtual void StyleReplaced(int /*previousListLines*/, EStyleChange /*change*/) {}
     // The path or the modified flag changed: the title follows.
     virtual void DocumentStateChanged() {}
     // The path to save an untitled design to; empty when the user cancels.
@@ -127,7 +137,9 @@ private:
     int ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& path);
     int ReadFileInto(const std::string& path, std::uint32_t& tag);
     void AfterOpen(const std::string& path, bool ownFormat);
-    void AfterStyleReplaced(int previousListLines);
+    void AfterStyleReplaced(int previousListLines, EStyleChange change);
+    // Undo and redo: exchanges the style with the newest step of a list.
+    int StepHistory(bool (CUndoHistory::*step)(std::unique_ptr<CGStyle>&), int steps);
     std::unique_ptr<CGStyle> MakeDefaultStyle() const;
     void Notify() const;
     void NotifyBeforeReplace() const;

@@ -15,24 +15,21 @@ void CDesignDoc::SaveUndoStep() {
     m_undo.Record(CopyStyle(*m_pStyle));
 }
 
-int CDesignDoc::Undo() {
-    if (!m_pStyle) return 0;
-    const int lines = m_pStyle->GetOriginalPatternCount();
-    NotifyBeforeReplace();
-    if (!m_undo.Undo(m_pStyle)) return 0;
-    SetModifiedFlag(true);
-    AfterStyleReplaced(lines);
-    return 1;
-}
+int CDesignDoc::Undo() { return StepHistory(&CUndoHistory::Undo, m_undo.UndoCount()); }
 
-int CDesignDoc::Redo() {
-    if (!m_pStyle) return 0;
+int CDesignDoc::Redo() { return StepHistory(&CUndoHistory::Redo, m_undo.RedoCount()); }
+
+int CDesignDoc::StepHistory(bool (CUndoHistory::*step)(std::unique_ptr<CGStyle>&), int steps) {
+    // With nothing to step to the listeners keep the style they show: they
+    // let go of it only for a replacement that comes.
+    if (!m_pStyle || steps == 0) return 0;
     const int lines = m_pStyle->GetOriginalPatternCount();
     NotifyBeforeReplace();
-    if (!m_undo.Redo(m_pStyle)) return 0;
-    SetModifiedFlag(true);
-    AfterStyleReplaced(lines);
-    return 1;
+    const bool stepped = (m_undo.*step)(m_pStyle);
+    if (stepped) SetModifiedFlag(true);
+    // They get a style back also when the step was gone after all.
+    AfterStyleReplaced(lines, EStyleChange::Restored);
+    return stepped ? 1 : 0;
 }
 
 void CDesignDoc::WriteSafetyBackup() {

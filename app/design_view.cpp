@@ -176,6 +176,9 @@ void CDesignView::OnCancel() {
     QWidget* focus = QApplication::focusWidget();
     if (m_toolPalette && focus && (focus == m_toolPalette || m_toolPalette->isAncestorOf(focus))) {
         if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+        // The palette is a window of its own: the view's window has to
+        // become active again for the view to have the keys.
+        activateWindow();
         setFocus(Qt::OtherFocusReason);
         InvalidateView();
     } else if (m_pPlaceStyle) {

@@ -10,6 +10,7 @@
 
 // Ids of the bars in creation order: point, line, arrow-key, rule grading.
 inline constexpr int kGradingBarIds[4] = {24196, 24755, 24782, 24801};
+inline constexpr int kArrowGradingBarId = 24782;
 
 class CGradingBar : public QDockWidget {
     Q_OBJECT
@@ -17,6 +18,15 @@ public:
     // The caption is the tip text of the bar's View-menu command.
     CGradingBar(int id, QWidget* parent);
     int GetId() const { return m_id; }
+
+    // A command of one of the bar's buttons, also sent from outside: the
+    // view sends the arrow-key bar 2010 (left), 2012 (right), 2014 (up) and
+    // 2016 (down) for the arrow keys while grade points are selected. The
+    // buttons are not built yet, so the command goes on to whoever listens.
+    void OnButtonCommand(int buttonId) { emit buttonCommand(buttonId); }
+
+signals:
+    void buttonCommand(int buttonId);
 
 private:
     int m_id;

@@ -29,6 +29,7 @@
 #include "app/toolbar_icons.h"
 #include "app/toolbar_table.h"
 #include "app/video_tool_bar.h"
+#include "app/view_pattern_selection.h"
 #include "app/window_placement.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
@@ -53,7 +54,8 @@ enum : int {
     ID_SMALLEST_SEGMENT = 24030,
 };
 
-// Accelerators of the tool commands.
+// Accelerators the string table's menu texts do not carry: those of the
+// tool commands and of the hidden shortcut menu.
 struct CommandKey {
     int command;
     const char* key;
@@ -62,6 +64,7 @@ constexpr CommandKey kToolKeys[] = {
     {24200, "E"}, {24201, "W"}, {24208, "D"}, {24219, "C"}, {24220, "A"}, {24221, "F"}, {24228, "S"},
     {24233, "K"}, {24235, "N"}, {24252, "L"}, {24260, "Ctrl+B"}, {24294, "J"}, {24322, "G"}, {24705, "Shift+S"},
     {24710, "Shift+U"}, {24192, "Ctrl+Z"}, {24193, "Ctrl+Y"}, {24217, "Esc"}, {ID_MATCH_ONE_SIZE, "F11"},
+    {ID_WORK_AREA_LINES, "F10"}, {ID_PAGE_FRAME, "Ctrl+F10"}, {ID_SEAM_AMOUNTS, "Ctrl+F7"},
 };
 
 constexpr int kFileCommands[] = {ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_FILE_SAVE_AS_KVT};
@@ -150,16 +153,29 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });
+    // Only a loaded style resets the view (FollowStyle), so undo and redo
+    // keep the history.
+    m_pView->SetUndoClearer([this] {
+        if (!m_pDocument) return;
+        m_pDocument->ClearUndo();
+        m_pDocument->ClearRedo();
+    });
+    FollowPatternSelection();
     RestoreWindowLayout();
     SetStatusPrompt(AFX_IDS_IDLEMESSAGE_ID);
     UpdateToolButtons();
     auto* indicators = new QTimer(this);
     connect(indicators, &QTimer::timeout, this, &CMainFrame::UpdateIndicatorPanes);
+    // The buttons also follow changes no command made (a tool's undo step),
+    // as idle-time updates would.
+    connect(indicators, &QTimer::timeout, this, &CMainFrame::UpdateToolButtons);
     indicators->start(500);
 }
 
 CMainFrame::~CMainFrame() {
     if (m_pDocument) m_pDocument->RemoveListener(this);
+    // The selection outlives the frame; its changes reach no list any more.
+    PatternSelection().SetChangedCallback(nullptr);
 }
 
 bool CMainFrame::LoadLanguageLibrary(int languageIndex) {
@@ -195,14 +211,21 @@ void CMainFrame::AttachDocument(CDesignDoc* document) {
 }
 
 void CMainFrame::ShowStyle() {
-    FollowStyle();
+    FollowStyle(EStyleChange::Loaded);
     m_pPatternList->GetListBox()->ResetContent(m_pView->GetStyle());
     RefreshRulersAndList();
+    UpdateToolButtons();
 }
 
-void CMainFrame::FollowStyle() {
+void CMainFrame::FollowStyle(EStyleChange change) {
     m_pView->SetStyle(m_pDocument ? m_pDocument->GetStyle() : nullptr);
-    m_pView->ResetViewForStyle();
+    if (change == EStyleChange::Loaded) {
+        m_pView->ResetViewForStyle();
+    } else {
+        // Undo and redo bring a style with its own scale, origin and ruler
+        // zero; the selection named pieces of the style that went.
+        PatternSelection().Clear();
+    }
     m_pView->RestartCurrentTool();
     ShowStylePicture();
 }
@@ -214,11 +237,12 @@ void CMainFrame::ShowStylePicture() {
 
 void CMainFrame::BeforeStyleReplaced() { m_pView->SetStyle(nullptr); }
 
-void CMainFrame::StyleReplaced(int previousListLines) {
-    FollowStyle();
+void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
+    FollowStyle(change);
     // Line by line rather than anew, so that the list does not flicker.
     if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*m_pPatternList->GetListBox(), previousListLines, *style);
     RefreshRulersAndList();
+    UpdateToolButtons();
 }
 
 QAction* CMainFrame::MakeAction(int command) {
@@ -245,6 +269,7 @@ void CMainFrame::CreateActions() {
     for (int c : {int(ID_SHOW_PATTERN_LIST), int(ID_SHOW_RULERS)}) MakeAction(c)->setCheckable(true);
     MakeAction(ID_MATCH_ONE_SIZE);
     MakeAction(ID_SMALLEST_SEGMENT)->setShortcut(QKeySequence(Qt::Key_F9));
+    for (int c : {int(ID_WORK_AREA_LINES), int(ID_PAGE_FRAME), int(ID_SEAM_AMOUNTS)}) MakeAction(c)->setCheckable(true);
     for (const CToolCommand& t : ToolCommands()) MakeAction(t.command)->setCheckable(true);
     for (const CToolBarSpec& bar : GroupedToolBars()) {
         for (const auto& group : bar.groups) {
@@ -337,6 +362,7 @@ void CMainFrame::RebuildCustomToolBars() {
 void CMainFrame::RebuildCommandPalette() {
     delete m_pPalette;
     m_pPalette = nullptr;
+    m_pView->SetToolPalette(nullptr);
     const CCommandList& list = Config().Theme.CommandLists[0];
     if (list.empty()) return;
     CPaletteGrid grid = PaletteGrid(static_cast<int>(list.size()));
@@ -356,6 +382,7 @@ void CMainFrame::RebuildCommandPalette() {
         ++k;
     }
     m_pPalette->hide();
+    m_pView->SetToolPalette(m_pPalette);
 }
 
 CVideoToolBar* CMainFrame::GetToolBar(int id) const {
@@ -422,8 +449,10 @@ void CMainFrame::UpdateToolButtons() {
     m_actions[ID_FILE_SAVE_AS_KVT]->setEnabled(hasStyle);
     m_actions[ID_PLOT]->setEnabled(false);
     m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
-    m_actions[ID_EDIT_UNDO_KVT]->setEnabled(m_pView->CanUndo());
-    m_actions[ID_EDIT_REDO_KVT]->setEnabled(m_pDocument && m_pDocument->CanRedo());
+    // Undo and redo wait while a style being merged waits for its place.
+    m_actions[ID_EDIT_UNDO_KVT]->setEnabled(!m_pView->IsUndoBlocked() && m_pView->CanUndo());
+    m_actions[ID_EDIT_REDO_KVT]->setEnabled(!m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo());
+    UpdateDisplaySwitches(hasStyle);
     m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
     m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
     ShowLineControls(current == ID_LINE_COLOR_TYPE_TOOL);
@@ -454,6 +483,9 @@ bool CMainFrame::OnCommand(int command) {
         Config().ShowPatternList = Config().ShowPatternList ? 0 : 1;
         ShowPatternList(Config().ShowPatternList != 0);
         break;
+    case ID_WORK_AREA_LINES: ToggleWorkAreaLines(); break;
+    case ID_PAGE_FRAME: TogglePageFrame(); break;
+    case ID_SEAM_AMOUNTS: ToggleSeamAmounts(); break;
     default: handled = m_pView->OnToolCommand(command); break;
     }
     UpdateToolButtons();

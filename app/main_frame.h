@@ -35,6 +35,7 @@ class QWidget;
 // Commands of the frame's own bars and modes.
 enum : int {
     ID_SHOW_PATTERN_LIST = 24180, ID_SHOW_RULERS = 24185, ID_MATCH_ONE_SIZE = 24517, ID_LINE_COLOR_TYPE_TOOL = 24496,
+    ID_WORK_AREA_LINES = 24512, ID_PAGE_FRAME = 24731, ID_SEAM_AMOUNTS = 24714,
 };
 
 // Columns and rows of the command palette for n commands.
@@ -53,6 +54,8 @@ public:
     CDesignView* GetDesignView() const { return m_pView; }
     CMainStatusBar* GetStatusBar() const { return m_pStatusBar; }
     // The document whose style the view shows and the file commands use.
+    // Its style is shown as a loaded one: the view is reset and the
+    // document's undo history emptied.
     void AttachDocument(CDesignDoc* document);
     CDesignDoc* GetDocument() const { return m_pDocument; }
 
@@ -109,7 +112,7 @@ public:
 
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;
-    void StyleReplaced(int previousListLines) override;
+    void StyleReplaced(int previousListLines, EStyleChange change) override;
     void DocumentStateChanged() override;
 
 protected:
@@ -135,8 +138,16 @@ private:
     void ShowPatternList(bool show);
     void InstallMatchOneSizePane();
     void ShowStylePicture();
-    // The view and the style picture follow the document's style.
-    void FollowStyle();
+    // The view and the style picture follow the document's style; a loaded
+    // style is shown as it was saved and starts a new undo history.
+    void FollowStyle(EStyleChange change);
+    // The pattern list and the view follow the pattern selection.
+    void FollowPatternSelection();
+    // The display switches of the hidden shortcut menu (main_frame_display.cpp).
+    void ToggleWorkAreaLines();
+    void TogglePageFrame();
+    void ToggleSeamAmounts();
+    void UpdateDisplaySwitches(bool hasStyle);
 
     CDesignView* m_pView;
     CMainStatusBar* m_pStatusBar = nullptr;

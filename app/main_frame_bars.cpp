@@ -23,6 +23,7 @@
 #include "app/ruler_bar.h"
 #include "app/style_picture_bar.h"
 #include "app/video_tool_bar.h"
+#include "app/view_pattern_selection.h"
 #include "model/style.h"
 #include "settings/config_values.h"
 
@@ -62,6 +63,8 @@ void CMainFrame::CreateSideBars() {
         bar->move(100, 100);
         m_gradingBars.push_back(bar);
     }
+    connect(m_pView, &CDesignView::arrowBarCommand, GetGradingBar(kArrowGradingBarId),
+            &CGradingBar::OnButtonCommand);
     ShowPatternList(Config().ShowPatternList != 0);
     ShowRulers(Config().ShowRulers != 0);
 
@@ -95,10 +98,28 @@ void CMainFrame::CreateRulers() {
     m_pRulerDocks[0]->setAllowedAreas(Qt::TopDockWidgetArea);
     addDockWidget(Qt::TopDockWidgetArea, m_pRulerDocks[0]);
     for (CRulerBar* ruler : m_pRulers) ruler->ResetPen();
-    connect(m_pView, &CDesignView::drawn, this, [this] { UpdateRulers(); });
+    // The rulers follow the view's changes as they happen rather than
+    // every picture; a new style brings its own through UpdateRulers.
+    connect(m_pView, &CDesignView::viewTransformChanged, this, [this](double scale, QPoint origin) {
+        m_pRulers[0]->SetScaleAndOrigin(scale, origin.x());
+        m_pRulers[1]->SetScaleAndOrigin(scale, origin.y());
+    });
+    connect(m_pView, &CDesignView::rulerZeroChanged, this, [this](QPoint zero) {
+        m_pRulers[0]->SetZero(zero.x());
+        m_pRulers[1]->SetZero(zero.y());
+    });
     connect(m_pView, &CDesignView::cursorMoved, this, [this](QPoint p) {
         m_pRulers[0]->SetCursorPos(p.x());
         m_pRulers[1]->SetCursorPos(p.y());
+    });
+}
+
+void CMainFrame::FollowPatternSelection() {
+    CPatternListBox* list = m_pPatternList->GetListBox();
+    list->FollowSelection(&PatternSelection());
+    PatternSelection().SetChangedCallback([this, list] {
+        list->ShowSelection();
+        m_pView->InvalidateView();   // the selected pieces are filled in their colour
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/message_box_notifier.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -42,8 +43,25 @@ int MessageBoxAnswer(int button) {
     return IDCANCEL;
 }
 
+namespace {
+
+// The window a box goes on top of: the active one, but not a splash picture,
+// which closes by itself after a moment and would take the box with it.
+QWidget* BoxParent() {
+    QWidget* active = QApplication::activeWindow();
+    while (active && active->windowType() == Qt::SplashScreen)
+        active = active->parentWidget() ? active->parentWidget()->window() : nullptr;
+    return active;
+}
+
+}  // namespace
+
 int CMessageBoxNotifier::MessageBox(const std::string& text, unsigned type) {
-    QMessageBox box(MessageBoxIcon(type), QString::fromUtf8(kProductName), QString::fromStdString(text),
-                    MessageBoxButtons(type), QApplication::activeWindow());
-    return MessageBoxAnswer(box.exec());
+    // On the heap: should the parent go while the box waits, it deletes the
+    // box, which must not be an object of this frame then.
+    QPointer<QMessageBox> box = new QMessageBox(MessageBoxIcon(type), QString::fromUtf8(kProductName),
+                                                QString::fromStdString(text), MessageBoxButtons(type), BoxParent());
+    const int answer = MessageBoxAnswer(box->exec());
+    delete box;
+    return answer;
 }

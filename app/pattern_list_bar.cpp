@@ -1,6 +1,7 @@
 #include "app/pattern_list_bar.h"
 
 #include "app/command_text.h"
+#include "app/view_pattern_selection.h"
 #include "model/pattern.h"
 #include "model/style.h"
 
@@ -12,7 +13,46 @@ QString LineText(const CGPattern* pattern) {
 
 }  // namespace
 
-CPatternListBox::CPatternListBox(QWidget* parent) : QListWidget(parent) {}
+CPatternListBox::CPatternListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, &CPatternListBox::TakeSelection);
+}
+
+int CPatternListBox::FindLine(const CGPattern* pattern) const {
+    for (int line = 0; line < count(); ++line) {
+        if (GetLinePattern(line) == pattern) return line;
+    }
+    return -1;
+}
+
+void CPatternListBox::ShowSelection() {
+    if (!m_pSelection || m_bSyncing) return;
+    m_bSyncing = true;
+    // Lines may still name patterns of a style that has gone; they are
+    // compared, never followed.
+    for (int line = 0; line < count(); ++line)
+        item(line)->setSelected(m_pSelection->Contains(CPatternSelection::kSelected, GetLinePattern(line)));
+    const auto& selected = m_pSelection->GetList(CPatternSelection::kSelected);
+    const int first = selected.empty() ? -1 : FindLine(selected.front());
+    if (first >= 0) setCurrentRow(first, QItemSelectionModel::NoUpdate);
+    m_bSyncing = false;
+}
+
+void CPatternListBox::TakeSelection() {
+    if (!m_pSelection || m_bSyncing) return;
+    m_bSyncing = true;
+    // Patterns that stay selected keep their place in the selection, newly
+    // selected ones follow them.
+    for (int line = 0; line < count(); ++line) {
+        CGPattern* pattern = GetLinePattern(line);
+        if (item(line)->isSelected()) {
+            m_pSelection->Add(CPatternSelection::kSelected, pattern);
+        } else {
+            m_pSelection->Remove(pattern);
+        }
+    }
+    m_bSyncing = false;
+}
 
 CGPattern* CPatternListBox::GetLinePattern(int line) const {
     const QListWidgetItem* it = item(line);

@@ -10,6 +10,7 @@
 
 class CGPattern;
 class CGStyle;
+class CPatternSelection;
 
 class CPatternListBox : public QListWidget, public IPatternListLines {
     Q_OBJECT
@@ -17,13 +18,28 @@ public:
     explicit CPatternListBox(QWidget* parent = nullptr);
 
     CGPattern* GetLinePattern(int line) const;
+    // The line of a pattern; -1 when it has none.
+    int FindLine(const CGPattern* pattern) const;
     // Empties the list and lists the style's patterns.
     void ResetContent(const CGStyle* style);
+
+    // Selecting lines selects their patterns in `selection` and unselecting
+    // them takes them out; null lets the lines' selection be.
+    void FollowSelection(CPatternSelection* selection) { m_pSelection = selection; }
+    // Selects the lines of the selected patterns, the others not; the
+    // current line becomes the first selected pattern's.
+    void ShowSelection();
 
     // ---- IPatternListLines ----
     void SetLinePattern(int line, CGPattern* pattern) override;
     void DeleteLine(int line) override;
     void AppendLine(CGPattern* pattern) override;
+
+private:
+    void TakeSelection();
+
+    CPatternSelection* m_pSelection = nullptr;
+    bool m_bSyncing = false;   // the lines and the selection are being matched
 };
 
 // The dock side of a PatternListSide setting: 0 left, 1 right, 2 top,

@@ -248,7 +248,7 @@ void CDesignView::ResetViewForStyle() {
         PatternSelection().Clear();
         CPoint o = m_pStyle->GetViewOrigin();
         SetZoom(m_pStyle->GetViewScale(), o.x, o.y, true);
-        m_pStyle->SetRulerOrigin(CPoint());
+        SetRulerZero(0, 0);
         UpdateWorkAreaBounds();
     }
     if (m_clearUndo) m_clearUndo();

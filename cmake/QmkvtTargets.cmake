@@ -31,6 +31,9 @@ function(qmkvt_library name)
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
+  else()
+    # The core never uses Qt: no moc pass to run.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   endif()
 endfunction()
 
@@ -51,6 +54,8 @@ function(qmkvt_tests library)
       QMKVT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(ARG_QT)
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
   endif()
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST

@@ -24,8 +24,6 @@ bool CForwardWalk::At(double d, CPoint& out) {
         return false;
     }
     // The step that reaches d has a positive length: walked_ grew past 0.
-    const double e = walked_ - d;
-    out = {p1_.x + RoundToInt(e / len_ * (static_cast<double>(p0_.x) - p1_.x)),
-           p1_.y + RoundToInt(e / len_ * (static_cast<double>(p0_.y) - p1_.y))};
+    out = geometry_detail::BackFrom(p1_, p0_, walked_ - d, len_);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geometry/units.h"
 #include "platform/types.h"
 
 namespace geometry_detail {
@@ -20,5 +21,16 @@ inline double PointDistance(CPoint a, CPoint b) { return std::hypot(double(b.x) 
 // The distance the walks along polylines sum; its rounding differs from
 // PointDistance in the last bit, and the points the walks reach depend on it.
 inline double WalkDistance(CPoint a, CPoint b) { return Hypot(double(b.x) - a.x, double(b.y) - a.y); }
+
+// The offset v rounded half away from zero, kept in double: a step longer
+// than the int range has offsets beyond it.
+inline double RoundedOffset(double v) { return std::trunc(v >= 0 ? v + 0.5 : v - 0.5); }
+
+// The point e units back from p1 toward p0 over a step of length len > 0,
+// each offset rounded on its own before it is added to p1.
+inline CPoint BackFrom(CPoint p1, CPoint p0, double e, double len) {
+    return {RoundToInt(p1.x + RoundedOffset(e / len * (static_cast<double>(p0.x) - p1.x))),
+            RoundToInt(p1.y + RoundedOffset(e / len * (static_cast<double>(p0.y) - p1.y)))};
+}
 
 }  // namespace geometry_detail

@@ -9,6 +9,7 @@
 #include "geometry/segment_grid.h"
 #include "geometry/units.h"
 
+using geometry_detail::BackFrom;
 using geometry_detail::SegmentMeetsSquare;
 using geometry_detail::WalkDistance;
 
@@ -22,12 +23,6 @@ int Count(const CPointList& list) { return static_cast<int>(list.size()); }
 template <typename T>
 void Put(T* out, const T& value) {
     if (out) *out = value;
-}
-
-// The point e units back from p1 toward p0 over a step of length len.
-CPoint BackFrom(CPoint p1, CPoint p0, double e, double len) {
-    return {p1.x + RoundToInt(e / len * (static_cast<double>(p0.x) - p1.x)),
-            p1.y + RoundToInt(e / len * (static_cast<double>(p0.y) - p1.y))};
 }
 
 // The segment a located vertex reports: the one starting there, or for the

@@ -90,6 +90,21 @@ bool PinOpenPair(CPointList& w, double tol, CPoint p1, CPoint p2, int& n1, int& 
     return n2 >= 0;
 }
 
+// Pins p1 and p2 on a copy w of an open polyline and makes the part that
+// take(w, node1, node2, located p2) builds, without repeated points.
+template <typename Take>
+bool PinnedOpenPart(int upm, const CPointList& polyline, CPoint p1, CPoint p2, CPointList& out, Take take) {
+    out.clear();
+    CPointList w = polyline;
+    int n1 = -1, n2 = -1;
+    CPoint located2;
+    if (!PinOpenPair(w, Tolerance(upm), p1, p2, n1, n2, located2)) return false;
+    CPointList part = take(w, n1, n2, located2);
+    RemoveDuplicatePoints(part);
+    out = std::move(part);
+    return true;
+}
+
 // The first crossing of IntersectSegmentPolyline(a, b, w), found through an
 // index of w's segments so that a long cut against a long outline does not
 // pair every segment with every other.
@@ -198,18 +213,13 @@ bool GetClosedOutlinePartVia(int upm, const CPointList& outline, CPoint a, CPoin
 }
 
 bool GetPolylinePart(int upm, const CPointList& polyline, CPoint p1, CPoint p2, CPointList& out) {
-    out.clear();
-    CPointList w = polyline;
-    int n1 = -1, n2 = -1;
-    CPoint located2;
-    if (!PinOpenPair(w, Tolerance(upm), p1, p2, n1, n2, located2)) return false;
-    CPointList part;
-    const int step = n1 <= n2 ? 1 : -1;
-    for (int i = n1; i != n2; i += step) part.push_back(w[i]);
-    part.push_back(located2);
-    RemoveDuplicatePoints(part);
-    out = std::move(part);
-    return true;
+    return PinnedOpenPart(upm, polyline, p1, p2, out, [](const CPointList& w, int n1, int n2, CPoint located2) {
+        CPointList part;
+        const int step = n1 <= n2 ? 1 : -1;
+        for (int i = n1; i != n2; i += step) part.push_back(w[i]);
+        part.push_back(located2);
+        return part;
+    });
 }
 
 bool GetPolylineHead(int upm, const CPointList& polyline, CPoint p, CPointList& out) {
@@ -221,19 +231,9 @@ bool GetPolylineTail(int upm, const CPointList& polyline, CPoint p, CPointList& 
 }
 
 bool GetPolylineFromPointToward(int upm, CPoint p1, CPoint p2, const CPointList& polyline, CPointList& out) {
-    out.clear();
-    CPointList w = polyline;
-    int n1 = -1, n2 = -1;
-    CPoint located2;
-    if (!PinOpenPair(w, Tolerance(upm), p1, p2, n1, n2, located2)) return false;
-    CPointList part;
-    if (n1 <= n2)
-        part.assign(w.begin() + n1, w.end());
-    else
-        part.assign(w.rend() - n1 - 1, w.rend());
-    RemoveDuplicatePoints(part);
-    out = std::move(part);
-    return true;
+    return PinnedOpenPart(upm, polyline, p1, p2, out, [](const CPointList& w, int n1, int n2, CPoint) {
+        return n1 <= n2 ? CPointList(w.begin() + n1, w.end()) : CPointList(w.rend() - n1 - 1, w.rend());
+    });
 }
 
 int GetPolylinePartLength(int upm, CPoint a, CPoint b, const CPointList& polyline) {

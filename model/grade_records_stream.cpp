@@ -149,10 +149,7 @@ int CGLineGrade::Read(CArchive& ar) {
 
 int CGLineGrade::Write(CArchive& ar) const {
     WritePointKinds(ar, m_points);
-    ar << static_cast<std::int32_t>(m_sizeValues.size());
-    for (const CPointKind& v : m_sizeValues)
-        ar << static_cast<std::int32_t>(v.point.x) << static_cast<std::int32_t>(v.point.y)
-           << static_cast<std::int32_t>(v.flag);
+    WritePointKinds(ar, m_sizeValues);
     ar << static_cast<std::int32_t>(m_mode);
     return 1;
 }

@@ -38,7 +38,13 @@ struct CModelSettings {
     // Plot and export settings that pattern plotting and the export block read.
     int plotPass = 0;                 // 1 cutting pass, 2 drawing pass before it
     int plotLineWidth = 3500;         // 1/10000 mm
-    int plotDashLength = 30000;       // 1/10000 mm
+    int plotDashLength = 30000;       // 1/10000 mm, pattern length of plotter line type 1
+    int plotDashLength2 = 20000;      // line type 2
+    int plotDashLength3 = 80000;      // line type 3 (the fold line)
+    int plotCutOutline = 1;           // "切割轮廓线": the knife cuts the cut line in a cutting pass
+    int plotNetOutline = 1;           // "绘制净样轮廓线": the net line of a piece with seam is plotted
+    int plotOuterLineType = 1;        // cut lines: 0 solid, 1 dashed
+    int plotInnerLineType = 0;        // net lines: 0 solid, 1 dashed
     int dashLength1 = 30000;          // dashed-line lengths, 1/10000 mm
     int dashLength2 = 10000;
     COLORREF twinPlotColour = 0x808080;

@@ -7,6 +7,7 @@
 
 #include "geometry/lines.h"
 #include "geometry/units.h"
+#include "model/owned_lists.h"
 #include "model/style.h"
 
 namespace {
@@ -240,9 +241,7 @@ void CGPattern::RefreshSize(int size) {
 // ---- Grade records and made-to-measure objects ----
 
 CGGradePoint* CGPattern::AddGradePoint(std::unique_ptr<CGGradePoint> record) {
-    if (!record) return nullptr;
-    m_gradePoints.push_back(std::move(record));
-    return m_gradePoints.back().get();
+    return AddOwned(m_gradePoints, std::move(record));
 }
 
 CGGradePoint* CGPattern::FindGradePoint(const CGDPPrimitive* point) const {
@@ -257,15 +256,11 @@ void CGPattern::DeleteGradePoint(CGGradePoint* record) {
 }
 
 CGLineGrade* CGPattern::AddLineGrade(std::unique_ptr<CGLineGrade> record) {
-    if (!record) return nullptr;
-    m_lineGrades.push_back(std::move(record));
-    return m_lineGrades.back().get();
+    return AddOwned(m_lineGrades, std::move(record));
 }
 
 CGMTMPrimitive* CGPattern::AddMTM(std::unique_ptr<CGMTMPrimitive> primitive) {
-    if (!primitive) return nullptr;
-    m_mtm.push_back(std::move(primitive));
-    return m_mtm.back().get();
+    return AddOwned(m_mtm, std::move(primitive));
 }
 
 CGMTMPrimitive* CGPattern::GetMTMAt(int i) const {

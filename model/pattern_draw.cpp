@@ -92,6 +92,7 @@ void CGPattern::PlotSize(CPlotDC* plot, int size, double scale, CPoint origin) {
     if (!plot || !ValidSize(size)) return;
     const double s = std::sin(m_angle), c = std::cos(m_angle);
     const bool cutting = ModelSettings().plotPass == 1;
+    CalcPieceCutAndSeamLines(*this);
     auto plotOne = [&](CGPPrimitive* e) { e->PlotDefault(plot, m_centre.x, m_centre.y, s, c, size, scale, origin.x, origin.y); };
     for (CGPPrimitive* e : m_sizeLists[size])
         if (!cutting || PlotsInCutPass(e)) plotOne(e);

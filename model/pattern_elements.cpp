@@ -3,6 +3,7 @@
 // propagation of a change to the elements that depend on it.
 #include <algorithm>
 
+#include "model/owned_lists.h"
 #include "model/pattern.h"
 #include "model/style.h"
 
@@ -34,15 +35,11 @@ constexpr int kLinkedKinds = kLinkedNotch | kOutlineEx | kInnerOutlineEx | kLink
 // ---- Element list ----
 
 CGPPrimitive* CGPattern::AddElement(std::unique_ptr<CGPPrimitive> element) {
-    if (!element) return nullptr;
-    m_elements.push_back(std::move(element));
-    return m_elements.back().get();
+    return AddOwned(m_elements, std::move(element));
 }
 
 CGPPrimitive* CGPattern::AddElementFirst(std::unique_ptr<CGPPrimitive> element) {
-    if (!element) return nullptr;
-    m_elements.insert(m_elements.begin(), std::move(element));
-    return m_elements.front().get();
+    return AddOwned(m_elements, std::move(element), true);
 }
 
 int CGPattern::GetElementIndex(const CGPPrimitive* element) const {

@@ -141,6 +141,7 @@ int CGPattern::Write(CArchive& ar) {
             if (ExportsMirrored(*e)) e->SetExportNumbers(e->GetExportNumber(), c++);
     const std::vector<ShadowLine> shadow = CollectShadowLines(*this);
     ar << Int(c + static_cast<int>(shadow.size()));
+    CalcPieceCutAndSeamLines(*this);
 
     auto writeBlock = [&](CGPPrimitive* e, int mirrored) {
         for (int s = 0; s < GetSizeCount(); ++s) {

@@ -6,73 +6,32 @@
 
 #include "model/mtm_axis.h"
 #include "model/mtm_rule.h"
+#include "model/owned_lists.h"
 #include "model/pattern.h"
 #include "model/style.h"
-
-namespace {
-
-template <class T>
-T* Next(const std::vector<std::unique_ptr<T>>& list, int& position) {
-    if (position <= 0 || position > static_cast<int>(list.size())) {
-        position = 0;
-        return nullptr;
-    }
-    T* entry = list[position - 1].get();
-    position = position < static_cast<int>(list.size()) ? position + 1 : 0;
-    return entry;
-}
-
-template <class T>
-T* Prev(const std::vector<std::unique_ptr<T>>& list, int& position) {
-    if (position <= 0 || position > static_cast<int>(list.size())) {
-        position = 0;
-        return nullptr;
-    }
-    T* entry = list[position - 1].get();
-    --position;
-    return entry;
-}
-
-template <class T>
-int IndexIn(const std::vector<std::unique_ptr<T>>& list, const T* entry) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == entry) return static_cast<int>(i);
-    return -1;
-}
-
-template <class T>
-int PositionOf(const std::vector<std::unique_ptr<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? index + 1 : 0;
-}
-
-}  // namespace
 
 CGGradePoint* CGPattern::GetNextGradePoint(int& position) const { return Next(m_gradePoints, position); }
 CGGradePoint* CGPattern::GetPrevGradePoint(int& position) const { return Prev(m_gradePoints, position); }
 
 CGGradePoint* CGPattern::AddGradePointFirst(std::unique_ptr<CGGradePoint> record) {
-    if (!record) return nullptr;
-    m_gradePoints.insert(m_gradePoints.begin(), std::move(record));
-    return m_gradePoints.front().get();
+    return AddOwned(m_gradePoints, std::move(record), true);
 }
 
-int CGPattern::GetGradePointIndex(const CGGradePoint* record) const { return IndexIn(m_gradePoints, record); }
+int CGPattern::GetGradePointIndex(const CGGradePoint* record) const { return IndexOf(m_gradePoints, record); }
 int CGPattern::GetGradePointPosition(int index) const { return PositionOf(m_gradePoints, index); }
 
 CGLineGrade* CGPattern::GetNextLineGrade(int& position) const { return Next(m_lineGrades, position); }
 CGLineGrade* CGPattern::GetPrevLineGrade(int& position) const { return Prev(m_lineGrades, position); }
 
 CGLineGrade* CGPattern::AddLineGradeFirst(std::unique_ptr<CGLineGrade> record) {
-    if (!record) return nullptr;
-    m_lineGrades.insert(m_lineGrades.begin(), std::move(record));
-    return m_lineGrades.front().get();
+    return AddOwned(m_lineGrades, std::move(record), true);
 }
 
-int CGPattern::GetLineGradeIndex(const CGLineGrade* record) const { return IndexIn(m_lineGrades, record); }
+int CGPattern::GetLineGradeIndex(const CGLineGrade* record) const { return IndexOf(m_lineGrades, record); }
 int CGPattern::GetLineGradePosition(int index) const { return PositionOf(m_lineGrades, index); }
 
 std::unique_ptr<CGLineGrade> CGPattern::RemoveLineGrade(CGLineGrade* record) {
-    const int at = IndexIn(m_lineGrades, record);
+    const int at = IndexOf(m_lineGrades, record);
     if (at < 0) return nullptr;
     std::unique_ptr<CGLineGrade> taken = std::move(m_lineGrades[at]);
     m_lineGrades.erase(m_lineGrades.begin() + at);
@@ -83,7 +42,7 @@ void CGPattern::DeleteLineGrade(CGLineGrade* record) { RemoveLineGrade(record); 
 
 CGMTMPrimitive* CGPattern::GetNextMTM(int& position) const { return Next(m_mtm, position); }
 CGMTMPrimitive* CGPattern::GetPrevMTM(int& position) const { return Prev(m_mtm, position); }
-int CGPattern::FindMTM(const CGMTMPrimitive* primitive) const { return PositionOf(m_mtm, IndexIn(m_mtm, primitive)); }
+int CGPattern::FindMTM(const CGMTMPrimitive* primitive) const { return PositionOf(m_mtm, IndexOf(m_mtm, primitive)); }
 
 CGMTMAxis* CGPattern::AddMTMAxis(int directionKind) {
     return static_cast<CGMTMAxis*>(AddMTM(std::make_unique<CGMTMAxis>(directionKind, this)));
@@ -94,7 +53,7 @@ CGMTMRule* CGPattern::AddMTMRule(int ruleType) {
 }
 
 int CGPattern::DeleteMTM(CGMTMPrimitive* primitive) {
-    const int at = IndexIn(m_mtm, primitive);
+    const int at = IndexOf(m_mtm, primitive);
     if (at < 0) return 0;
     m_mtm.erase(m_mtm.begin() + at);
     RebuildMTMRecords();
@@ -102,14 +61,14 @@ int CGPattern::DeleteMTM(CGMTMPrimitive* primitive) {
 }
 
 void CGPattern::DeleteMTMAxis(CGMTMAxis* axis) {
-    const int at = IndexIn<CGMTMPrimitive>(m_mtm, axis);
+    const int at = IndexOf<CGMTMPrimitive>(m_mtm, axis);
     if (!axis || at < 0) return;
     for (const auto& m : m_mtm) {
         auto* rule = m->GetKind() == kMTMRule ? static_cast<CGMTMRule*>(m.get()) : nullptr;
         std::vector<double> proportions;
         if (rule && rule->GetAxis(proportions) == axis) rule->SetAxis(nullptr, proportions);
     }
-    m_mtm.erase(m_mtm.begin() + IndexIn<CGMTMPrimitive>(m_mtm, axis));
+    m_mtm.erase(m_mtm.begin() + at);
     RebuildMTMRecords();
 }
 

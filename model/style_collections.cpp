@@ -1,32 +1,9 @@
 // The style's length records, size-table rows and pattern list.
 #include <algorithm>
 
+#include "model/owned_lists.h"
 #include "model/pattern.h"
 #include "model/style.h"
-
-namespace {
-
-template <class T>
-int IndexOf(const std::vector<std::unique_ptr<T>>& list, const T* item) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == item) return static_cast<int>(i);
-    return -1;
-}
-
-template <class T>
-T* At(const std::vector<std::unique_ptr<T>>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
-}
-
-template <class T>
-std::unique_ptr<T> TakeAt(std::vector<std::unique_ptr<T>>& list, int i) {
-    if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-    std::unique_ptr<T> item = std::move(list[i]);
-    list.erase(list.begin() + i);
-    return item;
-}
-
-}  // namespace
 
 // ---- Length records ----
 
@@ -185,15 +162,11 @@ void CGStyle::MoveSizeTableRow(int to, int from) {
 // ---- Patterns ----
 
 CGPattern* CGStyle::AddPattern(std::unique_ptr<CGPattern> pattern) {
-    if (!pattern) return nullptr;
-    m_patterns.push_back(std::move(pattern));
-    return m_patterns.back().get();
+    return AddOwned(m_patterns, std::move(pattern));
 }
 
 CGPattern* CGStyle::AddPatternFirst(std::unique_ptr<CGPattern> pattern) {
-    if (!pattern) return nullptr;
-    m_patterns.insert(m_patterns.begin(), std::move(pattern));
-    return m_patterns.front().get();
+    return AddOwned(m_patterns, std::move(pattern), true);
 }
 
 CGPattern* CGStyle::InsertPatternAt(int i, std::unique_ptr<CGPattern> pattern) {

@@ -4,6 +4,8 @@
 // Coordinates are plot units, as ModelToViewXY produces them.
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 
 class CPlotDC {
@@ -20,6 +22,16 @@ public:
     // Line type, width and pattern length (both in mm) of a pen.
     virtual void SetPen(int pen, int lineType, double widthMM, double patternLengthMM) = 0;
     virtual void SetPenColor(int pen, COLORREF colour) = 0;
+    // Selects the pen as a knife that cuts along the lines that follow
+    // (line type, width and pattern length as SetPen). A device without a
+    // knife draws them with the pen instead.
+    virtual void SetPenClipMode(int pen, int lineType, double widthMM, double patternLengthMM) {
+        SetPen(pen, lineType, widthMM, patternLengthMM);
+    }
+    // The font of TextOut: height in plot units, the text angle is the
+    // escapement in tenths of a degree. A device without text writes none.
+    virtual void SetFont(const LOGFONT& /*font*/) {}
+    virtual void TextOut(int /*x*/, int /*y*/, const std::string& /*text*/) {}
 
     // The closed polyline: Polyline through the points and back to the first.
     // The caller's array is not changed; no points give Polyline with none.

@@ -153,6 +153,8 @@ public:
     CGDPoint* m_pTangentOut = nullptr;
     CGDPoint* m_pTangentIn = nullptr;
     int m_bGraded = 0;
+    // Stored and copied with the point; 1 in a new point. Of two coincident
+    // points the clean-up after a read keeps the one whose word is not 0.
     int m_nAttr1 = 1;
     int m_nAttr2 = 0;
     std::unique_ptr<CGPSeamRec> m_pSeamRec;

@@ -254,15 +254,13 @@ void CGPCtrlPoint::DrawHighlight(CDrawContext* dc, int size, const CPlacementTur
     DrawPolyline(dc, circle, PS_SOLID, width, colour);
 }
 
-void CGPCurve::DrawSeamAmounts(CDrawContext* dc, int size, const CViewMap& map, COLORREF) {
-    const CGStyle* style = GetCurveStyle();
+void CGPCurve::ForEachSeamAmount(int size, double pixelScale,
+                                 const std::function<void(CPoint, const LOGFONT&, const std::string&)>& fn) const {
     const CModelSettings& s = ModelSettings();
     const int upm = StyleUnitsPerMM();
     const CPointList& o = m_cache[size].points;
     const int maxH = RoundToInt(upm * (s.seamTextFont.lfHeight / 10000.0));
     const bool negative = HasOnlyNegativeSeam();
-    const CGSizeItem* item = style ? style->GetSize(size) : nullptr;
-    const COLORREF colour = item ? item->GetColor() : RGB(0, 0, 0);
     const int sign = (GetType() == kInnerOutline || GetType() == kOutlineEx) ? -1 : 1;
     const double rotation = GetPattern() ? GetPattern()->GetRotationAngle() : 0.0;
     std::vector<CGPCtrlPoint*> seamed;
@@ -276,7 +274,8 @@ void CGPCurve::DrawSeamAmounts(CDrawContext* dc, int size, const CViewMap& map, 
         int h = RoundToInt((std::abs(w1) + std::abs(w2)) / 2.0);
         if (h > upm) h -= upm;
         if (h > maxH) h = maxH;
-        if (h < RoundToInt(12.0 * map.scale)) h = RoundToInt(10.0 * map.scale);
+        // On screen a text is never smaller than 12 pixels.
+        if (pixelScale > 0 && h < RoundToInt(12.0 * pixelScale)) h = RoundToInt(10.0 * pixelScale);
         CPointList e;
         if (!GetClosedOutlinePart(upm, o, from->GetPos(size), to->GetPos(size), e)) continue;
         double len = 0;
@@ -293,14 +292,22 @@ void CGPCurve::DrawSeamAmounts(CDrawContext* dc, int size, const CViewMap& map, 
         const double off = ((std::abs(w1) + std::abs(w2)) / 2.0 - h) / 2.0 + h;
         const double dl = std::hypot(double(q.x) - m.x, double(q.y) - m.y);
         const double dx = (q.x - m.x) * off / dl, dy = (q.y - m.y) * off / dl;
-        CPoint t = negative ? CPoint(RoundToInt(-dy) + m.x, RoundToInt(dx) + m.y)
-                            : CPoint(RoundToInt(dy) + m.x, RoundToInt(-dx) + m.y);
-        RotatePoint(t, map.turn.centreX, map.turn.centreY, map.turn.sinA, map.turn.cosA);
+        const CPoint t = negative ? CPoint(RoundToInt(-dy) + m.x, RoundToInt(dx) + m.y)
+                                  : CPoint(RoundToInt(dy) + m.x, RoundToInt(-dx) + m.y);
         const std::string v1 = FormatLength(sign * w1, upm, s.displayUnit, s.displayPrecision);
         const std::string v2 = FormatLength(sign * w2, upm, s.displayUnit, s.displayPrecision);
-        const std::string text = (w1 == w2 ? v2 : v1 + " ~ " + v2) + GetUnitName(s.displayUnit);
-        DrawRotatedText(dc, t.x, t.y, font, text, colour, map.scale, map.ox, map.oy);
+        fn(t, font, (w1 == w2 ? v2 : v1 + " ~ " + v2) + GetUnitName(s.displayUnit));
     }
+}
+
+void CGPCurve::DrawSeamAmounts(CDrawContext* dc, int size, const CViewMap& map, COLORREF) {
+    const CGStyle* style = GetCurveStyle();
+    const CGSizeItem* item = style ? style->GetSize(size) : nullptr;
+    const COLORREF colour = item ? item->GetColor() : RGB(0, 0, 0);
+    ForEachSeamAmount(size, map.scale, [&](CPoint t, const LOGFONT& font, const std::string& text) {
+        RotatePoint(t, map.turn.centreX, map.turn.centreY, map.turn.sinA, map.turn.cosA);
+        DrawRotatedText(dc, t.x, t.y, font, text, colour, map.scale, map.ox, map.oy);
+    });
 }
 
 CRect CGPCurve::CalcPlacedRect(int size, int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) {

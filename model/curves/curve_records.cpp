@@ -230,8 +230,9 @@ int CGPCurve::WriteRecord(int size, CArchive& ar, int flag) {
     paired->GetCutAndNetLines(size, cut, net, unfolded);
     const auto* partner = dynamic_cast<CGPDerivedCurve*>(paired->GetPartner());
     const bool seam = partner || m_bHasSeam;
-    CPointList first = seam && m_bSeamOutside ? cut : net;
-    CPointList second = seam && m_bSeamOutside ? net : cut;
+    // The cut line first: the seam line when it lies outside, else the net line.
+    CPointList first = std::move(cut);
+    CPointList second = std::move(net);
     const SizeCache& own = partner && !partner->GetFlag() && partner->ValidCacheSize(size) ? partner->m_cache[size] : m_cache[size];
     CCurveLineList recs = unfolded && type == kInnerOutline ? own.symLineRecs : own.lineRecs;
     if (type == kOutline) {

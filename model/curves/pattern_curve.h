@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/curves/ctrl_point.h"
@@ -16,6 +17,7 @@
 #include "platform/drawing_context.h"
 
 class CGStyle;
+class CPlotDC;
 struct CViewMap;
 
 // Span types of GetNextSpan.
@@ -45,6 +47,18 @@ struct CCornerArgs {
 };
 
 using CCtrlPointPtrs = std::vector<CGPCtrlPoint*>;
+
+// What a curve sends to the plot output in a pass.
+enum : int {
+    PF_CUT_SEAMLINE = 1,        // the knife cuts the seam-allowance line (cutting pass)
+    PF_PEN_SEAMLINE_CUT = 2,    // the pen draws the seam-allowance line as the cut line
+    PF_PEN_SEAMLINE_NET = 4,    // the pen draws the seam-allowance line as the net line
+    PF_CUT_OUTLINE = 8,         // the knife cuts the outline (cutting pass)
+    PF_PEN_OUTLINE_CUT = 16,    // the pen draws the outline as the cut line
+    PF_PEN_OUTLINE_NET = 32,    // the pen draws the outline as the net line
+    PF_SEAMAMOUNT = 64,         // the seam-allowance amounts as texts
+    PF_STITCH = 128,            // the stitch lines
+};
 
 class CGPCurve : public CGPPrimitive {
 public:
@@ -240,6 +254,22 @@ public:
     // A duplicate in the same pattern; mapPoint gives the copy of a design point.
     CGPCurve* Clone(CGDPoint* (*mapPoint)(CGDPoint*, void*), void* context) const;
 
+    // ---- Plotting ----
+    // Which of the two lines of the pair is the cut line, from the base size:
+    // sets the seam-outside flag of this curve and of its partner (kinds 1 and 2).
+    void CalcCutAndSeamLines();
+    // A paired curve (kinds 8192 and 0x4000 always).
+    int HasPartner() const;
+    // This curve plays the seam line of its pair.
+    int IsPartnerFlagClear() const;
+    int CalcPlotFlagsRaw() const;
+    // The flags of the running pass (the cutting pass keeps only the knife).
+    int GetPlotFlags() const;
+    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
+              int ox, int oy);
+    void PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
+                     int oy) override;
+
     // ---- Drawing ----
     void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy,
               COLORREF colour);
@@ -307,8 +337,17 @@ private:
     void AddAxisSeamRecords();
     void ApplyLinkedCorners(int size, CPointList& seam);
     void DrawSeamAmounts(CDrawContext* dc, int size, const CViewMap& map, COLORREF colour);
+    // Each seam-amount text of the size: its point before the placement turn,
+    // its font (height in model units, escapement set) and its text. A
+    // pixelScale above 0 keeps screen texts at 12 pixels or more.
+    void ForEachSeamAmount(int size, double pixelScale,
+                           const std::function<void(CPoint, const LOGFONT&, const std::string&)>& fn) const;
     bool ShowsGradeLengths(int size) const;
     // Maps the size's polylines into its view caches (the half of a symmetric outline).
     void BuildViewCache(int size, const CViewMap& map);
     void DrawGradeLengths(CDrawContext* dc, int size, const CViewMap& map);
 };
+
+// Every curve of the piece decides its cut and seam lines, before the piece
+// is plotted or exported.
+void CalcPieceCutAndSeamLines(const CGPattern& pattern);

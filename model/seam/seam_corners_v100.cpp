@@ -88,7 +88,9 @@ void CGPCurve::CalcCornerV100(int size, const CCornerArgs& c, int type, int, int
         CornerStraightV100(size, c, raw, out);
         return;
     }
-    if (type >= 1 && type <= kLastRuleV100) (this->*kRulesV100[type])(size, c, raw, out);
+    if (type < 1 || type > kLastRuleV100) return;
+    const CornerRule rule = kRulesV100[type];
+    (this->*rule)(size, c, raw, out);
 }
 
 void CGPCurve::CornerIntersectV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {

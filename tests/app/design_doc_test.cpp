@@ -277,7 +277,9 @@ namespace {
 struct CListenerLog : IDesignDocListener {
     std::vector<std::string> calls;
     void BeforeStyleReplaced() override { calls.push_back("before"); }
-    void StyleReplaced(int lines) override { calls.push_back("replaced " + std::to_string(lines)); }
+    void StyleReplaced(int lines, EStyleChange change) override {
+        calls.push_back("replaced " + std::to_string(lines) + (change == EStyleChange::Loaded ? " loaded" : " restored"));
+    }
     void DocumentStateChanged() override { calls.push_back("state"); }
     std::string AskSaveAsPath(const std::string&) override {
         calls.push_back("ask");
@@ -290,12 +292,27 @@ TEST_F(DesignDocTest, ListenersFollowReplacementsAndSaves) {
     CListenerLog log;
     doc->AddListener(&log);
     doc->NewStyle();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"before", "replaced 0"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"before", "replaced 0 loaded"}));
 
     log.calls.clear();
     doc->SaveUndoStep();
     doc->Undo();
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"state", "before", "replaced 0"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"state", "before", "replaced 0 restored"}));
+
+    // With nothing to redo twice the second redo leaves the listeners alone,
+    // so that they keep showing the style.
+    log.calls.clear();
+    EXPECT_EQ(doc->Redo(), 1);
+    EXPECT_EQ(doc->Redo(), 0);
+    EXPECT_EQ(doc->Undo(), 1);
+    EXPECT_EQ(doc->Undo(), 0);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"before", "replaced 0 restored", "before", "replaced 0 restored"}));
+
+    // A file that cannot be read puts the style shown before back.
+    log.calls.clear();
+    PutBytes(Path("broken.kvt"), {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(doc->OpenFile(Path("broken.kvt").string()), 0);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"before", "replaced 0 restored"}));
 
     log.calls.clear();
     log.answer = Path("asked.kvt").string();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "app/message_box_notifier.h"
@@ -58,5 +59,58 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{MB_YESNOCANCEL | MB_ICONERROR, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Critical, QMessageBox::Yes, IDYES},
         BoxCase{MB_OK | MB_ICONINFORMATION, QMessageBox::Ok, QMessageBox::Information, QMessageBox::Ok, IDOK}));
+
+}  // namespace
+
+namespace {
+
+QMessageBox* ShownBox() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) return b;
+    }
+    return nullptr;
+}
+
+// The start-up picture is the active window while the main window is built,
+// and it closes itself after a moment, deleting its children.
+TEST(MessageBoxNotifierParent, AClosingSplashNeitherTakesTheBoxNorCrashes) {
+    QWidget frame;
+    auto* splash = new QWidget(&frame, Qt::SplashScreen);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    frame.show();
+    splash->show();
+    splash->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = ShownBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->parentWidget(), splash);
+        delete splash;
+        // Still there to be answered.
+        ASSERT_EQ(ShownBox(), box);
+        box->button(QMessageBox::Yes)->click();
+    });
+    CMessageBoxNotifier notifier;
+    EXPECT_EQ(notifier.MessageBox("?", MB_YESNO), IDYES);
+}
+
+TEST(MessageBoxNotifierParent, AParentThatGoesEndsTheBoxWithoutACrash) {
+    auto* window = new QWidget;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = ShownBox();
+        ASSERT_NE(box, nullptr);
+        if (box->parentWidget() == window) {
+            delete window;
+        } else {
+            ADD_FAILURE() << "the box is not on top of the active window";
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    CMessageBoxNotifier notifier;
+    EXPECT_EQ(notifier.MessageBox("?", MB_OK), IDCANCEL);
+}
 
 }  // namespace

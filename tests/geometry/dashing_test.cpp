@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -98,8 +99,9 @@ TEST(CircleChainAlongPolyline, CentresAreThoseOfWalksFromTheStart) {
 
 namespace {
 
-// The plain rule of dashing: every cut locates its point on a copy of the
-// whole remainder and copies the tail. Quadratic, but obviously right.
+// The plain rule of dashing: every cut locates its point on the whole
+// remainder and copies the tail; quadratic. The one-pass walk must give the
+// same dashes wherever the line does not come back near a cut point.
 bool PlainCutFront(int upm, CPointList& rest, double length, CPointList* head) {
     CPoint at;
     if (!PointAtDistanceFromPos(rest, 0, length, &at)) return false;
@@ -116,8 +118,8 @@ std::vector<CPointList> PlainDashes(int upm, const CPointList& polyline, int das
     CPointList rest(polyline);
     RemoveDuplicatePoints(rest);
     if (rest.size() < 2) return out;
-    if (rest.size() >= 3 && std::hypot(double(rest.front().x) - rest.back().x, double(rest.front().y) - rest.back().y) < upm * 0.05 &&
-        PolylineLength(rest) > dash + gap) {
+    const double ends = std::hypot(double(rest.front().x) - rest.back().x, double(rest.front().y) - rest.back().y);
+    if (rest.size() >= 3 && ends < upm * 0.05 && PolylineLength(rest) > dash + gap) {
         CPoint end;
         PointAtDistanceFromPos(rest, int(rest.size()) - 1, -gap, &end);
         CPointList head;
@@ -217,6 +219,33 @@ TEST(DashPolyline, LongLineIsCutInOnePass) {
     DashPolyline(kUpm, line, 7, 3, out);
     ASSERT_GT(out.size(), 30000u);
     for (std::size_t k = 0; k + 1 < out.size(); ++k) ASSERT_NEAR(PolylineLength(out[k]), 7, 2) << k;
+}
+
+}  // namespace
+
+namespace {
+
+// Lengths and coordinates at the ends of the integer range, and tolerances
+// of nothing, still end the walk with pieces no longer than a dash.
+TEST(DashPolyline, ExtremeInputsStaySound) {
+    struct Case {
+        int upm;
+        CPointList line;
+        int dash, gap;
+    };
+    const int lo = std::numeric_limits<int>::min() + 1, hi = std::numeric_limits<int>::max() - 1;
+    const Case cases[] = {
+        {kUpm, {{lo, lo}, {hi, hi}}, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
+        {kUpm, {{lo, 0}, {hi, 0}, {hi, 7}}, 1 << 30, 1 << 29},
+        {0, {{0, 0}, {700, 300}, {0, 600}}, 33, 17},
+        {-5, {{0, 0}, {700, 300}}, 33, 17},
+    };
+    for (const Case& c : cases) {
+        std::vector<CPointList> out;
+        DashPolyline(c.upm, c.line, c.dash, c.gap, out);
+        for (const CPointList& piece : out)
+            EXPECT_LE(PolylineLength(piece), std::abs(double(c.dash)) + 2) << c.upm << " " << c.dash;
+    }
 }
 
 }  // namespace

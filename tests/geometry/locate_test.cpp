@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "geometry/polylines.h"
 
@@ -292,6 +293,31 @@ TEST(LocateInsert, InsertPointInOrderTable) {
         EXPECT_EQ(InsertPointInOrder(c.list, c.p, &pos), c.result);
         EXPECT_EQ(pos, c.at);
         EXPECT_EQ(c.list[pos], c.p);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A step longer than the int range still reaches the point at the distance:
+// its offsets from the step's end lie beyond the range themselves.
+TEST(LocateWalk, StepLongerThanTheIntRange) {
+    const int lo = std::numeric_limits<int>::min() + 1, hi = std::numeric_limits<int>::max() - 1;
+    struct Case {
+        CPointList line;
+        double d;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        {{{lo, 0}, {hi, 0}}, 1 << 30, {lo + (1 << 30), 0}},
+        {{{hi, 5}, {lo, 5}}, 1 << 30, {hi - (1 << 30), 5}},
+        {{{0, lo}, {0, hi}}, 3.2, {0, lo + 3}},
+    };
+    for (const Case& c : cases) {
+        CPoint at;
+        ASSERT_TRUE(PointAtDistanceFromPos(c.line, 0, c.d, &at));
+        EXPECT_EQ(at, c.expected) << c.d;
     }
 }
 

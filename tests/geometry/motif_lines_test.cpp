@@ -53,8 +53,12 @@ TEST(RepeatMotifAlongPolyline, TicksStandOnThePathAcrossItsDirection) {
     for (const CPointList& tick : out) {
         EXPECT_LE(DistancePointPolyline(tick[0], path), 1.0);
         EXPECT_NEAR(std::hypot(tick[1].x - tick[0].x, tick[1].y - tick[0].y), 10.0, 1.0);
-        if (tick[0].y > 5) EXPECT_NEAR(tick[1].x - tick[0].x, -10, 1);  // on the rising side
-        if (tick[0].x < 95) EXPECT_NEAR(tick[1].y - tick[0].y, 10, 1);
+        if (tick[0].y > 5) {  // on the rising side
+            EXPECT_NEAR(tick[1].x - tick[0].x, -10, 1);
+        }
+        if (tick[0].x < 95) {
+            EXPECT_NEAR(tick[1].y - tick[0].y, 10, 1);
+        }
     }
 }
 

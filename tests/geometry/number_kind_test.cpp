@@ -135,7 +135,9 @@ TEST(NumberKindTest, FindParenGroup) {
         int open = 99, close = 99;
         EXPECT_EQ(FindParenGroup(cases[i].list, open, close), cases[i].found) << "case " << i;
         EXPECT_EQ(open, cases[i].open) << "case " << i;
-        if (cases[i].found) EXPECT_EQ(close, cases[i].close) << "case " << i;
+        if (cases[i].found) {
+            EXPECT_EQ(close, cases[i].close) << "case " << i;
+        }
     }
 }
 

@@ -66,8 +66,12 @@ TEST(PointsOnParallelRadii, RadiiAreParallelAndOfTheirLengths) {
         EXPECT_NEAR(Dist(c.a, onA), std::abs(c.r1), 1.0);
         EXPECT_NEAR(Dist(c.b, onB), std::abs(c.r2), 1.0);
         const CPoint u = onA - c.a, v = onB - c.b;
-        if (c.r2 != 0) EXPECT_NEAR((double(u.x) * v.y - double(u.y) * v.x) / (Dist({}, u) * Dist({}, v)), 0.0, 0.01);
-        if (c.r1 == c.r2) EXPECT_EQ(double(u.x) * (c.b.x - c.a.x) + double(u.y) * (c.b.y - c.a.y), 0.0);
+        if (c.r2 != 0) {
+            EXPECT_NEAR((double(u.x) * v.y - double(u.y) * v.x) / (Dist({}, u) * Dist({}, v)), 0.0, 0.01);
+        }
+        if (c.r1 == c.r2) {
+            EXPECT_EQ(double(u.x) * (c.b.x - c.a.x) + double(u.y) * (c.b.y - c.a.y), 0.0);
+        }
     }
     CPoint onA, onB;
     PointsOnParallelRadii({0, 0}, {1000, 0}, 100, 0, false, onA, onB);

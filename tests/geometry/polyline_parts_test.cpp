@@ -36,7 +36,9 @@ TEST(ClosedOutlinePart, ForwardAndBackward) {
         CPointList f, b;
         GetClosedOutlinePartFwd(kUpm, kSquare, c.p1, c.p2, f);
         GetClosedOutlinePartBack(kUpm, kSquare, c.p1, c.p2, b);
-        if (c.p1 != c.p2) EXPECT_EQ(PolylineLength(f) + PolylineLength(b), ClosedPolylineLength(kSquare));
+        if (c.p1 != c.p2) {
+            EXPECT_EQ(PolylineLength(f) + PolylineLength(b), ClosedPolylineLength(kSquare));
+        }
     }
 }
 

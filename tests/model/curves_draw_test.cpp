@@ -61,7 +61,7 @@ TEST(CurveDraw, DrawsOutlineSeamLineAmountsAndMarkers) {
     o->DrawDefault(&plain, 0, 0, 0.0, 1.0, 0, 100.0, 0, 0);
     for (const CDrawRecord& r : plain.records) {
         EXPECT_NE(r.call, DrawCall::TextOut);
-        if (r.call == DrawCall::Polyline) EXPECT_EQ(r.state.pen.style, PS_SOLID);
+        if (r.call == DrawCall::Polyline) { EXPECT_EQ(r.state.pen.style, PS_SOLID); }
     }
 }
 

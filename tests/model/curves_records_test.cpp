@@ -81,7 +81,7 @@ TEST(CurveRecords, ControlPointRecordsOfEachVersion) {
         EXPECT_EQ(p->m_pSeamRec->m_nLinkPattern, -1);
         EXPECT_EQ(p->m_pStitchRec->m_in.use, k.inUse) << k.version;
         EXPECT_EQ(p->m_pStitchRec->m_in.length, k.inLength) << k.version;
-        if (k.inUse) EXPECT_EQ(p->m_pStitchRec->m_in.lineType, 8);
+        if (k.inUse) { EXPECT_EQ(p->m_pStitchRec->m_in.lineType, 8); }
         EXPECT_EQ(p->GetTag(), k.tag);
 
         CArchive skip(b.buffer, CArchive::load);

@@ -123,3 +123,18 @@ TEST(PatternPasses, UsedMarksCoverReferencesAndRecords) {
     // Alignment points by reference, the axis points by the elements and the grade record.
     for (CGDPPrimitive* e : elements) EXPECT_EQ(e->IsUsed(), 1);
 }
+
+// A control point made in the program carries attribute word 1; of two
+// coincident points, one with word 0 (as an older file may store it) gives way.
+TEST(PatternRepair, ThePointWithAnAttributeWordStays) {
+    struct Case { int firstWord, secondWord; int kept; };
+    for (const Case c : {Case{1, 0, 1}, Case{0, 1, 2}, Case{1, 1, 1}, Case{0, 0, 1}}) {
+        RepairPiece piece({{0, 0}, {5000, 0}, {5010, 0}, {0, 10000}}, {-1, -1, -1, -1});
+        ASSERT_EQ(piece.Ctrl(1)->m_nAttr1, 1);
+        if (c.firstWord == 0) piece.Ctrl(1)->m_nAttr1 = 0;
+        if (c.secondWord == 0) piece.Ctrl(2)->m_nAttr1 = 0;
+        piece.pattern->RepairCurvesAfterRead();
+        ASSERT_EQ(piece.outline->GetCtrlPointCount(), 3);
+        EXPECT_EQ(piece.Ctrl(1)->m_pPoint, piece.points[c.kept]) << c.firstWord << " " << c.secondWord;
+    }
+}

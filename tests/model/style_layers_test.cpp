@@ -214,7 +214,9 @@ TEST(StylePicking, PointsAndCurvesFirstThenTextsThenGuideLinesEvenHidden) {
         double distance = 0;
         const int found = style->FindDesignElementAt(c.p, 5.0, c.mask, element, hit, distance);
         EXPECT_EQ(found, c.expected != nullptr) << c.p.x << "," << c.p.y;
-        if (c.expected) EXPECT_EQ(element, c.expected) << c.p.x << "," << c.p.y;
+        if (c.expected) {
+            EXPECT_EQ(element, c.expected) << c.p.x << "," << c.p.y;
+        }
     }
 }
 

@@ -287,7 +287,9 @@ TEST(StyleStream, TruncatedAndFlippedStreamsEndInAnErrorOrAStyle) {
         std::vector<std::uint8_t> cut(valid.begin(), valid.begin() + n);
         CGStyle read;
         const ReadResult r = ReadInto(read, cut);
-        if (!r.ok) EXPECT_LT(r.code, 0) << n;
+        if (!r.ok) {
+            EXPECT_LT(r.code, 0) << n;
+        }
     }
     std::mt19937 random(12345);
     for (int trial = 0; trial < 3000; ++trial) {

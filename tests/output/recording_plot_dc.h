@@ -15,6 +15,13 @@ public:
     std::vector<Stroke> strokes;
     std::vector<CPointList> polylines;
     std::vector<std::string> pens;
+    struct Text {
+        CPoint p;
+        std::string text;
+        LOGFONT font;
+    };
+    std::vector<Text> texts;
+    LOGFONT font;
 
     void DoMoveTo(int x, int y) override { strokes.push_back({true, {x, y}}); }
     void DoLineTo(int x, int y) override { strokes.push_back({false, {x, y}}); }
@@ -25,6 +32,12 @@ public:
         pens.push_back("pen " + std::to_string(pen) + " type " + std::to_string(lineType) + " " +
                        std::to_string(widthMM) + " " + std::to_string(patternLengthMM));
     }
+    void SetPenClipMode(int pen, int lineType, double widthMM, double patternLengthMM) override {
+        pens.push_back("knife " + std::to_string(pen) + " type " + std::to_string(lineType) + " " +
+                       std::to_string(widthMM) + " " + std::to_string(patternLengthMM));
+    }
+    void SetFont(const LOGFONT& f) override { font = f; }
+    void TextOut(int x, int y, const std::string& text) override { texts.push_back({{x, y}, text, font}); }
     void SetPenColor(int pen, COLORREF colour) override {
         pens.push_back("pen " + std::to_string(pen) + " colour " + std::to_string(colour));
     }
