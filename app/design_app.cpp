@@ -4,13 +4,13 @@
 #include <QTimer>
 
 #include "app/about_dialog.h"
+#include "app/display_sync.h"
 #include "app/auto_save_timer.h"
 #include "app/file_drop_filter.h"
 #include "app/instance_marker.h"
 #include "app/main_frame.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
-#include "model/curves/curve_settings.h"
 #include "platform/data_root.h"
 #include "platform/drawing_context.h"
 #include "settings/config_defaults.h"
@@ -52,8 +52,7 @@ void CDesignApp::LoadSettings() {
     ResetDefaultSettings(Config(), QuerySystemDefaults());
     m_secrets = MakeDesktopSecretStore();
     ShowReport(LoadConfig(Config(), m_secrets.get()));
-    // The drawing reads the seam-amount switch from the curve settings.
-    CurveSettings().showSeamAmounts = Config().Display.ShowSeamAmounts;
+    ApplyDisplaySettingsToModel(Config().Display);
     m_recent = std::make_unique<CRecentFileList>(ProfileFilePath());
     m_recent->Load();
 }

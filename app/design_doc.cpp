@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/design_file.h"
+#include "app/display_sync.h"
 #include "app/pattern_extent.h"
 #include "app/recent_file_list.h"
 #include "app/style_stream.h"
@@ -180,7 +181,10 @@ int CDesignDoc::NewStyle() {
 
 int CDesignDoc::ReadOwnFormat(CArchive& ar) {
     const int result = ReadStyleStream(*m_pStyle, ar);
-    if (result == 1) return 1;
+    if (result == 1) {
+        TakeDocumentDisplaySwitches(Config().Display);
+        return 1;
+    }
     if (result == kvt::kErrorDamaged) AppMessageBoxMain(LoadString(kIdsDamagedFile), MB_ICONERROR);
     if (result == kvt::kErrorUnknownFile) AppMessageBoxMain(LoadString(kIdsUnknownFile), MB_ICONERROR);
     return 0;

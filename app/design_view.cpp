@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/display_sync.h"
 #include "app/tool_table.h"
 #include "app/view_pattern_selection.h"
-#include "model/model_state.h"
 #include "model/style.h"
 #include "platform/notifier.h"
 #include "settings/config_values.h"
@@ -122,8 +122,8 @@ bool CDesignView::OnToolCommand(int command) {
     if (row->flags & kRedraw) InvalidateView();
     if (command == kTempAssistantCommand) {
         // The temporary assistant lines are hidden while they are being set.
-        ModelSettings().showTempAssistantLines = 0;
         Config().Display.ShowTempAssistantLines = 0;
+        ApplyDisplaySettingsToModel(Config().Display);
         InvalidateView();
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QAction>
 
 #include "app/design_view.h"
+#include "app/display_sync.h"
 #include "app/main_frame.h"
 #include "model/curves/curve_settings.h"
 #include "settings/config_values.h"
@@ -26,10 +27,9 @@ void CMainFrame::TogglePageFrame() {
 }
 
 void CMainFrame::ToggleSeamAmounts() {
-    int& shown = CurveSettings().showSeamAmounts;
+    int& shown = Config().Display.ShowSeamAmounts;
     shown = shown ? 0 : 1;
-    // The drawing reads the curve settings; the setting keeps the choice.
-    Config().Display.ShowSeamAmounts = shown;
+    ApplyDisplaySettingsToModel(Config().Display);
     RefreshRulersAndList();
 }
 
