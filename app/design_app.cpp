@@ -9,9 +9,11 @@
 #include "app/file_drop_filter.h"
 #include "app/instance_marker.h"
 #include "app/main_frame.h"
+#include "app/picture_loader.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
 #include "platform/data_root.h"
+#include "model/marks/picture_image.h"
 #include "platform/drawing_context.h"
 #include "settings/config_defaults.h"
 #include "settings/config_files.h"
@@ -68,6 +70,7 @@ bool CDesignApp::InitInstance(const QStringList& arguments) {
     m_instanceMarker = std::make_unique<CInstanceMarker>();
     m_cmdInfo = ParseCommandLine(arguments);
     SetNotifier(&m_notifier);
+    SetPictureImageLoader(&LoadPictureImage);
 
     m_measureImage = QImage(16, 16, QImage::Format_RGB32);
     m_measurePainter = std::make_unique<QPainter>(&m_measureImage);

@@ -1,6 +1,7 @@
 #include "app/qpainter_draw_context.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -308,4 +309,31 @@ CSize CQPainterDrawContext::GetTextExtent(const std::string& text) const {
     double width = metrics.horizontalAdvance(ToQString(text)) * factor;
     double height = metrics.height() * factor;
     return {CeilToInt(width), CeilToInt(height)};
+}
+
+void CQPainterDrawContext::DrawImage(const CDPoint& upperLeft, const CDPoint& upperRight, const CDPoint& lowerLeft,
+                                     int width, int height, int stride, const std::uint8_t* pixels, bool useKey,
+                                     COLORREF key) {
+    if (!pixels || width <= 0 || height <= 0 || stride < width * 4) return;
+    // The rows are blue, green, red, alpha: QImage's 32-bit ARGB on a
+    // little-endian machine. The copy keeps the caller's rows untouched.
+    QImage image(pixels, width, height, stride, QImage::Format_ARGB32);
+    image = image.copy();
+    if (useKey) {
+        const QRgb keyRgb = qRgb(GetRValue(key), GetGValue(key), GetBValue(key));
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                if ((row[x] & 0x00FFFFFF) == (keyRgb & 0x00FFFFFF)) row[x] = 0;
+        }
+    }
+    // The unit square of the image onto the parallelogram.
+    const QTransform place((upperRight.x - upperLeft.x) / width, (upperRight.y - upperLeft.y) / width,
+                           (lowerLeft.x - upperLeft.x) / height, (lowerLeft.y - upperLeft.y) / height, upperLeft.x,
+                           upperLeft.y);
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, GetKind() != DrawKind::Plain);
+    m_painter.setTransform(place, true);
+    m_painter.drawImage(QPointF(0, 0), image);
+    m_painter.restore();
 }

@@ -36,6 +36,8 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     int DrawText(const std::string& text, const CRect& box, unsigned format) override;
     CSize GetTextExtent(const std::string& text) const override;
+    void DrawImage(const CDPoint& upperLeft, const CDPoint& upperRight, const CDPoint& lowerLeft, int width,
+                   int height, int stride, const std::uint8_t* pixels, bool useKey, COLORREF key) override;
 
 protected:
     void DrawLine(const CPoint& from, const CPoint& to) override;

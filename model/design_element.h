@@ -4,6 +4,7 @@
 // the pattern itself creates for its alignment and grain-line ends.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "model/draw_forward.h"
@@ -16,6 +17,7 @@ class CGPPrimitive;
 class CGLengthRecord;
 class CGMTMPrimitive;
 struct CGMTMPointRecord;
+struct CPlacementTurn;
 
 // Type codes of structure elements.
 enum : int {
@@ -48,11 +50,25 @@ public:
     virtual void RemoveSize(int index);
     virtual int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance);
     virtual int FindNearestPoint(CPoint p, double tolerance, int size, int& part, double& distance);
+    // Recomputes what the kind derives from its own fields (a text's box;
+    // a curve marks every size stale).
+    virtual void Recalc();
     virtual void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin);
     virtual void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin);
+    // Drawing inside a placed pattern: model points are turned first, and
+    // the caller's colour is used. The full form adds a curve's point marks.
+    virtual void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
+                            CPoint origin);
+    virtual void DrawPlacedFull(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour,
+                                double scale, CPoint origin);
     virtual int Read(CArchive& ar);
     virtual int Write(CArchive& ar);
     virtual void CopyFrom(const CGDPPrimitive& source);
+    // A copy in the same owner, added to it. Points copied once through the
+    // parallel lists (with copy false a point stands for itself); curves ask
+    // their points; texts and guide lines always make a new copy.
+    virtual CGDPPrimitive* GetCopy(std::vector<CGDPPrimitive*>& originals, std::vector<CGDPPrimitive*>& copies,
+                                   bool copy);
     virtual void ResolveNumbers();
     // The view transform changed: drop anything cached in screen units.
     virtual void OnViewChanged();
@@ -93,7 +109,10 @@ public:
 
     // Marks the size (every size for -1) stale.
     void SetModified(int size);
+    // The size's stale flag; for -1 whether any size is stale.
     bool IsModified(int size) const;
+    // Every size stale (true for a style without sizes).
+    bool IsAllModified() const;
     void ClearModified(int size);
 
     // Derived dependency links, rebuilt by the owner's RebuildElementLinks.
@@ -101,13 +120,24 @@ public:
     const std::vector<CGLengthRecord*>& GetDesignDependants() const { return m_measuringRecords; }
     const std::vector<CGPPrimitive*>& GetPatternDependants() const { return m_patternDependants; }
     const std::vector<CGMTMPrimitive*>& GetMTMDependants() const { return m_mtmDependants; }
-    void AddUser(CGDPPrimitive* user) { m_users.push_back(user); }
+    // A user is listed once however often it refers to this element, so
+    // that a missed rebuild cannot make the list grow.
+    void AddUser(CGDPPrimitive* user);
     void AddMeasuringRecord(CGLengthRecord* record);
     void ClearUsers() { m_users.clear(); }
     void ClearMeasuringRecords() { m_measuringRecords.clear(); }
     void ClearPatternDependants() { m_patternDependants.clear(); }
     void ClearDesignDependants() { m_mtmDependants.clear(); }
     void ClearLinks();
+
+    // Passes over the common part of a record (colour, visible flag).
+    static int SkipRead(CArchive& ar);
+    // The owner's number of an element (its list position while unnumbered),
+    // and the owner's element of a number (null for -1 or one out of range).
+    int GetOwnerIndexOf(const CGDPPrimitive* element) const;
+    CGDPPrimitive* GetOwnerElementAt(int index) const;
+    // Adds a new element to this element's owner; returns it.
+    CGDPPrimitive* AddToOwner(std::unique_ptr<CGDPPrimitive> element) const;
 
 protected:
     std::vector<int> m_modified;   // one stale flag per size
@@ -138,6 +168,9 @@ public:
     // The point's position in the size; (0, 0) for an index outside the sizes.
     CPoint GetPosition(int size) const;
     CPoint GetStoredPosition(int size) const { return GetPosition(size); }
+    // Angle in degrees of the point's grading frame.
+    void SetParam(double angle) { m_gradeAngle = angle; }
+    double GetParam() const { return m_gradeAngle; }
 
     void SetMTMRecord(CGMTMPointRecord* record) { m_mtmRecord = record; }
     CGMTMPointRecord* GetMTMRecord() const { return m_mtmRecord; }
@@ -149,8 +182,16 @@ public:
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
     int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance) override;
+    int FindNearestPoint(CPoint p, double tolerance, int size, int& part, double& distance) override;
+    void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) override;
+    void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin) override;
+    void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
+                    CPoint origin) override;
+    CGDPPrimitive* GetCopy(std::vector<CGDPPrimitive*>& originals, std::vector<CGDPPrimitive*>& copies,
+                           bool copy) override;
     void Scale(double factor) override;
-    // Record: the common fields, then one position per size of the style.
+    // Record: the common fields, one position per size of the style, the
+    // grade angle.
     int Read(CArchive& ar) override;
     int Write(CArchive& ar) override;
     void CopyFrom(const CGDPPrimitive& source) override;
@@ -158,5 +199,6 @@ public:
 
 private:
     std::vector<CPoint> m_positions;
+    double m_gradeAngle = 0.0;
     CGMTMPointRecord* m_mtmRecord = nullptr;
 };

@@ -4,6 +4,14 @@
 #include "model/design_element.h"
 #include "model/element_registry.h"
 
+void RegisterMarkKinds();   // model/marks/mark_kinds.cpp
+void RegisterHoleTextKinds();   // model/marks/hole_text_kinds.cpp
+void RegisterDartKinds();   // model/darts/dart_kinds.cpp
+void RegisterPleatKinds();   // model/pleats/pleat_kinds.cpp
+void RegisterStructureKinds();   // model/structure/structure_kinds.cpp
+void RegisterSewingTemplateKind();   // model/sewing_template/sewing_template_kind.cpp
+void RegisterRecordKinds();   // model/records/record_kinds.cpp
+
 namespace {
 
 std::unique_ptr<CGDPPrimitive> MakePointForStyle(CGStyle* s) { return std::make_unique<CGDPoint>(s, 0xFFFFFF, 1); }
@@ -15,4 +23,11 @@ int SkipPoint(CArchive& ar, const CStreamContext& c) { return CGDPoint::SkipRead
 void RegisterBuiltInElementKinds() {
     RegisterDesignKind({kDesignPoint, &MakePointForStyle, &MakePointForPattern, &SkipPoint});
     RegisterCurveKinds();
+    RegisterMarkKinds();
+    RegisterHoleTextKinds();
+    RegisterDartKinds();
+    RegisterPleatKinds();
+    RegisterStructureKinds();
+    RegisterSewingTemplateKind();
+    RegisterRecordKinds();
 }

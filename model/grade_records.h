@@ -9,6 +9,8 @@
 #include "model/draw_forward.h"
 #include "platform/types.h"
 
+struct CExprToken;
+
 class CGPattern;
 class CGDPPrimitive;
 
@@ -19,6 +21,10 @@ struct CGGradeRule {
     double value = 0;  // the length (internal units) or the number
     std::string text;
     friend bool operator==(const CGGradeRule&, const CGGradeRule&) = default;
+
+    void Reset() { *this = CGGradeRule(); }
+    void Set(int k, int o, double v, const std::string& t) { kind = k; op = o; value = v; text = t; }
+    void Get(int& k, int& o, double& v, std::string& t) const { k = kind; o = op; v = value; t = text; }
 };
 using CGGradeRuleList = std::vector<CGGradeRule>;
 
@@ -45,7 +51,8 @@ public:
 
     void Set(CGDPPrimitive* point, const CGGradeRuleList& xRules, const CGGradeRuleList& yRules, double angle);
     void Get(CGDPPrimitive*& point, CGGradeRuleList& xRules, CGGradeRuleList& yRules, double& angle) const;
-    // Record: point number, X rules, Y rules, angle.
+    // Record: point number, X rules, Y rules, angle. Reading stops at the
+    // first rule that fails and gives 0, as does a stream that ends early.
     int Read(CArchive& ar);
     int Write(CArchive& ar);
     static int SkipRead(CArchive& ar);
@@ -55,7 +62,26 @@ public:
     void ResolvePoint();
     // Per size, the offset the rules prescribe: a group's base size from the
     // style's base size, every other size from its group's base (grade_rule_values.cpp).
-    void CalcRuleValues(const CGGradeRuleList& rules, std::vector<int>& out) const;
+    void ComputeOffsets(const CGGradeRuleList& rules, std::vector<int>& out) const;
+    void CalcRuleValues(const CGGradeRuleList& rules, std::vector<int>& out) const { ComputeOffsets(rules, out); }
+    // The formula's value in one size, rows looked up in the style's size
+    // table (a name without a row keeps its rule's value); 0 without a pattern.
+    int ValueForSize(int size, const CGGradeRuleList& rules) const;
+    // No rule names a size-table row: one value for every size.
+    static bool IsConstant(const CGGradeRuleList& rules);
+    // The formula as the point-grade display shows it; lengths in the
+    // display unit. "0-x" shows as "-x".
+    std::string FormatRules(const CGGradeRuleList& rules) const;
+    static void ToTokens(const CGGradeRuleList& rules, std::vector<CExprToken>& tokens);
+    static void FromTokens(const std::vector<CExprToken>& tokens, CGGradeRuleList& rules);
+    double GetValue() const { return m_angle; }
+    void SetValue(double angle) { m_angle = angle; }
+    void GetFirstRules(CGGradeRuleList& out) const { out = m_xRules; }
+    void GetSecondRules(CGGradeRuleList& out) const { out = m_yRules; }
+    void SetFirstRules(const CGGradeRuleList& rules) { m_xRules = rules; }
+    void SetSecondRules(const CGGradeRuleList& rules) { m_yRules = rules; }
+    void SetPattern(CGPattern* pattern) { m_pattern = pattern; }
+    int GetStoredPointId() const { return m_pointId; }
 
 private:
     CGPattern* m_pattern;
@@ -73,8 +99,10 @@ public:
     CGLineGrade(const CGLineGrade&) = delete;
     CGLineGrade& operator=(const CGLineGrade&) = delete;
 
-    virtual void InsertSize(int /*index*/) {}
-    virtual void RemoveSize(int /*index*/) {}
+    // A new size's values continue the neighbours' steps: inside the list
+    // the mean of both neighbours, at an end the last step repeated.
+    virtual void InsertSize(int index);
+    virtual void RemoveSize(int index);
     CGPattern* GetPattern() const { return m_pattern; }
 
     void Set(const std::vector<CPointKind>& points, const std::vector<CPointKind>& sizeValues, int mode);

@@ -1,5 +1,9 @@
 // Grade records: their data, stream records, copying and the line-grade drawing.
+#include "geometry/draw_primitives.h"
 #include "geometry/point_transforms.h"
+#include "geometry/view_mapping.h"
+#include "model/curves/curve_settings.h"
+#include "model/model_state.h"
 #include "geometry/units.h"
 #include "model/design_element.h"
 #include "model/grade_records.h"
@@ -34,9 +38,15 @@ void WriteRule(CArchive& ar, const CGGradeRule& rule) {
     ar << static_cast<std::int32_t>(rule.kind) << static_cast<std::int32_t>(rule.op) << rule.value << rule.text;
 }
 
+// Appends rule by rule, so that the rules read before a failure stay.
 void ReadRules(CArchive& ar, CGGradeRuleList& rules) {
-    rules.assign(ar.ReadCount(kRuleMinBytes), CGGradeRule());
-    for (CGGradeRule& r : rules) ReadRule(ar, r);
+    const int n = ar.ReadCount(kRuleMinBytes);
+    rules.clear();
+    for (int i = 0; i < n; ++i) {
+        CGGradeRule r;
+        ReadRule(ar, r);
+        rules.push_back(std::move(r));
+    }
 }
 
 void WriteRules(CArchive& ar, const CGGradeRuleList& rules) {
@@ -82,19 +92,19 @@ void CGGradePoint::Get(CGDPPrimitive*& point, CGGradeRuleList& xRules, CGGradeRu
 }
 
 int CGGradePoint::Read(CArchive& ar) {
-    std::int32_t pointId = -1;
-    CGGradeRuleList xRules, yRules;
-    double angle = 0;
-    ar >> pointId;
-    ReadRules(ar, xRules);
-    ReadRules(ar, yRules);
-    ar >> angle;
-    m_pointId = pointId;
-    m_xRules = std::move(xRules);
-    m_yRules = std::move(yRules);
-    m_angle = angle;
+    int ok = 1;
+    try {
+        std::int32_t pointId = -1;
+        ar >> pointId;
+        m_pointId = pointId;
+        ReadRules(ar, m_xRules);
+        ReadRules(ar, m_yRules);
+        ar >> m_angle;
+    } catch (const CArchiveException&) {
+        ok = 0;
+    }
     ResolvePoint();
-    return 1;
+    return ok;
 }
 
 int CGGradePoint::Write(CArchive& ar) {
@@ -134,9 +144,13 @@ void CGLineGrade::Set(const std::vector<CPointKind>& points, const std::vector<C
 int CGLineGrade::Read(CArchive& ar) {
     std::vector<CPointKind> points, values;
     std::int32_t mode = 0;
-    ReadPointKinds(ar, points);
-    ReadPointKinds(ar, values);
-    ar >> mode;
+    try {
+        ReadPointKinds(ar, points);
+        ReadPointKinds(ar, values);
+        ar >> mode;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
     // Too few records for the style's sizes: repeat the last one.
     const int sizes = m_pattern && m_pattern->GetStyle() ? m_pattern->GetStyle()->GetSizeCount() : 0;
     const CPointKind last = values.empty() ? CPointKind() : values.back();
@@ -159,6 +173,45 @@ int CGLineGrade::SkipRead(CArchive& ar) {
     return scratch.Read(ar);
 }
 
+namespace {
+
+// One of the three values of a size record: the point's x and y and the flag.
+int& Field(CPointKind& k, int i) { return i == 0 ? k.point.x : i == 1 ? k.point.y : k.flag; }
+int Field(const CPointKind& k, int i) { return i == 0 ? k.point.x : i == 1 ? k.point.y : k.flag; }
+
+// Each value on its own: a step continued past an end, the mean inside.
+CPointKind InsertedRecord(const std::vector<CPointKind>& v, int i) {
+    const int n = static_cast<int>(v.size());
+    CPointKind out;
+    if (n == 0) return out;
+    if (n == 1) return v[0];
+    for (int f = 0; f < 3; ++f) {
+        if (i == 0) Field(out, f) = 2 * Field(v[0], f) - Field(v[1], f);
+        else if (i == n) Field(out, f) = 2 * Field(v[n - 1], f) - Field(v[n - 2], f);
+        else Field(out, f) = RoundToInt((Field(v[i - 1], f) + static_cast<double>(Field(v[i], f))) / 2.0);
+    }
+    return out;
+}
+
+}  // namespace
+
+void CGLineGrade::InsertSize(int index) {
+    if (index < 0) return;
+    const int n = static_cast<int>(m_sizeValues.size());
+    if (index > n) {
+        m_sizeValues.resize(index + 1);
+        return;
+    }
+    const CPointKind record = InsertedRecord(m_sizeValues, index);
+    m_sizeValues.insert(m_sizeValues.begin() + index, record);
+}
+
+void CGLineGrade::RemoveSize(int index) {
+    if (index >= 0 && index < static_cast<int>(m_sizeValues.size())) m_sizeValues.erase(m_sizeValues.begin() + index);
+}
+
+// The copy stays with its own pattern: taking the source's owner would
+// leave a copied pattern's record pointing into the source.
 void CGLineGrade::CopyFrom(const CGLineGrade& source) {
     m_points = source.m_points;
     m_sizeValues = source.m_sizeValues;
@@ -173,14 +226,15 @@ struct MarkerHalf {
 };
 constexpr MarkerHalf kMarkers[] = {{1, 9, 3, true}, {2, 3, 9, true}, {3, 4, 4, false}};
 
-void DrawAlignmentMarker(CDrawContext* dc, CPoint p, int mode) {
+// Filled in the alignment colour, outlined in the record's colour.
+void DrawAlignmentMarker(CDrawContext* dc, CDPoint p, int mode, COLORREF colour) {
     for (const MarkerHalf& m : kMarkers) {
         if (m.mode != mode) continue;
-        const CPointList shape = m.diamond
-            ? CPointList{{p.x - m.hx, p.y}, {p.x, p.y + m.hy}, {p.x + m.hx, p.y}, {p.x, p.y - m.hy}}
-            : CPointList{{p.x - m.hx, p.y + m.hy}, {p.x + m.hx, p.y + m.hy}, {p.x + m.hx, p.y - m.hy},
-                         {p.x - m.hx, p.y - m.hy}};
-        dc->Polygon(shape);
+        const CDPointList shape = m.diamond
+            ? CDPointList{{p.x - m.hx, p.y}, {p.x, p.y + m.hy}, {p.x + m.hx, p.y}, {p.x, p.y - m.hy}}
+            : CDPointList{{p.x - m.hx, p.y + m.hy}, {p.x + m.hx, p.y + m.hy}, {p.x + m.hx, p.y - m.hy},
+                          {p.x - m.hx, p.y - m.hy}};
+        FillPolygon(dc, shape, PS_SOLID, 1.0f, colour, ModelSettings().markerFillColour);
     }
 }
 
@@ -188,24 +242,18 @@ void DrawAlignmentMarker(CDrawContext* dc, CPoint p, int mode) {
 
 void CGLineGrade::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, COLORREF colour, double scale,
                        int ox, int oy) const {
-    if (!dc || m_points.size() < 2 || scale == 0) return;
-    CPointList view;
-    for (const CPointKind& k : m_points) {
-        CPoint p = k.point;
-        RotatePoint(p, cx, cy, sinA, cosA);
-        view.push_back({RoundToInt((p.x - ox) / scale), RoundToInt((p.y - oy) / scale)});
-    }
-    const CPen old = dc->SelectObject(CPen{PS_SOLID, 2.0f, colour});
-    dc->Polyline(view);
-    const CBrush oldBrush = dc->SelectObject(CBrush{BS_HOLLOW, colour});
+    if (!dc || m_points.size() < 2 || scale <= 0) return;
+    CPointList model;
+    for (const CPointKind& k : m_points) model.push_back(k.point);
+    CDPointList view;
+    ModelToViewRotatedList(model, scale, ox, oy, CPlacementTurn{cx, cy, sinA, cosA}, view);
+    DrawPolyline(dc, view, PS_SOLID, CurveSettings().extraLineWidth + 1.0f, colour);
     // Markers at the first point, the first flagged inner point and the last.
-    DrawAlignmentMarker(dc, view.front(), m_mode);
+    DrawAlignmentMarker(dc, view.front(), m_mode, colour);
     for (size_t i = 1; i + 1 < m_points.size(); ++i)
         if (m_points[i].flag) {
-            DrawAlignmentMarker(dc, view[i], m_mode);
+            DrawAlignmentMarker(dc, view[i], m_mode, colour);
             break;
         }
-    DrawAlignmentMarker(dc, view.back(), m_mode);
-    dc->SelectObject(oldBrush);
-    dc->SelectObject(old);
+    DrawAlignmentMarker(dc, view.back(), m_mode, colour);
 }

@@ -1,7 +1,11 @@
-// The per-size offsets that a grade-point record's formula prescribes.
+// The per-size offsets that a grade-point record's formula prescribes, and
+// the formula's text.
+#include <algorithm>
+
 #include "geometry/expr_evaluator.h"
 #include "geometry/units.h"
 #include "model/grade_records.h"
+#include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
 
@@ -9,29 +13,39 @@ namespace {
 
 constexpr int kRuleOperator = 1, kRuleRow = 2, kRuleLength = 4, kRuleNumber = 8;
 
+// Rule kind -> token kind, in both directions.
+struct KindPair {
+    int rule, token;
+};
+constexpr KindPair kKinds[] = {{kRuleOperator, EXPR_OPERATOR}, {kRuleRow, EXPR_VARIABLE},
+                               {kRuleLength, EXPR_LENGTH}, {kRuleNumber, EXPR_NUMBER}};
+constexpr int kOperators[] = {EXPR_ADD, EXPR_SUB, EXPR_MUL, EXPR_DIV, EXPR_OPEN, EXPR_CLOSE};
+
+bool IsOperatorCode(int code) { return std::find(std::begin(kOperators), std::end(kOperators), code) != std::end(kOperators); }
+
 CExprToken ToToken(const CGGradeRule& rule) {
     CExprToken t;
     t.value = rule.value;
     t.text = rule.text;
-    switch (rule.kind) {
-    case kRuleRow: t.kind = EXPR_VARIABLE; break;
-    case kRuleLength: t.kind = EXPR_LENGTH; break;
-    case kRuleNumber: t.kind = EXPR_NUMBER; break;
-    default:
-        t.kind = EXPR_OPERATOR;
-        t.code = rule.op == EXPR_SUB || rule.op == EXPR_MUL || rule.op == EXPR_DIV || rule.op == EXPR_OPEN ||
-                         rule.op == EXPR_CLOSE ? rule.op : EXPR_ADD;
-    }
+    t.kind = EXPR_OPERATOR;
+    for (const KindPair& k : kKinds)
+        if (k.rule == rule.kind) t.kind = k.token;
+    if (t.kind == EXPR_OPERATOR) t.code = IsOperatorCode(rule.op) ? rule.op : EXPR_ADD;
     return t;
 }
 
-bool IsConstant(const CGGradeRuleList& rules) {
-    for (const CGGradeRule& r : rules)
-        if (r.kind == kRuleRow) return false;
-    return true;
+CGGradeRule FromToken(const CExprToken& t) {
+    CGGradeRule r;
+    r.kind = kRuleOperator;
+    for (const KindPair& k : kKinds)
+        if (k.token == t.kind) r.kind = k.rule;
+    r.op = IsOperatorCode(t.code) ? t.code : EXPR_ADD;
+    r.value = t.value;
+    r.text = t.text;
+    return r;
 }
 
-int ValueForSize(const CGStyle& style, const CGGradeRuleList& rules, int size) {
+int Evaluate(const CGStyle& style, const CGGradeRuleList& rules, int size) {
     CExprEvaluator evaluator;
     evaluator.unitsPerMM = style.GetUnitsPerMM();
     for (const CGGradeRule& r : rules) evaluator.tokens.push_back(ToToken(r));
@@ -44,36 +58,94 @@ int ValueForSize(const CGStyle& style, const CGGradeRuleList& rules, int size) {
     return RoundToInt(evaluator.Evaluate());
 }
 
+// The group layout of the style's sizes, with every index checked once.
+struct Groups {
+    struct Group {
+        int first, base, count;
+    };
+    std::vector<Group> groups;
+    int styleBaseGroup = -1;
+};
+
+Groups LayoutOf(const CGStyle& style, int n) {
+    Groups out;
+    for (int g = 0; g < style.GetSizeGroupCount(); ++g) {
+        const int first = style.GetGroupFirstSize(g), base = style.GetGroupBaseSize(g);
+        const int count = style.GetGroupSizeCount(g);
+        if (first < 0 || count <= 0 || first + count > n || base < 0 || base >= count) continue;
+        out.groups.push_back({first, base, count});
+    }
+    const int gb = style.GetBaseSizeGroup();
+    for (size_t i = 0; i < out.groups.size(); ++i) {
+        const Groups::Group& g = out.groups[i];
+        if (style.GetBaseSize() >= g.first && style.GetBaseSize() < g.first + g.count) out.styleBaseGroup = static_cast<int>(i);
+    }
+    if (out.styleBaseGroup < 0 && gb >= 0 && gb < static_cast<int>(out.groups.size())) out.styleBaseGroup = gb;
+    return out;
+}
+
 }  // namespace
 
-void CGGradePoint::CalcRuleValues(const CGGradeRuleList& rules, std::vector<int>& out) const {
+bool CGGradePoint::IsConstant(const CGGradeRuleList& rules) {
+    return std::none_of(rules.begin(), rules.end(), [](const CGGradeRule& r) { return r.kind == kRuleRow; });
+}
+
+void CGGradePoint::ToTokens(const CGGradeRuleList& rules, std::vector<CExprToken>& tokens) {
+    tokens.clear();
+    for (const CGGradeRule& r : rules) tokens.push_back(ToToken(r));
+}
+
+void CGGradePoint::FromTokens(const std::vector<CExprToken>& tokens, CGGradeRuleList& rules) {
+    rules.clear();
+    for (const CExprToken& t : tokens) rules.push_back(FromToken(t));
+}
+
+int CGGradePoint::ValueForSize(int size, const CGGradeRuleList& rules) const {
+    const CGStyle* style = m_pattern ? m_pattern->GetStyle() : nullptr;
+    return style ? Evaluate(*style, rules, size) : 0;
+}
+
+std::string CGGradePoint::FormatRules(const CGGradeRuleList& rules) const {
+    const CGStyle* style = m_pattern ? m_pattern->GetStyle() : nullptr;
+    const int upm = style ? style->GetUnitsPerMM() : 1;
+    // A negative constant is stored as 0 - x; it shows as -x.
+    size_t start = 0;
+    if (rules.size() > 2 && rules[0].kind == kRuleLength && rules[0].value == 0 && rules[1].kind == kRuleOperator &&
+        rules[1].op == EXPR_SUB)
+        start = 1;
+    std::string text;
+    for (size_t i = start; i < rules.size(); ++i) {
+        const CGGradeRule& r = rules[i];
+        text += r.kind == kRuleLength ? FormatLength(RoundToInt(r.value), upm, ModelSettings().displayUnit,
+                                                     ModelSettings().displayPrecision)
+                                      : r.text;
+    }
+    return text;
+}
+
+void CGGradePoint::ComputeOffsets(const CGGradeRuleList& rules, std::vector<int>& out) const {
     const CGStyle* style = m_pattern ? m_pattern->GetStyle() : nullptr;
     if (!style) return;
     const int n = style->GetSizeCount(), b = style->GetBaseSize();
     out.assign(n, 0);
-    std::vector<int> v(n, 0);
+    const Groups layout = LayoutOf(*style, n);
     if (IsConstant(rules)) {
-        // One value for every size: each step away from the base adds it.
-        const int f = ValueForSize(*style, rules, b);
-        const int gb = style->GetBaseSizeGroup();
-        for (int g = 0; g < style->GetSizeGroupCount(); ++g) {
-            const int first = style->GetGroupFirstSize(g), base = style->GetGroupBaseSize(g);
-            for (int e = 0; e < style->GetGroupSizeCount(g); ++e)
-                if (first + e >= 0 && first + e < n) v[first + e] = (e - base) * f;
-            if (first + base >= 0 && first + base < n) v[first + base] = (g - gb) * f;
+        // One value for every size: each step away from a base adds it.
+        const int f = Evaluate(*style, rules, b);
+        for (size_t g = 0; g < layout.groups.size(); ++g) {
+            const Groups::Group& grp = layout.groups[g];
+            for (int e = 0; e < grp.count; ++e) out[grp.first + e] = (e - grp.base) * f;
+            out[grp.first + grp.base] = (static_cast<int>(g) - layout.styleBaseGroup) * f;
         }
-        for (int i = 0; i < n; ++i) out[i] = v[i];
-        // Group bases hold their offset from the style's base size.
-        if (b >= 0 && b < n) out[b] = 0;
-        return;
-    }
-    for (int s = 0; s < n; ++s) v[s] = ValueForSize(*style, rules, s);
-    for (int g = 0; g < style->GetSizeGroupCount(); ++g) {
-        const int first = style->GetGroupFirstSize(g), base = first + style->GetGroupBaseSize(g);
-        if (base < 0 || base >= n) continue;
-        for (int e = 0; e < style->GetGroupSizeCount(g); ++e)
-            if (first + e < n) out[first + e] = v[first + e] - v[base];
-        if (b >= 0 && b < n) out[base] = v[base] - v[b];
+    } else {
+        std::vector<int> v(n);
+        for (int s = 0; s < n; ++s) v[s] = Evaluate(*style, rules, s);
+        const int vb = b >= 0 && b < n ? v[b] : 0;
+        for (const Groups::Group& grp : layout.groups) {
+            const int base = grp.first + grp.base;
+            for (int e = 0; e < grp.count; ++e) out[grp.first + e] = v[grp.first + e] - v[base];
+            out[base] = v[base] - vb;
+        }
     }
     if (b >= 0 && b < n) out[b] = 0;
 }

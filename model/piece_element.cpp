@@ -1,8 +1,13 @@
 #include "model/piece_element.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "model/marks/mark_settings.h"
 #include "model/pattern.h"
+#include "model/stream_format.h"
+#include "model/style.h"
+#include "platform/archive.h"
 
 CGPPrimitive::CGPPrimitive(CGPattern* pattern, int type)
     : m_modified(pattern ? pattern->GetSizeCount() : 0, 1),
@@ -65,11 +70,68 @@ void CGPPrimitive::ReplaceDesignRef(CGDPPrimitive*, CGDPPrimitive*) {}
 bool CGPPrimitive::RefersToDesign(const CGDPPrimitive*) const { return false; }
 bool CGPPrimitive::RefersToPattern(const CGPPrimitive*) const { return false; }
 void CGPPrimitive::ReplacePatternRef(CGPPrimitive*, CGPPrimitive*) {}
-void CGPPrimitive::DrawDefault(CDrawContext*, int, int, double, double, int, double, int, int) {}
-void CGPPrimitive::PlotDefault(CPlotDC*, int, int, double, double, int, double, int, int) {}
+void CGPPrimitive::GetDesignRefs(std::vector<CGDPPrimitive*>&) const {}
+void CGPPrimitive::GetPatternRefs(std::vector<CGPPrimitive*>& out) const { out.clear(); }
+void CGPPrimitive::Draw(CDrawContext*, int, int, double, double, int, COLORREF, double, int, int) {}
+void CGPPrimitive::Plot(CPlotDC*, int, int, double, double, int, COLORREF, double, int, int) {}
+
+void CGPPrimitive::DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale,
+                               int ox, int oy) {
+    Draw(dc, cx, cy, sinA, cosA, size, DefaultColour(size), scale, ox, oy);
+}
+
+void CGPPrimitive::PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale,
+                               int ox, int oy) {
+    Plot(plot, cx, cy, sinA, cosA, size, DefaultColour(size), scale, ox, oy);
+}
+
+CGPPrimitive* CGPPrimitive::Clone(const CDesignMap&) { return nullptr; }
 int CGPPrimitive::Read(CArchive&) { return 1; }
+
+int CGPPrimitive::RecordTypeCode(int type) {
+    switch (type) {
+    case kOutlineEx: return kOutline;
+    case kInnerOutlineEx: return kInnerOutline;
+    case kLinkedNotch: return kNotch;
+    case kLinkedDart: return kDart;
+    case kLinkedPleat: return kPleat;
+    default: return type;
+    }
+}
+
 int CGPPrimitive::WriteRecord(int, CArchive&, int) { return 1; }
-int CGPPrimitive::Write(CArchive&) { return 1; }
+
+void CGPPrimitive::WriteRecordTypeCode(CArchive& ar) const { ar << kvt::Int(RecordTypeCode(m_type)); }
+
+int CGPPrimitive::Write(CArchive& ar) {
+    ar << kvt::Int(m_type);
+    return 1;
+}
+
+int CGPPrimitive::SkipRead(CArchive&) { return 1; }
+
+CGStyle* CGPPrimitive::GetStyle() const { return m_pattern ? m_pattern->GetStyle() : nullptr; }
+
+CRect CGPPrimitive::GetPlacedRect(int size) {
+    if (!ValidSize(size)) return {};
+    if (m_placedModified[size] && m_pattern) {
+        int inWorkArea = 0;
+        CPoint offset, centre;
+        double angle = 0;
+        m_pattern->GetPlacement(inWorkArea, offset, centre, angle);
+        const CGStyle* style = GetStyle();
+        const CPoint shift = offset - (style ? style->GetViewOrigin() : CPoint());
+        CalcPlacedRect(size, centre.x, centre.y, std::sin(angle), std::cos(angle), shift.x, shift.y);
+    }
+    return m_placedRects[size];
+}
+
+COLORREF CGPPrimitive::DefaultColour(int size) const {
+    if (m_pattern && m_pattern->IsLinkedTwin()) return MarkSettings().shadowColour;
+    const CGStyle* style = GetStyle();
+    const CGSizeItem* item = style ? style->GetSize(size) : nullptr;
+    return item ? item->GetColor() : RGB(0, 0, 0);
+}
 void CGPPrimitive::CopyFrom(const CGPPrimitive&) {}
 void CGPPrimitive::Scale(double) {}
 void CGPPrimitive::ResolveReferences() {}

@@ -3,6 +3,7 @@
 // the pattern keeps them and asks them through the slots below.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "model/draw_forward.h"
@@ -16,6 +17,10 @@ class CGPCtrlPoint;   // control point of a piece curve
 class CGDCtrlPoint;   // control point of a structure curve
 class CGradeLabel;    // grade-difference label hung on a control point
 class CGPPrimitive;
+
+// What a clone within the pattern refers to instead of each structure
+// element of the original (the structure elements' copies of the operation).
+using CDesignMap = std::function<CGDPPrimitive*(CGDPPrimitive*)>;
 
 // Type codes (bit values) of piece elements.
 enum : int {
@@ -82,10 +87,30 @@ public:
     virtual bool RefersToDesign(const CGDPPrimitive* element) const;
     virtual bool RefersToPattern(const CGPPrimitive* element) const;
     virtual void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement);
+    // The structure elements (GetDesignRefs replaces the list; the base
+    // leaves it as it is) and the pattern elements (the base empties the
+    // list) this element refers to.
+    virtual void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const;
+    virtual void GetPatternRefs(std::vector<CGPPrimitive*>& out) const;
+    // Draws (plots) the size in the colour: each model point turned about
+    // (cx, cy) by (sin, cos), then mapped with the scale and origin.
+    virtual void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                      double scale, int ox, int oy);
+    virtual void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                      double scale, int ox, int oy);
+    // Draw and Plot in the element's default colour (DefaultColour).
     virtual void DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
     virtual void PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
+    // A copy within the same pattern, added to its element list; its
+    // structure references are mapped. Null for a kind that has no clone.
+    virtual CGPPrimitive* Clone(const CDesignMap& mapDesign);
+    // The record body after the leading codes; the base has none (1).
     virtual int Read(CArchive& ar);
+    // The record of the size in the per-size output section. It starts with
+    // the type code that WriteRecordTypeCode writes; the base writes nothing
+    // (kinds without a record of their own leave their presence flag alone).
     virtual int WriteRecord(int size, CArchive& ar, int mirrored);
+    // The base writes the exact type code.
     virtual int Write(CArchive& ar);
     virtual void CopyFrom(const CGPPrimitive& source);
     virtual void Scale(double factor);
@@ -156,6 +181,24 @@ public:
     virtual bool GetSizeSecondPath(int size, CPointList& out);
 
     CGPattern* GetPattern() const { return m_pattern; }
+    // Hands the element to another pattern; the per-size arrays stay.
+    void SetPattern(CGPattern* pattern) { m_pattern = pattern; }
+    // The owning pattern's style (null without one).
+    CGStyle* GetStyle() const;
+    // The rectangle in the owner's work-area placement, less the style's
+    // view origin; computed through CalcPlacedRect when stale.
+    CRect GetPlacedRect(int size);
+    // The colour Draw and Plot get from DrawDefault and PlotDefault: the
+    // shadow colour in a shadow copy, the size's colour otherwise.
+    COLORREF DefaultColour(int size) const;
+    // The code the per-size output section stores for a type code: the
+    // linked and following kinds as their plain kind (8192 as 1, 0x4000 as
+    // 2, 0x8000 as 32, 0x10000 as 64, 0x20000 as 128), others unchanged.
+    static int RecordTypeCode(int type);
+    // The first field of a kind's per-size record: RecordTypeCode of its type.
+    void WriteRecordTypeCode(CArchive& ar) const;
+    // Passes over the base part of a stored record: it has none (1).
+    static int SkipRead(CArchive& ar);
     int GetSizeCount() const { return static_cast<int>(m_modified.size()); }
     bool IsModified(int size) const;
     bool IsPlacedModified(int size) const;

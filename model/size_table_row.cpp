@@ -1,5 +1,7 @@
 #include "model/size_table_row.h"
 
+#include <algorithm>
+
 #include "geometry/units.h"
 #include "model/style.h"
 
@@ -26,4 +28,10 @@ void CGSizeTableRow::RemoveSize(int index) {
 
 void CGSizeTableRow::Scale(double factor) {
     for (int& v : m_values) v = RoundToInt(v * factor);
+}
+
+void CGSizeTableRow::CopyFrom(const CGSizeTableRow& row) {
+    m_name = row.m_name;
+    const size_t n = std::min(m_values.size(), row.m_values.size());
+    std::copy_n(row.m_values.begin(), n, m_values.begin());
 }

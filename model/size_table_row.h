@@ -23,9 +23,14 @@ public:
     void InsertSize(int index, int value);
     void RemoveSize(int index);
     int GetSizeCount() const { return static_cast<int>(m_values.size()); }
-    void CopyFrom(const CGSizeTableRow& row) { m_name = row.m_name; m_values = row.m_values; }
+    // Takes the name and as many values as this row holds: the row keeps
+    // the size count of its own style.
+    void CopyFrom(const CGSizeTableRow& row);
+    // Every value times the factor, rounded half away from zero.
     void Scale(double factor);
-    // Record: the name, then one int per size of the row.
+    // Record: the name, then one int per size of the row. Read and SkipRead
+    // give 0 for a stream that ends inside the record; values read before
+    // the failure stay.
     int Read(CArchive& ar);
     int Write(CArchive& ar) const;
     static int SkipRead(CArchive& ar, int sizeCount);

@@ -5,6 +5,7 @@
 #include "model/length_record.h"
 #include "model/pattern.h"
 #include "model/size_table_row.h"
+#include "model/stream_format.h"
 #include "model/style.h"
 #include "model/style_records.h"
 #include "platform/archive.h"
@@ -12,20 +13,23 @@
 namespace {
 
 constexpr int kPieceItemKind = 3;   // an item that measures a piece element
-// Least bytes of one length-record item: seven ints.
-constexpr std::size_t kItemMinBytes = 7 * 4;
+// Bytes of one length-record item: eight ints, the label angle and the
+// label offset.
+constexpr std::size_t kItemBytes = 8 * 4 + 8 + 8;
 
 }  // namespace
 
 // ---- Size-table rows ----
 
 int CGSizeTableRow::Read(CArchive& ar) {
-    std::string name;
-    std::vector<int> values(m_values.size());
-    ar >> name;
-    for (int& v : values) ar >> v;
-    m_name = std::move(name);
-    m_values = std::move(values);
+    try {
+        std::string name;
+        ar >> name;
+        m_name = std::move(name);
+        for (int& v : m_values) ar >> v;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
     return 1;
 }
 
@@ -36,10 +40,16 @@ int CGSizeTableRow::Write(CArchive& ar) const {
 }
 
 int CGSizeTableRow::SkipRead(CArchive& ar, int sizeCount) {
-    std::string name;
-    ar >> name;
-    std::int32_t v = 0;
-    for (int i = 0; i < sizeCount; ++i) ar >> v;
+    try {
+        std::string name;
+        ar >> name;
+        // A count past the stream's end fails here instead of reading on.
+        if (sizeCount < 0 || ar.BytesLeft() < 4ull * static_cast<unsigned>(sizeCount)) return 0;
+        std::int32_t v = 0;
+        for (int i = 0; i < sizeCount; ++i) ar >> v;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
     return 1;
 }
 
@@ -48,47 +58,55 @@ int CGSizeTableRow::SkipRead(CArchive& ar, int sizeCount) {
 namespace {
 
 // The item with its references given as numbers of the numbered owners.
+// The pattern is the one the item's points belong to.
 CGLengthRecord::Item NumberedItem(const CGStyle* style, const CGLengthRecord::Item& item) {
     CGLengthRecord::Item out = item;
-    out.storedPattern = item.pattern && style ? style->GetPatternIndex(item.pattern) : item.storedPattern;
-    if (item.pattern) out.storedElement = item.element ? item.pattern->GetElementIndex(item.element) : -1;
+    const CGPattern* pattern = item.pattern ? item.pattern
+                                            : (item.design[0] ? item.design[0]->GetOwnerPattern() : nullptr);
+    if (pattern || item.design[0]) out.storedPattern = pattern && style ? style->GetPatternIndex(pattern) : -1;
+    out.storedElement = pattern && item.element ? pattern->GetElementIndex(item.element)
+                                                : (item.element ? -1 : item.storedElement);
     for (int k = 0; k < 3; ++k) {
         const CGDPPrimitive* d = item.design[k];
         if (!d) continue;
-        out.storedDesign[k] = item.pattern ? item.pattern->GetDesignElementIndex(d)
-                                           : (style ? style->GetDesignElementIndex(d) : -1);
+        out.storedDesign[k] = pattern ? pattern->GetDesignElementIndex(d) : (style ? style->GetDesignElementIndex(d) : -1);
     }
     return out;
 }
 
 void ReadItem(CArchive& ar, CGLengthRecord::Item& item) {
-    ar >> item.kind >> item.storedPattern >> item.storedElement;
-    for (int& d : item.storedDesign) ar >> d;
-    item.points.resize(ar.ReadCount(8));
-    for (CPoint& p : item.points) ar >> p;
+    ar >> item.sign >> item.kind >> item.storedPattern >> item.storedDesign[0] >> item.storedDesign[1] >>
+        item.storedDesign[2] >> item.storedElement >> item.offset >> item.labelAngle >> item.labelOffset;
 }
 
 void WriteItem(CArchive& ar, const CGLengthRecord::Item& item) {
-    ar << static_cast<std::int32_t>(item.kind) << static_cast<std::int32_t>(item.storedPattern)
-       << static_cast<std::int32_t>(item.storedElement);
-    for (int d : item.storedDesign) ar << static_cast<std::int32_t>(d);
-    ar << static_cast<std::int32_t>(item.points.size());
-    for (const CPoint& p : item.points) ar << p;
+    using kvt::Int;
+    ar << Int(item.sign) << Int(item.kind) << Int(item.storedPattern) << Int(item.storedDesign[0])
+       << Int(item.storedDesign[1]) << Int(item.storedDesign[2]) << Int(item.storedElement) << Int(item.offset)
+       << item.labelAngle << item.labelOffset;
 }
 
 }  // namespace
 
 int CGLengthRecord::Read(CArchive& ar) {
-    std::string name;
-    std::int32_t shown = 0;
-    ar >> name >> shown;
-    std::vector<Item> items(ar.ReadCount(kItemMinBytes));
-    for (Item& item : items) ReadItem(ar, item);
-    // A piece item whose element is gone measures nothing.
-    std::erase_if(items, [](const Item& i) { return i.kind == kPieceItemKind && i.storedElement == -1; });
-    m_name = std::move(name);
-    m_shown = shown;
-    m_items = std::move(items);
+    try {
+        std::string name;
+        std::int32_t shown = 0;
+        ar >> name >> shown;
+        m_name = std::move(name);
+        m_shown = shown;
+        m_items.clear();
+        const int count = ar.ReadCount(kItemBytes);
+        for (int i = 0; i < count; ++i) {
+            Item item;
+            ReadItem(ar, item);
+            // A piece item whose curve is gone measures nothing.
+            if (item.kind == kPieceItemKind && item.storedElement == -1) continue;
+            m_items.push_back(item);
+        }
+    } catch (const CArchiveException&) {
+        return 0;
+    }
     return 1;
 }
 
@@ -112,19 +130,22 @@ void CGLengthRecord::CopyFrom(const CGLengthRecord& source) {
         copy.pattern = nullptr;
         copy.element = nullptr;
         for (CGDPPrimitive*& d : copy.design) d = nullptr;
+        copy.points.clear();
         copy.stale = true;
         m_items.push_back(copy);
     }
 }
 
-void CGLengthRecord::ResolveAfterRead() {
+void CGLengthRecord::ResolveRefs() {
     if (!m_style) return;
     for (Item& item : m_items) {
-        item.pattern = m_style->GetPatternAt(item.storedPattern);
+        item.pattern = item.storedPattern == -1 ? nullptr : m_style->GetPatternAt(item.storedPattern);
+        const bool lost = item.storedPattern != -1 && !item.pattern;
         item.element = item.pattern ? item.pattern->GetElementAt(item.storedElement) : nullptr;
         for (int k = 0; k < 3; ++k) {
             const int n = item.storedDesign[k];
-            item.design[k] = item.pattern ? item.pattern->GetDesignElementAt(n) : m_style->GetDesignElementAt(n);
+            item.design[k] = lost ? nullptr : item.pattern ? item.pattern->GetDesignElementAt(n)
+                                                           : m_style->GetDesignElementAt(n);
         }
         item.stale = true;
     }

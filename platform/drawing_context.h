@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -174,6 +175,15 @@ public:
     // Size of the text in the selected font, unturned and without the
     // character extra.
     virtual CSize GetTextExtent(const std::string& text) const = 0;
+
+    // An image of 32-bit pixel rows (blue, green, red, alpha; top row first,
+    // stride bytes apart) drawn into the parallelogram with these upper-left,
+    // upper-right and lower-left corners. With useKey, pixels of the key
+    // colour are left out whatever their alpha. A back end that shows no
+    // images ignores it.
+    virtual void DrawImage(const CDPoint& /*upperLeft*/, const CDPoint& /*upperRight*/,
+                           const CDPoint& /*lowerLeft*/, int /*width*/, int /*height*/, int /*stride*/,
+                           const std::uint8_t* /*pixels*/, bool /*useKey*/, COLORREF /*key*/) {}
 
 protected:
     virtual void DrawLine(const CPoint& from, const CPoint& to) = 0;

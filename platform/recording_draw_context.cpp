@@ -84,6 +84,20 @@ void CRecordingDrawContext::TextOut(int x, int y, const std::string& text) {
     r.text = text;
 }
 
+void CRecordingDrawContext::DrawImage(const CDPoint& upperLeft, const CDPoint& upperRight, const CDPoint& lowerLeft,
+                                      int width, int height, int stride, const std::uint8_t* pixels, bool useKey,
+                                      COLORREF key) {
+    CDrawRecord& r = Add(DrawCall::Image);
+    r.points = {upperLeft, upperRight, lowerLeft};
+    r.rect = CRect(0, 0, width, height);
+    r.format = useKey ? 1 : 0;
+    r.color = key;
+    if (pixels && width > 0 && height > 0 && stride >= width * 4)
+        for (int y = 0; y < height; ++y)
+            r.pixels.insert(r.pixels.end(), pixels + static_cast<std::size_t>(y) * stride,
+                            pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(width) * 4);
+}
+
 int CRecordingDrawContext::DrawText(const std::string& text, const CRect& box, unsigned format) {
     CDrawRecord& r = Add(DrawCall::DrawText);
     r.rect = box;

@@ -12,7 +12,7 @@
 
 enum class DrawCall {
     LineTo, Polyline, Polygon, PolyPolygon, Rectangle, Ellipse, Arc, SetPixel,
-    TextOut, DrawText, IntersectClipRect, ResetClip,
+    TextOut, DrawText, IntersectClipRect, ResetClip, Image,
 };
 
 struct CDrawRecord {
@@ -24,7 +24,11 @@ struct CDrawRecord {
     CRect rect;                        // box shapes, DrawText, clip rectangles
     std::string text;
     unsigned format = 0;               // DrawText flags
-    COLORREF color = 0;                // SetPixel
+    COLORREF color = 0;                // SetPixel; Image: the key colour
+    // Image: the corners upper left, upper right, lower left in points, the
+    // width and height in rect, format 1 when the key colour is left out,
+    // and the rows.
+    std::vector<std::uint8_t> pixels;
     CDrawState state;                  // pen, brush, font, rop, modes at the call
 };
 
@@ -54,6 +58,8 @@ public:
     // is set), characters outside ASCII twice that, as the two bytes they take
     // in the local code page; the height is the font height.
     CSize GetTextExtent(const std::string& text) const override;
+    void DrawImage(const CDPoint& upperLeft, const CDPoint& upperRight, const CDPoint& lowerLeft, int width,
+                   int height, int stride, const std::uint8_t* pixels, bool useKey, COLORREF key) override;
 
 protected:
     void DrawLine(const CPoint& from, const CPoint& to) override;

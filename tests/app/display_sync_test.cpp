@@ -8,7 +8,10 @@
 #include "app/main_frame.h"
 #include "doc_test_support.h"
 #include "model/curves/curve_settings.h"
+#include "model/marks/mark_settings.h"
 #include "model/model_state.h"
+#include "model/records/record_settings.h"
+#include "model/sewing_template/template_settings.h"
 
 namespace {
 
@@ -33,6 +36,10 @@ const SwitchRow kSwitches[] = {
     {"grading annotations", &CDisplaySettings::ShowGradingAnnotations, [] { return CurveSettings().showGradeNotes; }, 1},
     {"pattern error check", &CDisplaySettings::CheckPatternErrors, [] { return CurveSettings().checkPatternErrors; }, 0},
     {"error check types", &CDisplaySettings::ErrorCheckTypes, [] { return CurveSettings().checkElementMask; }, 6},
+    {"grain lines", &CDisplaySettings::ShowGrainLines, [] { return MarkSettings().showGrainLines; }, 0},
+    {"notch marks on cut", &CDisplaySettings::CutNotchMarks, [] { return MarkSettings().markNotchesOnCut; }, 1},
+    {"grain-line length", &CDisplaySettings::GrainLineMaxLength, [] { return MarkSettings().grainLineLength; }, 1234567},
+    {"quilting lines", &CDisplaySettings::ShowQuiltingLines, [] { return RecordSettings().showQuiltLines; }, 0},
 };
 
 class DisplaySync : public DocTest {
@@ -41,10 +48,16 @@ protected:
         DocTest::SetUp();
         m_model = ModelSettings();
         m_curves = CurveSettings();
+        m_marks = MarkSettings();
+        m_templates = TemplateSettings();
+        m_records = RecordSettings();
     }
     void TearDown() override {
         ModelSettings() = m_model;
         CurveSettings() = m_curves;
+        MarkSettings() = m_marks;
+        TemplateSettings() = m_templates;
+        RecordSettings() = m_records;
         DocTest::TearDown();
     }
     void ExpectModelFollowsConfig(const char* when) {
@@ -54,6 +67,9 @@ protected:
 private:
     CModelSettings m_model;
     CCurveSettings m_curves;
+    CMarkSettings m_marks;
+    CTemplateSettings m_templates;
+    CRecordSettings m_records;
 };
 
 TEST_F(DisplaySync, EachSwitchReachesTheModelOnItsOwn) {
@@ -71,6 +87,27 @@ TEST_F(DisplaySync, EachSwitchReachesTheModelOnItsOwn) {
             EXPECT_EQ(other.model(), display.*other.config) << row.name << " moved " << other.name;
         }
     }
+}
+
+TEST_F(DisplaySync, TemplateColoursAndGrainLineLabelsReachTheModel) {
+    CDisplaySettings display;
+    display.SewingTemplateColor1 = RGB(1, 2, 3);
+    display.SewingTemplateColors.back() = RGB(4, 5, 6);
+    display.LaserTemplateColor = RGB(7, 8, 9);
+    display.GrainLineTextAbove = "&S";
+    display.GrainLineFont.lfHeight = 0;   // no font in the file
+    const LOGFONT marksFont = MarkSettings().grainLineFont;
+    ApplyDisplaySettingsToModel(display);
+    EXPECT_EQ(TemplateSettings().sewColours[0], RGB(1, 2, 3));
+    EXPECT_EQ(TemplateSettings().sewColours[7], RGB(4, 5, 6));
+    EXPECT_EQ(TemplateSettings().laserColour, RGB(7, 8, 9));
+    EXPECT_EQ(MarkSettings().grainLineText1, "&S");
+    EXPECT_EQ(MarkSettings().grainLineFont, marksFont);
+
+    display.GrainLineFont.lfHeight = 70000;
+    display.GrainLineFont.lfFaceName = "Serif";
+    ApplyDisplaySettingsToModel(display);
+    EXPECT_EQ(MarkSettings().grainLineFont, display.GrainLineFont);
 }
 
 TEST_F(DisplaySync, TheSeamAmountCommandCarriesEverySwitch) {

@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(FileCommandsTest, NewGivesAnUntitledDesignInTheLastFolder) {
-    CFileCommands files(host, {Path("old/coat.kvt"), "/home/u"});
+    CFileCommands files(host, {.lastDesignPath = Path("old/coat.kvt"), .defaultFolder = "/home/u"});
     files.OnFileNew();
     EXPECT_EQ(host.newStyles, 1);
     EXPECT_EQ(host.resets, 1);
@@ -170,7 +170,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsThePathAndTheModifiedFlag) {
 TEST_F(FileCommandsTest, OpenAsksAboutChangesAndStartsInTheLastFolder) {
     host.modified = true;
     host.answers = {IDCANCEL};
-    CFileCommands files(host, {dir.path().toStdString() + "/", "/home/u"});
+    CFileCommands files(host, {.lastDesignPath = dir.path().toStdString() + "/", .defaultFolder = "/home/u"});
     files.OnFileOpen();
     EXPECT_TRUE(host.opened.empty());
     EXPECT_TRUE(host.openInitial.empty());   // no dialog after Cancel

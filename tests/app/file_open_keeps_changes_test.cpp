@@ -48,7 +48,7 @@ TEST(FileOpenKeepsChanges, NoThenCancelOrAFailedOpenKeepsTheDesignModified) {
         NoThenNothingHost host;
         host.choice = c.choice;
         host.opens = c.opens;
-        CFileCommands files(host, {"/d/coat.kvt", "/d"});
+        CFileCommands files(host, {.lastDesignPath = "/d/coat.kvt", .defaultFolder = "/d"});
         files.OnFileOpen();
         EXPECT_EQ(host.modified, c.modifiedAfter) << c.choice.value_or("(cancelled)");
         EXPECT_EQ(files.Settings().lastDesignPath, c.opens ? *c.choice : std::string("/d/coat.kvt"));

@@ -144,7 +144,9 @@ TEST(CurveStream, ACopiedSelectionIsIndependentOfItsSource) {
         const CGPCtrlPoint* c = co->GetCtrlPointByIndex(i);
         EXPECT_EQ(c->m_pCurve, co);
         EXPECT_EQ(c->m_pPoint->GetOwnerPattern(), cp) << i;
-        if (c->m_pSeamRec) EXPECT_EQ(c->m_pSeamRec->m_pCtrlPoint, c) << i;
+        if (c->m_pSeamRec) {
+            EXPECT_EQ(c->m_pSeamRec->m_pCtrlPoint, c) << i;
+        }
     }
     EXPECT_EQ(ci->GetCtrlPointByIndex(2)->m_pSeamRec->m_pLinkedRec, co->GetCtrlPointByIndex(1)->m_pSeamRec.get());
     // The attachment no longer names the source style's structure elements.

@@ -243,7 +243,7 @@ void WriteOldPattern(CArchive& ar, int v, Damage damage) {
     if (v >= kvt::kVersionFraming) WriteFrameStart(ar, 0);
     // Pattern structure lists hold points and curves only.
     ar << Int(damage == Damage::PatternElementCode ? kDesignText : kDesignPoint) << std::uint32_t{0} << Int(1)
-       << CPoint(5, 6) << CPoint(7, 8);
+       << CPoint(5, 6) << CPoint(7, 8) << 0.0;   // positions of both sizes, grade angle
     if (v >= kvt::kVersionFraming) WriteFrameEnd(ar);
     if (damage == Damage::PieceCode) ar << Int(1) << Int(0x100000);
     else ar << Int(0);   // no piece elements
@@ -297,7 +297,7 @@ std::vector<std::uint8_t> WriteOldStream(int v, Damage damage) {
     for (int ordinal : {0, 1}) {
         if (v >= kvt::kVersionFraming) WriteFrameStart(ar, ordinal);
         ar << Int(damage == Damage::ElementCode ? 16 : kDesignPoint) << std::uint32_t{0xFF} << Int(1) << CPoint(1, 1)
-           << CPoint(2, 2);
+           << CPoint(2, 2) << 0.0;
         if (v >= kvt::kVersionFraming) WriteFrameEnd(ar);
     }
     if (v >= kvt::kVersionMarkers) ar << (damage == Damage::PatternsMarker ? std::uint32_t{1} : kvt::kMarkerPatterns);

@@ -63,7 +63,7 @@ protected:
         return ChangedValues(m_defaults, m_dir.string(), version);
     }
     CConfigPaths Paths() const {
-        return {m_dir / "config.dat", m_dir / "glibconfig.dat", m_dir / "Custombar.dat"};
+        return {m_dir / "config.dat", m_dir / "glibconfig.dat", m_dir / "Custombar.dat", {}, {}};
     }
 };
 

@@ -201,7 +201,7 @@ TEST_F(ThemeFileTest, DamagedFilesFailAndLeaveTheThemesAsTheyWere) {
 
 TEST_F(ThemeFileTest, LoadConfigAppliesTheThemeFile) {
     // Needs a config.dat: without one nothing else is read.
-    const CConfigPaths paths{m_dir / "config.dat", m_dir / "glibconfig.dat", m_dir / "Custombar.dat"};
+    const CConfigPaths paths{m_dir / "config.dat", m_dir / "glibconfig.dat", m_dir / "Custombar.dat", {}, {}};
     ASSERT_EQ(WriteSettingsFile(paths.config, [&](CArchive& ar) { WriteConfigArchive(ar, m_defaults); }).state,
               CFileStatus::ok);
     ASSERT_EQ(WriteThemeFile(paths.theme, SampleFile()).state, CFileStatus::ok);

@@ -1,0 +1,130 @@
+// An assistant (internal) line of a pattern piece: construction and style
+// lines, lines that are cut, temporary lines. Its geometry is one structure
+// curve of the pattern, so it follows the piece through every size; the line
+// adds its kind (how plotters and cutters output it), the temporary flag, a
+// grading attachment for each end, and optional notches where its ends
+// cross the piece border.
+#pragma once
+
+#include <vector>
+
+#include "model/marks/shape_point_records.h"
+#include "model/piece_element.h"
+#include "platform/drawing_context.h"
+
+// Line kinds: drawn with the pen, cut, or output only in the cutting pass.
+enum : int { kAssistPenLine = 0, kAssistCutLine = 1, kAssistCutPassLine = 2 };
+
+// Settings only assistant lines read.
+struct CAssistantLineSettings {
+    COLORREF tempColour = 0x808080;   // a temporary line that would take its size's colour
+};
+CAssistantLineSettings& AssistantLineSettings();
+
+class CGPAssistantLine : public CGPPrimitive {
+public:
+    explicit CGPAssistantLine(CGPattern* pattern, CGDPPrimitive* designCurve = nullptr);
+
+    void SetDesignCurve(CGDPPrimitive* curve);
+    CGDPPrimitive* GetDesignCurve() const { return m_pDesignCurve; }
+    void SetKind(int kind) { m_nKind = kind; }
+    int GetKind() const { return m_nKind; }
+    void SetTemporary(int temporary) { m_bTemporary = temporary; }
+    // Grading attachment of each end: kind 1 free, 2 on an outline curve,
+    // 4 and 8 also on its structure points A and B.
+    void SetGradeAttachment(const CLineEnd& start, const CLineEnd& end);
+    void GetGradeAttachment(CLineEnd& start, CLineEnd& end) const;
+    // One command, kind, depth and width serve both ends' notches.
+    void SetEndNotches(int atStart, int atEnd, int command, int kind, int depth, int width);
+    void GetEndNotches(int& atStart, int& atEnd, int& command, int& kind, int& depth, int& width) const;
+    int HasEndNotch() const { return m_bStartNotch || m_bEndNotch; }
+    int GetNotchKind() const { return m_nNotchKind; }
+    CGPShapePoints GetStartNotchShape(int size);
+    CGPShapePoints GetEndNotchShape(int size);
+    // Shown under the view switch of its kind (temporary or not).
+    bool IsVisible() const;
+
+    CRect CalcPlacedRect(int size, int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) override;
+    void InsertSize(int index) override;
+    void RemoveSize(int index) override;
+    void SetModified(int size) override;
+    void Recalc(int size) override;
+    bool HitTest(int size, CPoint p, double tolerance, int& detail1, int& detail2, CPoint& hit,
+                 double& distance) override;
+    bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) override;
+    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
+    bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element,
+                          double& distance) override;
+    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
+    void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
+    bool RefersToDesign(const CGDPPrimitive* element) const override;
+    bool RefersToPattern(const CGPPrimitive* element) const override;
+    void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
+    void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
+    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
+              int ox, int oy) override;
+    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
+              int ox, int oy) override;
+    int Read(CArchive& ar) override;
+    int WriteRecord(int size, CArchive& ar, int mirrored) override;
+    int Write(CArchive& ar) override;
+    void CopyFrom(const CGPPrimitive& source) override;
+    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
+    void Scale(double factor) override;
+    void ResolveReferences() override;
+    void MarkRefsUsed() override;
+    void RegisterWithRefs() override;
+    void SetPlacedModified(int size) override;
+    bool IsTemporary() const override { return m_bTemporary != 0; }
+    bool HasEndRefs() const override { return HasEndNotch() != 0; }
+    bool GetLineParams(CLineEnd& start, CLineEnd& end) const override;
+    void SetLineParams(const CLineEnd& start, const CLineEnd& end) override;
+    CGDPPrimitive* GetDesignElement() const override { return m_pDesignCurve; }
+    bool GetDesignPoints(int size, CPointList& out) override;
+    static int SkipRead(CArchive& ar, int version);
+
+    // The notch whose base is where the line, walked from its first point,
+    // meets the border and which points along the line into the piece.
+    // The line comes back extended to the crossing when it started inside.
+    static bool FindStartNotch(CPointList& line, const CPointList& border, int unitsPerMM, int depth, int width,
+                               CGPShapePoints& out);
+
+private:
+    bool Fresh(int size);
+    int UnitsPerMM() const;
+    int PenWidth() const;
+    void DrawNotches(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                     double scale, int ox, int oy);
+    void PlotNotches(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
+    bool NotchesShown(int size) const;
+    void UpdateViewCache(int size, int cx, int cy, double sinA, double cosA, double scale, int ox, int oy);
+    void WriteNotch(CArchive& ar, int flag, const CGPShapePoints& shape, int mirror, double a, double b,
+                    double c) const;
+
+    CGDPPrimitive* m_pDesignCurve = nullptr;
+    int m_nKind = kAssistPenLine;
+    int m_bTemporary = 0;
+    CLineEnd m_start;
+    CLineEnd m_end;
+    int m_bStartNotch = 0;
+    int m_bEndNotch = 0;
+    int m_nNotchCommand = 0;
+    int m_nNotchKind = 0;
+    int m_nNotchDepth = 0;
+    int m_nNotchWidth = 0;
+    // Stored numbers: design curve, start curve, start A, start B, end curve, end A, end B.
+    int m_nRefIds[7] = {-1, -1, -1, -1, -1, -1, -1};
+    std::vector<CGPShapePoints> m_aStartNotch;
+    std::vector<CGPShapePoints> m_aEndNotch;
+    // The line in view pixels of each size, kept with the mapping it was made with.
+    struct ViewKey {
+        double scale = 0.0;
+        int ox = 0, oy = 0, cx = 0, cy = 0;
+        double sinA = 0.0, cosA = 1.0;
+        friend bool operator==(const ViewKey&, const ViewKey&) = default;
+    };
+    ViewKey m_viewKey;
+    std::vector<int> m_aViewValid;
+    std::vector<CDPointList> m_aViewLine;
+    std::vector<CDPointList> m_aViewMirrorLine;
+};

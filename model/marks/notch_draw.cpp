@@ -1,0 +1,141 @@
+// How a notch shows its marks on screen and on the plot output, and how the
+// tools pick it.
+#include <cmath>
+
+#include "geometry/arcs.h"
+#include "geometry/lines.h"
+#include "geometry/point_transforms.h"
+#include "geometry/units.h"
+#include "model/curves/curve_draw_flags.h"
+#include "model/curves/pattern_curve.h"
+#include "model/design_element.h"
+#include "model/marks/mark_settings.h"
+#include "model/marks/notch.h"
+#include "model/marks/notch_shape.h"
+#include "model/model_state.h"
+#include "model/pattern.h"
+#include "model/style.h"
+#include "output/plot_dc.h"
+#include "output/plot_helpers.h"
+
+namespace {
+
+// The symmetry axis of a piece shown as a half, turned by the placement:
+// every mark is output a second time reflected about it.
+struct MirrorLine {
+    bool on = false;
+    double a = 0, b = 0, c = 0;
+};
+
+MirrorLine PlacedMirrorLine(const CGPattern* pattern, int size, int cx, int cy, double sinA, double cosA) {
+    MirrorLine m;
+    if (!pattern || !pattern->IsSymmetric() || pattern->IsUnfolded()) return m;
+    CGDPoint *p1 = nullptr, *p2 = nullptr;
+    pattern->GetSymmetryAxis(p1, p2);
+    CPoint a = p1->GetPosition(size), b = p2->GetPosition(size);
+    RotatePoint(a, cx, cy, sinA, cosA);
+    RotatePoint(b, cx, cy, sinA, cosA);
+    CalcLineCoef(a, b, m.a, m.b, m.c);
+    m.on = true;
+    return m;
+}
+
+// Each mark turned by the placement, then its mirror image when mirroring.
+template <class Fn>
+void ForEachPlaced(const CShapePointsList& marks, const MirrorLine& mirror, int cx, int cy, double sinA, double cosA,
+                   Fn fn) {
+    for (const CGPShapePoints& m : marks) {
+        const CGPShapePoints placed = RotateShape(m, cx, cy, sinA, cosA);
+        fn(placed);
+        if (mirror.on) fn(MirrorShape(placed, mirror.a, mirror.b, mirror.c));
+    }
+}
+
+}  // namespace
+
+void CGPNotchBase::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                        double scale, int ox, int oy) {
+    if (!ValidSize(size)) return;
+    if (IsModified(size)) Recalc(size);
+    const CGPCurve* curve = Curve();
+    if (!curve) return;
+    const MirrorLine mirror = PlacedMirrorLine(GetPattern(), size, cx, cy, sinA, cosA);
+    const int flags = GetDrawFlags(*curve);
+    if (flags & (DF_OUTLINE_SEAM | DF_OUTLINE_NET)) {
+        const int style = curve->GetType() == kOutline || curve->GetType() == kInnerOutline ? 0 : 2;
+        ForEachPlaced(m_aMarks[size], mirror, cx, cy, sinA, cosA, [&](const CGPShapePoints& s) {
+            DrawNotchShape(dc, s, m_nKind, m_nWidth, style, colour, scale, ox, oy);
+        });
+    }
+    if (flags & DF_SEAMLINE)
+        ForEachPlaced(m_aCutMarks[size], mirror, cx, cy, sinA, cosA, [&](const CGPShapePoints& s) {
+            DrawNotchShape(dc, s, m_nKind, m_nWidth, 2, colour, scale, ox, oy);
+        });
+}
+
+void CGPNotchBase::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                        double scale, int ox, int oy) {
+    if (!plot || !ValidSize(size)) return;
+    if (IsModified(size)) Recalc(size);
+    const CGPCurve* curve = Curve();
+    if (!curve) return;
+    const MirrorLine mirror = PlacedMirrorLine(GetPattern(), size, cx, cy, sinA, cosA);
+    const CMarkSettings& marks = MarkSettings();
+    const double penWidth = ModelSettings().plotLineWidth / 10000.0;
+    const bool cutting = ModelSettings().plotPass == 1;
+    auto pen = [&] {
+        if (cutting) {
+            plot->SetPenClipMode(2, 0, penWidth, 3.0);
+        } else {
+            plot->SetPen(1, 0, penWidth, 3.0);
+            plot->SetPenColor(1, colour);
+        }
+    };
+    CPointList bases;
+    auto plotList = [&](const CShapePointsList& list, bool collect) {
+        pen();
+        ForEachPlaced(list, mirror, cx, cy, sinA, cosA, [&](const CGPShapePoints& s) {
+            PlotNotchShape(plot, s, m_nKind, m_nWidth, scale, ox, oy);
+            if (collect) bases.push_back(s.m_ptBase);
+        });
+    };
+    if (cutting) {
+        const int f = curve->GetPlotFlags();
+        if ((f & PF_CUT_OUTLINE) && m_nCommand != 1) plotList(m_aMarks[size], false);
+        if ((f & PF_CUT_SEAMLINE) && m_nCommand != 1) plotList(m_aCutMarks[size], false);
+        return;
+    }
+    const int f = curve->CalcPlotFlagsRaw();
+    const bool net = marks.plotNetNotches != 0;
+    if ((f & (PF_PEN_OUTLINE_CUT | PF_CUT_OUTLINE)) || ((f & PF_PEN_OUTLINE_NET) && net))
+        plotList(m_aMarks[size], (f & (PF_PEN_OUTLINE_CUT | PF_CUT_OUTLINE)) != 0);
+    if ((f & (PF_PEN_SEAMLINE_CUT | PF_CUT_SEAMLINE)) || ((f & PF_PEN_SEAMLINE_NET) && net))
+        plotList(m_aCutMarks[size], (f & (PF_PEN_SEAMLINE_CUT | PF_CUT_SEAMLINE)) != 0);
+    if (!marks.markNotchesOnCut || !marks.notchMarkRadius || bases.empty()) return;
+    const CGStyle* style = GetStyle();
+    const int r = std::abs(RoundToInt((style ? style->GetUnitsPerMM() : 1) * marks.notchMarkRadius / 10000.0));
+    for (CPoint p : bases) {
+        CPointList circle;
+        CircleToPolyline(p, p + CPoint(r, 0), circle, 0.2 * scale);
+        if (!circle.empty() && circle.back() != circle.front()) circle.push_back(circle.front());
+        if (circle.size() >= 3) PlotPointList(plot, circle, scale, ox, oy);
+    }
+}
+
+bool CGPNotchBase::HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) {
+    if (!ValidSize(size)) return false;
+    if (IsModified(size)) Recalc(size);
+    double best = tolerance + 1.0;
+    bool found = false;
+    for (const CGPShapePoints& m : m_aMarks[size]) {
+        CPoint at;
+        double d = 0;
+        if (m.HitTest(m_nKind, p, tolerance, at, d) && d < best) {
+            best = d;
+            hit = at;
+            distance = d;
+            found = true;
+        }
+    }
+    return found;
+}

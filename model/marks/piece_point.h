@@ -1,0 +1,51 @@
+// A point of a pattern piece: one structure point of the piece marked as a
+// point of the piece. It has no geometry of its own; in every size it sits
+// where its anchor sits, is drawn as a dot and plotted as a point mark.
+#pragma once
+
+#include "model/piece_element.h"
+
+class CGDPoint;
+
+class CGPPoint : public CGPPrimitive {
+public:
+    explicit CGPPoint(CGPattern* pattern, CGDPoint* anchor = nullptr);
+
+    void SetAnchor(CGDPoint* anchor);
+    CGDPPrimitive* GetAnchor() const override;
+    // The anchor's position in the size; (0, 0) without an anchor.
+    CPoint GetPosition(int size) const;
+
+    void Recalc(int size) override;
+    bool HitTest(int size, CPoint p, double tolerance, int& detail1, int& detail2, CPoint& hit,
+                 double& distance) override;
+    // detail gets the anchor.
+    bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) override;
+    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
+    bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element,
+                          double& distance) override;
+    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
+    void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
+    bool RefersToDesign(const CGDPPrimitive* element) const override;
+    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
+              int ox, int oy) override;
+    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
+              int ox, int oy) override;
+    int Read(CArchive& ar) override;
+    int WriteRecord(int size, CArchive& ar, int mirrored) override;
+    int Write(CArchive& ar) override;
+    void CopyFrom(const CGPPrimitive& source) override;
+    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
+    void ResolveReferences() override;
+    void MarkRefsUsed() override;
+    void RegisterWithRefs() override;
+
+    static int SkipRead(CArchive& ar);
+
+private:
+    // The position and, on a piece shown as a half, its mirror image.
+    int PlacedPositions(int size, int cx, int cy, double sinA, double cosA, CPoint out[2]) const;
+
+    CGDPoint* m_pAnchor = nullptr;
+    int m_nAnchorId = -1;
+};

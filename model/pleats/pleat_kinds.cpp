@@ -1,0 +1,44 @@
+// The pleat kinds as the stream and copy code find them: by type code and
+// subtype, built with their one-sided flag.
+#include <memory>
+
+#include "model/element_registry.h"
+#include "model/pleats/box_pleat.h"
+#include "model/pleats/knife_pleat.h"
+
+namespace {
+
+template <class Kind>
+std::unique_ptr<CGPPrimitive> Make(CGPattern* pattern, int oneSided) {
+    return std::make_unique<Kind>(pattern, oneSided);
+}
+
+template <bool Linked, bool Knife>
+int Skip(CArchive& ar, const CStreamContext& c) {
+    return CGPPleat::SkipKind(ar, c.version, Linked, Knife);
+}
+
+// A pleat whose references did not all resolve has nothing to export.
+int PresentInSize(const CGPPrimitive& e, int) {
+    const auto* pleat = dynamic_cast<const CGPPleat*>(&e);
+    return !pleat || pleat->HasCompleteRefs() ? 1 : 0;
+}
+
+void PleatParams(const CGPPrimitive& e, int& subtype, int& value) {
+    const auto* pleat = dynamic_cast<const CGPPleat*>(&e);
+    subtype = pleat ? pleat->GetSubtype() : 0;
+    value = pleat ? pleat->IsOneSided() : 0;
+}
+
+}  // namespace
+
+void RegisterPleatKinds() {
+    RegisterPieceKind({kPleat, kPleatKnife, &Make<CGPPleat1>, &Skip<false, true>, nullptr, &PresentInSize, nullptr});
+    RegisterPieceKind(
+        {kLinkedPleat, kPleatKnife, &Make<CGPLinkedPleat1>, &Skip<true, true>, nullptr, &PresentInSize, nullptr});
+    RegisterPieceKind({kPleat, kPleatBox, &Make<CGPPleat2>, &Skip<false, false>, nullptr, &PresentInSize, nullptr});
+    RegisterPieceKind(
+        {kLinkedPleat, kPleatBox, &Make<CGPLinkedPleat2>, &Skip<true, false>, nullptr, &PresentInSize, nullptr});
+    RegisterPieceParamsGetter(kPleat, &PleatParams);
+    RegisterPieceParamsGetter(kLinkedPleat, &PleatParams);
+}

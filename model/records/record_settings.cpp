@@ -1,0 +1,6 @@
+#include "model/records/record_settings.h"
+
+CRecordSettings& RecordSettings() {
+    static CRecordSettings settings;
+    return settings;
+}

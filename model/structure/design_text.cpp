@@ -1,0 +1,148 @@
+#include "model/structure/design_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/mark_primitives.h"
+#include "geometry/point_in_outline.h"
+#include "geometry/text_extents.h"
+#include "geometry/units.h"
+#include "model/model_state.h"
+#include "model/style.h"
+#include "output/plot_helpers.h"
+#include "platform/archive.h"
+
+CGDText::CGDText(CGStyle* owner, COLORREF colour, int shown) : CGDPPrimitive(owner, kDesignText, colour, shown) {}
+
+void CGDText::SetText(CPoint anchor, const std::string& text, const LOGFONT& font) {
+    m_anchor = anchor;
+    m_text = text;
+    m_font = font;
+    UpdateLayout();
+}
+
+void CGDText::SetPosition(int x, int y) {
+    m_anchor = CPoint(x, y);
+    UpdateLayout();
+}
+
+void CGDText::GetText(CPoint& anchor, std::string& text, LOGFONT& font) const {
+    anchor = m_anchor;
+    text = m_text;
+    font = m_font;
+}
+
+void CGDText::GetCorners(CPointList& out) const { out = {m_anchor, m_cornerX, m_cornerXY, m_cornerY}; }
+
+void CGDText::UpdateLayout() {
+    const CGStyle* style = GetStyle();
+    const double upm = style ? style->GetUnitsPerMM() : 100;
+    // One pixel of the measuring font stands for a tenth of a millimetre.
+    GetRotatedTextBox(m_font, m_text, m_anchor, m_cornerY, m_cornerX, m_cornerXY, upm / 10.0);
+    const CPoint c[4] = {m_anchor, m_cornerX, m_cornerXY, m_cornerY};
+    CRect r{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const CPoint& p : c) {
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
+    }
+    m_textRect = r;
+}
+
+bool CGDText::ContainsPoint(int x, int y) {
+    if (m_cornerX == m_anchor && m_cornerY == m_anchor) return x == m_anchor.x && y == m_anchor.y;
+    CPointList box;
+    GetCorners(box);
+    return IsPointInPolygon(x, y, box);
+}
+
+CRect CGDText::GetBoundRect(int) { return m_textRect; }
+void CGDText::Recalc() { UpdateLayout(); }
+
+int CGDText::HitTest(CPoint p, double, int, CPoint& hit, double& distance) {
+    if (!ContainsPoint(p.x, p.y)) return 0;
+    hit = p;
+    distance = 0.0;
+    return 1;
+}
+
+void CGDText::DrawAt(int, CDrawContext* dc, double scale, CPoint origin) {
+    DrawRotatedText(dc, m_anchor.x, m_anchor.y, m_font, m_text, GetColor(), scale, origin.x, origin.y);
+}
+
+void CGDText::DrawPlaced(int, CDrawContext* dc, const CPlacementTurn&, COLORREF colour, double scale,
+                         CPoint origin) {
+    DrawRotatedText(dc, m_anchor.x, m_anchor.y, m_font, m_text, colour, scale, origin.x, origin.y);
+}
+
+void CGDText::PlotAt(int, CPlotDC* plot, double scale, CPoint origin) {
+    if (!plot || scale <= 0) return;
+    const int lines = CountTextLines(m_text);
+    // The plotter writes line by line from the anchor downwards along the
+    // text's own direction; each line is one font height further on.
+    const double a = m_font.lfEscapement / 1800.0 * 3.14159265359;
+    const double height = std::abs(double(m_font.lfHeight));
+    LOGFONT font = m_font;
+    font.lfHeight = RoundToInt(m_font.lfHeight / scale);
+    font.lfWidth = RoundToInt(m_font.lfWidth / scale);
+    plot->SetFont(font);
+    plot->SetPen(1, 0, 0.35, 3.0);
+    for (int i = 0; i < lines; ++i) {
+        const double d = i * height;
+        const CPoint at(m_anchor.x + RoundToInt(d * std::sin(a)), m_anchor.y + RoundToInt(d * std::cos(a)));
+        const CPoint q = ModelToViewPt(at, scale, origin);
+        plot->TextOut(q.x, q.y, GetTextLine(m_text, i));
+    }
+}
+
+void CGDText::CopyFrom(const CGDPPrimitive& source) {
+    const auto* other = dynamic_cast<const CGDText*>(&source);
+    if (!other) return;
+    SetVisible(other->IsVisible());
+    SetColor(other->GetColor());
+    SetText(other->m_anchor, other->m_text, other->m_font);
+}
+
+CGDPPrimitive* CGDText::GetCopy(std::vector<CGDPPrimitive*>&, std::vector<CGDPPrimitive*>&, bool) {
+    auto text = std::make_unique<CGDText>(GetOwnerStyle(), 0xFFFFFF, 1);
+    text->CopyFrom(*this);
+    return AddToOwner(std::move(text));
+}
+
+void CGDText::Scale(double factor) {
+    m_anchor = CPoint(RoundToInt(m_anchor.x * factor), RoundToInt(m_anchor.y * factor));
+    m_font.lfHeight = RoundToInt(m_font.lfHeight * factor);
+    m_font.lfWidth = RoundToInt(m_font.lfWidth * factor);
+}
+
+int CGDText::Read(CArchive& ar) {
+    try {
+        if (!CGDPPrimitive::Read(ar)) return 0;
+        // The archive cuts a face name longer than the font's buffer holds.
+        ar >> m_anchor >> m_text >> m_font;
+        UpdateLayout();
+        return 1;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
+}
+
+int CGDText::Write(CArchive& ar) {
+    CGDPPrimitive::Write(ar);
+    ar << m_anchor << m_text << m_font;
+    return 1;
+}
+
+int CGDText::SkipRead(CArchive& ar) {
+    try {
+        if (!CGDPPrimitive::SkipRead(ar)) return 0;
+        CPoint anchor;
+        std::string text;
+        LOGFONT font;
+        ar >> anchor >> text >> font;
+        return 1;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
+}

@@ -1,0 +1,4 @@
+// Registers the structure curve, text and guide line kinds by type code.
+#pragma once
+
+void RegisterStructureKinds();

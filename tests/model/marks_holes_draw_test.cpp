@@ -1,0 +1,87 @@
+// What drill holes put on the screen and on the plot output in each pass.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "marks_hole_text_fixture.h"
+#include "model/marks/drill_hole.h"
+#include "model/model_state.h"
+#include "platform/recording_draw_context.h"
+#include "tests/output/recording_plot_dc.h"
+
+namespace {
+
+struct SettingsGuard {
+    CModelSettings saved = ModelSettings();
+    ~SettingsGuard() { ModelSettings() = saved; }
+};
+
+double Radius(const CDrawRecord& r, CDPoint centre) {
+    double most = 0;
+    for (CDPoint p : r.points) most = std::max(most, std::hypot(p.x - centre.x, p.y - centre.y));
+    return most;
+}
+
+}  // namespace
+
+TEST(MarksHolesDraw, PlotPasses) {
+    SettingsGuard guard;
+    struct Case {
+        int pass, operation, knifeCuts;
+        std::size_t circles, strokes;
+        bool knife;
+    } cases[] = {
+        {1, 0, 1, 1, 0, true},    // the cutting pass cuts drilled holes
+        {1, 1, 1, 0, 0, false},   // and nothing else
+        {1, 2, 1, 0, 0, false},
+        {1, 4, 1, 0, 0, false},
+        {0, 0, 1, 0, 0, false},   // left to the cutting pass
+        {0, 0, 0, 1, 4, false},
+        {0, 1, 1, 0, 4, false},
+        {2, 3, 1, 1, 4, false},
+        {0, 7, 0, 0, 0, false},   // no such operation
+    };
+    for (const Case& c : cases) {
+        ModelSettings().plotPass = c.pass;
+        ModelSettings().plotCutOutline = c.knifeCuts;
+        MarkPiece piece(1);
+        auto* drill = piece.Add(
+            std::make_unique<CGPDrill>(piece.pattern, piece.Point({1000, 1000}), CLineStyleRec{c.operation, 100}));
+        CRecordingPlotDC plot;
+        drill->Plot(&plot, 0, 0, 0.0, 1.0, 0, 3, 10.0, 0, 0);
+        EXPECT_EQ(plot.polylines.size(), c.circles) << c.pass << " " << c.operation;
+        EXPECT_EQ(plot.strokes.size(), c.strokes) << c.pass << " " << c.operation;
+        const bool knife = std::any_of(plot.pens.begin(), plot.pens.end(),
+                                       [](const std::string& p) { return p.rfind("knife", 0) == 0; });
+        EXPECT_EQ(knife, c.knife) << c.pass << " " << c.operation;
+        if (c.circles) {
+            // A hole of 1 mm is cut as a circle of at least 2 mm (20 plot units).
+            for (CPoint p : plot.polylines[0])
+                EXPECT_NEAR(std::hypot(p.x - 100.0, p.y - 100.0), 20.0, 1.0);
+        }
+    }
+}
+
+TEST(MarksHolesDraw, SmallHolesKeepTheirMarkAndFoldedPiecesMirror) {
+    MarkPiece piece(1);
+    auto* drill = piece.Add(
+        std::make_unique<CGPDrill>(piece.pattern, piece.Point({1000, 1000}), CLineStyleRec{0, 200}));
+    // The smooth path draws the circle's points as they are.
+    CRecordingDrawContext dc(DrawKind::Smooth);
+    drill->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 1000.0, 0, 0);   // the hole is 0.2 pixels wide
+    ASSERT_FALSE(dc.records.empty());
+    EXPECT_NEAR(Radius(dc.records[0], {1, 1}), 2.0, 0.01);
+    const std::size_t single = dc.records.size();
+
+    piece.pattern->SetSymmetryAxis(piece.Point({0, 0}), piece.Point({0, 5000}));
+    piece.pattern->SetUnfolded(1);
+    CRecordingDrawContext unfolded(DrawKind::Smooth);
+    drill->Draw(&unfolded, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    EXPECT_EQ(unfolded.records.size(), single);
+    piece.pattern->SetUnfolded(0);
+    CRecordingDrawContext folded(DrawKind::Smooth);
+    drill->Draw(&folded, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    ASSERT_EQ(folded.records.size(), 2 * single);
+    // The mirror image lies about the axis x = 0.
+    EXPECT_NEAR(Radius(folded.records[single], {-100, 100}), 20.0, 0.6);
+}
