@@ -15,6 +15,7 @@
 #include "app/view_pattern_selection.h"
 #include "geometry/draw_primitives.h"
 #include "geometry/point_transforms.h"
+#include "model/structure/structure_settings.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
 #include "model/curves/curve_settings.h"
@@ -322,5 +323,6 @@ void CDesignView::paintEvent(QPaintEvent*) {
 void CDesignView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     g_rcViewClient = CRect(0, 0, viewport()->width() - 1, viewport()->height() - 1);
+    StructureSettings().viewClient = g_rcViewClient;   // guide lines clip to what the view shows
     InvalidateView();
 }

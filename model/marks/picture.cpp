@@ -247,7 +247,8 @@ int CGPPicture::Write(CArchive& ar) {
     return 1;
 }
 
-int CGPPicture::WriteRecord(int size, CArchive& ar, int mirrored) {
+// A picture has no mirrored copy in the section.
+int CGPPicture::WriteRecord(int size, CArchive& ar, int) {
     if (ValidSize(size) && IsModified(size)) Recalc(size);
     WriteRecordTypeCode(ar);
     for (const CGDPoint* corner : m_pCorner) ar << (corner ? corner->GetPosition(size) : CPoint());

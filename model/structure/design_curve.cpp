@@ -140,21 +140,20 @@ void CGDCurve::GetCtrlPoints(CtrlPointList& out) const {
 
 bool CGDCurve::SetCtrlPoints(CtrlPointOwnedList list) {
     std::erase(list, nullptr);
-    bool allStraight = false, allSpline = false, allArc = false;
+    bool allSpline = false, allArc = false;
     int start = -1;
     for (size_t i = 0; i < list.size(); ++i) {
         const int kind = list[i]->kind;
         const bool first = i == 0;
         if (kind == 1) {
-            if (first) allStraight = true;
             allSpline = allArc = false;
             if (start < 0) start = static_cast<int>(i);
         } else if (kind == 2 || kind == 4) {
             if (first) allSpline = true;
-            allStraight = allArc = false;
+            allArc = false;
         } else if (kind == 8) {
             if (first) allArc = true;
-            allStraight = allSpline = false;
+            allSpline = false;
         }
     }
     m_ctrlPoints.clear();

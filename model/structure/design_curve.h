@@ -186,5 +186,5 @@ private:
     CDPointList m_viewPoints;
     CDPointList m_viewDecorated;
     CDPointList m_viewStored;
-    std::vector<std::vector<CRectRecList>> m_viewPieces;   // per size
+    std::vector<std::vector<CDPointList>> m_viewPieces;   // per size
 };

@@ -36,10 +36,10 @@ void CGDCurve::MakeViewCache(int size, double scale, CPoint origin) {
     m_viewDecorated = ToView(m_decorated[size], scale, origin);
     m_viewStored = ToView(m_storedPolyline, scale, origin);
     ResizeCaches();
-    std::vector<CRectRecList>& pieces = m_viewPieces[size];
+    std::vector<CDPointList>& pieces = m_viewPieces[size];
     pieces.clear();
     for (const CPointList& piece : m_pieces[size])
-        if (!piece.empty()) pieces.push_back({ToView(piece, scale, origin)});
+        if (!piece.empty()) pieces.push_back(ToView(piece, scale, origin));
     m_viewCacheValid = 1;
     m_viewScale = scale;
     m_viewOrigin = origin;
@@ -55,7 +55,7 @@ void CGDCurve::DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) {
     if (style && size == style->GetBaseSize()) {
         MakeViewCache(size, scale, origin);
         if (IsPiecesStyle(m_penStyle)) {
-            for (const CRectRecList& piece : m_viewPieces[size]) DrawPolyline(dc, piece.points, 0, width, GetColor());
+            for (const CDPointList& piece : m_viewPieces[size]) DrawPolyline(dc, piece, 0, width, GetColor());
             return;
         }
         if (StructureSettings().showStoredPolylines)

@@ -37,8 +37,3 @@ public:
     double endScaleY = 1.0;
 };
 
-// A list of view-space points kept as drawing cache.
-struct CRectRecList {
-    std::vector<CDPoint> points;
-    void RemoveAll() { points.clear(); }
-};

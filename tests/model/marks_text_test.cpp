@@ -66,7 +66,9 @@ TEST(MarksText, RecordsByVersion) {
         EXPECT_EQ(text->GetAnchor(), anchor);
         EXPECT_EQ(text->GetFont(), Font(500));
         ExpectSkipLandsOnNext(record, c.version, 3);
-        if (c.version == 141) EXPECT_EQ(RecordBytes(*text), record);
+        if (c.version == 141) {
+            EXPECT_EQ(RecordBytes(*text), record);
+        }
     }
 }
 
