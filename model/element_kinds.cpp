@@ -11,6 +11,7 @@ void RegisterPleatKinds();   // model/pleats/pleat_kinds.cpp
 void RegisterStructureKinds();   // model/structure/structure_kinds.cpp
 void RegisterSewingTemplateKind();   // model/sewing_template/sewing_template_kind.cpp
 void RegisterRecordKinds();   // model/records/record_kinds.cpp
+void RegisterMTMKinds();   // model/mtm_kinds.cpp
 
 namespace {
 
@@ -30,4 +31,5 @@ void RegisterBuiltInElementKinds() {
     RegisterStructureKinds();
     RegisterSewingTemplateKind();
     RegisterRecordKinds();
+    RegisterMTMKinds();
 }

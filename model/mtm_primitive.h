@@ -1,6 +1,7 @@
-// Made-to-measure objects of a pattern: axes and rules derive from
+// Made-to-measure objects of a pattern: axes and dimensions derive from
 // CGMTMPrimitive; the pattern turns them into point records that place its
-// structure points per size.
+// structure points per size. They arrive with documents and pattern copies
+// only; the program keeps, resizes, copies and writes them back unchanged.
 #pragma once
 
 #include <string>
@@ -10,40 +11,89 @@
 #include "platform/types.h"
 
 class CGPattern;
+class CGStyle;
 class CGDPPrimitive;
 class CGDPoint;
 class CGPPrimitive;
 
-enum : int { kMTMAxis = 1, kMTMRule = 2 };
+enum : int { kMTMAxis = 1, kMTMRule = 2, kMTMDimension = kMTMRule };
 
 class CGMTMPrimitive {
 public:
-    explicit CGMTMPrimitive(CGPattern* pattern) : m_pattern(pattern) {}
+    // One stale flag per size of the pattern's style, all set.
+    explicit CGMTMPrimitive(CGPattern* pattern);
     virtual ~CGMTMPrimitive() = default;
     CGMTMPrimitive(const CGMTMPrimitive&) = delete;
     CGMTMPrimitive& operator=(const CGMTMPrimitive&) = delete;
 
     virtual int GetKind() const = 0;
-    virtual void SetModified(int /*size*/) {}
-    virtual void InsertSize(int /*index*/) {}
-    virtual void RemoveSize(int /*index*/) {}
+    // Marks the size's geometry for recomputation; -1: every size; a size
+    // outside the list is ignored.
+    void SetModified(int size);
+    bool IsStale(int size) const;
+    void ClearStale(int size);
+    // The per-size lists grow and shrink with the style's sizes; a new size
+    // starts stale. Kinds extend these with their own per-size arrays.
+    virtual void InsertSize(int index);
+    virtual void RemoveSize(int index);
+    // Recomputes the geometry of one size.
+    virtual void Recalc(int /*size*/) {}
     virtual int RefersTo(const CGDPPrimitive* /*element*/) const { return 0; }
+    virtual int RefersToElement(const CGPPrimitive* /*element*/) const { return 0; }
     virtual void MarkRefsUsed() {}
     // Registers with the structure elements it refers to (AddDesignDependant).
     virtual void LinkRefs() {}
+    // Read starts after the kind, which the pattern reader has taken; Write
+    // writes the kind too. Both return 0 on failure.
     virtual int Read(CArchive& /*ar*/) { return 1; }
     virtual int Write(CArchive& /*ar*/) { return 1; }
     virtual void CopyFrom(const CGMTMPrimitive& /*source*/) {}
+    // Turns the stored numbers of a read or a copy into pointers, once every
+    // element of the pattern exists.
     virtual void ResolveReferences() {}
 
+    // Position in the pattern's list, numbered by the pattern before it
+    // writes the list (a dimension stores its axis by it).
     void SetNumber(int n) { m_number = n; }
     int GetNumber() const { return m_number; }
     CGPattern* GetPattern() const { return m_pattern; }
+    CGStyle* GetStyle() const;
+    int GetSizeCount() const { return static_cast<int>(m_stale.size()); }
+
+protected:
+    // The pattern's design element at a stored id (null for -1 or an id out
+    // of range) and a design element's id (-1 for null or a stranger).
+    CGDPoint* PointAt(int id) const;
+    int IdOf(const CGDPPrimitive* element) const;
+    CGPPrimitive* ElementAt(int index) const;
+    int IndexOf(const CGPPrimitive* element) const;
 
 private:
     CGPattern* m_pattern;
     int m_number = -1;
+    std::vector<int> m_stale;   // per size: 1 while the geometry must be recomputed
 };
+
+// Inserting and removing one entry of a per-size array: a new entry copies
+// its neighbour (the last entry when it is appended), or value when the
+// array was empty.
+namespace mtm {
+
+template <class T>
+void InsertSizeEntry(std::vector<T>& list, int index, const T& value = T()) {
+    const int n = static_cast<int>(list.size());
+    if (index < 0) index = 0;
+    if (index > n) index = n;
+    const T copy = n == 0 ? value : list[index < n ? index : n - 1];
+    list.insert(list.begin() + index, copy);
+}
+
+template <class T>
+void RemoveSizeEntry(std::vector<T>& list, int index) {
+    if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
+}
+
+}  // namespace mtm
 
 // One way a point follows a reference point.
 struct CGMTMComponent {

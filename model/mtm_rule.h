@@ -1,17 +1,18 @@
-// A made-to-measure rule: the distance between two structure points (in y,
-// in x, straight, or along a piece curve) is given by a formula over the
-// size table. With an axis, the length is split about the axis origin by
-// per-size proportions.
+// A made-to-measure dimension (also called a rule): the distance between
+// two structure points (in y, in x, straight, or along a piece curve) is
+// given by a formula over the size table. With an axis, the length is split
+// about the axis origin by per-size factors.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "model/mtm_primitive.h"
+#include "model/structure/mtm_formula.h"
 
 class CGMTMAxis;
 
-// Rule types.
+// Dimension types.
 enum : int { kMTMVertical = 1, kMTMHorizontal = 2, kMTMStraight = 4, kMTMAlongCurve = 8 };
 
 class CGMTMRule : public CGMTMPrimitive {
@@ -21,36 +22,67 @@ public:
     int GetKind() const override { return kMTMRule; }
     int GetType() const { return m_type; }
     void GetPoints(CGDPoint*& a, CGDPoint*& b) const { a = m_a; b = m_b; }
-    // The piece curve of an along-a-curve rule.
+    // The piece curve of an along-a-curve rule, and the second element it keeps.
     CGPPrimitive* GetRefs() const { return m_curve; }
-    const std::string& GetFormula() const { return m_formula; }
+    CGPPrimitive* GetEndElement() const { return m_endElement; }
+    // The formula's text (empty after a read until the references are resolved).
+    const std::string& GetFormula() const { return m_formula.GetText(); }
+    const CGMTMFormula& GetFormulaObject() const { return m_formula; }
     CGMTMAxis* GetAxis(std::vector<double>& proportions) const;
     CGMTMAxis* GetAxis() const { return m_axis; }
     int IsInactive() const { return m_inactive; }
     int HasConflict() const { return m_conflict; }
     void SetConflict() { m_conflict = 1; }
+    int GetLineOffset() const { return m_lineOffset; }
+    void SetLineOffset(int offset);
+    int GetExtraValue() const { return m_extraValue; }
 
     // Setters that change what the placement reads rebuild the pattern's point records.
     void Set(CGDPoint* a, CGDPoint* b, CGPPrimitive* curve, std::string formula);
+    void SetEndElement(CGPPrimitive* element) { m_endElement = element; }
     void SetAxis(CGMTMAxis* axis, std::vector<double> proportions);
     void SetInactive(int inactive);
+
+    // The current value of the measured distance in the size: |dy| (type 1)
+    // or |dx| (type 2) in the work area, the straight distance (type 4); 0
+    // without both points or for another type.
+    int MeasureLength(int size) const;
 
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
     int RefersTo(const CGDPPrimitive* element) const override;
+    int RefersToElement(const CGPPrimitive* element) const override;
     void MarkRefsUsed() override;
     void LinkRefs() override;
+    int Read(CArchive& ar) override;
+    int Write(CArchive& ar) override;
+    void CopyFrom(const CGMTMPrimitive& source) override;
+    void ResolveReferences() override;
+    // Passes over a dimension record after its kind; 0 when it is cut short.
+    static int SkipRead(CArchive& ar);
 
 private:
+    struct Stored {
+        int start = -1, element = -1, end = -1, endElement = -1, axis = -1;
+    };
+    // The references as numbers of this pattern (the kept numbers while unresolved).
+    Stored GetStored() const;
     void Rebuild();
 
     int m_type;
     CGDPoint* m_a = nullptr;
     CGDPoint* m_b = nullptr;
     CGPPrimitive* m_curve = nullptr;
-    std::string m_formula;
+    CGPPrimitive* m_endElement = nullptr;
+    CGMTMFormula m_formula;
     CGMTMAxis* m_axis = nullptr;
     std::vector<double> m_proportions;   // per size
     int m_inactive = 0;
+    int m_lineOffset = 0;
+    int m_extraValue = 100;   // stored with the dimension, read by nothing
     int m_conflict = 0;
+    Stored m_stored;
+    bool m_resolved = true;
 };
+
+using CGMTMDimension = CGMTMRule;

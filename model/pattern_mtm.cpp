@@ -112,9 +112,10 @@ void CGPattern::RebuildMTMRecords() {
     std::vector<CGMTMAxis*> axes;
     std::vector<CGMTMRule*> rules, curveRules;
     for (const auto& m : m_mtm) {
-        if (m->GetKind() == kMTMAxis) axes.push_back(static_cast<CGMTMAxis*>(m.get()));
-        if (m->GetKind() != kMTMRule) continue;
-        auto* rule = static_cast<CGMTMRule*>(m.get());
+        // A kind code does not vouch for the class: a registered stand-in may share it.
+        if (auto* axis = dynamic_cast<CGMTMAxis*>(m.get())) axes.push_back(axis);
+        auto* rule = dynamic_cast<CGMTMRule*>(m.get());
+        if (!rule) continue;
         if (rule->GetType() == kMTMAlongCurve) curveRules.push_back(rule);
         CGDPoint *a = nullptr, *b = nullptr;
         rule->GetPoints(a, b);
@@ -125,8 +126,9 @@ void CGPattern::RebuildMTMRecords() {
     CollectMTMPoints(fixed, marked);
 
     for (CGMTMAxis* axis : axes) {
-        std::vector<CGDPoint*> onAxis, second;
-        axis->GetPointLists(onAxis, second);
+        std::vector<CGDPoint*> onAxis;
+        std::vector<CGPPrimitive*> elements;
+        axis->GetLists(onAxis, elements);
         for (CGDPoint* p : onAxis) {
             if (!p || !axis->GetOrigin() || Has(marked, p)) continue;
             CGMTMPointRecord* r = MTMRecordOf(p);
@@ -190,8 +192,9 @@ int CGPattern::CollectMTMRulesAt(const std::vector<CGDPoint*>& points, std::vect
     for (CGDPoint* p : points)
         std::erase_if(axes, [&](CGMTMAxis* axis) {
             if (!axis->RefersTo(p)) return false;
-            std::vector<CGDPoint*> onAxis, second;
-            axis->GetPointLists(onAxis, second);
+            std::vector<CGDPoint*> onAxis;
+            std::vector<CGPPrimitive*> elements;
+            axis->GetLists(onAxis, elements);
             for (CGDPoint* q : onAxis) AddOnce(tested, q);
             return true;
         });
@@ -261,9 +264,8 @@ int CGPattern::ApplyMTMRule(CGMTMRule* rule, std::vector<CGDPoint*>& points) {
         Side side{p, p};
         const int kind = AnchorAxisKind(type);
         for (const auto& m : m_mtm) {
-            if (!kind || m->GetKind() != kMTMAxis) continue;
-            auto* axis = static_cast<CGMTMAxis*>(m.get());
-            if (axis->GetDirectionKind() == kind && axis->RefersTo(p) && axis->GetOrigin()) {
+            auto* axis = kind ? dynamic_cast<CGMTMAxis*>(m.get()) : nullptr;
+            if (axis && axis->GetDirectionKind() == kind && axis->RefersTo(p) && axis->GetOrigin()) {
                 side.anchor = axis->GetOrigin();
                 side.axis = axis;
                 break;
@@ -316,9 +318,8 @@ int CGPattern::ApplyMTMAxisRule(CGMTMRule* rule, std::vector<CGDPoint*>& points)
     auto anchorOf = [&](CGDPoint* q) {
         const int kind = AnchorAxisKind(type);
         for (const auto& m : m_mtm) {
-            if (!kind || m->GetKind() != kMTMAxis) continue;
-            auto* ax = static_cast<CGMTMAxis*>(m.get());
-            if (ax->GetDirectionKind() == kind && ax->RefersTo(q) && ax->GetOrigin()) return ax->GetOrigin();
+            auto* ax = kind ? dynamic_cast<CGMTMAxis*>(m.get()) : nullptr;
+            if (ax && ax->GetDirectionKind() == kind && ax->RefersTo(q) && ax->GetOrigin()) return ax->GetOrigin();
         }
         return q;
     };

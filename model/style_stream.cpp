@@ -310,6 +310,7 @@ int CGStyle::ReadPatternList(CArchive& ar, bool summary) {
 void CGStyle::ResolveAfterPatterns() {
     for (const auto& p : m_patterns) {
         for (int i = 0; i < p->GetElementCount(); ++i) p->GetElementAt(i)->ResolveReferences();
+        for (int i = 0; i < p->GetMTMCount(); ++i) p->GetMTMAt(i)->ResolveReferences();
         p->ResolveLinkedTwin();
     }
     for (const auto& r : m_lengthRecords) r->ResolveAfterRead();

@@ -4,6 +4,7 @@
 // Coordinates are plot units, as ModelToViewXY produces them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/types.h"
@@ -32,6 +33,27 @@ public:
     // escapement in tenths of a degree. A device without text writes none.
     virtual void SetFont(const LOGFONT& /*font*/) {}
     virtual void TextOut(int /*x*/, int /*y*/, const std::string& /*text*/) {}
+    // Nonzero when the driver writes texts with the program's stroke fonts
+    // (it has no font of its own); callers then fit a text's plotted width
+    // to the box they measured on screen.
+    virtual int UsesStrokeFont() const { return 0; }
+    // Extent of a text in the plot's stroke font at the height (plot units,
+    // sign ignored): the widest line and the line count times the height, in
+    // the units of the height. lineCount (may be null) receives the number
+    // of lines. Without a driver's font metrics a character is taken as half
+    // the height wide, a character beyond ASCII as the full height.
+    virtual CSize GetTextExtent(const std::string& text, int height, int* lineCount = nullptr) const;
+
+    // A 32-bit ARGB bitmap plotted into the quadrilateral of the four corners
+    // (plot units): corner 1 at the image's top left, corner 2 bottom left,
+    // corner 3 top right, corner 4 bottom right. With transparent set, pixels
+    // of the key colour are left out. Rows run from the top, stride bytes
+    // apart, each pixel blue, green, red, alpha; the caller keeps them valid
+    // during the call. A driver without raster output plots nothing.
+    virtual void DrawBitmap(const CPoint& /*corner1*/, const CPoint& /*corner2*/, const CPoint& /*corner3*/,
+                            const CPoint& /*corner4*/, bool /*transparent*/, COLORREF /*keyColour*/,
+                            int /*width*/, int /*height*/, int /*stride*/, int /*pixelFormat*/,
+                            const std::uint8_t* /*rows*/) {}
 
     // The closed polyline: Polyline through the points and back to the first.
     // The caller's array is not changed; no points give Polyline with none.

@@ -49,7 +49,9 @@ CGPAssistantLine::CGPAssistantLine(CGPattern* pattern, CGDPPrimitive* designCurv
       m_aEndNotch(GetSizeCount()),
       m_aViewValid(GetSizeCount(), 0),
       m_aViewLine(GetSizeCount()),
-      m_aViewMirrorLine(GetSizeCount()) {}
+      m_aViewMirrorLine(GetSizeCount()),
+      m_aViewLines(GetSizeCount()),
+      m_aViewMirrorLines(GetSizeCount()) {}
 
 void CGPAssistantLine::SetDesignCurve(CGDPPrimitive* curve) {
     m_pDesignCurve = curve;
@@ -118,6 +120,8 @@ void CGPAssistantLine::InsertSize(int index) {
     InsertSizeCopy(m_aEndNotch, index, CGPShapePoints());
     InsertSizeCopy(m_aViewLine, index, CDPointList());
     InsertSizeCopy(m_aViewMirrorLine, index, CDPointList());
+    InsertSizeCopy(m_aViewLines, index, std::vector<CDPointList>());
+    InsertSizeCopy(m_aViewMirrorLines, index, std::vector<CDPointList>());
     InsertSizeCopy(m_aViewValid, index, 0);
     m_aViewValid[std::clamp(index, 0, static_cast<int>(m_aViewValid.size()) - 1)] = 0;
 }
@@ -128,6 +132,8 @@ void CGPAssistantLine::RemoveSize(int index) {
     RemoveSizeEntry(m_aEndNotch, index);
     RemoveSizeEntry(m_aViewLine, index);
     RemoveSizeEntry(m_aViewMirrorLine, index);
+    RemoveSizeEntry(m_aViewLines, index);
+    RemoveSizeEntry(m_aViewMirrorLines, index);
     RemoveSizeEntry(m_aViewValid, index);
 }
 

@@ -12,6 +12,10 @@
 #include "model/piece_element.h"
 #include "platform/drawing_context.h"
 
+class CGDCurve;
+class CGDCtrlPoint;
+class CGGradeDataLabel;
+
 // Line kinds: drawn with the pen, cut, or output only in the cutting pass.
 enum : int { kAssistPenLine = 0, kAssistCutLine = 1, kAssistCutPassLine = 2 };
 
@@ -86,10 +90,37 @@ public:
     // The notch whose base is where the line, walked from its first point,
     // meets the border and which points along the line into the piece.
     // The line comes back extended to the crossing when it started inside.
+    // The control point of the structure curve nearest to p within the
+    // tolerance, among the kinds the view shows and the caller asks for
+    // (grade points, other points); a later one wins only when strictly
+    // nearer.
+    int FindNearestCtrlPoint(int size, CPoint p, double tolerance, CGDCtrlPoint*& point, double& distance,
+                             int withGrade, int withNonGrade);
+    // The grade data label of the curve's control points nearest to p
+    // within the tolerance, whether or not the view shows labels.
+    int FindNearestGradeLabel(int size, CPoint p, double tolerance, CGGradeDataLabel*& label, double& distance);
+
     static bool FindStartNotch(CPointList& line, const CPointList& border, int unitsPerMM, int depth, int width,
                                CGPShapePoints& out);
 
 private:
+    // The design curve as a structure curve; null for any other kind.
+    CGDCurve* StructureCurve() const;
+    // Whether the view shows the control point: a grade point while grade
+    // points are shown, any other while the others are.
+    static bool CtrlPointShown(const CGDCtrlPoint& point);
+    void DrawCtrlPointMarks(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                            double scale, int ox, int oy) const;
+    // The rectangle of the curve's grade data labels turned and shifted as
+    // CalcPlacedRect places the line; empty without labels.
+    CRect GradeLabelsRect(int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) const;
+    // Each grade data label of the curve plots itself: in the base size,
+    // while the view shows labels, outside a cutting pass.
+    void PlotGradeLabels(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
+                         int oy) const;
+    // The separate pieces of a multi-line pen style (dashes, circles,
+    // motifs) in the size; empty for any other style.
+    std::vector<CPointList> MultiLinePieces(int size) const;
     bool Fresh(int size);
     int UnitsPerMM() const;
     int PenWidth() const;
@@ -127,4 +158,7 @@ private:
     std::vector<int> m_aViewValid;
     std::vector<CDPointList> m_aViewLine;
     std::vector<CDPointList> m_aViewMirrorLine;
+    // The pieces of a multi-line pen style in view pixels, likewise.
+    std::vector<std::vector<CDPointList>> m_aViewLines;
+    std::vector<std::vector<CDPointList>> m_aViewMirrorLines;
 };

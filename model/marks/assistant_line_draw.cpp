@@ -23,6 +23,7 @@
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "model/structure/design_curve.h"
 #include "output/plot_dc.h"
 #include "output/plot_helpers.h"
 
@@ -80,9 +81,11 @@ bool IsMultiLinePen(int style) { return style >= 128 && style <= 130; }
 
 }  // namespace
 
-// The structure curve's own pen width is not known through the structure
-// element interface; lines are output one unit wide.
-int CGPAssistantLine::PenWidth() const { return 1; }
+// The structure curve's pen width; other design curves are one unit wide.
+int CGPAssistantLine::PenWidth() const {
+    const CGDCurve* curve = StructureCurve();
+    return curve ? curve->GetLineWidth() : 1;
+}
 
 bool CGPAssistantLine::IsVisible() const {
     const CModelSettings& s = ModelSettings();
@@ -94,7 +97,12 @@ CRect CGPAssistantLine::CalcPlacedRect(int size, int cx, int cy, double sinA, do
     if (!IsVisible() || !GetDesignPoints(size, line)) return {};
     RotatePointList(line, cx, cy, sinA, cosA, line);
     OffsetPointList(line, -shiftX, -shiftY, line);
-    return GetPolylineRect(line);
+    CRect rect = GetPolylineRect(line);
+    if (CurveSettings().showGradeNotes) {
+        const CRect labels = GradeLabelsRect(cx, cy, sinA, cosA, shiftX, shiftY);
+        if (!labels.IsRectEmpty()) rect.UnionRect(rect, labels);
+    }
+    return rect;
 }
 
 // ---- Picking ----
@@ -104,8 +112,15 @@ bool CGPAssistantLine::HitTestDistance(int size, CPoint p, double tolerance, voi
     CRect rect = m_rects[size];
     rect.NormalizeRect();
     rect.InflateRect(RoundToInt(tolerance), RoundToInt(tolerance));
+    if (!rect.PtInRect(p)) return false;
+    if (const CGDCurve* curve = StructureCurve()) {
+        CGDCtrlPoint* cp = nullptr;
+        if (!curve->FindCtrlPointNear(p, tolerance, size, cp, distance) || !cp) return false;
+        detail = cp->designPoint;
+        return true;
+    }
     CGDPPrimitive* point = nullptr;
-    if (!rect.PtInRect(p) || !NearestStructurePoint(*m_pDesignCurve, size, p, tolerance, point, distance)) return false;
+    if (!NearestStructurePoint(*m_pDesignCurve, size, p, tolerance, point, distance)) return false;
     detail = point;
     return true;
 }
@@ -133,8 +148,31 @@ bool CGPAssistantLine::HitTest(int size, CPoint p, double tolerance, int& detail
 
 bool CGPAssistantLine::FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point,
                                         CGPPrimitive*& element, double& distance) {
-    if (!m_pDesignCurve || !NearestStructurePoint(*m_pDesignCurve, size, p, tolerance, point, distance)) return false;
+    if (!m_pDesignCurve) return false;
+    const CGDCurve* curve = StructureCurve();
+    if (!curve) {
+        if (!NearestStructurePoint(*m_pDesignCurve, size, p, tolerance, point, distance)) return false;
+        element = this;
+        return true;
+    }
+    // Corners are always found; other points as the view shows them.
+    CtrlPointList points;
+    curve->GetCtrlPoints(points);
+    const CGDCtrlPoint* best = nullptr;
+    double best2 = std::numeric_limits<double>::max();
+    for (const CGDCtrlPoint* cp : points) {
+        if (!cp || !cp->designPoint || (cp->kind != 1 && !CtrlPointShown(*cp))) continue;
+        const CPoint q = cp->designPoint->GetPosition(size);
+        const double dx = double(q.x) - p.x, dy = double(q.y) - p.y;
+        if (dx * dx + dy * dy < best2) {
+            best2 = dx * dx + dy * dy;
+            best = cp;
+        }
+    }
+    if (!best || std::sqrt(best2) > tolerance) return false;
+    point = best->designPoint;
     element = this;
+    distance = std::sqrt(best2);
     return true;
 }
 
@@ -185,14 +223,26 @@ void CGPAssistantLine::UpdateViewCache(int size, int cx, int cy, double sinA, do
     GetDesignPoints(size, line);
     const CPlacementTurn turn{cx, cy, sinA, cosA};
     ModelToViewRotatedList(line, scale, ox, oy, turn, m_aViewLine[size]);
+    const std::vector<CPointList> pieces = MultiLinePieces(size);
+    auto mapPieces = [&](const std::vector<CPointList>& in, std::vector<CDPointList>& out) {
+        out.assign(in.size(), {});
+        for (size_t i = 0; i < in.size(); ++i) ModelToViewRotatedList(in[i], scale, ox, oy, turn, out[i]);
+    };
+    mapPieces(pieces, m_aViewLines[size]);
     m_aViewMirrorLine[size].clear();
+    m_aViewMirrorLines[size].clear();
     CGDPoint *a1 = nullptr, *a2 = nullptr;
     const CGPattern* p = GetPattern();
     if (!p || !p->IsSymmetric() || p->IsUnfolded()) return;
     p->GetSymmetryAxis(a1, a2);
+    if (!a1 || !a2) return;
+    const CPoint q1 = a1->GetPosition(size), q2 = a2->GetPosition(size);
     CPointList mirrored;
-    MirrorPointListAboutLine(line, a1->GetPosition(size), a2->GetPosition(size), mirrored);
+    MirrorPointListAboutLine(line, q1, q2, mirrored);
     ModelToViewRotatedList(mirrored, scale, ox, oy, turn, m_aViewMirrorLine[size]);
+    std::vector<CPointList> mirroredPieces(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) MirrorPointListAboutLine(pieces[i], q1, q2, mirroredPieces[i]);
+    mapPieces(mirroredPieces, m_aViewMirrorLines[size]);
 }
 
 void CGPAssistantLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
@@ -208,11 +258,19 @@ void CGPAssistantLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
     const int pen = m_pDesignCurve->GetLineStyle();
     UpdateViewCache(size, cx, cy, sinA, cosA, scale, ox, oy);
     const float width = static_cast<float>(PenWidth()) + CurveSettings().extraLineWidth;
-    for (const CDPointList* line : {&m_aViewLine[size], &m_aViewMirrorLine[size]}) {
-        if (line->empty()) continue;
-        DrawPolyline(dc, *line, IsMultiLinePen(pen) ? PS_SOLID : pen, width, colour);
-        DrawKindGlyph(dc, RoundToInt(line->front().x), RoundToInt(line->front().y), m_nKind, colour);
+    const std::pair<const CDPointList*, const std::vector<CDPointList>*> figures[] = {
+        {&m_aViewLine[size], &m_aViewLines[size]}, {&m_aViewMirrorLine[size], &m_aViewMirrorLines[size]}};
+    for (const auto& [line, pieces] : figures) {
+        // A dashed, circle-chain or motif style draws its pieces solid.
+        if (IsMultiLinePen(pen) && !pieces->empty()) {
+            for (const CDPointList& piece : *pieces) DrawPolyline(dc, piece, PS_SOLID, width, colour);
+        } else if (!line->empty()) {
+            DrawPolyline(dc, *line, IsMultiLinePen(pen) ? PS_SOLID : pen, width, colour);
+        }
+        if (!line->empty())
+            DrawKindGlyph(dc, RoundToInt(line->front().x), RoundToInt(line->front().y), m_nKind, colour);
     }
+    DrawCtrlPointMarks(dc, cx, cy, sinA, cosA, size, colour, scale, ox, oy);
 }
 
 // ---- Plotting ----
@@ -260,17 +318,31 @@ void CGPAssistantLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double c
     else if (m_nKind == kAssistCutPassLine && s.plotPass == 1) plot->SetPenClipMode(1, lineType, width, dash);
     else return;
     plot->SetPenColor(1, colour);
-    CPointList line;
-    GetDesignPoints(size, line);
-    RotatePointList(line, cx, cy, sinA, cosA, line);
-    PlotPointList(plot, line, scale, ox, oy);
-    const CGPattern* p = GetPattern();
-    if (!p || !p->IsSymmetric() || p->IsUnfolded()) return;
-    CGDPoint *a1 = nullptr, *a2 = nullptr;
-    p->GetSymmetryAxis(a1, a2);
-    CPoint q1 = a1->GetPosition(size), q2 = a2->GetPosition(size);
-    RotatePoint(q1, cx, cy, sinA, cosA);
-    RotatePoint(q2, cx, cy, sinA, cosA);
-    MirrorPointListAboutLine(line, q1, q2, line);
-    PlotPointList(plot, line, scale, ox, oy);
+    // A dashed, circle-chain or motif style plots its pieces, each as a line
+    // of its own; any other style the one polyline.
+    std::vector<CPointList> lines;
+    if (IsMultiLinePen(pen)) {
+        for (CPointList& piece : MultiLinePieces(size))
+            if (piece.size() >= 2) lines.push_back(std::move(piece));
+    } else {
+        GetDesignPoints(size, lines.emplace_back());
+    }
+    for (CPointList& line : lines) {
+        RotatePointList(line, cx, cy, sinA, cosA, line);
+        PlotPointList(plot, line, scale, ox, oy);
+    }
+    if (const CGPattern* p = GetPattern(); p && p->IsSymmetric() && !p->IsUnfolded()) {
+        CGDPoint *a1 = nullptr, *a2 = nullptr;
+        p->GetSymmetryAxis(a1, a2);
+        if (a1 && a2) {
+            CPoint q1 = a1->GetPosition(size), q2 = a2->GetPosition(size);
+            RotatePoint(q1, cx, cy, sinA, cosA);
+            RotatePoint(q2, cx, cy, sinA, cosA);
+            for (CPointList& line : lines) {
+                MirrorPointListAboutLine(line, q1, q2, line);
+                PlotPointList(plot, line, scale, ox, oy);
+            }
+        }
+    }
+    PlotGradeLabels(plot, cx, cy, sinA, cosA, size, scale, ox, oy);
 }

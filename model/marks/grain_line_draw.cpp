@@ -5,6 +5,7 @@
 #include "geometry/draw_primitives.h"
 #include "geometry/mark_primitives.h"
 #include "geometry/point_transforms.h"
+#include "geometry/polylines.h"
 #include "geometry/text_extents.h"
 #include "geometry/units.h"
 #include "geometry/view_mapping.h"
@@ -93,6 +94,23 @@ void CGPGrainLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, double co
     }
 }
 
+namespace {
+
+// The scale a label is plotted at. A stroke-font plotter writes texts wider
+// or narrower than the screen font the box was measured in, so the text is
+// stretched until its plotted width fills the box; other plotters keep the
+// layout's scale. A text the plotter measures as empty keeps it too.
+double PlottedLabelScale(const CPlotDC& plot, const CGrainLabel& label, int height) {
+    if (!plot.UsesStrokeFont()) return label.scale;
+    const CSize extent = plot.GetTextExtent(label.text, RoundToInt(height * label.scale));
+    double boxWidth = 0;
+    DistanceD(label.origin, label.widthEnd, boxWidth);
+    if (extent.cx <= 0 || !(boxWidth > 0)) return label.scale;
+    return label.scale * boxWidth / extent.cx;
+}
+
+}  // namespace
+
 void CGPGrainLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
                         double scale, int ox, int oy) {
     if (!plot || !ValidSize(size)) return;
@@ -122,9 +140,10 @@ void CGPGrainLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA,
     const int h = RoundToInt(u * base.lfHeight / 10000.0), w = RoundToInt(u * base.lfWidth / 10000.0);
     for (const CGrainLabel* l : {&m_label1[size], &m_label2[size]}) {
         pen();
+        const double k = PlottedLabelScale(*plot, *l, h);
         LOGFONT font = base;
-        font.lfHeight = RoundToInt(h * l->scale / scale);
-        font.lfWidth = RoundToInt(w * l->scale / scale);
+        font.lfHeight = RoundToInt(h * k / scale);
+        font.lfWidth = RoundToInt(w * k / scale);
         font.lfEscapement = RoundToInt(-(GetPattern()->GetRotationAngle() + angle) / kPi * 1800);
         plot->SetFont(font);
         const int lines = CountTextLines(l->text);

@@ -12,6 +12,7 @@
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "output/plot_dc.h"
 #include "platform/archive.h"
 #include "platform/drawing_context.h"
 
@@ -192,6 +193,22 @@ void CGPPicture::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA
     // The quadrilateral holds corners 1, 3, 4, 2.
     dc->DrawImage(d(view[0]), d(view[1]), d(view[3]), m_pImage->width, m_pImage->height, m_pImage->Stride(),
                   m_pImage->pixels.data(), m_bTransparent != 0, m_clrKey);
+}
+
+void CGPPicture::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF, double scale,
+                      int ox, int oy) {
+    if (!plot || !m_pImage || !m_pImage->IsValid() || !ValidSize(size) || scale <= 0) return;
+    CPointList quad;
+    if (!GetQuad(size, quad)) return;
+    // The quadrilateral holds corners 1, 3, 4, 2; a picture folded flat on
+    // either side has no area to plot.
+    if (quad[0] == quad[1] || quad[0] == quad[3]) return;
+    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    CPoint plotted[4];
+    for (int i = 0; i < 4; ++i) plotted[i] = ModelToViewRotatedPt(quad[i], scale, ox, oy, turn);
+    const COLORREF key = m_bTransparent ? m_clrKey : 0;
+    plot->DrawBitmap(plotted[0], plotted[3], plotted[1], plotted[2], m_bTransparent != 0, key, m_pImage->width,
+                     m_pImage->height, m_pImage->Stride(), kPixelFormat32bppARGB, m_pImage->pixels.data());
 }
 
 int CGPPicture::Read(CArchive& ar) {

@@ -49,6 +49,8 @@ public:
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
               int ox, int oy) override;
+    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
+              int ox, int oy) override;
     int Read(CArchive& ar) override;
     int WriteRecord(int size, CArchive& ar, int mirrored) override;
     int Write(CArchive& ar) override;

@@ -106,6 +106,17 @@ public:
                               double& distance) const;
     // Length of the curve between two of its design points.
     int GetPartBetween(int size, const CGDPPrimitive* a, const CGDPPrimitive* b, bool forward);
+    // The whole polyline's length with its closing segment, and the length
+    // of the part from a to the point (x, y).
+    void GetPartToPoint(int size, const CGDPPrimitive* a, int x, int y, bool forward, int& curveLength,
+                        int& partLength);
+    // Whether point 2 lies ahead of point 1 along the curve: on a closed curve
+    // when the forward way is not the longer one. Points farther than 5 units
+    // from the polyline give false.
+    bool IsForwardOrder(int size, int x1, int y1, int x2, int y2);
+    // Whether point 2 lies on the way from point 1 to point 3 (on a plain
+    // open curve: whether point 1 comes before point 3).
+    bool IsBetweenOrder(int size, int x1, int y1, int x2, int y2, int x3, int y3);
     // Where p lies on the polyline of the size within the tolerance: its
     // foot, and the positions of the control points before it, at it (or
     // kNoCtrlPos) and after it. The list is not changed.
@@ -158,6 +169,11 @@ public:
 private:
     int ReadBody(CArchive& ar, int version);
     CPoint PositionOf(const CGDPoint* point, int size) const;
+    // The part of the size's polyline from p1 to p2 (the whole polyline when
+    // whole is set on an open curve); the two points when none is found.
+    CPointList PartTo(int size, CPoint p1, CPoint p2, bool forward, bool whole);
+    // a is the design point that both ends of an open curve share.
+    bool IsSharedEnd(const CGDPPrimitive* a) const;
     void ResizeCaches();
     void CalcPieces(int size, const CPointList& polyline);
     void MakeViewCache(int size, double scale, CPoint origin);

@@ -25,6 +25,39 @@ double Squared(CPoint a, CPoint b) {
     return dx * dx + dy * dy;
 }
 
+// The polyline of one size measured along its length, so that points found
+// on it can be ordered by how far from its start they lie. A closed curve's
+// polyline is closed with its first point.
+struct LengthTrack {
+    CPointList points;
+    std::vector<double> from;   // length from the start to each vertex
+    double total = 0;
+
+    LengthTrack(CPointList list, bool closed) : points(std::move(list)) {
+        if (closed && points.size() > 1 && points.back() != points.front()) points.push_back(points.front());
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i) total += std::hypot(double(points[i].x) - points[i - 1].x, double(points[i].y) - points[i - 1].y);
+            from.push_back(total);
+        }
+    }
+    // The distance along the polyline of p, found within 5 units; false
+    // when p is not on it.
+    bool Locate(CPoint p, double& at) const {
+        CPoint foot;
+        double distance = 0;
+        int start = -1;
+        if (!FindPointOnPolyline(points, 5.0, p, &foot, &distance, &start, nullptr, nullptr) || start < 0)
+            return false;
+        const CPoint v = points[start];
+        at = from[start] + std::hypot(double(foot.x) - v.x, double(foot.y) - v.y);
+        return true;
+    }
+    bool EndsMeet() const { return points.size() > 1 && points.front() == points.back(); }
+    // Whether a located place is the shared end of a polyline whose ends meet.
+    bool AtEnd(double at) const { return at <= 0.0 || at >= total; }
+    double Forward(double a, double b) const { return b >= a ? b - a : total - a + b; }
+};
+
 }  // namespace
 
 bool CGDCurve::FindCtrlPointNear(CPoint p, double tolerance, int size, CGDCtrlPoint*& point, double& distance) const {
@@ -66,26 +99,46 @@ bool CGDCurve::FindTangentPointNear(CPoint p, double tolerance, int size, CGDPPr
     return true;
 }
 
-int CGDCurve::GetPartBetween(int size, const CGDPPrimitive* a, const CGDPPrimitive* b, bool forward) {
-    const auto* pa = dynamic_cast<const CGDPoint*>(a);
-    const auto* pb = dynamic_cast<const CGDPoint*>(b);
-    if (!pa || !pb) return 0;
-    const CPoint p1 = pa->GetPosition(size), p2 = pb->GetPosition(size);
+CPointList CGDCurve::PartTo(int size, CPoint p1, CPoint p2, bool forward, bool whole) {
     CPointList points, part;
     CalcPoints(size, points);
     const int upm = UnitsPerMM(*this);
-    const bool sharedEnds = !m_closed && GetCtrlPointCount() > 1 &&
-                            m_ctrlPoints.front()->designPoint == m_ctrlPoints.back()->designPoint;
     if (m_closed) {
         if (forward) GetClosedOutlinePartFwd(upm, points, p1, p2, part);
         else GetClosedOutlinePartBack(upm, points, p1, p2, part);
-    } else if (sharedEnds && a == b && a == m_ctrlPoints.front()->designPoint) {
+    } else if (whole) {
         part = points;
     } else {
         GetPolylinePart(upm, points, p1, p2, part);
     }
     if (part.empty()) part = {p1, p2};
-    return PolylineLength(part);
+    return part;
+}
+
+bool CGDCurve::IsSharedEnd(const CGDPPrimitive* a) const {
+    return !m_closed && GetCtrlPointCount() > 1 && a &&
+           m_ctrlPoints.front()->designPoint == m_ctrlPoints.back()->designPoint &&
+           a == m_ctrlPoints.front()->designPoint;
+}
+
+int CGDCurve::GetPartBetween(int size, const CGDPPrimitive* a, const CGDPPrimitive* b, bool forward) {
+    const auto* pa = dynamic_cast<const CGDPoint*>(a);
+    const auto* pb = dynamic_cast<const CGDPoint*>(b);
+    if (!pa || !pb) return 0;
+    return PolylineLength(PartTo(size, pa->GetPosition(size), pb->GetPosition(size), forward, a == b && IsSharedEnd(a)));
+}
+
+void CGDCurve::GetPartToPoint(int size, const CGDPPrimitive* a, int x, int y, bool forward, int& curveLength,
+                              int& partLength) {
+    curveLength = partLength = 0;
+    const auto* pa = dynamic_cast<const CGDPoint*>(a);
+    if (!pa) return;
+    const CPoint p1 = pa->GetPosition(size), p2(x, y);
+    CPointList points;
+    CalcPoints(size, points);
+    // The closing segment counts even on an open curve.
+    curveLength = ClosedPolylineLength(points);
+    partLength = PolylineLength(PartTo(size, p1, p2, forward, p1 == p2 && IsSharedEnd(a)));
 }
 
 bool CGDCurve::FindCtrlPointsAround(int size, double tolerance, CPoint p, CPoint& foot, double& distance,
@@ -236,4 +289,43 @@ bool CGDCurve::FindNearestSegment(int size, CPoint p, double tolerance, CGDCtrlP
     before = segment.front();
     after = segment.size() > 1 ? segment[1] : segment.front();
     return true;
+}
+
+bool CGDCurve::IsForwardOrder(int size, int x1, int y1, int x2, int y2) {
+    CPointList points;
+    CalcPoints(size, points);
+    const LengthTrack track(points, m_closed != 0);
+    double s1 = 0, s2 = 0;
+    if (!track.Locate({x1, y1}, s1) || !track.Locate({x2, y2}, s2)) return false;
+    if (m_closed) return track.Forward(s1, s2) <= track.total - track.Forward(s1, s2);
+    if (track.EndsMeet()) {
+        const bool end1 = track.AtEnd(s1), end2 = track.AtEnd(s2);
+        if (end1 && end2) return true;
+        if (end1) return s2 <= track.total - s2;
+        if (end2) return track.total - s1 <= s1;
+    }
+    return s1 <= s2;
+}
+
+bool CGDCurve::IsBetweenOrder(int size, int x1, int y1, int x2, int y2, int x3, int y3) {
+    CPointList points;
+    CalcPoints(size, points);
+    const LengthTrack track(points, m_closed != 0);
+    double s1 = 0, s2 = 0, s3 = 0;
+    if (!track.Locate({x1, y1}, s1) || !track.Locate({x2, y2}, s2) || !track.Locate({x3, y3}, s3)) return false;
+    const CPoint p1(x1, y1), p2(x2, y2), p3(x3, y3);
+    if (m_closed) {
+        const double forward = track.Forward(s1, s3);
+        const bool shorterForward = forward <= track.total - forward;
+        if (p2 == p1) return shorterForward;
+        if (p2 == p3) return !shorterForward;
+        return track.Forward(s1, s2) < forward;
+    }
+    if (track.EndsMeet() && (track.AtEnd(s1) || track.AtEnd(s3))) {
+        // Walking on from point 1 over the shared end until point 3.
+        const double from1 = track.AtEnd(s1) ? 0.0 : s1;
+        const double to3 = track.AtEnd(s3) ? track.total : s3;
+        return s2 >= from1 && s2 < to3;
+    }
+    return s1 < s3;
 }

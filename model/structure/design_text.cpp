@@ -5,6 +5,7 @@
 
 #include "geometry/mark_primitives.h"
 #include "geometry/point_in_outline.h"
+#include "geometry/point_transforms.h"
 #include "geometry/text_extents.h"
 #include "geometry/units.h"
 #include "model/model_state.h"
@@ -76,21 +77,45 @@ void CGDText::DrawPlaced(int, CDrawContext* dc, const CPlacementTurn&, COLORREF 
     DrawRotatedText(dc, m_anchor.x, m_anchor.y, m_font, m_text, colour, scale, origin.x, origin.y);
 }
 
-void CGDText::PlotAt(int, CPlotDC* plot, double scale, CPoint origin) {
-    if (!plot || scale <= 0) return;
-    const int lines = CountTextLines(m_text);
-    // The plotter writes line by line from the anchor downwards along the
-    // text's own direction; each line is one font height further on.
-    const double a = m_font.lfEscapement / 1800.0 * 3.14159265359;
-    const double height = std::abs(double(m_font.lfHeight));
+CSize CGDText::MeasureLevel(int* lineCount) const {
+    const CGStyle* style = GetStyle();
+    const double upm = style ? style->GetUnitsPerMM() : 100;
+    // One device unit of the measuring context stands for a tenth of a millimetre.
     LOGFONT font = m_font;
-    font.lfHeight = RoundToInt(m_font.lfHeight / scale);
-    font.lfWidth = RoundToInt(m_font.lfWidth / scale);
+    font.lfHeight = RoundToInt(m_font.lfHeight / upm * 10);
+    font.lfWidth = RoundToInt(m_font.lfWidth / upm * 10);
+    font.lfEscapement = 0;
+    CDrawContext& dc = ScreenDrawContext();
+    CSelectObject<LOGFONT> select(dc, font);
+    return GetMultilineTextExtent(dc, m_text, lineCount);
+}
+
+void CGDText::PlotAt(int, CPlotDC* plot, double scale, CPoint origin) {
+    if (!plot || !(scale > 0)) return;
+    int lines = 0;
+    const CSize screen = MeasureLevel(&lines);
+    const int hp = std::abs(RoundToInt(m_font.lfHeight / scale));
+    const CSize plotted = plot->GetTextExtent(m_text, hp);
+    // The plotter's font may run wider than the screen's: its height shrinks
+    // until the text is no wider than the box it has on the drawing.
+    double k = 1.0;
+    if (screen.cx > 0 && screen.cy > 0 && plotted.cy > 0) {
+        const double onScreen = double(screen.cx) / screen.cy, onPlot = double(plotted.cx) / plotted.cy;
+        if (onScreen < onPlot) k = onPlot / onScreen;
+    }
+    // The lines follow each other along the text's own downward direction.
+    const double a = -m_font.lfEscapement / 1800.0 * 3.14159265359;
+    CPoint top(m_anchor.x, m_anchor.y + RoundToInt(scale * plotted.cy));
+    RotatePoint(top, m_anchor.x, m_anchor.y, std::sin(a), std::cos(a));
+    LOGFONT font = m_font;
+    font.lfHeight = RoundToInt(m_font.lfHeight / scale / k);
+    font.lfWidth = RoundToInt(m_font.lfWidth / scale / k);
     plot->SetFont(font);
     plot->SetPen(1, 0, 0.35, 3.0);
+    const double stepX = lines < 1 ? 0.0 : double(top.x - m_anchor.x) / lines;
+    const double stepY = lines < 1 ? 0.0 : double(top.y - m_anchor.y) / lines;
     for (int i = 0; i < lines; ++i) {
-        const double d = i * height;
-        const CPoint at(m_anchor.x + RoundToInt(d * std::sin(a)), m_anchor.y + RoundToInt(d * std::cos(a)));
+        const CPoint at(m_anchor.x + RoundToInt(i * stepX), m_anchor.y + RoundToInt(i * stepY));
         const CPoint q = ModelToViewPt(at, scale, origin);
         plot->TextOut(q.x, q.y, GetTextLine(m_text, i));
     }

@@ -24,6 +24,9 @@ public:
     // Measures the text with the font scaled to tenths of a millimetre and
     // rebuilds the box about the anchor.
     void UpdateLayout();
+    // The text's extent unturned in the measuring context, the font scaled
+    // so that one device unit is a tenth of a millimetre, and its line count.
+    CSize MeasureLevel(int* lineCount) const;
 
     bool ContainsPoint(int x, int y) override;
     CRect GetBoundRect(int size) override;

@@ -247,3 +247,65 @@ TEST(MarksGrainLine, ReferencesAndClones) {
     g.grain->InsertSize(0);
     EXPECT_TRUE(g.grain->IsModified(0));
 }
+
+namespace {
+
+// A stroke-font plotter whose characters are as wide as they are high, much
+// wider than the screen font the label boxes are measured in.
+struct SquareStrokePlot : CRecordingPlotDC {
+    SquareStrokePlot() { strokeFont = 1; }
+    CSize GetTextExtent(const std::string& text, int height, int* lineCount) const override {
+        if (lineCount) *lineCount = 1;
+        return {static_cast<int>(text.size()) * height, height};
+    }
+};
+
+}  // namespace
+
+TEST(MarksGrainLine, StrokeFontLabelsAreStretchedToTheirBox) {
+    GrainFixture g;
+    MarkSettings().grainLineText1 = "ABCDEF";
+    MarkSettings().grainLineText2 = "";
+    g.grain->SetModified(-1);
+    const CGrainLabel label = g.Label(0, 1);
+    ASSERT_EQ(label.text, "ABCDEF");
+    const double boxWidth = std::hypot(label.widthEnd.x - label.origin.x, label.widthEnd.y - label.origin.y);
+    ASSERT_GT(boxWidth, 0.0);
+
+    CRecordingPlotDC ownFont;
+    g.grain->Plot(&ownFont, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    SquareStrokePlot stroke;
+    g.grain->Plot(&stroke, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    ASSERT_FALSE(ownFont.texts.empty());
+    ASSERT_FALSE(stroke.texts.empty());
+    const LOGFONT& own = ownFont.texts[0].font;
+    const LOGFONT& fitted = stroke.texts[0].font;
+    // The plotted width (six square characters) fills the box to a rounding.
+    EXPECT_NEAR(6.0 * fitted.lfHeight, boxWidth, 6.0);
+    // The plotter with its own font keeps the layout's scale, and the stretch
+    // changes the width in the same proportion as the height.
+    EXPECT_NE(own.lfHeight, fitted.lfHeight);
+    if (own.lfWidth != 0) {
+        EXPECT_NEAR(double(fitted.lfWidth) / own.lfWidth, double(fitted.lfHeight) / own.lfHeight, 0.05);
+    }
+    EXPECT_EQ(stroke.texts[0].p, ownFont.texts[0].p);
+}
+
+TEST(MarksGrainLine, ALabelMeasuredAsNothingKeepsItsScale) {
+    // A stroke font without the label's characters measures it 0 wide.
+    struct BlankStrokePlot : CRecordingPlotDC {
+        BlankStrokePlot() { strokeFont = 1; }
+        CSize GetTextExtent(const std::string&, int height, int*) const override { return {0, height}; }
+    };
+    GrainFixture g;
+    CRecordingPlotDC ownFont;
+    g.grain->Plot(&ownFont, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    BlankStrokePlot blank;
+    g.grain->Plot(&blank, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    ASSERT_EQ(blank.texts.size(), ownFont.texts.size());
+    ASSERT_FALSE(blank.texts.empty());
+    for (size_t i = 0; i < blank.texts.size(); ++i) {
+        EXPECT_EQ(blank.texts[i].font.lfHeight, ownFont.texts[i].font.lfHeight) << blank.texts[i].text;
+        EXPECT_EQ(blank.texts[i].font.lfWidth, ownFont.texts[i].font.lfWidth) << blank.texts[i].text;
+    }
+}

@@ -6,7 +6,9 @@
 
 #include "marks_hole_text_fixture.h"
 #include "model/marks/picture.h"
+#include "geometry/view_mapping.h"
 #include "platform/recording_draw_context.h"
+#include "tests/output/recording_plot_dc.h"
 #include "platform/zip_memory.h"
 
 namespace {
@@ -285,4 +287,50 @@ TEST(MarksPicture, CopiesOwnTheirImageAndPoints) {
     int w = 0, h = 0;
     picture->GetNativeSize(w, h);
     EXPECT_EQ(w, 760);
+}
+
+TEST(MarksPicture, PlotSendsTheBitmapIntoItsCorners) {
+    PicturePiece piece;
+    auto* picture = piece.AddPicture(SmallImage());
+    CRecordingPlotDC plot;
+    // Turned a quarter about the origin, then halved: (x, y) -> (-y, x) / 2 + (100, 50).
+    picture->Plot(&plot, 0, 0, 1.0, 0.0, 0, 0, 2.0, 100, 50);
+    ASSERT_EQ(plot.bitmaps.size(), 1u);
+    const auto& b = plot.bitmaps[0];
+    CPoint expected[4];
+    const CPlacementTurn turn{0, 0, 1.0, 0.0};
+    int i = 0;
+    for (CGDPoint* c : {piece.c1, piece.c2, piece.c3, piece.c4})
+        expected[i++] = ModelToViewRotatedPt(c->GetPosition(0), 2.0, 100, 50, turn);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(b.corners[k], expected[k]) << "corner " << k + 1;
+    EXPECT_NE(b.corners[1], b.corners[2]);   // bottom left and top right are not mixed up
+    EXPECT_TRUE(b.transparent);
+    EXPECT_EQ(b.key, 0x00FF00u);
+    EXPECT_EQ(std::vector<int>({b.width, b.height, b.stride, b.format}),
+              std::vector<int>({3, 2, 12, kPixelFormat32bppARGB}));
+    EXPECT_EQ(b.rows, SmallImage()->pixels);
+
+    // An opaque picture passes black as its key colour.
+    picture->SetTransparent(0);
+    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    ASSERT_EQ(plot.bitmaps.size(), 2u);
+    EXPECT_FALSE(plot.bitmaps[1].transparent);
+    EXPECT_EQ(plot.bitmaps[1].key, 0u);
+    EXPECT_EQ(plot.bitmaps[1].corners[3], CPoint(3000, 2000));
+}
+
+TEST(MarksPicture, NothingIsPlottedWithoutAreaOrImage) {
+    PicturePiece piece;
+    auto* picture = piece.AddPicture(SmallImage());
+    CRecordingPlotDC plot;
+    picture->SetCorners(piece.c1, piece.c2, piece.c1, piece.c4);   // corner 3 on corner 1
+    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->SetCorners(piece.c1, piece.c1, piece.c3, piece.c4);   // corner 2 on corner 1
+    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->SetCorners(piece.c1, piece.c2, piece.c3, nullptr);
+    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->SetCorners(piece.c1, piece.c2, piece.c3, piece.c4);
+    picture->SetImage(nullptr);
+    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    EXPECT_TRUE(plot.bitmaps.empty());
 }

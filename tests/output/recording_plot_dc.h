@@ -3,6 +3,7 @@
 
 #include "output/plot_dc.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,16 @@ public:
     };
     std::vector<Text> texts;
     LOGFONT font;
+    struct Bitmap {
+        CPoint corners[4];
+        bool transparent;
+        COLORREF key;
+        int width, height, stride, format;
+        std::vector<std::uint8_t> rows;   // copied, stride * height bytes
+    };
+    std::vector<Bitmap> bitmaps;
+    // Answer of UsesStrokeFont: a stroke-font plotter when set.
+    int strokeFont = 0;
 
     void DoMoveTo(int x, int y) override { strokes.push_back({true, {x, y}}); }
     void DoLineTo(int x, int y) override { strokes.push_back({false, {x, y}}); }
@@ -38,6 +49,13 @@ public:
     }
     void SetFont(const LOGFONT& f) override { font = f; }
     void TextOut(int x, int y, const std::string& text) override { texts.push_back({{x, y}, text, font}); }
+    int UsesStrokeFont() const override { return strokeFont; }
+    void DrawBitmap(const CPoint& c1, const CPoint& c2, const CPoint& c3, const CPoint& c4, bool transparent,
+                    COLORREF key, int width, int height, int stride, int format, const std::uint8_t* rows) override {
+        Bitmap b{{c1, c2, c3, c4}, transparent, key, width, height, stride, format, {}};
+        if (rows && stride > 0 && height > 0) b.rows.assign(rows, rows + static_cast<std::size_t>(stride) * height);
+        bitmaps.push_back(std::move(b));
+    }
     void SetPenColor(int pen, COLORREF colour) override {
         pens.push_back("pen " + std::to_string(pen) + " colour " + std::to_string(colour));
     }
