@@ -30,6 +30,8 @@ public:
     const std::vector<CPoint>& GetLine(int size);
     // Both ends of the size's line; (0x7FFFFFFF, 0x7FFFFFFF) twice without one.
     void GetEnds(int size, CPoint& start, CPoint& end);
+    int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance) override;
+    CRect GetPlacedRect(int size, CPoint centre, double sine, double cosine, CPoint offset) override;
 
     void InsertSize(int index) override;
     void RemoveSize(int index) override;

@@ -38,6 +38,16 @@ public:
     virtual void RemoveSize(int index);
     // Recomputes the geometry of one size.
     virtual void Recalc(int /*size*/) {}
+    // Whether point lies within tolerance of the size's geometry: nearest
+    // and distance tell where; without a hit nearest is (0, 0) and distance
+    // the largest double.
+    virtual int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance);
+    // The bounds of the size's geometry turned about centre by the placement
+    // angle and moved back by offset; empty without geometry.
+    virtual CRect GetPlacedRect(int /*size*/, CPoint /*centre*/, double /*sine*/, double /*cosine*/,
+                                CPoint /*offset*/) {
+        return CRect();
+    }
     virtual int RefersTo(const CGDPPrimitive* /*element*/) const { return 0; }
     virtual int RefersToElement(const CGPPrimitive* /*element*/) const { return 0; }
     virtual void MarkRefsUsed() {}
@@ -61,6 +71,12 @@ public:
     int GetSizeCount() const { return static_cast<int>(m_stale.size()); }
 
 protected:
+    // The first of the polylines (of two points or more) that point lies
+    // on within tolerance, as HitTest reports it.
+    static int HitPolylines(const std::vector<const CPointList*>& lists, CPoint point, double tolerance,
+                            CPoint& nearest, double& distance);
+    // The bounds of the points turned about centre and moved back by offset.
+    static CRect PlacedRect(const CPointList& points, CPoint centre, double sine, double cosine, CPoint offset);
     // The pattern's design element at a stored id (null for -1 or an id out
     // of range) and a design element's id (-1 for null or a stranger).
     CGDPoint* PointAt(int id) const;

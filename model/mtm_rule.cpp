@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "geometry/polylines.h"
 #include "geometry/units.h"
 #include "model/mtm_axis.h"
 #include "model/pattern.h"
@@ -13,7 +14,7 @@
 #include "platform/archive.h"
 
 CGMTMRule::CGMTMRule(int type, CGPattern* pattern)
-    : CGMTMPrimitive(pattern), m_type(type), m_proportions(GetSizeCount(), 0.0) {
+    : CGMTMPrimitive(pattern), m_type(type), m_proportions(GetSizeCount(), 0.0), m_lines(GetSizeCount()) {
     m_formula.SetStyle(GetStyle());
 }
 
@@ -57,6 +58,10 @@ void CGMTMRule::SetLineOffset(int offset) {
 int CGMTMRule::MeasureLength(int size) const {
     const CGPattern* pattern = GetPattern();
     if (!pattern || !m_a || !m_b) return 0;
+    if (m_type == kMTMAlongCurve) {
+        CPointList part;
+        return GetCurvePart(size, part) ? PolylineLength(part) : 0;
+    }
     const CPoint a = pattern->PatternToModel(m_a->GetPosition(size));
     const CPoint b = pattern->PatternToModel(m_b->GetPosition(size));
     const double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
@@ -71,11 +76,13 @@ int CGMTMRule::MeasureLength(int size) const {
 void CGMTMRule::InsertSize(int index) {
     CGMTMPrimitive::InsertSize(index);
     mtm::InsertSizeEntry(m_proportions, index, 0.0);
+    mtm::InsertSizeEntry(m_lines, index);
 }
 
 void CGMTMRule::RemoveSize(int index) {
     CGMTMPrimitive::RemoveSize(index);
     mtm::RemoveSizeEntry(m_proportions, index);
+    mtm::RemoveSizeEntry(m_lines, index);
 }
 
 int CGMTMRule::RefersTo(const CGDPPrimitive* element) const {

@@ -44,9 +44,35 @@ public:
     void SetInactive(int inactive);
 
     // The current value of the measured distance in the size: |dy| (type 1)
-    // or |dx| (type 2) in the work area, the straight distance (type 4); 0
-    // without both points or for another type.
+    // or |dx| (type 2) in the work area, the straight distance (type 4), the
+    // length of the piece curve between the points (type 8); 0 without both
+    // points (or the curve) or for another type.
     int MeasureLength(int size) const;
+    // Every size's MeasureLength, one entry per size of the style.
+    void MeasureAllSizes(std::vector<int>& lengths) const;
+    // How far the point (pattern coordinates) lies from the measured line:
+    // positive on its left, negative on its right, 0 without a line.
+    int MeasureSigned(int size, CPoint point) const;
+    // The part of the piece curve between the two points in the size
+    // (pattern coordinates, forward on a closed curve); false when there is
+    // no such part of two points or more.
+    bool GetCurvePart(int size, CPointList& part) const;
+
+    // The measured path of the size in pattern coordinates: the vertical or
+    // horizontal leg in the work area (types 1, 2), the straight line (4) or
+    // the curve's part (8); empty without it.
+    void GetMeasuredPath(int size, CPointList& path) const;
+    // The dimension line of a size: the measured path beside itself by the
+    // line offset, the arrow heads at its ends (flank, tip, flank) and the
+    // text it shows: the formula, or the measured length without one.
+    struct DimensionLine {
+        CPointList line, startArrow, endArrow;
+        std::string text;
+    };
+    void Recalc(int size) override;
+    const DimensionLine& GetLine(int size);
+    int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance) override;
+    CRect GetPlacedRect(int size, CPoint centre, double sine, double cosine, CPoint offset) override;
 
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
@@ -77,6 +103,7 @@ private:
     CGMTMFormula m_formula;
     CGMTMAxis* m_axis = nullptr;
     std::vector<double> m_proportions;   // per size
+    std::vector<DimensionLine> m_lines;  // per size
     int m_inactive = 0;
     int m_lineOffset = 0;
     int m_extraValue = 100;   // stored with the dimension, read by nothing

@@ -11,6 +11,7 @@
 #include "model/marks/hole_text_common.h"
 #include "model/marks/notch_shape.h"
 #include "model/pattern.h"
+#include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "platform/archive.h"
 
@@ -98,7 +99,15 @@ void CGPAssistantLine::GetEndNotches(int& atStart, int& atEnd, int& command, int
 
 bool CGPAssistantLine::GetDesignPoints(int size, CPointList& out) {
     out.clear();
-    return m_pDesignCurve && m_pDesignCurve->CalcPoints(size, out);
+    CGDCurve* curve = StructureCurve();
+    if (!curve) return m_pDesignCurve && m_pDesignCurve->CalcPoints(size, out);
+    // A plain curve is computed afresh; a decorated one is read from its
+    // cache, which is its plain polyline too, not the decorated line.
+    int mode = 0, variant = 0, amplitude = 0, pitch = 0;
+    curve->GetOffsetParams(mode, variant, amplitude, pitch);
+    if (mode == 1) return curve->CalcPoints(size, out);
+    curve->GetPoints(size, out);
+    return true;
 }
 
 int CGPAssistantLine::UnitsPerMM() const {

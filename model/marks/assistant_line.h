@@ -114,6 +114,8 @@ private:
     // The rectangle of the curve's grade data labels turned and shifted as
     // CalcPlacedRect places the line; empty without labels.
     CRect GradeLabelsRect(int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) const;
+    // Whether p lies within the tolerance of the size's bounds.
+    bool NearBounds(int size, CPoint p, double tolerance) const;
     // Each grade data label of the curve plots itself: in the base size,
     // while the view shows labels, outside a cutting pass.
     void PlotGradeLabels(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,

@@ -115,11 +115,12 @@ CRect CGPAssistantLine::GradeLabelsRect(int cx, int cy, double sinA, double cosA
 void CGPAssistantLine::PlotGradeLabels(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size,
                                        double scale, int ox, int oy) const {
     const CGDCurve* curve = StructureCurve();
-    const CGStyle* style = GetStyle();
-    // Labels are paper notes of the base size; a cutting pass has no pen for them.
-    if (!curve || !style || !CurveSettings().showGradeNotes || ModelSettings().plotPass == 1 ||
-        size != style->GetBaseSize())
-        return;
+    // A cutting pass has no pen for paper notes; each point decides whether
+    // its label shows in the size.
+    if (!curve || ModelSettings().plotPass == 1) return;
+    CtrlPointList points;
+    curve->GetCtrlPoints(points);
     const CPlacementTurn turn{cx, cy, sinA, cosA};
-    for (CGGradeDataLabel* l : GradeLabels(*curve)) l->Plot(plot, turn, scale, CPoint(ox, oy));
+    for (const CGDCtrlPoint* cp : points)
+        if (cp) cp->PlotLabel(plot, size, turn, scale, CPoint(ox, oy));
 }

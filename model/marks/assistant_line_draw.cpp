@@ -107,12 +107,15 @@ CRect CGPAssistantLine::CalcPlacedRect(int size, int cx, int cy, double sinA, do
 
 // ---- Picking ----
 
-bool CGPAssistantLine::HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) {
-    if (!IsVisible() || !m_pDesignCurve || !Fresh(size)) return false;
+bool CGPAssistantLine::NearBounds(int size, CPoint p, double tolerance) const {
     CRect rect = m_rects[size];
     rect.NormalizeRect();
     rect.InflateRect(RoundToInt(tolerance), RoundToInt(tolerance));
-    if (!rect.PtInRect(p)) return false;
+    return rect.PtInRect(p) != 0;
+}
+
+bool CGPAssistantLine::HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) {
+    if (!IsVisible() || !m_pDesignCurve || !Fresh(size) || !NearBounds(size, p, tolerance)) return false;
     if (const CGDCurve* curve = StructureCurve()) {
         CGDCtrlPoint* cp = nullptr;
         if (!curve->FindCtrlPointNear(p, tolerance, size, cp, distance) || !cp) return false;
@@ -126,23 +129,24 @@ bool CGPAssistantLine::HitTestDistance(int size, CPoint p, double tolerance, voi
 }
 
 bool CGPAssistantLine::HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) {
-    if (!IsVisible() || !m_pDesignCurve || !Fresh(size)) return false;
-    CRect rect = m_rects[size];
-    rect.NormalizeRect();
-    rect.InflateRect(RoundToInt(tolerance), RoundToInt(tolerance));
-    return rect.PtInRect(p) && m_pDesignCurve->HitTest(p, tolerance, size, hit, distance) != 0;
+    if (!IsVisible() || !m_pDesignCurve || !Fresh(size) || !NearBounds(size, p, tolerance)) return false;
+    return m_pDesignCurve->HitTest(p, tolerance, size, hit, distance) != 0;
 }
 
 bool CGPAssistantLine::HitTest(int size, CPoint p, double tolerance, int& detail1, int& detail2, CPoint& hit,
                                double& distance) {
-    if (!HitTestPoint(size, p, tolerance, hit, distance)) return false;
-    // The span hit, as the polyline vertices around it.
-    CPointList line;
-    GetDesignPoints(size, line);
-    int start = -1, vertex = -1, end = -1;
-    FindPointOnPolyline(line, tolerance, p, nullptr, nullptr, &start, &vertex, &end);
-    detail1 = start;
-    detail2 = end;
+    CGDCurve* curve = StructureCurve();
+    if (!curve) {
+        detail1 = detail2 = kNoCtrlPos;
+        return HitTestPoint(size, p, tolerance, hit, distance);
+    }
+    if (!IsVisible() || !Fresh(size) || !NearBounds(size, p, tolerance)) return false;
+    // The span hit, as the positions of the control points around it in the
+    // curve's list; the curve itself is not changed.
+    int before = kNoCtrlPos, at = kNoCtrlPos, after = kNoCtrlPos;
+    if (!curve->FindCtrlPointsAround(size, tolerance, p, hit, distance, before, at, after)) return false;
+    detail1 = before;
+    detail2 = after;
     return true;
 }
 

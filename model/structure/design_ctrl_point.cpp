@@ -4,11 +4,16 @@
 
 #include "geometry/draw_primitives.h"
 #include "geometry/mark_primitives.h"
+#include "geometry/point_transforms.h"
 #include "model/curves/curve_settings.h"
 #include "model/design_element.h"
+#include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/structure/design_curve.h"
+#include "model/structure/structure_settings.h"
 #include "model/style.h"
+#include "model/style_records.h"
+#include "output/plot_helpers.h"
 #include "platform/archive.h"
 
 namespace {
@@ -104,10 +109,30 @@ void CGDCtrlPoint::DrawMark(CDrawContext* dc, int size, const CPlacementTurn& tu
 
 void CGDCtrlPoint::DrawLabel(CDrawContext* dc, int size, const CPlacementTurn& turn, COLORREF colour, double scale,
                              CPoint origin) const {
+    if (LabelShown(size)) gradeLabel->Draw(dc, turn, colour, scale, origin);
+}
+
+bool CGDCtrlPoint::LabelShown(int size) const {
     // Labels show in the base size only, while the view shows them.
     const CGStyle* style = designPoint ? designPoint->GetStyle() : nullptr;
-    if (gradeLabel && CurveSettings().showGradeNotes && style && size == style->GetBaseSize())
-        gradeLabel->Draw(dc, turn, colour, scale, origin);
+    return gradeLabel && CurveSettings().showGradeNotes && style && size == style->GetBaseSize();
+}
+
+void CGDCtrlPoint::PlotLabel(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale,
+                             CPoint origin) const {
+    if (plot && LabelShown(size)) gradeLabel->Plot(plot, turn, scale, origin);
+}
+
+void CGDCtrlPoint::Plot(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale, CPoint origin) const {
+    const CGStyle* style = designPoint ? designPoint->GetStyle() : nullptr;
+    if (!plot || !style || size < 0 || size >= style->GetSizeCount()) return;
+    plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
+    if (const CGSizeItem* item = style->GetSize(size)) plot->SetPenColor(1, item->GetColor());
+    CPoint p = designPoint->GetPosition(size);
+    RotatePoint(p, turn.centreX, turn.centreY, turn.sinA, turn.cosA);
+    const double mark = StructureSettings().plotPointRadius / 10000.0 * style->GetUnitsPerMM();
+    PlotPointMark(plot, p, mark, scale, origin.x, origin.y);
+    PlotLabel(plot, size, turn, scale, origin);
 }
 
 void CGDCtrlPoint::Draw(CDrawContext* dc, int size, const CPlacementTurn& turn, COLORREF colour, double scale,

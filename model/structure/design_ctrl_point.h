@@ -12,6 +12,7 @@
 
 class CGDCurve;
 class CGDPoint;
+class CPlotDC;
 struct CPlacementTurn;
 
 // Exchanges the two sides of an attachment record (the sides before and
@@ -46,6 +47,13 @@ public:
     // The hollow marker tools use to show a picked point.
     void Draw(CDrawContext* dc, int size, const CPlacementTurn& turn, COLORREF colour, double scale,
               CPoint origin) const;
+    // The point's mark on paper in the colour of the size, then its label.
+    void Plot(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale, CPoint origin) const;
+    // The grade label on paper: only in the base size while labels are shown.
+    void PlotLabel(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale, CPoint origin) const;
+    // Whether the point's label shows in the size: it has one, labels are
+    // switched on, and the size is the base size.
+    bool LabelShown(int size) const;
 
     // The record inside a curve record, with its version gates; 0 when the
     // stream fails or holds an attachment kind without a layout.

@@ -48,6 +48,11 @@ public:
     int GetLineWidth() const { return m_penWidth; }
     void SetDecoration(int kind, int variant, int amplitude, int pitch);
     void GetDecoration(int& kind, int& variant, int& amplitude, int& pitch) const;
+    // The decoration values as the offset settings of the line: the first
+    // is 1 while the curve is its own plain polyline, computed afresh.
+    void GetOffsetParams(int& mode, int& variant, int& amplitude, int& pitch) const {
+        GetDecoration(mode, variant, amplitude, pitch);
+    }
     void SetPieceParams(int length, int spacing);
     void GetPieceParams(int& length, int& spacing) const;
     void SetParamRecord(const CGDCurveParam& param);
@@ -61,6 +66,9 @@ public:
     // counter-clockwise in model terms (positive signed area).
     bool HasPositiveArea();
     void GetDecoratedPoints(int size, CPointList& out);
+    // The cached plain polyline of the size, brought up to date when stale;
+    // a decorated line still runs along it.
+    void GetPoints(int size, CPointList& out) { CalcPoints(size, out); }
     // The separate pieces of pen styles 128 to 130, recomputed when stale.
     void GetPieces(int size, std::vector<CPointList>& out);
     void GetCachedPieces(int size, std::vector<CPointList>& out) const;

@@ -8,7 +8,9 @@
 #include "geometry/units.h"
 #include "model/design_element.h"
 #include "model/mtm_primitive.h"
+#include "model/mtm_rule.h"
 #include "model/pattern.h"
+#include "model/structure/mtm_curve_fit.h"
 #include "model/structure/mtm_formula.h"
 #include "model/style.h"
 
@@ -104,6 +106,28 @@ private:
 
 namespace {
 
+// Rule D: the along-a-curve dimension between the rule's reference and the
+// point gives the length of its curve between them. The curve slides the
+// point along when no other rule placed it, and bulges between its ends
+// when one did.
+void AlongCurve(CGDPoint& point, const CGMTMPointRecord& record, CGPattern& pattern, int size) {
+    const CGMTMComponent& d = record.d;
+    if (!d.IsSet()) return;
+    for (int i = 0; i < pattern.GetMTMCount(); ++i) {
+        CGMTMPrimitive* p = pattern.GetMTMAt(i);
+        if (!p || p->GetKind() != kMTMDimension) continue;
+        const auto* rule = static_cast<const CGMTMDimension*>(p);
+        CGDPoint *start = nullptr, *end = nullptr;
+        rule->GetPoints(start, end);
+        const bool ends = (start == d.reference && end == &point) || (start == &point && end == d.reference);
+        if (rule->GetType() != kMTMAlongCurve || !ends || rule->GetRefs() != d.curve) continue;
+        const bool placed = record.a.IsSet() || record.b.IsSet() || record.c.IsSet();
+        FitCurveLength(point, size, d.curve, start, end, Evaluate(d, pattern.GetStyle(), size),
+                       placed ? CurveFit::Bulging : CurveFit::Sliding);
+        return;
+    }
+}
+
 // The references are brought up to date first, as reading a driven point's
 // position would; a reference already on the way (a cycle of records)
 // gives its stored position.
@@ -112,14 +136,15 @@ CPoint Recalc(CGDPoint& point, int size, std::vector<const CGDPoint*>& onTheWay)
     CGPattern* pattern = point.GetOwnerPattern();
     if (!record || !pattern || record->mark || size < 0 || size >= point.GetSizeCount()) return point.GetPosition(size);
     onTheWay.push_back(&point);
-    for (const CGMTMComponent* c : {&record->a, &record->b, &record->c}) {
+    for (const CGMTMComponent* c : {&record->a, &record->b, &record->c, &record->d}) {
         CGDPoint* r = c->reference;
         if (r && r->GetMTMRecord() && std::find(onTheWay.begin(), onTheWay.end(), r) == onTheWay.end())
             Recalc(*r, size, onTheWay);
     }
     const CPoint at = PointRecalc(point, *record, *pattern, size).Run();
     point.SetPosition(size, at);
-    return at;
+    AlongCurve(point, *record, *pattern, size);
+    return point.GetPosition(size);
 }
 
 }  // namespace

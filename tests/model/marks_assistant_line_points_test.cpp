@@ -227,3 +227,85 @@ TEST(MarksAssistantLinePoints, ShownGradeLabelsWidenThePlacedRectangle) {
     const CRect lineOnly = piece.line->CalcPlacedRect(0, 0, 0, 0.0, 1.0, 100, 0);
     EXPECT_EQ(lineOnly, CRect(900, 1000, 2901, 1001));
 }
+
+TEST(MarksAssistantLinePoints, HitReportsTheControlPointsAroundTheSpan) {
+    struct Case {
+        const char* name;
+        CPoint p;
+        double tolerance;
+        bool hits;
+        int before, after;   // positions in the curve's control-point list
+        CPoint foot;
+        double distance;
+    } cases[] = {
+        {"long span", {2000, 1005}, 10, true, 1, 2, {2000, 1000}, 5},
+        {"short span", {1050, 998}, 10, true, 0, 1, {1050, 1000}, 2},
+        {"at the tolerance", {2000, 1010}, 10, true, 1, 2, {2000, 1000}, 10},
+        {"beyond the tolerance", {2000, 1011}, 10, false, 0, 0, {}, 0},
+        {"outside the line's bounds", {5000, 1000}, 10, false, 0, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        CurveLinePiece piece;
+        int d1 = -7, d2 = -7;
+        CPoint hit;
+        double d = -1;
+        ASSERT_EQ(piece.line->HitTest(0, c.p, c.tolerance, d1, d2, hit, d), c.hits) << c.name;
+        if (!c.hits) continue;
+        EXPECT_EQ(d1, c.before) << c.name;
+        EXPECT_EQ(d2, c.after) << c.name;
+        EXPECT_EQ(hit, c.foot) << c.name;
+        EXPECT_DOUBLE_EQ(d, c.distance) << c.name;
+    }
+    // The polyline has many more vertices than the curve has control points:
+    // a span of a curved stretch still names its control points.
+    CurveLinePiece curved({1, 2, 1});
+    curved.Cp(1)->designPoint->SetPosition(-1, 2000, 1500);
+    curved.curve->SetModified(-1);
+    curved.line->SetModified(-1);
+    CPointList polyline;
+    curved.curve->CalcPoints(0, polyline);
+    ASSERT_GT(polyline.size(), 3u);
+    const CPoint onSecondHalf = polyline[polyline.size() * 3 / 4];
+    int d1 = -7, d2 = -7;
+    CPoint hit;
+    double d = -1;
+    ASSERT_TRUE(curved.line->HitTest(0, onSecondHalf, 5, d1, d2, hit, d));
+    EXPECT_EQ(d1, 1);
+    EXPECT_EQ(d2, 2);
+    EXPECT_EQ(curved.curve->GetCtrlPointCount(), 3);   // the curve is not changed
+    // A hidden line is not hit.
+    ModelSettings().showAssistantLines = 0;
+    EXPECT_FALSE(curved.line->HitTest(0, onSecondHalf, 5, d1, d2, hit, d));
+}
+
+TEST(MarksAssistantLinePoints, DecoratedCurveShowsItsPlainPolyline) {
+    // Without and with a decoration (a wave 100 high): the line's bounds and
+    // its plotted polyline follow the curve's plain polyline, not the wave.
+    for (int kind : {1, 2}) {
+        CurveLinePiece piece;
+        piece.curve->SetDecoration(kind, 1, 100, 200);
+        piece.line->SetModified(-1);
+        int mode = 0, variant = 0, amplitude = 0, pitch = 0;
+        piece.curve->GetOffsetParams(mode, variant, amplitude, pitch);
+        EXPECT_EQ(mode, kind);
+        EXPECT_EQ(amplitude, 100);
+        CPointList plain, decorated, cached;
+        piece.curve->CalcPoints(0, plain);
+        piece.curve->GetDecoratedPoints(0, decorated);
+        piece.curve->GetPoints(0, cached);
+        EXPECT_EQ(cached, plain) << kind;
+        if (kind != 1) {
+            ASSERT_NE(decorated, plain);
+        }
+
+        CPointList shown;
+        ASSERT_TRUE(piece.line->GetDesignPoints(0, shown));
+        EXPECT_EQ(shown, plain) << kind;
+        CurveSettings().showGradeNotes = 0;
+        EXPECT_EQ(piece.line->CalcPlacedRect(0, 0, 0, 0.0, 1.0, 0, 0), CRect(1000, 1000, 3001, 1001)) << kind;
+        CRecordingPlotDC plot;
+        piece.line->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, 0, 0);
+        ASSERT_FALSE(plot.polylines.empty());
+        EXPECT_EQ(plot.polylines.front(), plain) << kind;
+    }
+}
