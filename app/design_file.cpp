@@ -1,5 +1,7 @@
 #include "app/design_file.h"
 
+#include <new>
+#include <stdexcept>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -124,6 +126,11 @@ CDesignSaveResult SaveDesignFile(const fs::path& target, const std::function<voi
         } catch (const CArchiveException& e) {
             const int savedErrno = errno;
             return Failure(temp, LoadString(kIdsSaveFailedPrefix) + LoadString(CauseStringId(e.cause(), savedErrno)));
+        } catch (const std::bad_alloc&) {
+            // Memory ran out while the stream was built: the old file stays.
+            return Failure(temp, LoadString(kIdsSaveFailedPrefix) + LoadString(kIdsArchiveGeneric));
+        } catch (const std::length_error&) {
+            return Failure(temp, LoadString(kIdsSaveFailedPrefix) + LoadString(kIdsArchiveGeneric));
         }
     }
     if (!SyncFile(temp)) return Failure(temp, CannotWrite(target));

@@ -35,6 +35,7 @@ int LeadingNumber(const std::string& text) {
 
 CRestoreIndex ReadRestoreIndex(const fs::path& file) {
     CRestoreIndex index;
+    RemoveStaleSettingsTemporaries(file);
     CArchive ar(file, CArchive::load);
     if (!ar.IsOpen()) return index;
     try {

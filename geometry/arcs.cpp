@@ -29,7 +29,7 @@ CPoint OnCircle(CPoint c, double r, double a) {
     return CPoint(RoundToInt(c.x + r * std::cos(a)), RoundToInt(c.y + r * std::sin(a)));
 }
 CPoint OnCircleOffset(CPoint c, double r, double a) {
-    return CPoint(c.x + RoundToInt(r * std::cos(a)), c.y + RoundToInt(r * std::sin(a)));
+    return CPoint(SatAdd(c.x, RoundToInt(r * std::cos(a))), SatAdd(c.y, RoundToInt(r * std::sin(a))));
 }
 
 double Radius(CPoint c, CPoint p) { return geometry_detail::Hypot(double(p.x) - c.x, double(p.y) - c.y); }

@@ -61,7 +61,7 @@ CRect GetPointListRect(const CPointList& list) {
         maxX = std::max(maxX, p.x);
         maxY = std::max(maxY, p.y);
     }
-    return CRect(minX, minY, maxX + 1, maxY + 1);
+    return CRect(minX, minY, SatAdd(maxX, 1), SatAdd(maxY, 1));
 }
 
 CRect GetPolylineRect(const CPointList& list) { return GetPointListRect(list); }

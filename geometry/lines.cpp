@@ -129,8 +129,8 @@ void FootOnLineThrough(int x, int y, CPoint p1, CPoint p2, CPoint& out) {
 void MirrorPointXY(int x, int y, double a, double b, double c, int& outX, int& outY) {
     int fx, fy;
     FootOnLine(x, y, a, b, c, fx, fy);
-    outX = 2 * fx - x;
-    outY = 2 * fy - y;
+    outX = SaturateInt(2 * std::int64_t(fx) - x);
+    outY = SaturateInt(2 * std::int64_t(fy) - y);
 }
 
 CPoint MirrorPoint(int x, int y, double a, double b, double c) {

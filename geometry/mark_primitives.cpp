@@ -69,7 +69,7 @@ void DrawDotAtView(CDrawContext& dc, CPoint v, CDPoint exact, COLORREF colour, i
     if (dc.GetKind() != DrawKind::Smooth) {
         CSelectObject<CBrush> brush(dc, CBrush{BS_SOLID, colour});
         CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 1.0f, colour});
-        dc.Ellipse(CRect(v.x - r, v.y - r, v.x + r + 1, v.y + r + 1));
+        dc.Ellipse(CRect(SatSub(v.x, r), SatSub(v.y, r), SatAdd(v.x, r + 1), SatAdd(v.y, r + 1)));
         return;
     }
     if (r <= 3) {

@@ -20,8 +20,8 @@ void TransformList(const CPointList& in, CPointList& out, Fn fn) {
 void RotatePointXY(int x, int y, int cx, int cy, double sinA, double cosA, int& outX, int& outY) {
     const double dx = double(x) - cx;
     const double dy = double(y) - cy;
-    outX = cx + RoundToInt(dx * cosA - dy * sinA);
-    outY = cy + RoundToInt(dx * sinA + dy * cosA);
+    outX = SatAdd(cx, RoundToInt(dx * cosA - dy * sinA));
+    outY = SatAdd(cy, RoundToInt(dx * sinA + dy * cosA));
 }
 
 void RotatePointD(double x, double y, double cx, double cy, double sinA, double cosA,

@@ -30,13 +30,13 @@ CSize MeasureModelText(const LOGFONT& lf, const std::string& text, double scale)
     CDrawContext& dc = ScreenDrawContext();
     CSelectObject<LOGFONT> select(dc, font);
     CSize size = GetTextExtentEx(dc, text);
-    return {RoundToInt(size.cx * scale), RoundToInt(size.cy * scale)};
+    return {RoundToInt(double(size.cx) * scale), RoundToInt(double(size.cy) * scale)};
 }
 
 // Turns points about origin by the escapement of lf (counter-clockwise on
 // screen, where y points down).
 void TurnByEscapement(const LOGFONT& lf, const CPoint& origin, std::initializer_list<CPoint*> points) {
-    double a = -lf.lfEscapement / 1800.0 * kPi;
+    double a = -double(lf.lfEscapement) / 1800.0 * kPi;
     double s = std::sin(a);
     double c = std::cos(a);
     for (CPoint* p : points) RotatePoint(*p, origin.x, origin.y, s, c);
@@ -48,7 +48,9 @@ CSize GetMultilineTextExtent(CDrawContext& dc, const std::string& text, int* lin
     const int extra = dc.GetTextCharacterExtra();
     int lines = 0;
     bool lineHasText = false;
-    int maxWidth = 0, maxHeight = 0, lineWidth = 0, lineHeight = 0;
+    // Sums of many wide characters are taken in 64 bits; the box is held
+    // at the int range.
+    std::int64_t maxWidth = 0, maxHeight = 0, lineWidth = 0, lineHeight = 0;
     auto endLine = [&] {
         if (extra < lineWidth) lineWidth -= extra;
         maxHeight = std::max(maxHeight, lineHeight);
@@ -69,12 +71,12 @@ CSize GetMultilineTextExtent(CDrawContext& dc, const std::string& text, int* lin
         CSize unit = dc.GetTextExtent(text.substr(i, n));
         i += n;
         lineWidth += unit.cx + extra;
-        lineHeight = std::max(lineHeight, unit.cy);
+        lineHeight = std::max<std::int64_t>(lineHeight, unit.cy);
     }
     if (lineHasText) ++lines;
     endLine();
     if (lineCount) *lineCount = lines;
-    return {maxWidth, maxHeight * lines};
+    return {SaturateInt(maxWidth), SaturateInt(maxHeight * lines)};
 }
 
 CSize GetTextExtentEx(CDrawContext& dc, const std::string& text) {

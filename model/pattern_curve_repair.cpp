@@ -99,6 +99,10 @@ void MergeInto(CGPattern& pattern, CGPCurve* curve, CGPCtrlPoint* keep, CGPCtrlP
     if (own && own != keep->m_pPoint) {
         pattern.ReplaceElementReferences(own, keep->m_pPoint);
         drop->m_pPoint = own;
+    } else if (own) {
+        // Both sit on one structure point: what hangs on that point (notches,
+        // quilts, assistant line ends) stays with the kept control point.
+        drop->m_pPoint = nullptr;
     }
     curve->RemoveCtrlPoint(drop);
 }
@@ -138,9 +142,14 @@ void CGPattern::RepairCurvesAfterRead() {
     if (!m_style) return;
     const double threshold = 0.5 * m_style->GetUnitsPerMM();
     const int base = m_style->GetBaseSize();
-    for (const auto& e : m_elements) {
-        if (e->GetType() != kOutline && e->GetType() != kInnerOutline) continue;
-        auto* curve = dynamic_cast<CGPCurve*>(e.get());
+    // A merge can delete elements (notches at a dropped point): the curves
+    // are collected first and the element list is not walked while it changes.
+    std::vector<CGPPrimitive*> curves;
+    for (const auto& e : m_elements)
+        if (e->GetType() == kOutline || e->GetType() == kInnerOutline) curves.push_back(e.get());
+    for (CGPPrimitive* e : curves) {
+        if (GetElementIndex(e) < 0) continue;
+        auto* curve = dynamic_cast<CGPCurve*>(e);
         // Each merge removes a point, so this ends.
         while (curve && MergeOnePair(*this, curve, base, threshold)) {}
     }

@@ -253,6 +253,8 @@ void CGPattern::AddMissingAlignmentPoints() {
 
 int CGPattern::ReadBody(CArchive& ar) {
     const int version = m_style->GetVersion();
+    // A pattern read alone (the clipboard) keeps to the drawing range too.
+    if (ar.GetPointLimit() == 0) ar.SetPointLimit(kvt::CoordinateLimit(m_style->GetUnitsPerMM()));
     if (!ReadHead(ar, version, m_style->GetSizeCount())) return 0;
     if (!ReadDesignList(ar, version)) return 0;
     if (!ReadPieceList(ar) || !ReadSizeLists(ar) || !ReadGradeRecords(ar)) return 0;

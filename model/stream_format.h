@@ -63,6 +63,17 @@ constexpr int kViewSlots = 5;
 // default alignment span) must still fit an int.
 constexpr int kMaxUnitsPerMM = 1000000;
 
+// Points of a document lie within this many millimetres of the origin
+// (100 m, far beyond any garment); a reader refuses a document with a point
+// outside. At fine units the bound stops at kMaxCoordinate, so that sums and
+// differences of a few coordinates still fit an int.
+constexpr std::int64_t kMaxCoordinateMM = 100000;
+constexpr std::int32_t kMaxCoordinate = 1 << 28;
+inline constexpr std::int32_t CoordinateLimit(int unitsPerMM) {
+    const std::int64_t limit = kMaxCoordinateMM * (unitsPerMM > 0 ? unitsPerMM : 1);
+    return limit < kMaxCoordinate ? static_cast<std::int32_t>(limit) : kMaxCoordinate;
+}
+
 // Every int field of the stream is 32 bits.
 inline constexpr std::int32_t Int(int v) { return static_cast<std::int32_t>(v); }
 

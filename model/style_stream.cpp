@@ -320,14 +320,32 @@ void CGStyle::ReadViewState(CArchive& ar, ReadOutcome& outcome) {
     ar >> m_viewScale >> m_viewOrigin >> m_rulerOrigin;
     for (ViewMemory& m : m_viewMemory) ar >> m.stored >> m.scale >> m.origin >> m.rulerOrigin;
     ar >> outcome.showTempAssistant >> outcome.showAssistant;
+    // Where the view stood is no reason to refuse a document: it is brought
+    // into the drawing range.
+    const std::int32_t limit = kvt::CoordinateLimit(m_unitsPerMM);
+    auto bring = [limit](CPoint& p) {
+        p.x = std::clamp<std::int32_t>(p.x, -limit, limit);
+        p.y = std::clamp<std::int32_t>(p.y, -limit, limit);
+    };
+    bring(m_viewOrigin);
+    bring(m_rulerOrigin);
+    for (ViewMemory& m : m_viewMemory) {
+        bring(m.origin);
+        bring(m.rulerOrigin);
+    }
 }
 
 int CGStyle::ReadInto(CArchive& ar, int& code, bool summary, ReadOutcome& outcome) {
     try {
+        ar.SetPointLimit(0);
         ReadHead(ar, code, summary);
+        // A point beyond the drawing range refuses the document: geometry
+        // that far out only overflows and runs away.
+        ar.SetPointLimit(kvt::CoordinateLimit(m_unitsPerMM));
         ReadDesignList(ar, summary);
         ReadPatternList(ar, summary);
         if (!summary) ResolveAfterPatterns();
+        ar.SetPointLimit(0);
         ReadViewState(ar, outcome);
     } catch (const StreamError& e) {
         code = e.code;

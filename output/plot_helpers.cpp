@@ -16,8 +16,9 @@ std::array<CPoint, 8> MarkTips(CPoint p, double size) {
     const int r = RoundToInt(size);
     const int d = RoundToInt(kDiagonal * size);
     return {{
-        {p.x - r, p.y}, {p.x + r, p.y}, {p.x, p.y - r}, {p.x, p.y + r},
-        {p.x - d, p.y - d}, {p.x + d, p.y + d}, {p.x + d, p.y - d}, {p.x - d, p.y + d},
+        {SatSub(p.x, r), p.y}, {SatAdd(p.x, r), p.y}, {p.x, SatSub(p.y, r)}, {p.x, SatAdd(p.y, r)},
+        {SatSub(p.x, d), SatSub(p.y, d)}, {SatAdd(p.x, d), SatAdd(p.y, d)},
+        {SatAdd(p.x, d), SatSub(p.y, d)}, {SatSub(p.x, d), SatAdd(p.y, d)},
     }};
 }
 

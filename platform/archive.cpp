@@ -400,6 +400,10 @@ CArchive& CArchive::operator>>(CPoint& p) {
     ReadExact(bytes, sizeof bytes);
     p.x = static_cast<std::int32_t>(Get32(bytes));
     p.y = static_cast<std::int32_t>(Get32(bytes + 4));
+    if (m_pointLimit > 0) {
+        const auto outside = [this](std::int32_t v) { return v < -m_pointLimit || v > m_pointLimit; };
+        if (outside(p.x) || outside(p.y)) Throw(CArchiveException::badValue, "point outside the drawing range");
+    }
     return *this;
 }
 
@@ -504,11 +508,16 @@ CArchive& CArchive::operator>>(LOGFONT& f) {
     std::uint8_t bytes[28];
     ReadExact(bytes, sizeof bytes);
     std::string face = LocalToUtf8(CutLocalString(ReadRawString(), kFaceNameBytes));
-    f.lfHeight = static_cast<std::int32_t>(Get32(bytes));
-    f.lfWidth = static_cast<std::int32_t>(Get32(bytes + 4));
-    f.lfEscapement = static_cast<std::int32_t>(Get32(bytes + 8));
-    f.lfOrientation = static_cast<std::int32_t>(Get32(bytes + 12));
-    f.lfWeight = static_cast<std::int32_t>(Get32(bytes + 16));
+    // Sizes, angles and weight are brought into their ranges: a damaged
+    // font must not overflow the layout of its text.
+    auto extent = [](std::uint32_t v) {
+        return std::clamp(static_cast<std::int32_t>(v), -kMaxFontExtent, kMaxFontExtent);
+    };
+    f.lfHeight = extent(Get32(bytes));
+    f.lfWidth = extent(Get32(bytes + 4));
+    f.lfEscapement = static_cast<std::int32_t>(Get32(bytes + 8)) % 3600;
+    f.lfOrientation = static_cast<std::int32_t>(Get32(bytes + 12)) % 3600;
+    f.lfWeight = std::clamp(static_cast<std::int32_t>(Get32(bytes + 16)), 0, 1000);
     f.lfItalic = bytes[20];
     f.lfUnderline = bytes[21];
     f.lfStrikeOut = bytes[22];

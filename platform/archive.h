@@ -32,6 +32,7 @@ public:
         badCount,       // a count or length larger than the bytes left
         badSeek,        // a seek outside the stream
         notOpen,        // the file could not be opened
+        badValue,       // a point read outside the range the reader set
     };
     CArchiveException(Cause cause, const std::string& what) : std::runtime_error(what), m_cause(cause) {}
     Cause cause() const { return m_cause; }
@@ -88,7 +89,11 @@ public:
     // archive string. A face name longer than 31 bytes on the stream is cut
     // at a character boundary when read and when written.
     CArchive& operator<<(const LOGFONT& f);
+    // Reading keeps height and width within ±kMaxFontExtent, escapement
+    // and orientation within one turn (±3599 tenths of a degree) and the
+    // weight within 0..1000.
     CArchive& operator>>(LOGFONT& f);
+    static constexpr std::int32_t kMaxFontExtent = 1 << 28;
 
     // Archive strings without code-page conversion: the stored bytes as they
     // are. A UTF-16 text is handed out in the local code page.
@@ -105,6 +110,11 @@ public:
     // least number of bytes each counted item takes (at least 1). A negative
     // count, or one that cannot fit, throws badCount.
     std::int32_t ReadCount(std::size_t minItemBytes);
+
+    // Points read after this must lie within [-limit, limit] in both
+    // coordinates, else the read throws badValue; 0 (the default) lifts it.
+    void SetPointLimit(std::int32_t limit) { m_pointLimit = limit; }
+    std::int32_t GetPointLimit() const { return m_pointLimit; }
 
     // Position in bytes from the start of the stream. Seek beyond the end
     // throws badSeek.
@@ -135,4 +145,5 @@ private:
 
     std::unique_ptr<Device> m_device;   // null when closed or not opened
     Mode m_mode;
+    std::int32_t m_pointLimit = 0;
 };

@@ -9,6 +9,14 @@
 
 struct CSize;
 
+// Coordinate sums and differences are taken in 64 bits and held at the ends
+// of the int range, so that arithmetic on far points never wraps.
+constexpr int SaturateInt(std::int64_t v) {
+    return v > 2147483647 ? 2147483647 : v < -2147483647 - 1 ? -2147483647 - 1 : static_cast<int>(v);
+}
+constexpr int SatAdd(int a, int b) { return SaturateInt(std::int64_t(a) + b); }
+constexpr int SatSub(int a, int b) { return SaturateInt(std::int64_t(a) - b); }
+
 struct CPoint {
     int x = 0;
     int y = 0;
@@ -16,12 +24,12 @@ struct CPoint {
     constexpr CPoint() = default;
     constexpr CPoint(int x_, int y_) : x(x_), y(y_) {}
 
-    constexpr void Offset(int dx, int dy) { x += dx; y += dy; }
+    constexpr void Offset(int dx, int dy) { x = SatAdd(x, dx); y = SatAdd(y, dy); }
     constexpr void SetPoint(int x_, int y_) { x = x_; y = y_; }
 
-    constexpr CPoint& operator+=(const CPoint& p) { x += p.x; y += p.y; return *this; }
-    constexpr CPoint& operator-=(const CPoint& p) { x -= p.x; y -= p.y; return *this; }
-    constexpr CPoint operator-() const { return {-x, -y}; }
+    constexpr CPoint& operator+=(const CPoint& p) { Offset(p.x, p.y); return *this; }
+    constexpr CPoint& operator-=(const CPoint& p) { x = SatSub(x, p.x); y = SatSub(y, p.y); return *this; }
+    constexpr CPoint operator-() const { return {SatSub(0, x), SatSub(0, y)}; }
     friend constexpr CPoint operator+(CPoint a, const CPoint& b) { return a += b; }
     friend constexpr CPoint operator-(CPoint a, const CPoint& b) { return a -= b; }
     friend constexpr bool operator==(const CPoint&, const CPoint&) = default;
@@ -34,13 +42,13 @@ struct CSize {
     constexpr CSize() = default;
     constexpr CSize(int cx_, int cy_) : cx(cx_), cy(cy_) {}
 
-    friend constexpr CSize operator+(CSize a, const CSize& b) { return {a.cx + b.cx, a.cy + b.cy}; }
-    friend constexpr CSize operator-(CSize a, const CSize& b) { return {a.cx - b.cx, a.cy - b.cy}; }
+    friend constexpr CSize operator+(CSize a, const CSize& b) { return {SatAdd(a.cx, b.cx), SatAdd(a.cy, b.cy)}; }
+    friend constexpr CSize operator-(CSize a, const CSize& b) { return {SatSub(a.cx, b.cx), SatSub(a.cy, b.cy)}; }
     friend constexpr bool operator==(const CSize&, const CSize&) = default;
 };
 
-constexpr CPoint operator+(CPoint p, const CSize& s) { return {p.x + s.cx, p.y + s.cy}; }
-constexpr CPoint operator-(CPoint p, const CSize& s) { return {p.x - s.cx, p.y - s.cy}; }
+constexpr CPoint operator+(CPoint p, const CSize& s) { return {SatAdd(p.x, s.cx), SatAdd(p.y, s.cy)}; }
+constexpr CPoint operator-(CPoint p, const CSize& s) { return {SatSub(p.x, s.cx), SatSub(p.y, s.cy)}; }
 
 // A rectangle whose right and bottom edges lie outside it: a point on them is
 // not in the rectangle, and Width() is right - left.
@@ -55,14 +63,16 @@ struct CRect {
     constexpr CRect(const CPoint& topLeft, const CPoint& bottomRight)
         : left(topLeft.x), top(topLeft.y), right(bottomRight.x), bottom(bottomRight.y) {}
     constexpr CRect(const CPoint& topLeft, const CSize& size)
-        : left(topLeft.x), top(topLeft.y), right(topLeft.x + size.cx), bottom(topLeft.y + size.cy) {}
+        : left(topLeft.x), top(topLeft.y), right(SatAdd(topLeft.x, size.cx)), bottom(SatAdd(topLeft.y, size.cy)) {}
 
-    constexpr int Width() const { return right - left; }
-    constexpr int Height() const { return bottom - top; }
+    constexpr int Width() const { return SatSub(right, left); }
+    constexpr int Height() const { return SatSub(bottom, top); }
     constexpr CSize Size() const { return {Width(), Height()}; }
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr CPoint BottomRight() const { return {right, bottom}; }
-    constexpr CPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    constexpr CPoint CenterPoint() const {
+        return {static_cast<int>((std::int64_t(left) + right) / 2), static_cast<int>((std::int64_t(top) + bottom) / 2)};
+    }
 
     // Empty: no area (width or height zero or negative).
     constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
@@ -78,10 +88,14 @@ struct CRect {
         if (left > right) { int t = left; left = right; right = t; }
         if (top > bottom) { int t = top; top = bottom; bottom = t; }
     }
-    constexpr void InflateRect(int dx, int dy) { left -= dx; top -= dy; right += dx; bottom += dy; }
-    constexpr void InflateRect(int l, int t, int r, int b) { left -= l; top -= t; right += r; bottom += b; }
-    constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
-    constexpr void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    constexpr void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
+    constexpr void InflateRect(int l, int t, int r, int b) {
+        left = SatSub(left, l); top = SatSub(top, t); right = SatAdd(right, r); bottom = SatAdd(bottom, b);
+    }
+    constexpr void DeflateRect(int dx, int dy) { InflateRect(SatSub(0, dx), SatSub(0, dy)); }
+    constexpr void OffsetRect(int dx, int dy) {
+        left = SatAdd(left, dx); right = SatAdd(right, dx); top = SatAdd(top, dy); bottom = SatAdd(bottom, dy);
+    }
     constexpr void OffsetRect(const CPoint& p) { OffsetRect(p.x, p.y); }
 
     // Smallest rectangle holding both; an empty operand is ignored. Returns
@@ -106,7 +120,7 @@ struct CRect {
     constexpr bool EqualRect(const CRect& r) const { return *this == r; }
 
     constexpr CRect& operator+=(const CPoint& p) { OffsetRect(p); return *this; }
-    constexpr CRect& operator-=(const CPoint& p) { OffsetRect(-p.x, -p.y); return *this; }
+    constexpr CRect& operator-=(const CPoint& p) { OffsetRect(SatSub(0, p.x), SatSub(0, p.y)); return *this; }
     constexpr CRect& operator&=(const CRect& r) { IntersectRect(*this, r); return *this; }
     constexpr CRect& operator|=(const CRect& r) { UnionRect(*this, r); return *this; }
     friend constexpr CRect operator&(CRect a, const CRect& b) { return a &= b; }

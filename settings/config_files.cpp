@@ -109,6 +109,10 @@ CConfigPaths DefaultConfigPaths() {
 
 CConfigReport LoadConfig(CConfigValues& values, ISecretStore* secrets, const CConfigPaths& paths) {
     CConfigReport report;
+    // What a writer killed during the last run left behind goes first, also
+    // for the files this start does not read.
+    for (const std::filesystem::path* p : {&paths.config, &paths.display, &paths.theme, &paths.digitizer, &paths.photoInput})
+        if (!p->empty()) RemoveStaleSettingsTemporaries(*p);
     int version = 0;
     const CFileStatus config = ReadConfigFile(paths.config, values, &version);
     report.Add(config);

@@ -1,10 +1,12 @@
 #include "settings/settings_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -37,10 +39,33 @@ bool WriteAllAndSync(int fd, const std::vector<std::uint8_t>& bytes) {
     return ::fsync(fd) == 0;
 }
 
+constexpr const char* kSettingsTempTag = ".tmp-";
+
+fs::path SettingsTempPath(const fs::path& path) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    return folder / (path.filename().string() + kSettingsTempTag + std::to_string(::getpid()));
+}
+
 }  // namespace
+
+void RemoveStaleSettingsTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + kSettingsTempTag;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '\0' || pid == ::getpid()) continue;
+        // The writer that owns it is gone: it died between writing and renaming.
+        std::error_code removeError;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), removeError);
+    }
+}
 
 CFileStatus ReadSettingsFile(const fs::path& path, const std::function<CFileStatus(CArchive&)>& read) {
     std::error_code ec;
+    RemoveStaleSettingsTemporaries(path);
     if (!fs::exists(path, ec)) return {CFileStatus::missing, {}};
     CArchive ar(path, CArchive::load);
     if (!ar.IsOpen())
@@ -69,7 +94,7 @@ CFileStatus WriteSettingsFile(const fs::path& path, const std::function<void(CAr
     std::error_code ec;
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     fs::create_directories(folder, ec);  // a failure shows as the temporary file not opening
-    const fs::path temp = folder / (path.filename().string() + ".tmp-" + std::to_string(::getpid()));
+    const fs::path temp = SettingsTempPath(path);
 
     int fd;
     do {
@@ -91,6 +116,7 @@ CFileStatus WriteSettingsFile(const fs::path& path, const std::function<void(CAr
         fs::remove(temp, ec);
         return NotWritten(path, reason);
     }
+    RemoveStaleSettingsTemporaries(path);
     return CFileStatus::Ok();
 }
 

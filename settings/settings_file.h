@@ -41,6 +41,11 @@ CFileStatus ReadSettingsFile(const std::filesystem::path& path,
 CFileStatus WriteSettingsFile(const std::filesystem::path& path,
                               const std::function<void(CArchive&)>& write);
 
+// Removes the temporary files of `path` that a writer killed between writing
+// and renaming left behind (their process no longer runs). Reading and
+// writing a settings file do this, so the next start clears them.
+void RemoveStaleSettingsTemporaries(const std::filesystem::path& path);
+
 // The settings outcome of several files for the caller to show.
 struct CSettingsReport {
     bool ok = true;                     // false when any file failed

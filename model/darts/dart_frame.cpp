@@ -360,7 +360,7 @@ CPoint OffsetToward(CPoint from, CPoint to, int offset) {
     if (from == to) return from;
     const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
     const double len = std::hypot(dx, dy);
-    return {from.x + RoundToInt(dx / len * offset), from.y + RoundToInt(dy / len * offset)};
+    return {SatAdd(from.x, RoundToInt(dx / len * offset)), SatAdd(from.y, RoundToInt(dy / len * offset))};
 }
 
 CPointList LegFrom(CPointList leg, CPoint start) {

@@ -207,7 +207,7 @@ int CGPButtonHoleShape::GetCircles(std::array<Circle, 4>& out) const {
 CRect CGPButtonHoleShape::GetBoundRect() const {
     CRect rect = GetPolylineRect(CPointList(m_aPoints.begin(), m_aPoints.end()));
     const int l = m_nLength;
-    auto square = [l](CPoint c) { return CRect(c.x - l, c.y - l, c.x + l, c.y + l); };
+    auto square = [l](CPoint c) { return CRect(SatSub(c.x, l), SatSub(c.y, l), SatAdd(c.x, l), SatAdd(c.y, l)); };
     if (m_nKind >= 1 && m_nKind <= 5) rect |= square(m_aPoints[0]);
     if (m_nKind == 5) rect |= square(m_aPoints[3]);
     if (m_nKind == 6) rect.InflateRect(2, 2);

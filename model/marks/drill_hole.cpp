@@ -20,7 +20,7 @@ constexpr int kVersionPerSizeHoles = 106;
 // The square a hole covers; one unit wider than the radius on the right and
 // bottom, as every point rectangle, so that a hole of radius 0 still covers
 // its centre.
-CRect HoleRect(CPoint c, int r) { return {c.x - r, c.y - r, c.x + r + 1, c.y + r + 1}; }
+CRect HoleRect(CPoint c, int r) { return {SatSub(c.x, r), SatSub(c.y, r), SatAdd(c.x, SatAdd(r, 1)), SatAdd(c.y, SatAdd(r, 1))}; }
 
 }  // namespace
 

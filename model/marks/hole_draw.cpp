@@ -59,10 +59,10 @@ CPointList PlotCircle(CPoint centre, int radius) {
 }
 
 void PlotCross(CPlotDC* plot, CPoint p, int k) {
-    plot->DoMoveTo(p.x - k, p.y);
-    plot->DoLineTo(p.x + k, p.y);
-    plot->DoMoveTo(p.x, p.y - k);
-    plot->DoLineTo(p.x, p.y + k);
+    plot->DoMoveTo(SatSub(p.x, k), p.y);
+    plot->DoLineTo(SatAdd(p.x, k), p.y);
+    plot->DoMoveTo(p.x, SatSub(p.y, k));
+    plot->DoLineTo(p.x, SatAdd(p.y, k));
 }
 
 // ---- Button-hole outlines ----
@@ -90,7 +90,7 @@ CPointList ClosedCircle(CPoint centre, CPoint through, double tol) {
 // The eye opposite the button hole's far end: the arc through the two side
 // points and the eye's point at radius w away from `away`.
 CPointList Eye(CPoint centre, CPoint away, CPoint side1, CPoint side2, int w) {
-    const double dx = centre.x - away.x, dy = centre.y - away.y;
+    const double dx = double(centre.x) - away.x, dy = double(centre.y) - away.y;
     const double n = std::max(std::hypot(dx, dy), 1.0);
     const CPoint m = centre + CPoint(RoundToInt(w * dx / n), RoundToInt(w * dy / n));
     CPointList arc;

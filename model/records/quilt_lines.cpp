@@ -190,7 +190,8 @@ void Flatten(CPointList& arc, const CurveFrame& f) {
     for (std::size_t i = 1; i + 1 < arc.size(); ++i) {
         CPoint foot;
         ProjectPointOnLine(f.p1, f.p2, arc[i], foot);
-        arc[i] = {foot.x + RoundToInt((arc[i].x - foot.x) * f.k), foot.y + RoundToInt((arc[i].y - foot.y) * f.k)};
+        arc[i] = {SatAdd(foot.x, RoundToInt((double(arc[i].x) - foot.x) * f.k)),
+                  SatAdd(foot.y, RoundToInt((double(arc[i].y) - foot.y) * f.k))};
     }
 }
 

@@ -1,5 +1,6 @@
 // Decoration curves along a stitch line: loops, zigzag, square wave and
 // scallops, one unit per period.
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/arcs.h"
@@ -12,6 +13,7 @@
 #include "geometry/polylines.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
+#include "model/decoration_limits.h"
 
 namespace {
 constexpr double kPi = 3.14159265359;
@@ -91,41 +93,44 @@ void CGPCurve::BuildDecorationLine(int, int decor, int mode, double period, doub
     out.clear();
     CPointList w = base;
     RemoveDuplicatePoints(w);
-    const int r = RoundToInt(period);
-    if (decor == 0 || r < 1 || height == 0 || w.size() < 2) return;
-    CPointList acc;
-    auto add = [&](const CPointList& unit) {
-        if (mode == 4) acc.insert(acc.begin(), unit.begin(), unit.end());
-        else acc.insert(acc.end(), unit.begin(), unit.end());
-    };
-    CPointList unit;
-    // Every unit moves the start one period on along the base; the guard only
-    // keeps a malformed base from running away.
     double baseLen = 0;
     PolylineLengthD(w, baseLen);
-    for (size_t guard = static_cast<size_t>(baseLen / r) + 2 * w.size() + 4; w.size() >= 2 && guard > 0; --guard) {
-        const CPoint s = w.front();
+    if (!(period > 0) || !std::isfinite(baseLen)) return;
+    period = BoundedDecorationPeriod(period, baseLen);
+    const int r = RoundToInt(period);
+    if (decor == 0 || r < 1 || height == 0 || w.size() < 2) return;
+    // Units in the order they are laid; mode 4 reads them back to front.
+    std::vector<CPointList> units;
+    CPointList unit;
+    // The base from w[head] on is still to cover: the walk moves head on
+    // instead of erasing the front of the list.
+    size_t head = 0;
+    auto left = [&] { return w.size() - head; };
+    // Every unit moves the start one period on along the base; the guard only
+    // keeps a malformed base from running away.
+    for (size_t guard = static_cast<size_t>(baseLen / r) + 2 * w.size() + 4; left() >= 2 && guard > 0; --guard) {
+        const CPoint s = w[head];
         bool found = false;
         CPoint x;
-        while (w.size() >= 2 && !found) {
-            const CPoint a = w[0], b = w[1];
+        while (left() >= 2 && !found) {
+            const CPoint a = w[head], b = w[head + 1];
             CPoint x1, x2;
             const int count = IntersectSegmentCirclePt(a, b, s, r, x1, x2);
-            w.erase(w.begin());
+            ++head;
             if (count >= 1) {
                 x = (count == 2 && Distance(a, x2) < Distance(a, x1)) ? x2 : x1;
                 found = true;
-                if (x != a) w.insert(w.begin(), x);
+                if (x != a) w[--head] = x;
             }
         }
         if (found) {
             BuildDecorationUnit(decor, mode, mode == 4 ? x : s, mode == 4 ? s : x, height, period, unit);
-            add(unit);
+            units.push_back(unit);
             continue;
         }
         const CPoint t = w.back();
         if (Distance(s, t) <= RoundToInt(StyleUnitsPerMM() / 10.0)) break;
-        const CPoint z = At(s, Vec{double(t.x - s.x), double(t.y - s.y)}, period / std::hypot(double(t.x) - s.x, double(t.y) - s.y));
+        const CPoint z = At(s, Vec{double(t.x) - s.x, double(t.y) - s.y}, period / std::hypot(double(t.x) - s.x, double(t.y) - s.y));
         BuildDecorationUnit(decor, mode, mode == 4 ? z : s, mode == 4 ? s : z, height, period, unit);
         // The last unit ends across the end of the base.
         const CPoint perp(t.x - (t.y - s.y), t.y + (t.x - s.x));
@@ -145,9 +150,12 @@ void CGPCurve::BuildDecorationLine(int, int decor, int mode, double period, doub
                 unit = part;
             }
         }
-        add(unit);
+        units.push_back(unit);
         break;
     }
+    if (mode == 4) std::reverse(units.begin(), units.end());
+    CPointList acc;
+    for (const CPointList& u : units) acc.insert(acc.end(), u.begin(), u.end());
     RemoveDuplicatePoints(acc);
     if (acc.size() > 1) out = acc;
 }

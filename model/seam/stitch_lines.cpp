@@ -15,6 +15,7 @@
 #include "geometry/polylines.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
+#include "model/decoration_limits.h"
 
 namespace {
 // Which lines a line-type code draws and which of them are dashed (1).
@@ -79,17 +80,30 @@ void AppendRecord(CCurveLineList& out, int kind, const CPointList& pts, CGPCtrlP
     if (pts.size() >= 2) out.push_back(CCurveLineRec{kind, pts, from, to});
 }
 
-// Replaces the dashed records built since first by pieces of dash and gap.
+// Replaces the dashed records built since first by pieces of dash and gap,
+// after the other records, the last dashed record's pieces first. A line
+// that would take more dashes than any line is laid with gets longer ones.
 void CutDashes(int upm, const CStitchHalf& h, CCurveLineList& out, size_t first) {
-    if (!h.dashOn || !h.dash || !h.gap) return;
-    for (size_t k = out.size(); k-- > first;) {
-        if (out[k].kind == 0) continue;
-        const CCurveLineRec rec = out[k];
-        out.erase(out.begin() + k);
-        std::vector<CPointList> dashes;
-        DashPolyline(upm, rec.points, h.dash, h.gap, dashes);
-        for (const CPointList& d : dashes) AppendRecord(out, 0, d, rec.from, rec.to);
+    if (!h.dashOn || !h.dash || !h.gap || first >= out.size()) return;
+    CCurveLineList kept(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(first));
+    std::vector<const CCurveLineRec*> dashed;
+    for (size_t k = first; k < out.size(); ++k) {
+        if (out[k].kind == 0) kept.push_back(out[k]);
+        else dashed.push_back(&out[k]);
     }
+    for (auto it = dashed.rbegin(); it != dashed.rend(); ++it) {
+        const CCurveLineRec& rec = **it;
+        const double period = std::abs(double(h.dash)) + std::abs(double(h.gap));
+        double length = 0;
+        PolylineLengthD(rec.points, length);
+        const double scale = std::isfinite(length) ? BoundedDecorationPeriod(period, length) / period : 1.0;
+        const int dash = RoundToInt(std::min(std::abs(double(h.dash)) * scale, 1e9));
+        const int gap = RoundToInt(std::min(std::abs(double(h.gap)) * scale, 1e9));
+        std::vector<CPointList> dashes;
+        DashPolyline(upm, rec.points, dash, gap, dashes);
+        for (const CPointList& d : dashes) AppendRecord(kept, 0, d, rec.from, rec.to);
+    }
+    out = std::move(kept);
 }
 }  // namespace
 

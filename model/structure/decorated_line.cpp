@@ -14,6 +14,7 @@
 #include "geometry/polylines.h"
 #include "geometry/transforms.h"
 #include "geometry/units.h"
+#include "model/decoration_limits.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr double kQuarterTurn = 1.570796326795;
 constexpr double kHalfTurn = 3.14159265359;
+// Pitches beyond this are no pitch at all (the radius must fit an int).
+constexpr double kMaxCoordinateDouble = 1e9;
 
 CPoint Add(CPoint a, CPoint b) { return CPoint(a.x + b.x, a.y + b.y); }
 
@@ -47,9 +50,9 @@ void CGDCurve::CalcDecorationChunk(CPoint p0, CPoint p1, double a, double l, CPo
     DistanceD(p0, p1, len);
     // A chunk without length or a pitch of 0 has no shape to lay.
     if (!(len > 0) || !(l > 0) || !std::isfinite(a)) return;
-    const CPoint q(p0.x + RoundToInt((p1.x - p0.x) / len * l), p0.y + RoundToInt((p1.y - p0.y) / len * l));
+    const CPoint q(p0.x + RoundToInt((double(p1.x) - p0.x) / len * l), p0.y + RoundToInt((double(p1.y) - p0.y) / len * l));
     const double vx = double(q.x) - p0.x, vy = double(q.y) - p0.y;
-    const CPoint m(RoundToInt((p0.x + q.x) / 2.0), RoundToInt((p0.y + q.y) / 2.0));
+    const CPoint m(RoundToInt((double(p0.x) + q.x) / 2.0), RoundToInt((double(p0.y) + q.y) / 2.0));
     auto at = [&](double k) { return CPoint(RoundToInt(p0.x + vx * k), RoundToInt(p0.y + vy * k)); };
     // The normal of height h on one side, and on the other.
     auto normal = [&](double h) { return CPoint(RoundToInt(h * vy / l), -RoundToInt(h * vx / l)); };
@@ -120,67 +123,80 @@ void CGDCurve::CalcDecoratedPoints(int size) {
     if (m_decorKind == kDecorNone || size < 0 || size >= static_cast<int>(m_points.size())) return;
     const CPointList& plain = m_points[size];
     CPointList work = plain;
-    CPointList result;
-    const double a = m_decorAmplitude, l = m_decorPitch;
+    const double a = m_decorAmplitude;
     const int upm = UnitsPerMM(*this);
-    const int radius = RoundToInt(l);
-    const bool backwards = m_decorVariant == 4;
-    // Puts a shape on the line: the one-sided wave is turned onto the end
-    // of what is there, so that chunks meet without a gap where the curve bends.
-    auto join = [&](CPointList shape) {
-        if (!result.empty() && (m_decorKind & 2) && (m_decorVariant & 6) && !shape.empty()) {
-            if (m_decorVariant == 2) StretchRotatePointList(shape.back(), shape.front(), result.back(), shape, shape);
-            else StretchRotatePointList(shape.front(), shape.back(), result.front(), shape, shape);
-        }
-        if (backwards) result.insert(result.begin(), shape.begin(), shape.end());
-        else Append(result, shape);
-    };
     // Each chunk moves on by about a pitch; the cap only guards the walk
-    // against rounding that would keep it in place.
+    // against rounding that would keep it in place. A line that would take
+    // more chunks than any line is laid with gets a longer pitch.
     double total = 0;
     PolylineLengthD(plain, total);
-    const double cap = 4.0 * plain.size() + 4.0 * total / std::max(1, radius) + 16;
+    const double l = m_decorPitch > 0 && std::isfinite(total) ? BoundedDecorationPeriod(m_decorPitch, total)
+                                                              : m_decorPitch;
+    const int radius = std::isfinite(l) && l < kMaxCoordinateDouble ? RoundToInt(l) : 0;
+    const bool backwards = m_decorVariant == 4;
+    // The shapes in the order they are laid; read back to front when the
+    // line runs backwards. The ends of what the line holds so far are kept
+    // for the joins.
+    std::vector<CPointList> shapes;
+    CPoint resultFront, resultBack;
+    auto put = [&](const CPointList& shape) {
+        if (shape.empty()) return;
+        if (shapes.empty() || backwards) resultFront = shape.front();
+        if (shapes.empty() || !backwards) resultBack = shape.back();
+        shapes.push_back(shape);
+    };
+    // Puts a shape on the line: the one-sided wave is turned onto the end
+    // of what is there, so that chunks meet without a gap where the curve bends.
+    auto turnOnto = [&](CPointList& shape) {
+        if (!shapes.empty() && (m_decorKind & 2) && (m_decorVariant & 6) && !shape.empty()) {
+            if (m_decorVariant == 2) StretchRotatePointList(shape.back(), shape.front(), resultBack, shape, shape);
+            else StretchRotatePointList(shape.front(), shape.back(), resultFront, shape, shape);
+        }
+    };
+    const double cap = std::min(4.0 * plain.size() + 4.0 * total / std::max(1, radius) + 16,
+                                4.0 * plain.size() + 4.0 * kMaxDecorationUnits + 16);
     double rounds = 0;
+    // The polyline from work[head] on is still to cover.
+    size_t head = 0;
+    auto left = [&] { return work.size() - head; };
     if (radius > 0) {
-        while (work.size() >= 2 && ++rounds < cap) {
-            const CPoint chunkStart = work.front();
+        while (left() >= 2 && ++rounds < cap) {
+            const CPoint chunkStart = work[head];
             bool found = false;
             CPoint chunkEnd;
-            while (!found && work.size() > 1) {
-                const CPoint s = work.front();
-                work.erase(work.begin());
-                const CPoint t = work.front();
+            while (!found && left() > 1) {
+                const CPoint s = work[head];
+                ++head;
+                const CPoint t = work[head];
                 CPoint c1, c2;
                 if (IntersectSegmentCirclePt(s, t, chunkStart, radius, c1, c2) > 0) {
                     found = true;
                     chunkEnd = c1;
-                    if (chunkEnd != s) work.insert(work.begin(), chunkEnd);
+                    if (chunkEnd != s) work[--head] = chunkEnd;
                 }
             }
             if (found) {
                 CPointList shape;
                 if (backwards) CalcDecorationChunk(chunkEnd, chunkStart, a, l, shape);
                 else CalcDecorationChunk(chunkStart, chunkEnd, a, l, shape);
-                join(shape);
+                turnOnto(shape);
+                put(shape);
                 continue;
             }
-            if (work.empty()) break;
+            if (left() == 0) break;
             const CPoint tail = work.back();
-            work.clear();
+            head = work.size();
             if (Distance(chunkStart, tail) <= RoundToInt(upm / 10.0)) break;
             // The rest is longer than 0.1 mm: a full-pitch shape cut at the tail.
             double len = 0;
             DistanceD(chunkStart, tail, len);
-            const CPoint e(chunkStart.x + RoundToInt((tail.x - chunkStart.x) / len * l),
-                           chunkStart.y + RoundToInt((tail.y - chunkStart.y) / len * l));
+            const CPoint e(chunkStart.x + RoundToInt((double(tail.x) - chunkStart.x) / len * l),
+                           chunkStart.y + RoundToInt((double(tail.y) - chunkStart.y) / len * l));
             CPointList shape;
             if (backwards) CalcDecorationChunk(e, chunkStart, a, l, shape);
             else CalcDecorationChunk(chunkStart, e, a, l, shape);
             if (shape.empty()) break;
-            if (!result.empty() && (m_decorKind & 2) && (m_decorVariant & 6)) {
-                if (m_decorVariant == 2) StretchRotatePointList(shape.back(), shape.front(), result.back(), shape, shape);
-                else StretchRotatePointList(shape.front(), shape.back(), result.front(), shape, shape);
-            }
+            turnOnto(shape);
             CPoint cutEnd = e;
             RotatePoint(cutEnd, chunkStart.x, chunkStart.y, -1.0, 0.0);
             cutEnd = CPoint(cutEnd.x + tail.x - chunkStart.x, cutEnd.y + tail.y - chunkStart.y);
@@ -210,10 +226,12 @@ void CGDCurve::CalcDecoratedPoints(int size) {
                 part.assign(shape.begin(), shape.begin() + cut);
                 part.push_back(w);
             }
-            if (backwards) result.insert(result.begin(), part.begin(), part.end());
-            else Append(result, part);
+            put(part);
         }
     }
+    if (backwards) std::reverse(shapes.begin(), shapes.end());
+    CPointList result;
+    for (const CPointList& shape : shapes) Append(result, shape);
     RemoveDuplicatePoints(result);
     // A line too short for any shape, or a kind without one, stays plain.
     m_decorated[size] = result.empty() ? plain : result;

@@ -104,7 +104,7 @@ void CGDText::PlotAt(int, CPlotDC* plot, double scale, CPoint origin) {
         if (onScreen < onPlot) k = onPlot / onScreen;
     }
     // The lines follow each other along the text's own downward direction.
-    const double a = -m_font.lfEscapement / 1800.0 * 3.14159265359;
+    const double a = -double(m_font.lfEscapement) / 1800.0 * 3.14159265359;
     CPoint top(m_anchor.x, m_anchor.y + RoundToInt(scale * plotted.cy));
     RotatePoint(top, m_anchor.x, m_anchor.y, std::sin(a), std::cos(a));
     LOGFONT font = m_font;

@@ -149,6 +149,13 @@ TEST_F(DesignDocTest, FailedWritesKeepTheOldFileAndSayWhy) {
         {"no end marker",
          [](CGStyle&, CArchive& ar, bool) { ar << kDesignTagT << std::int32_t{141}; },
          "Write file error ! CDesignDoc::SaveFile:1"},
+        // The export block of a runaway document asks for more memory than there is.
+        {"out of memory",
+         [](CGStyle& s, CArchive& ar, bool primary) {
+             WriteStyleStream(s, ar, primary);
+             throw std::bad_alloc();
+         },
+         "保存文件出现错误！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

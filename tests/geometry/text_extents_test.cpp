@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <map>
 #include <random>
@@ -216,3 +217,27 @@ TEST(RotatedTextBox, AScaleThatIsNotPositiveMeasuresNothing) {
 }
 
 }  // namespace
+
+// Fonts and anchors at the int limits: the box is held at the int range,
+// nothing wraps (the sanitizer build fails on a wrap).
+TEST(RotatedTextBox, ExtremeFontsAndAnchorsStayInRange) {
+    CRecordingDrawContext screen;
+    CScopedScreenDrawContext scope(screen);
+    struct Case { int height, escapement; CPoint origin; std::string text; } cases[] = {
+        {INT_MIN, INT_MIN, {INT_MAX, INT_MIN}, "AB\r\nCD"},
+        {INT_MAX, INT_MAX, {INT_MIN, INT_MAX}, std::string(300, 'W')},
+        {-(1 << 28), 900, {INT_MAX - 5, 0}, std::string(64, 'M') + "\n" + kZhong},
+    };
+    for (const Case& c : cases) {
+        CPoint y, x, xy;
+        const CSize size = GetRotatedTextBox(Font(c.height, c.escapement), c.text, c.origin, y, x, xy, 1.0);
+        EXPECT_GE(size.cx, 0);
+        EXPECT_GE(size.cy, 0);
+        int lines = 0;
+        CRecordingDrawContext dc;
+        dc.SelectObject(Font(c.height));
+        const CSize extent = GetMultilineTextExtent(dc, c.text, &lines);
+        EXPECT_GE(extent.cx, 0) << c.height;
+        EXPECT_GE(extent.cy, 0) << c.height;
+    }
+}

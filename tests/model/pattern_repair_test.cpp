@@ -138,3 +138,37 @@ TEST(PatternRepair, ThePointWithAnAttributeWordStays) {
         EXPECT_EQ(piece.Ctrl(1)->m_pPoint, piece.points[c.kept]) << c.firstWord << " " << c.secondWord;
     }
 }
+
+#include "model/marks/notch.h"
+#include "platform/archive.h"
+#include "platform/recording_draw_context.h"
+
+// Two control points on one structure point with a corner notch there: the
+// read merges the pair; the notch stays with the kept point and the piece
+// opens and draws.
+TEST(PatternRepair, ADoubledControlPointWithACornerNotchOpens) {
+    RepairPiece piece({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, {-1, -1, -1, -1});
+    auto twin = std::make_unique<CGPCtrlPoint>(piece.outline);
+    twin->m_nKind = CPK_CORNER;
+    twin->m_pPoint = piece.points[2];
+    piece.outline->InsertCtrlPointAfter(2, std::move(twin), false);
+    ASSERT_EQ(piece.outline->GetCtrlPointCount(), 5);
+    CGPPrimitive* notch =
+        piece.pattern->AddElement(std::make_unique<CGPNotch>(piece.pattern, piece.outline, 0, piece.points[2]));
+    piece.pattern->AddSizeElement(-1, notch);
+
+    const std::vector<std::uint8_t> bytes = WriteStyle(*piece.style);
+    CGStyle read;
+    CArchive ar(bytes.data(), bytes.size());
+    int code = 0;
+    ASSERT_EQ(read.Read(ar, code), 1) << code;
+    CGPattern* p = read.GetPatternAt(0);
+    ASSERT_NE(p, nullptr);
+    CGPPrimitive *outline = nullptr, *kept = nullptr;
+    ASSERT_TRUE(p->FindSizeElementByType(0, kOutline, outline));
+    EXPECT_EQ(static_cast<CGPCurve*>(outline)->GetCtrlPointCount(), 4);
+    EXPECT_TRUE(p->FindSizeElementByType(0, kNotch, kept));
+    CRecordingDrawContext dc;
+    p->DrawSizeElements(&dc, 0, 0.1, CPoint());
+    EXPECT_FALSE(dc.records.empty());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <random>
 
@@ -347,4 +348,29 @@ TEST(StyleStream, ALongFaceNameIsCutToFitItsField) {
     read.GetOptions(back);
     EXPECT_EQ(back.lfFaceName, std::string(LF_FACESIZE - 1, 'F'));
     EXPECT_EQ(back.lfHeight, 350);
+}
+
+// A point beyond 100 m (at the style's 100 units per mm) refuses the
+// document; one at the bound reads. The bound itself stays far inside int.
+TEST(StyleStream, PointsBeyondTheDrawingRangeRefuseTheDocument) {
+    EXPECT_EQ(kvt::CoordinateLimit(100), 10000000);
+    EXPECT_EQ(kvt::CoordinateLimit(kvt::kMaxUnitsPerMM), kvt::kMaxCoordinate);
+    EXPECT_LE(4LL * kvt::kMaxCoordinate, 0x7FFFFFFFLL);
+    const int limit = kvt::CoordinateLimit(100);
+    struct Case { CPoint at; bool reads; };
+    for (const Case& c : {Case{{limit, -limit}, true}, Case{{limit + 1, 0}, false}, Case{{0, -limit - 1}, false},
+                          Case{{INT_MAX, 0}, false}, Case{{0, INT_MIN}, false}}) {
+        auto style = MakeFixtureStyle(2);
+        std::vector<CGDPPrimitive*> elements;
+        style->GetPatternAt(0)->GetDesignElements(elements);
+        CGDPoint* point = nullptr;
+        for (CGDPPrimitive* e : elements)
+            if (!point) point = dynamic_cast<CGDPoint*>(e);
+        ASSERT_NE(point, nullptr);
+        point->SetPosition(-1, c.at);
+        CGStyle read;
+        const ReadResult r = ReadInto(read, WriteStyle(*style));
+        EXPECT_EQ(r.ok, c.reads ? 1 : 0) << c.at.x << "," << c.at.y;
+        if (!c.reads) EXPECT_EQ(r.code, kvt::kErrorDamaged);
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/archive.h"
 
+#include <climits>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -597,3 +598,48 @@ TEST_F(ArchiveTest, FullDeviceReportsTheFailure) {
 }
 
 }  // namespace
+
+// A damaged font record cannot carry sizes or angles that overflow the
+// layout of its text: they are brought into range as they are read.
+TEST_F(ArchiveTest, FontFieldsAreBroughtIntoRangeWhenRead) {
+    constexpr std::int32_t kExtent = CArchive::kMaxFontExtent;
+    struct Case { std::int32_t stored, extent, angle, weight; } cases[] = {
+        {INT_MAX, kExtent, INT_MAX % 3600, 1000},
+        {INT_MIN, -kExtent, INT_MIN % 3600, 0},
+        {-240, -240, -240, 0},
+        {3599, 3599, 3599, 1000},
+        {3600, 3600, 0, 1000},
+        {700, 700, 700, 700},
+    };
+    for (const Case& c : cases) {
+        LOGFONT f = SampleFont();
+        f.lfHeight = f.lfWidth = f.lfEscapement = f.lfOrientation = f.lfWeight = c.stored;
+        const Bytes bytes = Store(false, [&](CArchive& ar) { ar << f; });
+        CArchive ar(bytes.data(), bytes.size());
+        LOGFONT back;
+        ar >> back;
+        EXPECT_EQ(back.lfHeight, c.extent) << c.stored;
+        EXPECT_EQ(back.lfWidth, c.extent) << c.stored;
+        EXPECT_EQ(back.lfEscapement, c.angle) << c.stored;
+        EXPECT_EQ(back.lfOrientation, c.angle) << c.stored;
+        EXPECT_EQ(back.lfWeight, c.weight) << c.stored;
+    }
+}
+
+TEST_F(ArchiveTest, PointsOutsideTheLimitThrow) {
+    const Bytes bytes = Store(false, [](CArchive& ar) { ar << CPoint(100, -100) << CPoint(101, 0) << CPoint(0, INT_MIN); });
+    CArchive ar(bytes.data(), bytes.size());
+    ar.SetPointLimit(100);
+    CPoint p;
+    ar >> p;
+    EXPECT_EQ(p, CPoint(100, -100));
+    try {
+        ar >> p;
+        FAIL() << "a point beyond the limit was read";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.cause(), CArchiveException::badValue);
+    }
+    ar.SetPointLimit(0);
+    ar >> p;
+    EXPECT_EQ(p, CPoint(0, INT_MIN));
+}

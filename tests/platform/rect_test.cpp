@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 TEST(CRectTest, NormalizeSwapsReversedEdges) {
     struct Case { CRect in; CRect out; } cases[] = {
         {{10, 20, 0, 5}, {0, 5, 10, 20}},
@@ -73,4 +75,41 @@ TEST(ColorTest, ComponentsRoundTrip) {
     EXPECT_EQ(GetRValue(c), 0x12);
     EXPECT_EQ(GetGValue(c), 0x34);
     EXPECT_EQ(GetBValue(c), 0x56);
+}
+
+// Sums and differences of far points hold at the ends of the int range
+// instead of wrapping (the sanitizer build treats a wrap as a failure).
+TEST(CRectTest, ArithmeticAtTheIntLimitsHoldsAtTheEnds) {
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    struct PointCase { CPoint a, b; CPoint sum, difference; } points[] = {
+        {{kMax, kMin}, {1, -1}, {kMax, kMin}, {kMax - 1, kMin + 1}},
+        {{kMax, 0}, {kMax, 0}, {kMax, 0}, {0, 0}},
+        {{kMin, 5}, {kMax, 5}, {-1, 10}, {kMin, 0}},
+        {{100, -100}, {23, 45}, {123, -55}, {77, -145}},
+    };
+    for (const PointCase& c : points) {
+        EXPECT_EQ(c.a + c.b, c.sum) << c.a.x << "," << c.a.y;
+        EXPECT_EQ(c.a - c.b, c.difference) << c.a.x << "," << c.a.y;
+        EXPECT_EQ(c.a + CSize(c.b.x, c.b.y), c.sum);
+        CPoint moved = c.a;
+        moved += c.b;
+        EXPECT_EQ(moved, c.sum);
+    }
+    EXPECT_EQ(-CPoint(kMin, kMax), CPoint(kMax, -kMax));
+    struct RectCase { CRect r; int width, height; CPoint centre; } rects[] = {
+        {{kMin, kMin, kMax, kMax}, kMax, kMax, {0, 0}},
+        {{kMax, 0, kMin, 10}, kMin, 10, {0, 5}},
+        {{-4, 2, 6, 12}, 10, 10, {1, 7}},
+    };
+    for (const RectCase& c : rects) {
+        EXPECT_EQ(c.r.Width(), c.width);
+        EXPECT_EQ(c.r.Height(), c.height);
+        EXPECT_EQ(c.r.CenterPoint(), c.centre);
+    }
+    CRect r(kMax - 5, kMin + 5, kMax, kMin + 10);
+    r.InflateRect(10, 10);
+    EXPECT_EQ(r, CRect(kMax - 15, kMin, kMax, kMin + 20));
+    r.OffsetRect(kMax, kMin);
+    EXPECT_EQ(r, CRect(kMax, kMin, kMax, kMin));
+    EXPECT_EQ(CRect(CPoint(kMax - 1, 0), CSize(10, 10)), CRect(kMax - 1, 0, kMax, 10));
 }

@@ -1,9 +1,14 @@
 #include "settings/config_files.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <random>
+#include <thread>
 
 #include "platform/archive.h"
 #include "settings/secret_store.h"
@@ -504,4 +509,51 @@ TEST_F(ConfigFileTest, FileStartsWithItsHeaderAndEndsWithTheLastRow) {
     EXPECT_TRUE(std::equal(start.begin(), start.end(), bytes.begin()));
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 4, bytes.end()),
               (std::vector<std::uint8_t>{0x0D, 0x0C, 0x0B, 0x0A}));
+}
+
+namespace {
+std::vector<std::string> SettingsTemporaryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+// A writer killed between writing its temporary file and renaming it leaves
+// the file behind; the next start's read clears every such file, of the
+// files it reads and of those it does not.
+TEST_F(ConfigFileTest, KilledWritersLeaveNoTemporaryAfterTheNextStart) {
+    const CConfigPaths paths = Paths();
+    const CConfigValues values = Changed();
+    ASSERT_FALSE(SaveConfig(values, nullptr, paths).Failed());
+    std::mt19937 random(27);
+    for (int round = 0; round < 6; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (;;) SaveConfig(values, nullptr, paths);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 + random() % 20));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    // One more left for certain, by a process that is gone, for each file.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    for (const fs::path& file : {paths.config, paths.display, paths.theme})
+        WriteBytes(file.string() + ".tmp-" + std::to_string(gone), {1, 2, 3});
+    // Not ours to remove: a name that only looks alike, and a running writer's file.
+    WriteBytes(m_dir / "config.dat.tmp-12x", {1});
+    WriteBytes(paths.config.string() + ".tmp-" + std::to_string(::getppid()), {1});
+    fs::remove(paths.config);   // a start that reads nothing else still clears them
+
+    CConfigValues read = DefaultValues();
+    LoadConfig(read, nullptr, paths);
+    std::vector<std::string> expected{"config.dat.tmp-" + std::to_string(::getppid()), "config.dat.tmp-12x"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(SettingsTemporaryNames(m_dir), expected);
 }
