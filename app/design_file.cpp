@@ -1,7 +1,5 @@
 #include "app/design_file.h"
 
-#include <new>
-#include <stdexcept>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 #include "app/style_stream.h"
 #include "platform/archive.h"

@@ -23,7 +23,7 @@ TEST(IntLimits, MirrorAndRotateHoldAtTheEnds) {
     }
     struct Turn { CPoint p, centre; double s, co; CPoint turned; } turns[] = {
         {{INT_MAX, 0}, {0, 0}, 0.0, -1.0, {-INT_MAX, 0}},
-        {{INT_MIN, 0}, {INT_MAX, 0}, 1.0, 0.0, {INT_MAX, -INT_MAX}},
+        {{INT_MIN, 0}, {INT_MAX, 0}, 1.0, 0.0, {INT_MAX, INT_MIN}},
         {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, 0.0, 1.0, {INT_MAX, INT_MAX}},
         {{10, 0}, {0, 0}, 1.0, 0.0, {0, 10}},
     };

@@ -527,7 +527,7 @@ std::vector<std::string> SettingsTemporaryNames(const fs::path& folder) {
 TEST_F(ConfigFileTest, KilledWritersLeaveNoTemporaryAfterTheNextStart) {
     const CConfigPaths paths = Paths();
     const CConfigValues values = Changed();
-    ASSERT_FALSE(SaveConfig(values, nullptr, paths).Failed());
+    ASSERT_TRUE(SaveConfig(values, nullptr, paths).ok);
     std::mt19937 random(27);
     for (int round = 0; round < 6; ++round) {
         const pid_t child = ::fork();
