@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/arcs.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
@@ -14,7 +15,6 @@
 #include "model/curves/pattern_curve.h"
 
 namespace {
-constexpr double kPi = 3.14159265359;
 
 struct Vec {
     double x, y;

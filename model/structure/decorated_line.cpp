@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/arcs.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.570796326795;
 constexpr double kHalfTurn = 3.14159265359;
 
 CPoint Add(CPoint a, CPoint b) { return CPoint(a.x + b.x, a.y + b.y); }
@@ -34,7 +34,7 @@ CPointList Moved(const CPointList& list, CPoint by) {
     return out;
 }
 
-int UnitsPerMM(const CGDPPrimitive& e) {
+int LineUnitsPerMM(const CGDPPrimitive& e) {
     const CGStyle* style = e.GetStyle();
     return style ? style->GetUnitsPerMM() : 100;
 }
@@ -54,7 +54,7 @@ void CGDCurve::CalcDecorationChunk(CPoint p0, CPoint p1, double a, double l, CPo
     // The normal of height h on one side, and on the other.
     auto normal = [&](double h) { return CPoint(RoundToInt(h * vy / l), -RoundToInt(h * vx / l)); };
     auto normal2 = [&](double h) { return CPoint(-RoundToInt(h * vy / l), RoundToInt(h * vx / l)); };
-    const double tol = UnitsPerMM(*this) * 0.05;
+    const double tol = LineUnitsPerMM(*this) * 0.05;
     const double angle = GetAngle(p0, q);
     const double s = std::sin(angle), c = std::cos(angle);
     const int variant = m_decorVariant;
@@ -122,7 +122,7 @@ void CGDCurve::CalcDecoratedPoints(int size) {
     CPointList work = plain;
     CPointList result;
     const double a = m_decorAmplitude, l = m_decorPitch;
-    const int upm = UnitsPerMM(*this);
+    const int upm = LineUnitsPerMM(*this);
     const int radius = RoundToInt(l);
     const bool backwards = m_decorVariant == 4;
     // Puts a shape on the line: the one-sided wave is turned onto the end
