@@ -7,6 +7,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# Sources compiled with a precompiled header are cached only with this.
+export CCACHE_SLOPPINESS := pch_defines,time_macros
 
 .PHONY: deps configure build run test build-sanitize test-sanitize clean install
 
