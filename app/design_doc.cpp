@@ -58,7 +58,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-std::string FolderOf(const std::string& path) {
+std::string DocFolderOf(const std::string& path) {
     const std::size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
 }
@@ -252,7 +252,7 @@ void CDesignDoc::AfterOpen(const std::string& path, bool ownFormat) {
         SetPathName(kvtPath, true);
     } else {
         const std::string last = Config().LastDesignFolder;
-        const std::string folder = last.empty() ? qmkvt::DataRoot().string() + "/" : FolderOf(last);
+        const std::string folder = last.empty() ? qmkvt::DataRoot().string() + "/" : DocFolderOf(last);
         m_modified = true;
         SetPathName(folder + LoadString(kIdsUntitled), false);
     }
@@ -267,7 +267,7 @@ void CDesignDoc::AfterOpen(const std::string& path, bool ownFormat) {
 bool CDesignDoc::CheckSaveFolder(const std::string& path) const {
     const CConfigValues& c = Config();
     if (!c.SaveOnlyToFixedFolder) return true;
-    if (FolderOf(path).rfind(c.FixedFolder, 0) == 0) return true;
+    if (DocFolderOf(path).rfind(c.FixedFolder, 0) == 0) return true;
     AppMessageBox(LoadString(kIdsFolderMismatch) + "\r\n" + path + "\r\n" + c.FixedFolder, MB_OK);
     return false;
 }

@@ -41,7 +41,7 @@ constexpr CursorShape kCursorShapes[] = {
     {647, Qt::SizeAllCursor}, {2061, Qt::ArrowCursor},
 };
 
-CPoint PointOf(QPoint p) { return CPoint(p.x(), p.y()); }
+CPoint ViewPointOf(QPoint p) { return CPoint(p.x(), p.y()); }
 
 Qt::CursorShape ShapeOfCursor(int id) {
     for (const CursorShape& c : kCursorShapes) {
@@ -201,7 +201,7 @@ bool CDesignView::SetEqualPartsFromText(const std::string& text) {
 
 void CDesignView::ToggleSmallestSegmentPicking() {
     m_bSmallestSegment = !m_bSmallestSegment;
-    OnMouseMove(0, PointOf(viewport()->mapFromGlobal(QCursor::pos())));
+    OnMouseMove(0, ViewPointOf(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
 void CDesignView::InvalidateView() { viewport()->update(); }

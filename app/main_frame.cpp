@@ -18,6 +18,7 @@
 #include "app/design_view.h"
 #include "app/grading_bars.h"
 #include "app/line_combos.h"
+#include "app/main_frame_ids.h"
 #include "app/open_file_preview.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_list_sync.h"
@@ -45,11 +46,11 @@ namespace {
 
 enum : int {
     ID_EDIT_UNDO_KVT = 24192, ID_EDIT_REDO_KVT = 24193, ID_CANCEL_KVT = 24217, ID_PLOT = 24194,
-    ID_HELP_VIDEO = 24612, ID_APP_EXIT = 57665, ID_GRADING_BAR = 24380,
+    ID_GRADING_BAR = 24380,
     ID_MENU_FILE = 45001, ID_MENU_VIEW = 45002, ID_MENU_TOOLS = 45003,
     IDS_STYLE_PICTURE = 20021, IDS_TOTAL_PATTERNS = 21104, IDS_WORK_AREA_PATTERNS = 21105,
     ID_PROMPT_CUSTOM = 22067, AFX_IDS_IDLEMESSAGE_ID = 57345, IDS_SAVE_AS_TITLE = 10006,
-    ID_INDICATOR_CAPS = 59137, ID_INDICATOR_NUM = 59138, ID_MATCH_ONE_SIZE_PANE = 21001, ID_PANE_21106 = 21106,
+    ID_PANE_21106 = 21106,
     ID_EQUAL_PARTS = 24500, ID_LINE_COLOR = 24328, ID_LINE_TYPE = 24326, ID_EQUAL_PARTS_CHANGED = 24503,
     ID_SMALLEST_SEGMENT = 24030,
 };
@@ -397,7 +398,7 @@ std::vector<CVideoToolBar*> CMainFrame::GetToolBars() const { return m_toolBars;
 void CMainFrame::CreateStatusBar() {
     m_pStatusBar = new CMainStatusBar(this);
     setStatusBar(m_pStatusBar);
-    for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_PANE_21106}) {
+    for (int id : std::initializer_list<int>{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_PANE_21106}) {
         m_pStatusBar->AddPane(id, static_cast<int>(m_pStatusBar->GetPaneIds().size()));
     }
     m_pStatusBar->SetPaneTextEx(1, StringText(ID_INDICATOR_CAPS));

@@ -22,6 +22,7 @@
 #include "app/recent_file_list.h"
 #include "app/ruler_bar.h"
 #include "app/style_picture_bar.h"
+#include "app/main_frame_ids.h"
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "model/style.h"
@@ -29,10 +30,7 @@
 
 namespace {
 
-enum : int {
-    ID_QUICK_BAR = 24202, ID_HELP_VIDEO = 24612, ID_ADAPTIVE_STRETCH = 24769, ID_APP_EXIT = 57665,
-    ID_MATCH_ONE_SIZE_PANE = 21001, ID_INDICATOR_CAPS = 59137, ID_INDICATOR_NUM = 59138,
-};
+enum : int { ID_QUICK_BAR = 24202, ID_ADAPTIVE_STRETCH = 24769 };
 
 // The match-one-size picture: a filled size tag when the mode is on, an
 // empty one when it is off.

@@ -1,5 +1,23 @@
 # One static library per top folder, one test program per library.
 # Sources are picked up by glob so that adding a file needs no edit here.
+#
+# Every library and test program is a unity build: its sources are compiled
+# QMKVT_UNITY_BATCH at a time as one translation unit, which parses the shared
+# headers once per batch instead of once per file. A file-local helper (static
+# function, anonymous-namespace name) must therefore have a name that no other
+# source of the same folder defines file-locally. -DQMKVT_UNITY=OFF builds file
+# by file, as when editing one source over and over.
+
+option(QMKVT_UNITY "Compile each library and test program in batches of sources" ON)
+set(QMKVT_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit")
+
+# Unity build and precompiled header for target; pch is the header to use.
+function(qmkvt_speed_up target pch)
+  if(QMKVT_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QMKVT_UNITY_BATCH})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${pch})
+endfunction()
 
 # qmkvt_library(<name> [QT] [DEPS <libs>...])
 #   Builds the static library <name> from every .cpp/.h below the calling folder.
@@ -30,10 +48,11 @@ function(qmkvt_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
+    qmkvt_speed_up(${name} ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
   else()
     # The core never uses Qt: no moc pass to run.
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    qmkvt_speed_up(${name} ${CMAKE_SOURCE_DIR}/cmake/core_pch.h)
   endif()
 endfunction()
 
@@ -53,9 +72,10 @@ function(qmkvt_tests library)
       QMKVT_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       QMKVT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(ARG_QT)
-    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/qt_pch.h)
+    qmkvt_speed_up(${target} ${CMAKE_SOURCE_DIR}/cmake/qt_test_pch.h)
   else()
     set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    qmkvt_speed_up(${target} ${CMAKE_SOURCE_DIR}/cmake/test_pch.h)
   endif()
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST

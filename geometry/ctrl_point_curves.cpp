@@ -15,7 +15,7 @@
 
 namespace {
 
-double SquaredDistance(CPoint a, CPoint b) {
+double CtrlSquaredDistance(CPoint a, CPoint b) {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     return dx * dx + dy * dy;
 }
@@ -40,7 +40,7 @@ NormalLine PerpendicularAt(CPoint s, CPoint toward) {
 CPoint FarEnoughNeighbour(const CPointList& p, int k, int step, double minSquared) {
     const int n = static_cast<int>(p.size());
     for (int i = k + step; i >= 0 && i < n; i += step)
-        if (SquaredDistance(p[i], p[k]) >= minSquared) return p[i];
+        if (CtrlSquaredDistance(p[i], p[k]) >= minSquared) return p[i];
     return step < 0 ? p.front() : p.back();
 }
 
@@ -50,7 +50,7 @@ NormalLine NormalAt(int upm, const CPointList& p, int k) {
     const CPoint before = FarEnoughNeighbour(p, k, -1, upm), after = FarEnoughNeighbour(p, k, 1, upm);
     if (k == 0 || before == s) return PerpendicularAt(s, after);
     if (k == n - 1 || after == s) return PerpendicularAt(s, before);
-    const double lb = std::sqrt(SquaredDistance(before, s)), la = std::sqrt(SquaredDistance(after, s));
+    const double lb = std::sqrt(CtrlSquaredDistance(before, s)), la = std::sqrt(CtrlSquaredDistance(after, s));
     const double d = std::max(lb, la);
     auto stretched = [&](CPoint q, double len) {
         const double f = d / len;
@@ -66,12 +66,12 @@ NormalLine NormalAt(int upm, const CPointList& p, int k) {
 double SquaredDistanceAlong(CPoint s, const NormalLine& line, const CPointList& q) {
     if (s == q.front()) return 0.0;
     double best = DBL_MAX;
-    for (const CPoint& v : q) best = std::min(best, SquaredDistance(s, v));
+    for (const CPoint& v : q) best = std::min(best, CtrlSquaredDistance(s, v));
     if (!line.valid) return best;
     for (std::size_t i = 0; i + 1 < q.size(); ++i) {
         CPoint x;
         const int r = IntersectLineSegment(line.a, line.b, line.c, q[i], q[i + 1], x);
-        if (r == 1) best = std::min(best, SquaredDistance(s, x));
+        if (r == 1) best = std::min(best, CtrlSquaredDistance(s, x));
         if (r == 3) {
             if (s == q[i] || s == q[i + 1]) best = 0.0;
             break;

@@ -34,7 +34,7 @@ std::unordered_set<std::uint64_t> PointSet(const CPointList& points) {
     return set;
 }
 
-CPointList Spline(const CPointList& keys, bool closed, const SplineFitOptions& o) {
+CPointList FittedSpline(const CPointList& keys, bool closed, const SplineFitOptions& o) {
     CPointList out;
     SplinePointsEx(keys, closed, o.step, out, o.startTangentGiven, o.startTangentPoint, o.endTangentGiven,
                    o.endTangentPoint, o.naturalEnds);
@@ -48,7 +48,7 @@ bool IsClosed(const CPointList& dense) { return dense.front() == dense.back(); }
 
 // Every dense point within the tolerance of the spline through the keys.
 bool SplineFollows(const CPointList& dense, const CPointList& keys, double tolerance, const SplineFitOptions& o) {
-    const CPointList curve = Spline(keys, IsClosed(dense), o);
+    const CPointList curve = FittedSpline(keys, IsClosed(dense), o);
     PolylineDistanceIndex index(curve);
     return std::all_of(dense.begin(), dense.end(), [&](const CPoint& p) { return index.Within(p, tolerance); });
 }
@@ -221,7 +221,7 @@ bool RefineKeyPointsEvenly(const CPointList& dense, CPointList& keys, double tol
     if (dense.size() < kMinDensePoints) return false;
     SpanDense(dense, keys);
     const bool closed = IsClosed(dense);
-    if (DirectedDistance(dense, Spline(keys, closed, spline)) < tolerance) return true;
+    if (DirectedDistance(dense, FittedSpline(keys, closed, spline)) < tolerance) return true;
 
     RefineParts parts = SplitAtAnchors(dense, keys);
     if (parts.dense.empty()) return false;
@@ -232,7 +232,7 @@ bool RefineKeyPointsEvenly(const CPointList& dense, CPointList& keys, double tol
     double bestDeviation = DBL_MAX;
     while (working.size() <= dense.size()) {
         std::size_t w = 0;
-        const double deviation = WorstPart(parts, Spline(working, closed, spline), w);
+        const double deviation = WorstPart(parts, FittedSpline(working, closed, spline), w);
         if (deviation < tolerance) {
             keys = working;
             return true;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "geometry/angle_constants.h"
 #include "geometry/units.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kMillimetresPerInch = 25.4;
 
 CPointList RoundedPoints(const CDPointList& points) {

@@ -1,5 +1,6 @@
 #include "geometry/expr_evaluator.h"
 
+#include "geometry/angle_constants.h"
 #include "geometry/number_kind.h"
 #include "geometry/units.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 // The formulas were always evaluated with this value of pi; keeping it keeps
 // the grade values of stored styles.
-constexpr double kPi = 3.14159265359;
 constexpr double kNearZero = 0.001;
 // arcsin and arccos forgive rounding just outside [-1, 1].
 constexpr double kInverseSlack = 1.0000001;
@@ -44,8 +44,8 @@ const char* CanonicalText(int code) {
     return "";
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDigitOrPoint(char c) { return IsDigit(c) || c == '.'; }
+bool IsExprDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigitOrPoint(char c) { return IsExprDigit(c) || c == '.'; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -64,7 +64,7 @@ std::string Trimmed(const std::string& s) {
 // The longest leading decimal number of a literal, as the C library would
 // read it but independent of the process locale. More digits than a double
 // holds read as infinity, which the evaluation reports as an overflow.
-double LeadingNumber(const std::string& text) {
+double ExprLeadingNumber(const std::string& text) {
     double v = 0.0;
     const char* begin = text.data();
     const auto [end, ec] = std::from_chars(begin, begin + text.size(), v, std::chars_format::fixed);
@@ -172,7 +172,7 @@ void CExprEvaluator::AssignLiteralValues() {
             t.value = ParseLength(t.text, unitsPerMM, unit, 1, precision);
             t.code = 0;
         } else if (t.kind == EXPR_NUMBER) {
-            t.value = LeadingNumber(t.text);
+            t.value = ExprLeadingNumber(t.text);
             t.code = 0;
         }
     }
@@ -284,10 +284,10 @@ void CExprEvaluator::ReadNumber() {
     const bool quote = mark == '"' || mark == '\'';
     if (!quote && mark != '/') return;
     m_current.text += s[m_scanPos++];
-    readWhile(IsDigit);
+    readWhile(IsExprDigit);
     if (quote && m_scanPos < s.size() && s[m_scanPos] == '/') {
         m_current.text += s[m_scanPos++];
-        readWhile(IsDigit);
+        readWhile(IsExprDigit);
     }
 }
 

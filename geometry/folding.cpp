@@ -36,12 +36,12 @@ std::optional<CPoint> LegDirection(int upm, const CPointList& leg) {
     return d;
 }
 
-CPointList Closed(CPointList outline) {
+CPointList ClosedCopy(CPointList outline) {
     outline.push_back(outline.front());
     return outline;
 }
 
-double Length(const CPointList& list) {
+double LegLength(const CPointList& list) {
     double len = 0.0;
     PolylineLengthD(list, len);
     return len;
@@ -58,15 +58,15 @@ bool PartToMirroredLine(int upm, const CPointList& outline, CPoint head, CPoint 
     if (mirrored.size() == 2) o = e + e - mirrored[1];
     else PointAtDistanceFromPosExtrapolated(upm, mirrored, 0, -0.1 * upm, &o);
     CPointList crossings;
-    const CPointList ring = Closed(outline);
+    const CPointList ring = ClosedCopy(outline);
     if (e == o || IntersectRayPolyline(e, o, ring, crossings) == 0) IntersectPolylines(mirrored, ring, crossings);
     double best = DBL_MAX;
     for (const CPoint& x : crossings) {
         CPointList g;
         const bool ok = forward ? GetClosedOutlinePartFwd(upm, outline, head, x, g)
                                 : GetClosedOutlinePartBack(upm, outline, head, x, g);
-        if (!ok || g.size() < 2 || !(Length(g) < best)) continue;
-        best = Length(g);
+        if (!ok || g.size() < 2 || !(LegLength(g) < best)) continue;
+        best = LegLength(g);
         part = std::move(g);
     }
     return best < DBL_MAX;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/angle_constants.h"
 #include "geometry/draw_primitives.h"
 #include "geometry/point_transforms.h"
 #include "geometry/text_extents.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 // Switches edge smoothing off for a scope when asked to.
 class CNoSmoothing {

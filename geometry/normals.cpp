@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/locate.h"
 
 namespace {
 
-constexpr double kQuarterTurn = 1.570796326795;
 
 // Copies the list and makes p (the given point, not its projection) a vertex
 // of the copy; false when p does not lie on the list.

@@ -72,7 +72,7 @@ void JoinClosing(std::vector<CPoint>& a) {
     a[0] = a[m + 1] = x;
 }
 
-double Length(CPoint a, CPoint b) { return std::sqrt(SquaredDistance(a, b)); }
+double SegmentLength(CPoint a, CPoint b) { return std::sqrt(SquaredDistance(a, b)); }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ void OffsetPolylineVarWidth(CPointList& polyline, double startWidth, double endW
     std::vector<CPoint> a(2 * (polyline.size() - 1));
     double walked = 0.0, width = startWidth;
     for (std::size_t k = 0; k + 1 < polyline.size(); ++k) {
-        walked += Length(polyline[k], polyline[k + 1]);
+        walked += SegmentLength(polyline[k], polyline[k + 1]);
         const double next = total > 0.0 ? startWidth + (endWidth - startWidth) * walked / total : endWidth;
         OffsetSegment(polyline[k], polyline[k + 1], width, next, side, a[2 * k], a[2 * k + 1]);
         width = next;

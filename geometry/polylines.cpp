@@ -17,7 +17,7 @@ using geometry_detail::WalkDistance;
 namespace {
 
 // (b - a) x (p - a)
-double Cross(CPoint a, CPoint b, CPoint p) {
+double SideCross(CPoint a, CPoint b, CPoint p) {
     return (double(b.x) - a.x) * (double(p.y) - a.y) - (double(b.y) - a.y) * (double(p.x) - a.x);
 }
 
@@ -152,8 +152,8 @@ bool IsPointInSegmentBox(int x, int y, CPoint a, CPoint b) {
 bool IsPointInBox(int x, int y, CPoint a, CPoint b) { return IsPointInSegmentBox(x, y, a, b); }
 
 bool AreOnSameSide(CPoint p, CPoint q, CPoint a, CPoint b) {
-    const double cp = Cross(a, b, p);
-    const double cq = Cross(a, b, q);
+    const double cp = SideCross(a, b, p);
+    const double cq = SideCross(a, b, q);
     return !(cp != 0 && cq != 0 && (cp > 0) != (cq > 0));
 }
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "geometry/angle_constants.h"
 #include "geometry/point_transforms.h"
 #include "geometry/units.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kNoDistance = 2147483647;
+constexpr int kNoIntDistance = 2147483647;
 
 // Turn about o by the angle of o->b minus that of o->a, scaling the component
 // along o->a by k and, for a similarity, the component across it too.
@@ -64,7 +64,7 @@ public:
     int Nearest(CPoint p, int& dist) const {
         auto mid = std::lower_bound(order_.begin(), order_.end(), p.x,
                                     [&](int i, int x) { return list_[i].x < x; });
-        int best = kNoDistance, bestIndex = -1;
+        int best = kNoIntDistance, bestIndex = -1;
         auto consider = [&](int i) {
             const int d = Distance(p, list_[i]);
             if (d < best || (d == best && i < bestIndex)) {
@@ -118,7 +118,7 @@ void ScaleRotatePoint(CPoint o, CPoint a, CPoint b, CPoint q, CPoint& out) {
 }
 
 CPoint NearestListPoint(CPoint p, const CPointList& list, int& dist) {
-    dist = kNoDistance;
+    dist = kNoIntDistance;
     CPoint best(0, 0);
     for (const CPoint& q : list) {
         const int d = Distance(p, q);
@@ -131,8 +131,8 @@ CPoint NearestListPoint(CPoint p, const CPointList& list, int& dist) {
 }
 
 int NearestPointPair(const CPointList& list1, const CPointList& list2, CPoint& out1, CPoint& out2) {
-    if (list1.empty() || list2.empty()) return kNoDistance;
-    int best = kNoDistance;
+    if (list1.empty() || list2.empty()) return kNoIntDistance;
+    int best = kNoIntDistance;
     const bool sorted = static_cast<long long>(list1.size()) * static_cast<long long>(list2.size()) >
                         kSortedSearchThreshold;
     // The index keeps a reference to the list it sorts: list2 itself, or an
@@ -140,7 +140,7 @@ int NearestPointPair(const CPointList& list1, const CPointList& list2, CPoint& o
     const CPointList none;
     const SortedPoints index(sorted ? list2 : none);
     for (const CPoint& p : list1) {
-        int d = kNoDistance;
+        int d = kNoIntDistance;
         CPoint q;
         if (sorted) {
             const int i = index.Nearest(p, d);

@@ -66,7 +66,7 @@ void WritePointKinds(CArchive& ar, const std::vector<CPointKind>& list) {
            << static_cast<std::int32_t>(p.flag);
 }
 
-int NumberOf(const CGPattern* pattern, const CGDPPrimitive* point) {
+int PointNumberOf(const CGPattern* pattern, const CGDPPrimitive* point) {
     if (!point) return -1;
     return pattern ? pattern->GetDesignElementIndex(point) : point->GetId();
 }
@@ -108,7 +108,7 @@ int CGGradePoint::Read(CArchive& ar) {
 }
 
 int CGGradePoint::Write(CArchive& ar) {
-    m_pointId = NumberOf(m_pattern, m_point);
+    m_pointId = PointNumberOf(m_pattern, m_point);
     ar << static_cast<std::int32_t>(m_pointId);
     WriteRules(ar, m_xRules);
     WriteRules(ar, m_yRules);
@@ -125,7 +125,7 @@ void CGGradePoint::CopyFrom(const CGGradePoint& source) {
     m_xRules = source.m_xRules;
     m_yRules = source.m_yRules;
     m_angle = source.m_angle;
-    m_pointId = NumberOf(source.m_pattern, source.m_point);
+    m_pointId = PointNumberOf(source.m_pattern, source.m_point);
     m_point = nullptr;
 }
 
@@ -176,8 +176,8 @@ int CGLineGrade::SkipRead(CArchive& ar) {
 namespace {
 
 // One of the three values of a size record: the point's x and y and the flag.
-int& Field(CPointKind& k, int i) { return i == 0 ? k.point.x : i == 1 ? k.point.y : k.flag; }
-int Field(const CPointKind& k, int i) { return i == 0 ? k.point.x : i == 1 ? k.point.y : k.flag; }
+int& PointKindField(CPointKind& k, int i) { return i == 0 ? k.point.x : i == 1 ? k.point.y : k.flag; }
+int PointKindField(const CPointKind& k, int i) { return i == 0 ? k.point.x : i == 1 ? k.point.y : k.flag; }
 
 // Each value on its own: a step continued past an end, the mean inside.
 CPointKind InsertedRecord(const std::vector<CPointKind>& v, int i) {
@@ -186,9 +186,9 @@ CPointKind InsertedRecord(const std::vector<CPointKind>& v, int i) {
     if (n == 0) return out;
     if (n == 1) return v[0];
     for (int f = 0; f < 3; ++f) {
-        if (i == 0) Field(out, f) = 2 * Field(v[0], f) - Field(v[1], f);
-        else if (i == n) Field(out, f) = 2 * Field(v[n - 1], f) - Field(v[n - 2], f);
-        else Field(out, f) = RoundToInt((Field(v[i - 1], f) + static_cast<double>(Field(v[i], f))) / 2.0);
+        if (i == 0) PointKindField(out, f) = 2 * PointKindField(v[0], f) - PointKindField(v[1], f);
+        else if (i == n) PointKindField(out, f) = 2 * PointKindField(v[n - 1], f) - PointKindField(v[n - 2], f);
+        else PointKindField(out, f) = RoundToInt((PointKindField(v[i - 1], f) + static_cast<double>(PointKindField(v[i], f))) / 2.0);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "geometry/bounds.h"
+#include "geometry/angle_constants.h"
 #include "geometry/draw_primitives.h"
 #include "geometry/locate.h"
 #include "geometry/mark_primitives.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
-const CGDPoint* PointOf(const CGDPPrimitive* e) { return dynamic_cast<const CGDPoint*>(e); }
+const CGDPoint* DisplayPointOf(const CGDPPrimitive* e) { return dynamic_cast<const CGDPoint*>(e); }
 
 // Locates p on the polyline within half a millimetre; a point found
 // between two vertices is put into it.
@@ -44,13 +44,13 @@ bool LocateAndInsert(int upm, CPointList& c, bool closed, CPoint& p) {
     return true;
 }
 
-CPoint At(const CPointList& r, CPoint p, double d, int upm) {
+CPoint PointAtDistance(const CPointList& r, CPoint p, double d, int upm) {
     CPoint out = p;
     PointAtDistanceOnPolyline(upm, r, p, d, &out);
     return out;
 }
 
-CPoint Turned(CPoint p, CPoint about, double sinA) {
+CPoint TurnedBySin(CPoint p, CPoint about, double sinA) {
     RotatePoint(p, about.x, about.y, sinA, 0);
     return p;
 }
@@ -77,8 +77,8 @@ CPointList Carried(CPoint origin, CPoint from, CPoint to, const CPointList& in) 
 // false when the item lacks its references.
 bool MeasuredPath(const CGLengthRecord::Item& item, int size, int upm, CPointList& r, CPoint& pa, CPoint& pb,
                   CPoint& e1, CPoint& e2) {
-    const CGDPoint* a = PointOf(item.design[0]);
-    const CGDPoint* b = PointOf(item.design[1]);
+    const CGDPoint* a = DisplayPointOf(item.design[0]);
+    const CGDPoint* b = DisplayPointOf(item.design[1]);
     if (!a || !b) return false;
     pa = a->GetPosition(size);
     pb = b->GetPosition(size);
@@ -106,8 +106,8 @@ bool MeasuredPath(const CGLengthRecord::Item& item, int size, int upm, CPointLis
                                  : GetPolylinePart(upm, c, pa, pb, part);
         if (ok && part.size() >= 2) r = part;
     }
-    e1 = At(r, pa, upm, upm);
-    e2 = At(r, pb, -upm, upm);
+    e1 = PointAtDistance(r, pa, upm, upm);
+    e2 = PointAtDistance(r, pb, -upm, upm);
     if (item.kind == CGLengthRecord::kAlongDesignCurve && closed && pa == pb) {
         const CPoint q = MidRounded(e1, e2);
         e1 += pa - q;
@@ -139,8 +139,8 @@ void CGLengthRecord::RecalcItem(Item& item, int index) const {
     }
     // A quarter turn to the side the offset's sign chooses, then out to its length.
     const double side = item.offset < 0 ? 1 : -1;
-    e1 = AtOffset(pa, Turned(e1, pa, side), item.offset);
-    e2 = AtOffset(pb, Turned(e2, pb, -side), item.offset);
+    e1 = AtOffset(pa, TurnedBySin(e1, pa, side), item.offset);
+    e2 = AtOffset(pb, TurnedBySin(e2, pb, -side), item.offset);
     const CPoint s = r.front(), t = r.back();
     double total = 0;
     PolylineLengthD(r, total);
@@ -154,8 +154,8 @@ void CGLengthRecord::RecalcItem(Item& item, int index) const {
         // The path turns back on itself: two halves meeting beside its middle.
         GetPolylineHead(upm, r, m, h);
         GetPolylineTail(upm, r, m, k);
-        const CPoint f1 = Turned(At(h, m, -upm, upm), m, -side);
-        const CPoint f2 = Turned(At(k, m, upm, upm), m, side);
+        const CPoint f1 = TurnedBySin(PointAtDistance(h, m, -upm, upm), m, -side);
+        const CPoint f2 = TurnedBySin(PointAtDistance(k, m, upm, upm), m, side);
         f = AtOffset(m, MidRounded(f1, f2), item.offset);
     }
     item.points.clear();

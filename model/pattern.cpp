@@ -13,7 +13,7 @@
 namespace {
 
 // The alignment points start this far apart along +y.
-constexpr int kAlignmentSpanMM = 2000;
+constexpr int kPatternAlignmentSpanMM = 2000;
 
 template <class T>
 void InsertCopyOfNeighbour(std::vector<T>& v, int i) {
@@ -45,7 +45,7 @@ CGPattern::CGPattern(CGStyle* style) : m_style(style) {
     m_viewRectStale.assign(n, 1);
     m_viewRects.assign(n, CRect());
     if (!style) return;
-    const int span = kAlignmentSpanMM * style->GetUnitsPerMM();
+    const int span = kPatternAlignmentSpanMM * style->GetUnitsPerMM();
     auto p1 = std::make_unique<CGDPoint>(this, 0, 0);
     auto p2 = std::make_unique<CGDPoint>(this, 0, 0);
     p2->SetPosition(-1, 0, span);

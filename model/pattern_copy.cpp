@@ -7,7 +7,7 @@
 
 namespace {
 
-CGDPoint* AsPoint(CGDPPrimitive* e) { return dynamic_cast<CGDPoint*>(e); }
+CGDPoint* AsCopiedPoint(CGDPPrimitive* e) { return dynamic_cast<CGDPoint*>(e); }
 
 }  // namespace
 
@@ -86,11 +86,11 @@ void CGPattern::CopyFrom(const CGPattern& source) {
     auto same = [&](const CGDPPrimitive* e) { return e ? GetDesignElementAt(source.GetDesignElementIndex(e)) : nullptr; };
     m_alignRef1 = same(source.m_alignRef1);
     m_alignRef2 = same(source.m_alignRef2);
-    m_alignPoint1 = AsPoint(same(source.m_alignPoint1));
-    m_alignPoint2 = AsPoint(same(source.m_alignPoint2));
+    m_alignPoint1 = AsCopiedPoint(same(source.m_alignPoint1));
+    m_alignPoint2 = AsCopiedPoint(same(source.m_alignPoint2));
     m_gradeReferenceLine = same(source.m_gradeReferenceLine);
-    m_axis1 = AsPoint(same(source.m_axis1));
-    m_axis2 = AsPoint(same(source.m_axis2));
+    m_axis1 = AsCopiedPoint(same(source.m_axis1));
+    m_axis2 = AsCopiedPoint(same(source.m_axis2));
 
     m_unfolded = source.m_unfolded;
     m_markShown = source.m_markShown;

@@ -14,13 +14,13 @@ const char* const kForeignElementWarning =
     "were using and report this fault.";
 
 template <class T>
-bool Contains(const std::vector<T*>& list, const T* e) {
+bool PatternListHolds(const std::vector<T*>& list, const T* e) {
     return std::find(list.begin(), list.end(), e) != list.end();
 }
 
 template <class T>
 void AppendOnce(std::vector<T*>& list, T* e) {
-    if (!Contains(list, static_cast<const T*>(e))) list.push_back(e);
+    if (!PatternListHolds(list, static_cast<const T*>(e))) list.push_back(e);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void CGPattern::DeleteUnusedDesignElements(std::vector<CGDPPrimitive*>& candidat
             IsSpecialReference(c))
             return true;
         return std::any_of(c->GetUsers().begin(), c->GetUsers().end(),
-                           [&](const CGDPPrimitive* u) { return !Contains(candidates, u); });
+                           [&](const CGDPPrimitive* u) { return !PatternListHolds(candidates, u); });
     };
     for (bool changed = true; changed;) {
         changed = false;

@@ -39,7 +39,7 @@ bool PlotsInCutPass(const CGPPrimitive* e) {
     return false;
 }
 
-void CloseIfOpen(CPointList& points) {
+void CloseDrawnIfOpen(CPointList& points) {
     if (points.size() > 2 && points.front() != points.back()) points.push_back(points.front());
 }
 
@@ -133,7 +133,7 @@ void CGPattern::PlotTwin(CPlotDC* plot, int size, double scale, CPoint origin) {
     twin.GetPlacementTransform(inWorkArea, offset, centre, twinScale, sinA, cosA);
     const bool mirror = twin.IsSymmetric() && !twin.IsUnfolded();
     auto place = [&](CPointList points, bool close) {
-        if (close) CloseIfOpen(points);
+        if (close) CloseDrawnIfOpen(points);
         CPointList placed;
         RotatePointList(points, centre.x, centre.y, sinA, cosA, placed);
         PlotPointList(plot, placed, scale, origin.x, origin.y);

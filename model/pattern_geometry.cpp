@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/bounds.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/point_in_polygon.h"
 #include "geometry/polyline_intersections.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr double kNoDistance = 1.7976931348623157e308;
-constexpr double kPi = 3.14159265359;
 
 CGPattern::GrainLineMaker g_grainLineMaker = nullptr;
 

@@ -28,7 +28,7 @@ SideTest Classify(CPoint a, CPoint b, const CPointList& path, const CPointList& 
     return t;
 }
 
-CPoint Nearest(CPoint p, const CPointList& list) {
+CPoint NearestLaserPoint(CPoint p, const CPointList& list) {
     int dist = 0;
     return NearestListPoint(p, list, dist);
 }
@@ -36,16 +36,16 @@ CPoint Nearest(CPoint p, const CPointList& list) {
 // The piece of A->B that survives the template; false when nothing does.
 bool KeptPiece(CPoint a, CPoint b, const SideTest& first, const SideTest& second, CPoint& s, CPoint& e) {
     auto across = [&](const SideTest& t) {
-        s = Nearest(a, t.crossings);
-        e = Nearest(b, t.crossings);
+        s = NearestLaserPoint(a, t.crossings);
+        e = NearestLaserPoint(b, t.crossings);
     };
     auto half = [&](const SideTest& t) {
         if (t.a == 1) {
-            s = Nearest(b, t.crossings);
+            s = NearestLaserPoint(b, t.crossings);
             e = b;
         } else {
             s = a;
-            e = Nearest(a, t.crossings);
+            e = NearestLaserPoint(a, t.crossings);
         }
     };
     if (first.Sum() == 1 || second.Sum() == 1) return false;

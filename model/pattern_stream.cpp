@@ -17,7 +17,7 @@ constexpr std::size_t kLineGradeMinBytes = 4 + 4 + 4;
 
 using kvt::Int;
 
-int NumberOf(const CGDPPrimitive* e) { return e ? e->GetId() : -1; }
+int ElementNumberOf(const CGDPPrimitive* e) { return e ? e->GetId() : -1; }
 
 void WritePlacementSlot(CArchive& ar, int stored, int inWorkArea, CPoint offset, CPoint centre, double angle) {
     ar << Int(stored) << Int(inWorkArea) << offset << centre << angle;
@@ -80,7 +80,7 @@ int CGPattern::WriteHeader(CArchive& ar) {
     for (const CGDPPrimitive* e : {m_alignRef1, m_alignRef2, static_cast<CGDPPrimitive*>(m_alignPoint1),
                                    static_cast<CGDPPrimitive*>(m_alignPoint2), m_gradeReferenceLine,
                                    static_cast<CGDPPrimitive*>(m_axis1), static_cast<CGDPPrimitive*>(m_axis2)})
-        ar << Int(NumberOf(e));
+        ar << Int(ElementNumberOf(e));
     ar << Int(m_linkedTwin) << Int(m_partner && m_style ? m_style->GetPatternIndex(m_partner) : -1)
        << Int(m_shadowShown);
     ar << Int(m_inWorkArea) << m_offset << m_centre << m_angle;

@@ -8,11 +8,11 @@
 
 namespace {
 
-const char* const kForeignElementWarning =
+const char* const kStyleForeignElementWarning =
     "This element is not a structure element of this style. Please note which tool you "
     "were using and report this fault.";
 
-bool Contains(const std::vector<CGDPPrimitive*>& list, const CGDPPrimitive* e) {
+bool StyleListHolds(const std::vector<CGDPPrimitive*>& list, const CGDPPrimitive* e) {
     return std::find(list.begin(), list.end(), e) != list.end();
 }
 
@@ -24,7 +24,7 @@ void CGStyle::AddDesignElement(std::unique_ptr<CGDPPrimitive> element) {
         m_designElements.push_back(std::move(element));
         return;
     }
-    NotifyUser(kForeignElementWarning, MB_OK | MB_ICONWARNING);
+    NotifyUser(kStyleForeignElementWarning, MB_OK | MB_ICONWARNING);
     // The element goes to the list of whoever owns it; one owned by nobody
     // is destroyed rather than left behind.
     if (CGStyle* owner = element->GetOwnerStyle()) owner->AddDesignElement(std::move(element));
@@ -37,7 +37,7 @@ void CGStyle::AddDesignElementFirst(std::unique_ptr<CGDPPrimitive> element) {
         m_designElements.insert(m_designElements.begin(), std::move(element));
         return;
     }
-    NotifyUser(kForeignElementWarning, MB_OK | MB_ICONWARNING);
+    NotifyUser(kStyleForeignElementWarning, MB_OK | MB_ICONWARNING);
     if (CGStyle* owner = element->GetOwnerStyle()) owner->AddDesignElementFirst(std::move(element));
     else if (CGPattern* pattern = element->GetOwnerPattern()) pattern->AddDesignElementFirst(std::move(element));
 }
@@ -84,7 +84,7 @@ void CGStyle::RemoveDesignElementExcept(CGDPPrimitive* exclude, CGDPPrimitive* e
 bool CGStyle::IsDeletableCandidate(CGDPPrimitive* e, const std::vector<CGDPPrimitive*>& candidates) const {
     if (e->IsVisible() || IsElementMeasured(e)) return false;
     return std::all_of(e->GetUsers().begin(), e->GetUsers().end(),
-                       [&](const CGDPPrimitive* u) { return Contains(candidates, u); });
+                       [&](const CGDPPrimitive* u) { return StyleListHolds(candidates, u); });
 }
 
 void CGStyle::DeleteDesignElements(std::vector<CGDPPrimitive*>& candidates) {
@@ -175,7 +175,7 @@ void CGStyle::CollectDependents(CGDPPrimitive* element, std::vector<CGDPPrimitiv
     for (size_t i = 0; i < elements.size(); ++i) {
         CGDPPrimitive* e = elements[i];
         for (CGDPPrimitive* u : e->GetUsers())
-            if (!Contains(elements, u)) elements.push_back(u);
+            if (!StyleListHolds(elements, u)) elements.push_back(u);
         for (CGLengthRecord* r : e->GetDesignDependants())
             if (std::find(records.begin(), records.end(), r) == records.end()) records.push_back(r);
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kNoDistance = 1.7976931348623157e308;
+constexpr double kNoPickDistance = 1.7976931348623157e308;
 
 bool PassesFilter(const CGDPPrimitive* e, int typeMask) { return typeMask == -1 || (e->GetType() & typeMask); }
 
@@ -18,7 +18,7 @@ CRect PickBox(CPoint p, double tolerance) {
     return {p.x - r, p.y - r, p.x + r, p.y + r};
 }
 
-bool Meets(const CRect& a, const CRect& b, CRect* common = nullptr) {
+bool RectsMeet(const CRect& a, const CRect& b, CRect* common = nullptr) {
     CRect r;
     // Touching rectangles of zero width still meet: compare the edges directly.
     const bool meets = a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
@@ -32,7 +32,7 @@ bool Meets(const CRect& a, const CRect& b, CRect* common = nullptr) {
 
 // Takes the crossing of the points a with curve b nearest to p when it is
 // nearer than best.
-bool NearerCrossing(CPoint p, double tolerance, const CPointList& a, CGDPPrimitive* b, int size, double& best,
+bool NearerPickCrossing(CPoint p, double tolerance, const CPointList& a, CGDPPrimitive* b, int size, double& best,
                     CPoint& crossing) {
     CPointList bPoints;
     b->CalcPoints(size, bPoints);
@@ -49,18 +49,18 @@ bool NearerCrossing(CPoint p, double tolerance, const CPointList& a, CGDPPrimiti
 
 int CGStyle::FindDesignElementAt(CPoint p, double tolerance, int typeMask, CGDPPrimitive*& element,
                                  CPoint& hitPoint, double& distance) {
-    double best = kNoDistance;
+    double best = kNoPickDistance;
     const CRect box = PickBox(p, tolerance);
     const int base = m_baseSize;
     for (const auto& e : m_designElements) {
         if (!e->IsVisible() || !PassesFilter(e.get(), typeMask)) continue;
         CPoint hit;
-        double d = kNoDistance;
+        double d = kNoPickDistance;
         if (e->GetType() == kDesignPoint) {
             hit = static_cast<CGDPoint*>(e.get())->GetPosition(base);
             DistanceD(p, hit, d);
         } else if (e->GetType() == kDesignCurve) {
-            if (!Meets(e->GetBoundRect(base), box) || !e->HitTest(p, tolerance, base, hit, d)) continue;
+            if (!RectsMeet(e->GetBoundRect(base), box) || !e->HitTest(p, tolerance, base, hit, d)) continue;
         } else {
             continue;
         }
@@ -96,19 +96,19 @@ int CGStyle::FindDesignElementAt(CPoint p, double tolerance, int typeMask, CGDPP
 
 int CGStyle::FindCurveCrossingAt(CPoint p, double tolerance, CGDPPrimitive*& curveA, CGDPPrimitive*& curveB,
                                  CPoint& crossing, double& distance) {
-    double best = kNoDistance;
+    double best = kNoPickDistance;
     const CRect box = PickBox(p, tolerance);
     const int base = m_baseSize;
     for (size_t i = 0; i < m_designElements.size(); ++i) {
         CGDPPrimitive* a = m_designElements[i].get();
         CRect aBox;
-        if (a->GetType() != kDesignCurve || !a->IsVisible() || !Meets(a->GetBoundRect(base), box, &aBox)) continue;
+        if (a->GetType() != kDesignCurve || !a->IsVisible() || !RectsMeet(a->GetBoundRect(base), box, &aBox)) continue;
         CPointList aPoints;
         a->CalcPoints(base, aPoints);
         for (size_t j = i + 1; j < m_designElements.size(); ++j) {
             CGDPPrimitive* b = m_designElements[j].get();
-            if (b->GetType() != kDesignCurve || !b->IsVisible() || !Meets(b->GetBoundRect(base), aBox)) continue;
-            if (NearerCrossing(p, tolerance, aPoints, b, base, best, crossing)) {
+            if (b->GetType() != kDesignCurve || !b->IsVisible() || !RectsMeet(b->GetBoundRect(base), aBox)) continue;
+            if (NearerPickCrossing(p, tolerance, aPoints, b, base, best, crossing)) {
                 curveA = a;
                 curveB = b;
             }
@@ -122,7 +122,7 @@ int CGStyle::FindCurveCrossingAt(CPoint p, double tolerance, CGDPPrimitive*& cur
 int CGStyle::FindCurveCrossingOn(CGDPPrimitive* curve, CPoint p, double tolerance, CGDPPrimitive*& other,
                                  CPoint& crossing, double& distance) {
     if (!curve) return 0;
-    double best = kNoDistance;
+    double best = kNoPickDistance;
     const CRect box = PickBox(p, tolerance);
     const int base = m_baseSize;
     const CRect curveBox = curve->GetBoundRect(base);
@@ -131,8 +131,8 @@ int CGStyle::FindCurveCrossingOn(CGDPPrimitive* curve, CPoint p, double toleranc
     for (const auto& b : m_designElements) {
         if (b.get() == curve || b->GetType() != kDesignCurve || !b->IsVisible()) continue;
         const CRect bBox = b->GetBoundRect(base);
-        if (!Meets(bBox, box) || !Meets(bBox, curveBox)) continue;
-        if (NearerCrossing(p, tolerance, aPoints, b.get(), base, best, crossing)) other = b.get();
+        if (!RectsMeet(bBox, box) || !RectsMeet(bBox, curveBox)) continue;
+        if (NearerPickCrossing(p, tolerance, aPoints, b.get(), base, best, crossing)) other = b.get();
     }
     if (best >= tolerance) return 0;
     distance = best;
@@ -140,7 +140,7 @@ int CGStyle::FindCurveCrossingOn(CGDPPrimitive* curve, CPoint p, double toleranc
 }
 
 int CGStyle::FindNearestElementPoint(CPoint p, double tolerance, CGDPPrimitive*& element, int& part, double& distance) {
-    double best = kNoDistance;
+    double best = kNoPickDistance;
     int found = 0;
     for (const auto& e : m_designElements) {
         int where = 0;
@@ -158,7 +158,7 @@ int CGStyle::FindNearestElementPoint(CPoint p, double tolerance, CGDPPrimitive*&
 
 int CGStyle::FindPatternCurveAt(CPoint viewPoint, double tolerance, CGPCtrlPoint*& part, CGPattern*& pattern,
                                 CGPPrimitive*& element, double& distance) {
-    double best = kNoDistance;
+    double best = kNoPickDistance;
     for (CGPattern* candidate : GetWorkAreaPatterns()) {
         const CPoint q = candidate->ViewToPattern(viewPoint);
         CGDCtrlPoint* designCtrl = nullptr;

@@ -11,15 +11,15 @@ public:
 };
 
 CSilentNotifier g_silent;
-INotifier* g_current = &g_silent;
+INotifier* g_currentNotifier = &g_silent;
 
 }  // namespace
 
-INotifier& Notifier() { return *g_current; }
+INotifier& Notifier() { return *g_currentNotifier; }
 
-void SetNotifier(INotifier* notifier) { g_current = notifier ? notifier : &g_silent; }
+void SetNotifier(INotifier* notifier) { g_currentNotifier = notifier ? notifier : &g_silent; }
 
 int NotifyUser(const std::string& text, unsigned type) { return Notifier().MessageBox(text, type); }
 
-CScopedNotifier::CScopedNotifier(INotifier& n) : m_previous(g_current) { SetNotifier(&n); }
+CScopedNotifier::CScopedNotifier(INotifier& n) : m_previous(g_currentNotifier) { SetNotifier(&n); }
 CScopedNotifier::~CScopedNotifier() { SetNotifier(m_previous); }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/little_endian.h"
+
 namespace {
 
 constexpr std::uint32_t kLocalSignature = 0x04034B50;
@@ -23,31 +25,28 @@ constexpr std::uint16_t kDate1980 = (1 << 5) | 1;   // 1 January 1980, the forma
 // is damaged, and is refused before anything is allocated for it.
 constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+void Append16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
+void Append32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    Append16(out, v & 0xFFFF);
+    Append16(out, v >> 16);
 }
-
-std::uint32_t Get16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t Get32(const std::uint8_t* p) { return Get16(p) | (Get16(p + 2) << 16); }
 
 // The fields that the local and the central header share, from "version
 // needed" to the name length.
 void PutCommonFields(std::vector<std::uint8_t>& out, std::uint32_t crc, std::uint32_t packed, std::uint32_t size) {
-    Put16(out, kVersionNeeded);
-    Put16(out, 0);   // flags
-    Put16(out, kDeflated);
-    Put16(out, 0);   // time
-    Put16(out, kDate1980);
-    Put32(out, crc);
-    Put32(out, packed);
-    Put32(out, size);
-    Put16(out, 1);   // name length: "-"
+    Append16(out, kVersionNeeded);
+    Append16(out, 0);   // flags
+    Append16(out, kDeflated);
+    Append16(out, 0);   // time
+    Append16(out, kDate1980);
+    Append32(out, crc);
+    Append32(out, packed);
+    Append32(out, size);
+    Append16(out, 1);   // name length: "-"
 }
 
 bool Deflate(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out) {
@@ -100,30 +99,30 @@ std::vector<std::uint8_t> ZipToMemory(const std::uint8_t* data, std::size_t size
 
     std::vector<std::uint8_t> out;
     out.reserve(packed.size() + kLocalHeaderBytes + kCentralHeaderBytes + kEndRecordBytes + 2);
-    Put32(out, kLocalSignature);
+    Append32(out, kLocalSignature);
     PutCommonFields(out, crc, packedSize, rawSize);
-    Put16(out, 0);   // extra length
+    Append16(out, 0);   // extra length
     out.push_back('-');
     out.insert(out.end(), packed.begin(), packed.end());
 
     const auto centralAt = static_cast<std::uint32_t>(out.size());
-    Put32(out, kCentralSignature);
-    Put16(out, kVersionNeeded);   // made by
+    Append32(out, kCentralSignature);
+    Append16(out, kVersionNeeded);   // made by
     PutCommonFields(out, crc, packedSize, rawSize);
-    for (int field = 0; field < 4; ++field) Put16(out, 0);   // extra, comment, disk, internal attributes
-    Put32(out, 0);   // external attributes
-    Put32(out, 0);   // offset of the local header
+    for (int field = 0; field < 4; ++field) Append16(out, 0);   // extra, comment, disk, internal attributes
+    Append32(out, 0);   // external attributes
+    Append32(out, 0);   // offset of the local header
     out.push_back('-');
     const auto centralSize = static_cast<std::uint32_t>(out.size()) - centralAt;
 
-    Put32(out, kEndSignature);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, 1);
-    Put16(out, 1);
-    Put32(out, centralSize);
-    Put32(out, centralAt);
-    Put16(out, 0);   // comment length
+    Append32(out, kEndSignature);
+    Append16(out, 0);
+    Append16(out, 0);
+    Append16(out, 1);
+    Append16(out, 1);
+    Append32(out, centralSize);
+    Append32(out, centralAt);
+    Append16(out, 0);   // comment length
     return out;
 }
 

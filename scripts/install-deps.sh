@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config universal-ctags python3
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   qtkeychain-qt6-dev libgl-dev

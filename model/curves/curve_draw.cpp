@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "geometry/bounds.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/polylines.h"
 #include "geometry/draw_primitives.h"
@@ -36,7 +37,6 @@ struct CViewMap {
 };
 
 namespace {
-constexpr double kPi = 3.14159265359;
 bool IsDerived(int type) { return type == kOutlineEx || type == kInnerOutlineEx; }
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool IsDerived(int type) { return type == kOutlineEx || type == kInnerOutlineEx; }
+bool IsDerivedOutline(int type) { return type == kOutlineEx || type == kInnerOutlineEx; }
 bool IsPaired(int type) { return type == kOutline || type == kInnerOutline; }
 
 // Pattern length (mm) of a dashed line type, never below 1 mm; a solid line gets 3 mm.
@@ -43,7 +43,7 @@ int FoldLineSize(const CGStyle& style) {
 
 }  // namespace
 
-int CGPCurve::HasPartner() const { return IsDerived(GetType()) || GetPartner() ? 1 : 0; }
+int CGPCurve::HasPartner() const { return IsDerivedOutline(GetType()) || GetPartner() ? 1 : 0; }
 
 int CGPCurve::IsPartnerFlagClear() const {
     if (const auto* self = dynamic_cast<const CGPDerivedCurve*>(this)) return self->GetFlag() != 0;

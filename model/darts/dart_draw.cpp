@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kPlotPatternMM = 3.0;
+constexpr double kDartPlotPatternMM = 3.0;
 
 float ScreenWidth() { return 1.0f + CurveSettings().extraLineWidth; }
 double PlotWidth() { return ModelSettings().plotLineWidth / 10000.0; }
@@ -63,7 +63,7 @@ std::pair<CPointList, CPointList> CrossArms(CPoint d, CPoint from, CPoint to, in
     return {first, second};
 }
 
-CPointList PlotCircle(CPoint centre, int radius) {
+CPointList DartPlotCircle(CPoint centre, int radius) {
     CPointList out;
     for (int i = 0; i <= 36; ++i) {
         const double t = i * 3.14159265359 / 18;
@@ -72,7 +72,7 @@ CPointList PlotCircle(CPoint centre, int radius) {
     return out;
 }
 
-CPointList Turned(const CPointList& list, const CPlacementTurn& turn) {
+CPointList TurnedList(const CPointList& list, const CPlacementTurn& turn) {
     CPointList out;
     RotatePointList(list, turn.centreX, turn.centreY, turn.sinA, turn.cosA, out);
     return out;
@@ -124,23 +124,23 @@ void CGPDart::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int 
     const CMirrorLine mirror = FoldedMirror(GetPattern(), size);
     PlotNotches(plot, turn, shape, false, colour, scale, ox, oy, mirror);
     if (PlotsLegs()) {
-        plot->SetPen(1, 0, PlotWidth(), kPlotPatternMM);
+        plot->SetPen(1, 0, PlotWidth(), kDartPlotPatternMM);
         plot->SetPenColor(1, colour);
         const int u = UnitsPerMM();
         const int half = CrossHalf(m_drillKind, m_drillRadius, u);
         for (int copy = 0; copy < (mirror.on ? 2 : 1); ++copy) {
             const CMirrorLine m = copy ? mirror : CMirrorLine{};
             for (const CPointList& leg : shape.legs)
-                PlotPointList(plot, Turned(copy ? Mirrored(leg, m) : leg, turn), scale, ox, oy);
+                PlotPointList(plot, TurnedList(copy ? Mirrored(leg, m) : leg, turn), scale, ox, oy);
             if (m_processingMode == kDartNoMarks || half < 0) continue;
             for (const CDartShape::Drill& d : shape.drills) {
                 const CPoint at = Mirrored(d.at, m);
                 // Never smaller than 2 mm on the plot.
                 if (m_drillKind != 1)
-                    PlotPointList(plot, Turned(PlotCircle(at, std::max(m_drillRadius, 2 * u)), turn), scale, ox, oy);
+                    PlotPointList(plot, TurnedList(DartPlotCircle(at, std::max(m_drillRadius, 2 * u)), turn), scale, ox, oy);
                 const auto [arm1, arm2] = CrossArms(at, Mirrored(d.axisFrom, m), Mirrored(d.axisTo, m), half);
-                PlotPointList(plot, Turned(arm1, turn), scale, ox, oy);
-                PlotPointList(plot, Turned(arm2, turn), scale, ox, oy);
+                PlotPointList(plot, TurnedList(arm1, turn), scale, ox, oy);
+                PlotPointList(plot, TurnedList(arm2, turn), scale, ox, oy);
             }
         }
     }
@@ -187,13 +187,13 @@ void CGPEdgeDart::PlotNotches(CPlotDC* plot, const CPlacementTurn& turn, const C
     const bool netNotches = MarkSettings().plotNetNotches != 0;
     if (s.plotPass == 1) {
         if (!(curve->GetPlotFlags() & (seam ? 1 : 8))) return;
-        plot->SetPenClipMode(2, 0, PlotWidth(), kPlotPatternMM);
+        plot->SetPenClipMode(2, 0, PlotWidth(), kDartPlotPatternMM);
     } else {
         const int raw = curve->CalcPlotFlagsRaw();
         const bool wanted = seam ? (raw & 2) || ((raw & 4) && netNotches) : (raw & 0x10) || ((raw & 0x20) && netNotches);
         if (!wanted) return;
         const int lineType = seam ? s.plotOuterLineType : 0;
-        const double length = lineType ? std::max(s.plotDashLength / 10000.0, 1.0) : kPlotPatternMM;
+        const double length = lineType ? std::max(s.plotDashLength / 10000.0, 1.0) : kDartPlotPatternMM;
         plot->SetPen(1, lineType, PlotWidth(), length);
         plot->SetPenColor(1, colour);
     }

@@ -20,7 +20,7 @@ namespace {
 // The notch fields came with this version.
 constexpr int kVersionEndNotches = 105;
 
-std::int32_t ReadInt(CArchive& ar) {
+std::int32_t ReadAssistantInt(CArchive& ar) {
     std::int32_t v = 0;
     ar >> v;
     return v;
@@ -137,13 +137,13 @@ void CGPAssistantLine::InsertSize(int index) {
 
 void CGPAssistantLine::RemoveSize(int index) {
     CGPPrimitive::RemoveSize(index);
-    RemoveSizeEntry(m_aStartNotch, index);
-    RemoveSizeEntry(m_aEndNotch, index);
-    RemoveSizeEntry(m_aViewLine, index);
-    RemoveSizeEntry(m_aViewMirrorLine, index);
-    RemoveSizeEntry(m_aViewLines, index);
-    RemoveSizeEntry(m_aViewMirrorLines, index);
-    RemoveSizeEntry(m_aViewValid, index);
+    EraseSizeEntry(m_aStartNotch, index);
+    EraseSizeEntry(m_aEndNotch, index);
+    EraseSizeEntry(m_aViewLine, index);
+    EraseSizeEntry(m_aViewMirrorLine, index);
+    EraseSizeEntry(m_aViewLines, index);
+    EraseSizeEntry(m_aViewMirrorLines, index);
+    EraseSizeEntry(m_aViewValid, index);
 }
 
 void CGPAssistantLine::SetModified(int size) {
@@ -286,20 +286,20 @@ int CGPAssistantLine::Read(CArchive& ar) {
     const CGStyle* style = GetStyle();
     const int version = style ? style->GetVersion() : kStyleVersion;
     try {
-        m_nRefIds[0] = ReadInt(ar);
-        m_nKind = ReadInt(ar);
-        m_bTemporary = ReadInt(ar);
-        m_start.kind = ReadInt(ar);
-        m_nRefIds[1] = ReadInt(ar);
-        m_nRefIds[2] = ReadInt(ar);
-        m_nRefIds[3] = ReadInt(ar);
-        m_end.kind = ReadInt(ar);
-        for (int i = 4; i < 7; ++i) m_nRefIds[i] = ReadInt(ar);
+        m_nRefIds[0] = ReadAssistantInt(ar);
+        m_nKind = ReadAssistantInt(ar);
+        m_bTemporary = ReadAssistantInt(ar);
+        m_start.kind = ReadAssistantInt(ar);
+        m_nRefIds[1] = ReadAssistantInt(ar);
+        m_nRefIds[2] = ReadAssistantInt(ar);
+        m_nRefIds[3] = ReadAssistantInt(ar);
+        m_end.kind = ReadAssistantInt(ar);
+        for (int i = 4; i < 7; ++i) m_nRefIds[i] = ReadAssistantInt(ar);
         m_bStartNotch = m_bEndNotch = 0;
         if (version >= kVersionEndNotches)
             for (int* v : {&m_bStartNotch, &m_bEndNotch, &m_nNotchCommand, &m_nNotchKind, &m_nNotchDepth,
                            &m_nNotchWidth})
-                *v = ReadInt(ar);
+                *v = ReadAssistantInt(ar);
     } catch (const CArchiveException&) {
         return 0;
     }
@@ -310,7 +310,7 @@ int CGPAssistantLine::Read(CArchive& ar) {
 int CGPAssistantLine::SkipRead(CArchive& ar, int version) {
     try {
         const int count = version >= kVersionEndNotches ? 17 : 11;
-        for (int i = 0; i < count; ++i) ReadInt(ar);
+        for (int i = 0; i < count; ++i) ReadAssistantInt(ar);
         return 1;
     } catch (const CArchiveException&) {
         return 0;

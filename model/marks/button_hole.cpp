@@ -102,7 +102,7 @@ int CGPButtonHole::GetHoles(int size, std::vector<CGPButtonHoleShape>& out) {
 
 void CGPButtonHole::InsertCache(int index) { InsertSizeCopy(m_aShapes, index, std::vector<CGPButtonHoleShape>()); }
 
-void CGPButtonHole::RemoveCache(int index) { RemoveSizeEntry(m_aShapes, index); }
+void CGPButtonHole::RemoveCache(int index) { EraseSizeEntry(m_aShapes, index); }
 
 void CGPButtonHole::Recalc(int size) {
     if (!ValidSize(size)) return;

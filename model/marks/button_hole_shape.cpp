@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/angle_constants.h"
 #include "geometry/bounds.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 using Points = std::array<CPoint, CGPButtonHoleShape::kPointCount>;
 
-int Half(int v) { return RoundToInt(v / 2.0); }
+int HalfRounded(int v) { return RoundToInt(v / 2.0); }
 
 // A cosine or sine for acos and asin, kept inside [-1, 1] so that sizes the
 // outline cannot have (an eye wider than the button hole) still give finite
@@ -38,8 +38,8 @@ void EyeSides(int w, double t, CPoint& up, CPoint& down) {
 void Slit(const CGPButtonHoleShape& s, Points& p) {
     const int a = s.m_nSizeA, w = s.m_nWidth, l = s.m_nLength;
     p[1] = {-a, 0};
-    p[0] = {-a, -Half(w)};
-    p[2] = {-a, Half(w)};
+    p[0] = {-a, -HalfRounded(w)};
+    p[2] = {-a, HalfRounded(w)};
     p[3] = p[0] + CPoint(l, 0);
     p[4] = p[1] + CPoint(l, 0);
     p[5] = p[2] + CPoint(l, 0);
@@ -56,7 +56,7 @@ void TailedEye(const CGPButtonHoleShape& s, Points& p) {
     const int w = s.m_nWidth, l = s.m_nLength, a = s.m_nSizeA, b = s.m_nSizeB;
     p[1] = {s.m_nSizeC, 0};
     p[2] = {l - w - a, 0};
-    p[5] = {p[2].x, -Half(b)};
+    p[5] = {p[2].x, -HalfRounded(b)};
     p[6] = {p[2].x, p[5].y + b};
     p[7] = p[5] + CPoint(a, 0);
     p[8] = p[6] + CPoint(a, 0);
@@ -67,7 +67,7 @@ void TailedEye(const CGPButtonHoleShape& s, Points& p) {
 void BarredEye(const CGPButtonHoleShape& s, Points& p) {
     TaperedEye(s, p);
     p[6] = {p[2].x - s.m_nSizeC, 0};
-    p[5] = {p[6].x, -Half(s.m_nSizeB)};
+    p[5] = {p[6].x, -HalfRounded(s.m_nSizeB)};
     p[7] = {p[5].x, p[5].y + s.m_nSizeB};
 }
 
@@ -75,11 +75,11 @@ void SlitEye(const CGPButtonHoleShape& s, Points& p) {
     const int w = s.m_nWidth, a = s.m_nSizeA, c = s.m_nSizeC;
     p[1] = {s.m_nSizeB, 0};
     p[2] = {s.m_nLength - w, 0};
-    p[5] = {p[2].x, -Half(a)};
-    p[8] = {p[2].x, Half(a)};
+    p[5] = {p[2].x, -HalfRounded(a)};
+    p[8] = {p[2].x, HalfRounded(a)};
     if (c < 2 * w) {
-        p[6] = {p[2].x, -Half(c)};
-        p[7] = {p[2].x, Half(c)};
+        p[6] = {p[2].x, -HalfRounded(c)};
+        p[7] = {p[2].x, HalfRounded(c)};
         const double t = std::asin(Ratio(c / 2.0, w));
         p[3] = {RoundToInt(w * std::cos(t)), RoundToInt(-w * std::sin(t))};
         p[4] = {RoundToInt(w * std::cos(t)), RoundToInt(w * std::sin(t))};
@@ -117,7 +117,7 @@ void Line(const CGPButtonHoleShape& s, Points& p) {
 }
 
 void Box(const CGPButtonHoleShape& s, Points& p) {
-    const int h = Half(s.m_nWidth);
+    const int h = HalfRounded(s.m_nWidth);
     p[0] = {-s.m_nSizeA, 0};
     p[2] = {-s.m_nSizeA, -h};
     p[4] = {-s.m_nSizeA, h};

@@ -15,7 +15,7 @@
 namespace {
 
 // Records of five ints came before per-size groups were stored.
-constexpr int kVersionPerSizeHoles = 106;
+constexpr int kDrillVersionPerSizeHoles = 106;
 
 // The square a hole covers; one unit wider than the radius on the right and
 // bottom, as every point rectangle, so that a hole of radius 0 still covers
@@ -105,7 +105,7 @@ int CGPDrill::GetHole(int size, int index, CPoint& centre, CLineStyleRec& hole) 
 
 void CGPDrill::InsertCache(int index) { InsertSizeCopy(m_aHoles, index, CPointList()); }
 
-void CGPDrill::RemoveCache(int index) { RemoveSizeEntry(m_aHoles, index); }
+void CGPDrill::RemoveCache(int index) { EraseSizeEntry(m_aHoles, index); }
 
 void CGPDrill::Recalc(int size) {
     if (!ValidSize(size)) return;
@@ -142,7 +142,7 @@ int CGPDrill::Read(CArchive& ar) {
     const int sizes = GetSizeCount();
     try {
         m_layout.ReadIds(ar);
-        if (Version() < kVersionPerSizeHoles) {
+        if (Version() < kDrillVersionPerSizeHoles) {
             const int groups = m_layout.ReadOldValues(ar, sizes);
             if (!CHoleLayout::HoldsRecords(ar, groups, CLineStyleRec::kBytes)) return 0;
             for (int i = 0; i < groups; ++i) {
@@ -167,7 +167,7 @@ int CGPDrill::SkipRead(CArchive& ar, int version, int sizeCount) {
     try {
         CHoleLayout layout(0);
         layout.ReadIds(ar);
-        if (version < kVersionPerSizeHoles) {
+        if (version < kDrillVersionPerSizeHoles) {
             const int groups = layout.ReadOldValues(ar, 0);
             if (!CHoleLayout::HoldsRecords(ar, groups, CLineStyleRec::kBytes)) return 0;
             for (int i = 0; i < groups; ++i)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/draw_primitives.h"
+#include "geometry/angle_constants.h"
 #include "geometry/mark_primitives.h"
 #include "geometry/point_transforms.h"
 #include "geometry/polylines.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kBarbAngle = 0.523598775;   // 30 degrees
 
 // The chevron with its vertex at t whose barbs run along w turned 30

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "geometry/bounds.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/point_in_outline.h"
 #include "geometry/point_lists.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.570796326795;
 
 CPoint MidOf(CPoint a, CPoint b) {
     return {RoundToInt((double(a.x) + b.x) / 2), RoundToInt((double(a.y) + b.y) / 2)};
@@ -50,7 +50,7 @@ void MoveBox(CGrainLabel& l, CPoint d) {
 CPointList BoxPolygon(const CGrainLabel& l) { return {l.origin, l.widthEnd, l.far, l.heightEnd}; }
 
 // The contour closed back to its first point (more than two points).
-CPointList Closed(CPointList c) {
+CPointList ClosedContour(CPointList c) {
     if (c.size() > 2 && c.back() != c.front()) c.push_back(c.front());
     return c;
 }
@@ -76,7 +76,7 @@ double FirstCrossing(CPoint start, CPoint end, const CPointList& contour) {
 double CGPGrainLine::FitLabelToOutline(const CPointList& contourIn, CGrainLabel& l) {
     CPointList contour = contourIn;
     RemoveDuplicatePointsClosed(contour);
-    contour = Closed(contour);
+    contour = ClosedContour(contour);
     if (contour.size() < 4 || PointInPolygon(l.origin, contour) == -1) return 1.0;
     const double tw = std::min(FirstCrossing(l.origin, l.widthEnd, contour), FirstCrossing(l.heightEnd, l.far, contour));
     const double th = std::min(FirstCrossing(l.origin, l.heightEnd, contour), FirstCrossing(l.widthEnd, l.far, contour));
@@ -159,7 +159,7 @@ void CGPGrainLine::LayOutLabel(int size, bool first, const LOGFONT& font, CPoint
 
 void CGPGrainLine::CheckInsidePiece(int size, const CPointList& contourIn) {
     if (!IsErrorCheckOn(kGrainLine)) return;
-    const CPointList c = Closed(contourIn);
+    const CPointList c = ClosedContour(contourIn);
     const CPoint p1 = m_pEnd1->GetPosition(size), p2 = m_pEnd2->GetPosition(size);
     bool outside = false;
     if (c.size() > 3) {

@@ -22,7 +22,7 @@ bool IsClosedCurve(const CGDPPrimitive& curve) {
     return closed;
 }
 
-int At(const std::vector<int>& list, int size) {
+int SizeValueAt(const std::vector<int>& list, int size) {
     return size >= 0 && size < static_cast<int>(list.size()) ? list[size] : 0;
 }
 
@@ -44,9 +44,9 @@ int IdOf(const CGDPPrimitive* e, const CGPattern* pattern) {
     return pattern ? pattern->GetDesignElementIndex(e) : e->GetId();
 }
 
-void WriteInt(CArchive& ar, int v) { ar << static_cast<std::int32_t>(v); }
+void WriteHoleInt(CArchive& ar, int v) { ar << static_cast<std::int32_t>(v); }
 
-int ReadInt(CArchive& ar) {
+int ReadHoleInt(CArchive& ar) {
     std::int32_t v = 0;
     ar >> v;
     return v;
@@ -55,7 +55,7 @@ int ReadInt(CArchive& ar) {
 std::vector<int> ReadGaps(CArchive& ar) {
     const int count = ar.ReadCount(4);
     std::vector<int> gaps(count);
-    for (int& g : gaps) g = ReadInt(ar);
+    for (int& g : gaps) g = ReadHoleInt(ar);
     return gaps;
 }
 
@@ -91,10 +91,10 @@ void CHoleLayout::SetAll(CGDPPrimitive* anchor, int mode, const std::vector<int>
     m_bShowLast = showLast;
     m_nPerGroup = perGroup;
     for (int s = 0; s < sizes; ++s) {
-        m_aGroupCount[s] = At(groupCounts, s);
-        m_aStartOffset[s] = At(startOffsets, s);
-        m_aEndOffset[s] = At(endOffsets, s);
-        m_aSpacing[s] = At(spacing, s);
+        m_aGroupCount[s] = SizeValueAt(groupCounts, s);
+        m_aStartOffset[s] = SizeValueAt(startOffsets, s);
+        m_aEndOffset[s] = SizeValueAt(endOffsets, s);
+        m_aSpacing[s] = SizeValueAt(spacing, s);
         // Only sizes given a gap list of their own change theirs.
         if (s < static_cast<int>(gaps.size()) && !gaps[s].empty()) m_aGaps[s] = gaps[s];
     }
@@ -208,11 +208,11 @@ void CHoleLayout::InsertSize(int index) {
 }
 
 void CHoleLayout::RemoveSize(int index) {
-    RemoveSizeEntry(m_aGroupCount, index);
-    RemoveSizeEntry(m_aStartOffset, index);
-    RemoveSizeEntry(m_aEndOffset, index);
-    RemoveSizeEntry(m_aSpacing, index);
-    RemoveSizeEntry(m_aGaps, index);
+    EraseSizeEntry(m_aGroupCount, index);
+    EraseSizeEntry(m_aStartOffset, index);
+    EraseSizeEntry(m_aEndOffset, index);
+    EraseSizeEntry(m_aSpacing, index);
+    EraseSizeEntry(m_aGaps, index);
 }
 
 void CHoleLayout::Scale(double factor) {
@@ -280,39 +280,39 @@ void CHoleLayout::CopyNumbered(const CHoleLayout& source, const CGPattern* sourc
 
 void CHoleLayout::WriteHead(CArchive& ar, const CGPattern* pattern) const {
     for (const CGDPPrimitive* e : {m_pAnchor, static_cast<CGDPPrimitive*>(m_pStartPoint), static_cast<CGDPPrimitive*>(m_pEndPoint)})
-        WriteInt(ar, IdOf(e, pattern));
-    for (int v : {m_nPlaceMode, m_bForward, m_bShowFirst, m_bShowLast, m_nPerGroup}) WriteInt(ar, v);
+        WriteHoleInt(ar, IdOf(e, pattern));
+    for (int v : {m_nPlaceMode, m_bForward, m_bShowFirst, m_bShowLast, m_nPerGroup}) WriteHoleInt(ar, v);
 }
 
 void CHoleLayout::ReadIds(CArchive& ar) {
-    m_nAnchorId = ReadInt(ar);
-    m_nStartId = ReadInt(ar);
-    m_nEndId = ReadInt(ar);
+    m_nAnchorId = ReadHoleInt(ar);
+    m_nStartId = ReadHoleInt(ar);
+    m_nEndId = ReadHoleInt(ar);
 }
 
 void CHoleLayout::ReadHeadRest(CArchive& ar) {
-    for (int* v : {&m_nPlaceMode, &m_bForward, &m_bShowFirst, &m_bShowLast, &m_nPerGroup}) *v = ReadInt(ar);
+    for (int* v : {&m_nPlaceMode, &m_bForward, &m_bShowFirst, &m_bShowLast, &m_nPerGroup}) *v = ReadHoleInt(ar);
 }
 
 void CHoleLayout::WriteSizes(CArchive& ar) const {
     for (std::size_t s = 0; s < m_aGroupCount.size(); ++s) {
-        for (int v : {m_aGroupCount[s], m_aStartOffset[s], m_aEndOffset[s], m_aSpacing[s]}) WriteInt(ar, v);
-        WriteInt(ar, static_cast<int>(m_aGaps[s].size()));
-        for (int g : m_aGaps[s]) WriteInt(ar, g);
+        for (int v : {m_aGroupCount[s], m_aStartOffset[s], m_aEndOffset[s], m_aSpacing[s]}) WriteHoleInt(ar, v);
+        WriteHoleInt(ar, static_cast<int>(m_aGaps[s].size()));
+        for (int g : m_aGaps[s]) WriteHoleInt(ar, g);
     }
 }
 
 void CHoleLayout::ReadSizes(CArchive& ar, int sizeCount) {
     FitSizes(sizeCount);
     for (int s = 0; s < sizeCount; ++s) {
-        for (int* v : {&m_aGroupCount[s], &m_aStartOffset[s], &m_aEndOffset[s], &m_aSpacing[s]}) *v = ReadInt(ar);
+        for (int* v : {&m_aGroupCount[s], &m_aStartOffset[s], &m_aEndOffset[s], &m_aSpacing[s]}) *v = ReadHoleInt(ar);
         m_aGaps[s] = ReadGaps(ar);
     }
 }
 
 void CHoleLayout::SkipSizes(CArchive& ar, int sizeCount) {
     for (int s = 0; s < sizeCount; ++s) {
-        for (int i = 0; i < 4; ++i) ReadInt(ar);
+        for (int i = 0; i < 4; ++i) ReadHoleInt(ar);
         ReadGaps(ar);
     }
 }
@@ -322,7 +322,7 @@ bool CHoleLayout::HoldsRecords(const CArchive& ar, int count, int recordBytes) {
 }
 
 int CHoleLayout::ReadOldValues(CArchive& ar, int sizeCount) {
-    const int groups = ReadInt(ar), startOffset = ReadInt(ar), endOffset = ReadInt(ar);
+    const int groups = ReadHoleInt(ar), startOffset = ReadHoleInt(ar), endOffset = ReadHoleInt(ar);
     FitSizes(sizeCount);
     std::fill(m_aGroupCount.begin(), m_aGroupCount.end(), groups);
     std::fill(m_aStartOffset.begin(), m_aStartOffset.end(), startOffset);

@@ -18,7 +18,7 @@ void InsertSizeCopy(std::vector<T>& list, int index, const T& fallback) {
 }
 
 template <class T>
-void RemoveSizeEntry(std::vector<T>& list, int index) {
+void EraseSizeEntry(std::vector<T>& list, int index) {
     if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
 }
 

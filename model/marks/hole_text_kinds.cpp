@@ -14,7 +14,7 @@
 namespace {
 
 template <class Kind>
-std::unique_ptr<CGPPrimitive> Make(CGPattern* pattern, int) {
+std::unique_ptr<CGPPrimitive> MakeHoleText(CGPattern* pattern, int) {
     return std::make_unique<Kind>(pattern);
 }
 
@@ -59,9 +59,9 @@ int PictureExported(const CGPPrimitive& e, int size) {
 }  // namespace
 
 void RegisterHoleTextKinds() {
-    RegisterPieceKind({kDrill, kAnySubtype, &Make<CGPDrill>, &Skip<CGPDrill>});
-    RegisterPieceKind({kButtonHole, kAnySubtype, &Make<CGPButtonHole>, &Skip<CGPButtonHole>});
-    RegisterPieceKind({kAssistantLine, kAnySubtype, &Make<CGPAssistantLine>, &SkipAssistantLine, &AssistantLineAfterRead});
-    RegisterPieceKind({kPicture, kAnySubtype, &Make<CGPPicture>, &Skip<CGPPicture>, nullptr, &PictureExported});
-    RegisterPieceKind({kText, kAnySubtype, &Make<CGPText>, &Skip<CGPText>, &TextAfterRead, nullptr, &TextMirrored});
+    RegisterPieceKind({kDrill, kAnySubtype, &MakeHoleText<CGPDrill>, &Skip<CGPDrill>});
+    RegisterPieceKind({kButtonHole, kAnySubtype, &MakeHoleText<CGPButtonHole>, &Skip<CGPButtonHole>});
+    RegisterPieceKind({kAssistantLine, kAnySubtype, &MakeHoleText<CGPAssistantLine>, &SkipAssistantLine, &AssistantLineAfterRead});
+    RegisterPieceKind({kPicture, kAnySubtype, &MakeHoleText<CGPPicture>, &Skip<CGPPicture>, nullptr, &PictureExported});
+    RegisterPieceKind({kText, kAnySubtype, &MakeHoleText<CGPText>, &Skip<CGPText>, &TextAfterRead, nullptr, &TextMirrored});
 }

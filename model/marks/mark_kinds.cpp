@@ -10,14 +10,14 @@
 
 namespace {
 
-template <class Kind> std::unique_ptr<CGPPrimitive> Make(CGPattern* pattern, int) {
+template <class Kind> std::unique_ptr<CGPPrimitive> MakeMark(CGPattern* pattern, int) {
     return std::make_unique<Kind>(pattern);
 }
 
 int SkipGrainLine(CArchive& ar, const CStreamContext&) { return CGPGrainLine::SkipRead(ar); }
 int SkipNotch(CArchive& ar, const CStreamContext& c) { return CGPNotch::SkipRead(ar, c.version); }
 int SkipLinkedNotch(CArchive& ar, const CStreamContext& c) { return CGPLinkedNotch::SkipRead(ar, c.version); }
-int SkipPoint(CArchive& ar, const CStreamContext&) { return CGPPoint::SkipRead(ar); }
+int SkipMarkPoint(CArchive& ar, const CStreamContext&) { return CGPPoint::SkipRead(ar); }
 
 // A notch group of no notches is dropped after a read.
 int NotchAfterRead(const CGPPrimitive& e) {
@@ -32,9 +32,9 @@ std::unique_ptr<CGPPrimitive> MakeGrainLineBetween(CGPattern* pattern, CGDPPrimi
 }  // namespace
 
 void RegisterMarkKinds() {
-    RegisterPieceKind({kGrainLine, kAnySubtype, &Make<CGPGrainLine>, &SkipGrainLine});
-    RegisterPieceKind({kNotch, kAnySubtype, &Make<CGPNotch>, &SkipNotch, &NotchAfterRead});
-    RegisterPieceKind({kLinkedNotch, kAnySubtype, &Make<CGPLinkedNotch>, &SkipLinkedNotch, &NotchAfterRead});
-    RegisterPieceKind({kPiecePoint, kAnySubtype, &Make<CGPPoint>, &SkipPoint});
+    RegisterPieceKind({kGrainLine, kAnySubtype, &MakeMark<CGPGrainLine>, &SkipGrainLine});
+    RegisterPieceKind({kNotch, kAnySubtype, &MakeMark<CGPNotch>, &SkipNotch, &NotchAfterRead});
+    RegisterPieceKind({kLinkedNotch, kAnySubtype, &MakeMark<CGPLinkedNotch>, &SkipLinkedNotch, &NotchAfterRead});
+    RegisterPieceKind({kPiecePoint, kAnySubtype, &MakeMark<CGPPoint>, &SkipMarkPoint});
     CGPattern::SetGrainLineMaker(&MakeGrainLineBetween);
 }

@@ -38,7 +38,7 @@ constexpr CornerRule kRules[23] = {
     kIntersect,   kIntersect,                                              // 21-22
 };
 
-CPoint Make(Dir dir, CPoint a, CPoint b, CPoint c) {
+CPoint MakeCorner(Dir dir, CPoint a, CPoint b, CPoint c) {
     auto turned = [&](CPoint p, double sinA) {
         RotatePoint(p, b.x, b.y, sinA, 0.0);
         return p;
@@ -72,7 +72,7 @@ bool CalcCornerDirection(CPoint a, CPoint b, CPoint c, bool reverse, int type, i
     k.reset();
     if (type < 1 || type > 22 || (type == 13 && length <= 0)) return false;
     const CornerRule& rule = kRules[type];
-    d = Make(reverse ? rule.reversed : rule.forward, a, b, c);
+    d = MakeCorner(reverse ? rule.reversed : rule.forward, a, b, c);
     const Ext ext = reverse ? rule.reversedExt : rule.forwardExt;
     if (ext == Ext::FromA) k = Extended(b, a, length);
     if (ext == Ext::FromC) k = Extended(b, c, length);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "geometry/circles.h"
+#include "geometry/angle_constants.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
 #include "geometry/point_in_outline.h"
@@ -25,10 +26,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 // The point of the list nearest to p (the first of equals).
-std::optional<CPoint> Nearest(const CPointList& list, CPoint p) {
+std::optional<CPoint> NearestOnList(const CPointList& list, CPoint p) {
     std::optional<CPoint> best;
     double bestDist = 0;
     for (CPoint q : list) {
@@ -42,7 +42,7 @@ std::optional<CPoint> Nearest(const CPointList& list, CPoint p) {
 }
 
 // p moved `length` along the direction of v (rounded offsets); nothing for a null v.
-std::optional<CPoint> Along(CPoint p, double vx, double vy, int length) {
+std::optional<CPoint> AlongDirection(CPoint p, double vx, double vy, int length) {
     const double len = std::hypot(vx, vy);
     if (len == 0) return std::nullopt;
     return CPoint(p.x + RoundToInt(vx / len * length), p.y + RoundToInt(vy / len * length));
@@ -100,7 +100,7 @@ std::optional<CPoint> CalcTip(const CPointList& shape, CPoint b, int upm, int de
     const double a = AngleBetweenLines(b, *q, b, *p);
     CPoint turned = *q;
     RotatePoint(turned, b.x, b.y, std::sin(a / 2), std::cos(a / 2));
-    auto tip = Along(b, double(turned.x) - b.x, double(turned.y) - b.y, depth);
+    auto tip = AlongDirection(b, double(turned.x) - b.x, double(turned.y) - b.y, depth);
     if (!tip) return std::nullopt;
     const double rad = angleDeg * kPi / 180.0;
     RotatePoint(*tip, b.x, b.y, std::sin(rad), std::cos(rad));
@@ -118,7 +118,7 @@ std::optional<CPoint> SeamCrossing(CGPCurve& curve, int size, const ShapeLines& 
     CGPCurve::SeamValues w;
     if (crossings.size() > 1 && hasB && curve.GetSeamWidthAt(size, b, w) && ((w.widthIn == 0) != (w.widthOut == 0))) {
         std::erase(crossings, b);
-        const CPoint c = *Nearest(crossings, b);
+        const CPoint c = *NearestOnList(crossings, b);
         CPoint t1, t2;
         PointAtDistanceToward(b, tip, upm, t1);
         PointAtDistanceToward(c, tip + c - b, upm, t2);
@@ -126,7 +126,7 @@ std::optional<CPoint> SeamCrossing(CGPCurve& curve, int size, const ShapeLines& 
         const int in2 = PointInPolygon(t2, lines.seam);
         crossings = {in1 == in2 && in1 != 0 ? c : b};
     }
-    return Nearest(crossings, b);
+    return NearestOnList(crossings, b);
 }
 
 }  // namespace
@@ -261,7 +261,7 @@ void CGPNotchBase::ComputeCornerMarks(int size, CGPCurve& curve, const CPointLis
         return;
     const CPoint toward = m_bReverse ? back : forward;
     // A neighbour that coincides with the corner gives no direction: no mark.
-    const auto tip = Along(p1, double(toward.x) - p1.x, double(toward.y) - p1.y, m_nDepth);
+    const auto tip = AlongDirection(p1, double(toward.x) - p1.x, double(toward.y) - p1.y, m_nDepth);
     if (!tip) return;
     CGPShapePoints mark = CalcNotchShapePoints(p1, *tip, m_nWidth);
     if (q == 1) mark = TurnAboutBase(mark, m_bReverse ? -1.0 : 1.0, 0.0);
@@ -283,11 +283,11 @@ void CGPNotchBase::ComputeCornerMarks(int size, CGPCurve& curve, const CPointLis
             if (!s) {
                 CPointList crossings;
                 IntersectRayPolyline(p1, d, seam, crossings);
-                s = Nearest(crossings, p1);
+                s = NearestOnList(crossings, p1);
             }
             if (s) {
                 const CPoint from = Distance(*s, p1) > upm / 10 ? *s : d;
-                if (const auto cutTip = Along(*s, double(p1.x) - from.x, double(p1.y) - from.y, m_nDepth)) {
+                if (const auto cutTip = AlongDirection(*s, double(p1.x) - from.x, double(p1.y) - from.y, m_nDepth)) {
                     cut = CalcNotchShapePoints(*s, *cutTip, m_nWidth);
                     if (q == 2) cut = TurnAboutBase(*cut, 0.0, -1.0);
                 }

@@ -26,7 +26,7 @@ int StreamVersion(const CGPPrimitive& e) {
     return style ? style->GetVersion() : kStyleVersion;
 }
 
-std::int32_t ReadInt(CArchive& ar) {
+std::int32_t ReadPictureInt(CArchive& ar) {
     std::int32_t v = 0;
     ar >> v;
     return v;
@@ -214,14 +214,14 @@ void CGPPicture::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, i
 int CGPPicture::Read(CArchive& ar) {
     const int version = StreamVersion(*this);
     try {
-        for (int& id : m_nCornerId) id = ReadInt(ar);
-        m_bTransparent = ReadInt(ar);
+        for (int& id : m_nCornerId) id = ReadPictureInt(ar);
+        m_bTransparent = ReadPictureInt(ar);
         std::uint32_t key = 0;
         ar >> key;
         m_clrKey = key;
         if (version >= kVersionNativeSize) {
-            m_nNativeWidth = ReadInt(ar);
-            m_nNativeHeight = ReadInt(ar);
+            m_nNativeWidth = ReadPictureInt(ar);
+            m_nNativeHeight = ReadPictureInt(ar);
         }
         // Rows that do not make an image leave the picture without one; the
         // record still ends where it should.
@@ -235,10 +235,10 @@ int CGPPicture::Read(CArchive& ar) {
 
 int CGPPicture::SkipRead(CArchive& ar, int version, int) {
     try {
-        for (int i = 0; i < 6; ++i) ReadInt(ar);
+        for (int i = 0; i < 6; ++i) ReadPictureInt(ar);
         if (version >= kVersionNativeSize) {
-            ReadInt(ar);
-            ReadInt(ar);
+            ReadPictureInt(ar);
+            ReadPictureInt(ar);
         }
         ReadImageBlock(ar, version >= kVersionZippedPixels);
         return 1;

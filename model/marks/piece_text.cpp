@@ -32,7 +32,7 @@ int TextAngle(CPoint from, CPoint to) { return Normalised(RoundToInt(GetAngle(fr
 
 CPointList Polygon(const CGPQuad& q) { return {q.m_pt1, q.m_pt3, q.m_pt4, q.m_pt2}; }
 
-std::int32_t ReadInt(CArchive& ar) {
+std::int32_t ReadTextInt(CArchive& ar) {
     std::int32_t v = 0;
     ar >> v;
     return v;
@@ -101,9 +101,9 @@ void CGPText::InsertSize(int index) {
 
 void CGPText::RemoveSize(int index) {
     CGPPrimitive::RemoveSize(index);
-    RemoveSizeEntry(m_arrText, index);
-    RemoveSizeEntry(m_arrFrame, index);
-    RemoveSizeEntry(m_arrMirrorFrame, index);
+    EraseSizeEntry(m_arrText, index);
+    EraseSizeEntry(m_arrFrame, index);
+    EraseSizeEntry(m_arrMirrorFrame, index);
 }
 
 void CGPText::Recalc(int size) {
@@ -216,7 +216,7 @@ int CGPText::Read(CArchive& ar) {
     const CGStyle* style = GetStyle();
     const int version = style ? style->GetVersion() : kStyleVersion;
     try {
-        m_nAnchorId = ReadInt(ar);
+        m_nAnchorId = ReadTextInt(ar);
         if (version >= kVersionTextPerSize) {
             for (std::string& t : m_arrText) ar >> t;
         } else {
@@ -226,7 +226,7 @@ int CGPText::Read(CArchive& ar) {
         }
         // The archive cuts a face name that does not fit the font record.
         ar >> m_font;
-        m_bShowOnMirror = version >= kVersionShowOnMirror ? ReadInt(ar) : 0;
+        m_bShowOnMirror = version >= kVersionShowOnMirror ? ReadTextInt(ar) : 0;
     } catch (const CArchiveException&) {
         return 0;
     }
@@ -236,12 +236,12 @@ int CGPText::Read(CArchive& ar) {
 
 int CGPText::SkipRead(CArchive& ar, int version, int sizeCount) {
     try {
-        ReadInt(ar);
+        ReadTextInt(ar);
         std::string text;
         for (int i = 0; i < (version >= kVersionTextPerSize ? sizeCount : 1); ++i) ar >> text;
         LOGFONT font;
         ar >> font;
-        if (version >= kVersionShowOnMirror) ReadInt(ar);
+        if (version >= kVersionShowOnMirror) ReadTextInt(ar);
         return 1;
     } catch (const CArchiveException&) {
         return 0;

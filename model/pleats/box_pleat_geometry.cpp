@@ -43,7 +43,7 @@ CPoint TurnedDirection(CPoint w, CPoint start, double sign) {
 }
 
 // The first crossing of the line through p along dir with the polyline.
-bool FirstCrossing(CPoint p, CPoint dir, const CPointList& line, CPoint& out) {
+bool FirstPleatCrossing(CPoint p, CPoint dir, const CPointList& line, CPoint& out) {
     double a = 0, b = 0, c = 0;
     GetLineCoef(p, p + dir, a, b, c);
     CPointList hits;
@@ -63,7 +63,7 @@ std::vector<CPointPair> Marks(CPoint w, CPoint start, double step, int count, CP
     for (int i = 0; i < std::min(count, kMaxSlantLines); ++i) {
         const CPoint at = start + CPoint(RoundToInt(dx / l * i * step), RoundToInt(dy / l * i * step));
         CPoint p1, p2;
-        if (FirstCrossing(at, dir, from, p1) && FirstCrossing(at, dir, to, p2)) out.push_back({p1, p2});
+        if (FirstPleatCrossing(at, dir, from, p1) && FirstPleatCrossing(at, dir, to, p2)) out.push_back({p1, p2});
     }
     return out;
 }
@@ -109,7 +109,7 @@ void CGPPleatBase2::SlantLines(Record& r) const {
         const CPoint dir2 = TurnedDirection(w, start, 1);
         for (const CPointPair& mark : r.m_lstSlant[0]) {
             CPoint end;
-            if (FirstCrossing(mark.p1, dir2, l[kLineCD], end)) r.m_lstSlant[1].push_back({mark.p1, end});
+            if (FirstPleatCrossing(mark.p1, dir2, l[kLineCD], end)) r.m_lstSlant[1].push_back({mark.p1, end});
         }
         return;
     }

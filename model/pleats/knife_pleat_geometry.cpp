@@ -16,7 +16,7 @@ namespace {
 
 // More slant lines than this make no sense on a piece; a damaged count
 // must not run the loop for ever.
-constexpr int kMaxSlantLines = 1000;
+constexpr int kMaxKnifeSlantLines = 1000;
 
 CPointList CurvePoints(CGPPrimitive* curve, int size, bool seam) {
     CPointList out;
@@ -54,7 +54,7 @@ std::vector<CPointPair> CGPPleatBase1::SlantLines(const CPointList& line1, const
         RotatePoint(turned, f.x, f.y, -std::sin(kSlantAngleRad), std::cos(kSlantAngleRad));
         dir = f - turned;
     }
-    const int count = std::min(m_slantCount, kMaxSlantLines);
+    const int count = std::min(m_slantCount, kMaxKnifeSlantLines);
     for (int i = 0; i < count; ++i) {
         const CPoint at = f + CPoint(RoundToInt(i * step * dx / l), RoundToInt(i * step * dy / l));
         double a = 0, b = 0, c = 0;

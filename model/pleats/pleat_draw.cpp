@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr double kPlotPatternMM = 3.0;
+constexpr double kPleatPlotPatternMM = 3.0;
 
-double PlotWidth() { return ModelSettings().plotLineWidth / 10000.0; }
+double PleatPlotWidth() { return ModelSettings().plotLineWidth / 10000.0; }
 
 // Every line of a piece's output once, and again mirrored about the
 // symmetry axis when the piece is shown folded.
@@ -126,20 +126,20 @@ void CGPPleat::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
     const double dash = std::max(settings.plotDashLength / 10000.0, 1.0);
     const bool farEnds = ReachesFarEnd(size);
     auto pen = [&](int lineType, double length) {
-        plot->SetPen(1, lineType, PlotWidth(), length);
+        plot->SetPen(1, lineType, PleatPlotWidth(), length);
         plot->SetPenColor(1, colour);
     };
     auto notches = [&](const std::vector<std::pair<CPoint, CPoint>>& pairs, bool seam) {
         if (m_notchCommand == 1) return;   // "只画": shown, never cut or plotted
         if (cutting) {
             if (!(curve->GetPlotFlags() & (seam ? 1 : 8))) return;
-            plot->SetPenClipMode(2, 0, PlotWidth(), kPlotPatternMM);
+            plot->SetPenClipMode(2, 0, PleatPlotWidth(), kPleatPlotPatternMM);
         } else {
             const int raw = curve->CalcPlotFlagsRaw();
             if (seam ? !((raw & 2) || ((raw & 4) && netNotches)) : !((raw & 0x10) || ((raw & 0x20) && netNotches)))
                 return;
             const int type = seam ? shape.seamNotchLineType : 0;
-            pen(type, type ? dash : kPlotPatternMM);
+            pen(type, type ? dash : kPleatPlotPatternMM);
         }
         for (auto [s, e] : pairs)
             for (int copy = 0; copy < o.copies(); ++copy) {
@@ -157,10 +157,10 @@ void CGPPleat::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
         for (int copy = 0; copy < o.copies(); ++copy) {
             for (const auto& [line, style] : shape.lines) {
                 if (line.size() < 2) continue;
-                pen(style, style ? dash : kPlotPatternMM);
+                pen(style, style ? dash : kPleatPlotPatternMM);
                 PlotPointList(plot, o.Placed(line, copy), scale, ox, oy);
             }
-            pen(0, kPlotPatternMM);
+            pen(0, kPleatPlotPatternMM);
             for (const CPointPair& s : shape.slants) PlotPointList(plot, o.Placed({s.p1, s.p2}, copy), scale, ox, oy);
         }
     }

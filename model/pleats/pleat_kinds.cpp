@@ -9,17 +9,17 @@
 namespace {
 
 template <class Kind>
-std::unique_ptr<CGPPrimitive> Make(CGPattern* pattern, int oneSided) {
+std::unique_ptr<CGPPrimitive> MakePleat(CGPattern* pattern, int oneSided) {
     return std::make_unique<Kind>(pattern, oneSided);
 }
 
 template <bool Linked, bool Knife>
-int Skip(CArchive& ar, const CStreamContext& c) {
+int SkipPleat(CArchive& ar, const CStreamContext& c) {
     return CGPPleat::SkipKind(ar, c.version, Linked, Knife);
 }
 
 // A pleat whose references did not all resolve has nothing to export.
-int PresentInSize(const CGPPrimitive& e, int) {
+int PleatPresentInSize(const CGPPrimitive& e, int) {
     const auto* pleat = dynamic_cast<const CGPPleat*>(&e);
     return !pleat || pleat->HasCompleteRefs() ? 1 : 0;
 }
@@ -33,12 +33,12 @@ void PleatParams(const CGPPrimitive& e, int& subtype, int& value) {
 }  // namespace
 
 void RegisterPleatKinds() {
-    RegisterPieceKind({kPleat, kPleatKnife, &Make<CGPPleat1>, &Skip<false, true>, nullptr, &PresentInSize, nullptr});
+    RegisterPieceKind({kPleat, kPleatKnife, &MakePleat<CGPPleat1>, &SkipPleat<false, true>, nullptr, &PleatPresentInSize, nullptr});
     RegisterPieceKind(
-        {kLinkedPleat, kPleatKnife, &Make<CGPLinkedPleat1>, &Skip<true, true>, nullptr, &PresentInSize, nullptr});
-    RegisterPieceKind({kPleat, kPleatBox, &Make<CGPPleat2>, &Skip<false, false>, nullptr, &PresentInSize, nullptr});
+        {kLinkedPleat, kPleatKnife, &MakePleat<CGPLinkedPleat1>, &SkipPleat<true, true>, nullptr, &PleatPresentInSize, nullptr});
+    RegisterPieceKind({kPleat, kPleatBox, &MakePleat<CGPPleat2>, &SkipPleat<false, false>, nullptr, &PleatPresentInSize, nullptr});
     RegisterPieceKind(
-        {kLinkedPleat, kPleatBox, &Make<CGPLinkedPleat2>, &Skip<true, false>, nullptr, &PresentInSize, nullptr});
+        {kLinkedPleat, kPleatBox, &MakePleat<CGPLinkedPleat2>, &SkipPleat<true, false>, nullptr, &PleatPresentInSize, nullptr});
     RegisterPieceParamsGetter(kPleat, &PleatParams);
     RegisterPieceParamsGetter(kLinkedPleat, &PleatParams);
 }

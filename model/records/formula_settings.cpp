@@ -15,13 +15,13 @@ using Member = std::variant<int S::*, COLORREF S::*, float S::*, double S::*, st
 
 // A stored field: its tag and where it lives. The member's type gives the
 // value's form on the stream; tag 174 carries both code lists.
-struct Field {
+struct SettingsField {
     int tag;
     Member member;
 };
 
 // Every stored field by ascending tag.
-const Field kFields[] = {
+const SettingsField kFields[] = {
     {1, &S::lengthUnit},
     {2, &S::lengthPrecision},
     {3, &S::option3},
@@ -238,8 +238,8 @@ const Field kFields[] = {
 
 constexpr int kLastTag = 221;
 
-const Field* FindField(int tag) {
-    for (const Field& f : kFields)
+const SettingsField* FindField(int tag) {
+    for (const SettingsField& f : kFields)
         if (f.tag == tag) return &f;
     return nullptr;
 }
@@ -518,7 +518,7 @@ int CProgramSettings::Read(CArchive& ar) {
         for (;;) {
             std::int32_t tag = 0;
             ar >> tag;
-            const Field* field = tag > 0 && tag <= kLastTag ? FindField(tag) : nullptr;
+            const SettingsField* field = tag > 0 && tag <= kLastTag ? FindField(tag) : nullptr;
             if (!field) return 1;
             std::visit(ValueReader{ar, *this}, field->member);
         }
@@ -529,7 +529,7 @@ int CProgramSettings::Read(CArchive& ar) {
 
 int CProgramSettings::Write(CArchive& ar) const {
     ar << std::string(kMagic) << static_cast<std::int32_t>(kVersion) << std::int32_t(0) << std::int32_t(0);
-    for (const Field& f : kFields) {
+    for (const SettingsField& f : kFields) {
         ar << static_cast<std::int32_t>(f.tag);
         std::visit(ValueWriter{ar, *this}, f.member);
     }

@@ -64,7 +64,7 @@ double CGGroupWareItem::Tolerance() const {
 
 namespace {
 
-void CloseList(CPointList& points) {
+void ClosePartList(CPointList& points) {
     if (!points.empty() && points.back() != points.front()) points.push_back(points.front());
 }
 
@@ -93,11 +93,11 @@ void CGGroupWareItem::Recalc() {
     }
     case kClosedCurve:
         if (!m_ctrlPoints.empty()) SplinePoints(m_ctrlPoints, true, tol, m_points, true);
-        CloseList(m_points);
+        ClosePartList(m_points);
         break;
     case kClosedPolyline:
         m_points = m_ctrlPoints;
-        CloseList(m_points);
+        ClosePartList(m_points);
         break;
     case kPointMark:
     case kOpenPolyline: m_points = m_ctrlPoints; break;
@@ -139,7 +139,7 @@ void CGGroupWareItem::Scale(double factor) {
     m_dirty = 1;
 }
 
-CPointList CGGroupWareItem::PlacedPoints(const CPlacementTurn& turn, const CMirrorLine* mirror) {
+CPointList CGGroupWareItem::PlacedPoints(const CPlacementTurn& turn, const CSymmetryAxisLine* mirror) {
     Recalc();
     CPointList points = m_points;
     if (turn.sinA != 0.0 || turn.cosA != 1.0) RotatePointList(m_points, turn.centreX, turn.centreY, turn.sinA, turn.cosA, points);
@@ -148,7 +148,7 @@ CPointList CGGroupWareItem::PlacedPoints(const CPlacementTurn& turn, const CMirr
 }
 
 void CGGroupWareItem::Draw(CDrawContext* dc, COLORREF colour, const CPlacementTurn& turn, double scale, int ox,
-                           int oy, const CMirrorLine* mirror) {
+                           int oy, const CSymmetryAxisLine* mirror) {
     const CPointList points = PlacedPoints(turn, mirror);
     if (points.empty()) return;
     if (m_kind == kPointMark) {
@@ -160,7 +160,7 @@ void CGGroupWareItem::Draw(CDrawContext* dc, COLORREF colour, const CPlacementTu
 }
 
 void CGGroupWareItem::Plot(CPlotDC* plot, COLORREF colour, const CPlacementTurn& turn, double scale, int ox, int oy,
-                           const CMirrorLine* mirror) {
+                           const CSymmetryAxisLine* mirror) {
     const CPointList points = PlacedPoints(turn, mirror);
     if (!plot || points.empty()) return;
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0 * m_lineWidth, 3.0);
@@ -210,7 +210,7 @@ void CGGroupWareItem::WriteFlat(CArchive& ar) {
     WriteItemHead(ar, m_kind, m_lineStyle, m_lineWidth, m_points);
 }
 
-void CGGroupWareItem::WriteMirrored(CArchive& ar, const CMirrorLine& mirror) {
+void CGGroupWareItem::WriteMirrored(CArchive& ar, const CSymmetryAxisLine& mirror) {
     Recalc();
     WriteItemHead(ar, m_kind, m_lineStyle, m_lineWidth, MirroredAbout(m_points, mirror));
 }
@@ -280,7 +280,7 @@ void CGPGroupWare::Draw(CDrawContext* dc, int cx, int cy, double sinA, double co
     if (!ValidSize(size)) return;
     GetBoundRect(size);
     const CPlacementTurn turn{cx, cy, sinA, cosA};
-    CMirrorLine mirror;
+    CSymmetryAxisLine mirror;
     const bool mirrored = GetFoldMirrorLine(GetPattern(), size, true, {cx, cy}, sinA, cosA, mirror);
     for (auto& item : m_items) {
         item->Draw(dc, colour, turn, scale, ox, oy, nullptr);
@@ -295,7 +295,7 @@ void CGPGroupWare::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA,
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     plot->SetPenColor(1, colour);
     const CPlacementTurn turn{cx, cy, sinA, cosA};
-    CMirrorLine mirror;
+    CSymmetryAxisLine mirror;
     const bool mirrored = GetFoldMirrorLine(GetPattern(), size, true, {cx, cy}, sinA, cosA, mirror);
     for (auto& item : m_items) {
         item->Plot(plot, colour, turn, scale, ox, oy, nullptr);
@@ -339,7 +339,7 @@ int CGPGroupWare::WriteRecord(int size, CArchive& ar, int mirrored) {
     if (ValidSize(size)) GetBoundRect(size);
     WriteRecordTypeCode(ar);
     ar << Int(GetItemCount());
-    CMirrorLine mirror;
+    CSymmetryAxisLine mirror;
     const bool flip = mirrored && GetSymmetryAxisLine(GetPattern(), size, mirror);
     for (auto& item : m_items) {
         if (flip) item->WriteMirrored(ar, mirror);

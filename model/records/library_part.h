@@ -12,7 +12,7 @@
 #include "model/piece_element.h"
 
 class CGPGroupWare;
-struct CMirrorLine;
+struct CSymmetryAxisLine;
 
 class CGGroupWareItem {
 public:
@@ -48,9 +48,9 @@ public:
     void Scale(double factor);
 
     void Draw(CDrawContext* dc, COLORREF colour, const CPlacementTurn& turn, double scale, int ox, int oy,
-              const CMirrorLine* mirror);
+              const CSymmetryAxisLine* mirror);
     void Plot(CPlotDC* plot, COLORREF colour, const CPlacementTurn& turn, double scale, int ox, int oy,
-              const CMirrorLine* mirror);
+              const CSymmetryAxisLine* mirror);
 
     // Record: kind, line style, line width, the stored points, the two
     // tangent flags.
@@ -60,14 +60,14 @@ public:
     // The per-size record: kind, line style, line width and the computed
     // points, as they are or mirrored.
     void WriteFlat(CArchive& ar);
-    void WriteMirrored(CArchive& ar, const CMirrorLine& mirror);
+    void WriteMirrored(CArchive& ar, const CSymmetryAxisLine& mirror);
 
     // Least bytes of a stored item: six int32.
     static constexpr std::size_t kMinBytes = 6 * 4;
 
 private:
     // Points turned by the placement and mirrored when asked.
-    CPointList PlacedPoints(const CPlacementTurn& turn, const CMirrorLine* mirror);
+    CPointList PlacedPoints(const CPlacementTurn& turn, const CSymmetryAxisLine* mirror);
     double Tolerance() const;
 
     CGPGroupWare* m_owner = nullptr;

@@ -30,7 +30,7 @@ constexpr int kVersionCustomDash = 115;
 constexpr std::size_t kSegmentBytes = CGQuiltSegment::kBytes;
 
 template <class T>
-void AppendOnce(std::vector<T*>& list, T* e) {
+void AppendQuiltOnce(std::vector<T*>& list, T* e) {
     if (e && std::find(list.begin(), list.end(), e) == list.end()) list.push_back(e);
 }
 
@@ -193,17 +193,17 @@ void CGPQuilt::ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElem
 // The records' structure curves are not listed: only the points.
 void CGPQuilt::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
     out.clear();
-    AppendOnce(out, m_params.ref1);
-    AppendOnce(out, m_params.ref2);
+    AppendQuiltOnce(out, m_params.ref1);
+    AppendQuiltOnce(out, m_params.ref2);
     for (const auto& s : m_segments) {
-        AppendOnce(out, s->m_pStart);
-        AppendOnce(out, s->m_pEnd);
+        AppendQuiltOnce(out, s->m_pStart);
+        AppendQuiltOnce(out, s->m_pEnd);
     }
 }
 
 void CGPQuilt::GetPatternRefs(std::vector<CGPPrimitive*>& out) const {
     out.clear();
-    for (const auto& s : m_segments) AppendOnce(out, s->m_pCurve);
+    for (const auto& s : m_segments) AppendQuiltOnce(out, s->m_pCurve);
 }
 
 void CGPQuilt::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
@@ -226,7 +226,7 @@ void CGPQuilt::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, 
     }
     const float width = CurveSettings().extraLineWidth + 1.0f;
     for (const auto& [kind, points] : view.lines) DrawPolyline(dc, points, kind, width, colour);
-    CMirrorLine mirror;
+    CSymmetryAxisLine mirror;
     if (!GetFoldMirrorLine(GetPattern(), size, false, {}, 0, 1, mirror)) return;
     // The axis mapped like the lines; every line once more, mirrored about it.
     const CDPoint a = ModelToViewRotatedPtD(mirror.p1, scale, ox, oy, turn);
@@ -247,7 +247,7 @@ void CGPQuilt::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, 
 
 namespace {
 
-double PatternLength(int kind) {
+double QuiltPatternLength(int kind) {
     const CModelSettings& s = ModelSettings();
     const int lengths[] = {0, s.plotDashLength, s.plotDashLength2, s.plotDashLength3};
     const double length = kind >= 1 && kind <= 3 ? lengths[kind] / 10000.0 : 3.0;
@@ -262,10 +262,10 @@ void CGPQuilt::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
     if (IsModified(size)) Recalc(size);
     if (!RecordSettings().showQuiltLines) return;
     plot->SetPenColor(1, colour);
-    CMirrorLine mirror;
+    CSymmetryAxisLine mirror;
     const bool mirrored = GetFoldMirrorLine(GetPattern(), size, false, {}, 0, 1, mirror);
     for (const CQuiltLine& line : m_lines[size]) {
-        plot->SetPen(1, line.kind, ModelSettings().plotLineWidth / 10000.0, PatternLength(line.kind));
+        plot->SetPen(1, line.kind, ModelSettings().plotLineWidth / 10000.0, QuiltPatternLength(line.kind));
         CPointList turned;
         RotatePointList(line.points, cx, cy, sinA, cosA, turned);
         PlotPointList(plot, turned, scale, ox, oy);
@@ -372,7 +372,7 @@ int CGPQuilt::WriteRecord(int size, CArchive& ar, int mirrored) {
     CQuiltLineList lines;
     GetLines(size, lines);
     WriteRecordTypeCode(ar);
-    CMirrorLine mirror;
+    CSymmetryAxisLine mirror;
     const bool flip = mirrored && GetSymmetryAxisLine(GetPattern(), size, mirror);
     ar << Int(static_cast<int>(lines.size()));
     for (const CQuiltLine& line : lines) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "geometry/arcs.h"
+#include "geometry/angle_constants.h"
 #include "geometry/dashing.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr int kSolid = 0, kDashed = 1, kNone = -1;
 // A boundary of a few metres at the finest spacing stays well below this;
 // a setting that would need more repeats (a spacing of a few units, say)

@@ -5,7 +5,7 @@
 #include "model/design_element.h"
 #include "model/pattern.h"
 
-bool GetSymmetryAxisLine(const CGPattern* pattern, int size, CMirrorLine& line) {
+bool GetSymmetryAxisLine(const CGPattern* pattern, int size, CSymmetryAxisLine& line) {
     if (!pattern || !pattern->IsSymmetric()) return false;
     CGDPoint *a = nullptr, *b = nullptr;
     pattern->GetSymmetryAxis(a, b);
@@ -15,7 +15,7 @@ bool GetSymmetryAxisLine(const CGPattern* pattern, int size, CMirrorLine& line) 
 }
 
 bool GetFoldMirrorLine(const CGPattern* pattern, int size, bool turned, CPoint centre, double sinA, double cosA,
-                       CMirrorLine& line) {
+                       CSymmetryAxisLine& line) {
     if (!pattern || pattern->IsUnfolded() || !GetSymmetryAxisLine(pattern, size, line)) return false;
     if (turned) {
         RotatePoint(line.p1, centre.x, centre.y, sinA, cosA);
@@ -24,7 +24,7 @@ bool GetFoldMirrorLine(const CGPattern* pattern, int size, bool turned, CPoint c
     return line.p1 != line.p2;
 }
 
-CPointList MirroredAbout(const CPointList& points, const CMirrorLine& line) {
+CPointList MirroredAbout(const CPointList& points, const CSymmetryAxisLine& line) {
     CPointList out;
     MirrorPointListAboutLine(points, line.p1, line.p2, out);
     return out;

@@ -6,7 +6,7 @@
 
 class CGPattern;
 
-struct CMirrorLine {
+struct CSymmetryAxisLine {
     CPoint p1, p2;
 };
 
@@ -15,9 +15,9 @@ struct CMirrorLine {
 // turned is set. False when there is none, or when both axis points lie on
 // one spot: such an axis has no direction to mirror about.
 bool GetFoldMirrorLine(const CGPattern* pattern, int size, bool turned, CPoint centre, double sinA, double cosA,
-                       CMirrorLine& line);
+                       CSymmetryAxisLine& line);
 // The symmetry axis at the size, folded or not (the export's mirrored
 // records): false without one or when its ends coincide.
-bool GetSymmetryAxisLine(const CGPattern* pattern, int size, CMirrorLine& line);
+bool GetSymmetryAxisLine(const CGPattern* pattern, int size, CSymmetryAxisLine& line);
 // The list mirrored about the line.
-CPointList MirroredAbout(const CPointList& points, const CMirrorLine& line);
+CPointList MirroredAbout(const CPointList& points, const CSymmetryAxisLine& line);

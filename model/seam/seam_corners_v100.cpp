@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/circles.h"
+#include "geometry/angle_constants.h"
 #include "geometry/lines.h"
 #include "geometry/point_lists.h"
 #include "geometry/polyline_intersections.h"
@@ -12,12 +13,11 @@
 #include "model/seam/corner_frame.h"
 
 namespace {
-constexpr double kPi = 3.14159265359;   // the decimal value the corner angles were always compared with
 
-using CornerRule = void (CGPCurve::*)(int, const CCornerArgs&, const CPointList&, CPointList&);
+using CornerRuleMethod = void (CGPCurve::*)(int, const CCornerArgs&, const CPointList&, CPointList&);
 
 // Rule of each corner type 1..13; the index is the type.
-const CornerRule kRulesV100[] = {
+const CornerRuleMethod kRulesV100[] = {
     nullptr,
     &CGPCurve::CornerIntersectV100,
     &CGPCurve::CornerMirrorInV100,
@@ -89,7 +89,7 @@ void CGPCurve::CalcCornerV100(int size, const CCornerArgs& c, int type, int, int
         return;
     }
     if (type < 1 || type > kLastRuleV100) return;
-    const CornerRule rule = kRulesV100[type];
+    const CornerRuleMethod rule = kRulesV100[type];
     (this->*rule)(size, c, raw, out);
 }
 

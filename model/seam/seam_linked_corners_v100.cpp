@@ -40,7 +40,7 @@ double Length(const CPointList& line) {
     return d;
 }
 
-CPointList Reversed(CPointList line) {
+CPointList ReversedLine(CPointList line) {
     std::reverse(line.begin(), line.end());
     return line;
 }
@@ -60,7 +60,7 @@ template <class PartLen> bool ShortestCut(const CPointList& hits, double minLen,
     return found;
 }
 
-bool Nearest(const CPointList& hits, CPoint p, CPoint& out) {
+bool NearestHit(const CPointList& hits, CPoint p, CPoint& out) {
     if (hits.empty()) return false;
     out = hits[0];
     for (const CPoint& h : hits)
@@ -116,7 +116,7 @@ bool CGPCurve::SplitSeamAtCorner(int size, CPoint s, CPoint p1, CPoint p2, CPoin
         CPoint bis = before;
         RotatePoint(bis, p.x, p.y, std::sin(a / 2), std::cos(a / 2));
         CPointList hits;
-        if (bis != p && IntersectLineThroughPolyline(p, bis, closed, hits) > 0) return Nearest(hits, p, x);
+        if (bis != p && IntersectLineThroughPolyline(p, bis, closed, hits) > 0) return NearestHit(hits, p, x);
         if (DistancePointPolyline(p, closed) <= tol)
             return FindPointOnClosedPolyline(closed, tol, p, &x, nullptr, nullptr, nullptr, nullptr);
         return false;
@@ -242,10 +242,10 @@ bool CGPCurve::CalcLinkedCornerOutV100(int size, CGPCtrlPoint* corner, CPointLis
     CPointList hs = own.head, ts = own.tail, hl = linked.head, tl = linked.tail, hits;
     if (IntersectPolylines(hs, tl, hits) == 0) return false;
     CPoint z;
-    if (!ShortestCut(hits, upm, [&](CPoint h) { return Length(Tail(upm, hs, h)); }, z)) Nearest(hits, hl.back(), z);
+    if (!ShortestCut(hits, upm, [&](CPoint h) { return Length(Tail(upm, hs, h)); }, z)) NearestHit(hits, hl.back(), z);
     const CPointList h0 = hs;
     hs = Head(upm, hs, z);
-    tl = Reversed(Head(upm, tl, z));
+    tl = ReversedLine(Head(upm, tl, z));
     hs.insert(hs.end(), tl.begin(), tl.end());
     CPoint z2;
     bool haveZ2 = false;
@@ -256,13 +256,13 @@ bool CGPCurve::CalcLinkedCornerOutV100(int size, CGPCtrlPoint* corner, CPointLis
         CPoint e;
         PointAtDistanceFromPosExtrapolated(upm, h0, static_cast<int>(h0.size()) - 1, upm, &e);
         CPoint x;
-        if (IntersectRayPolyline(h0.back(), e, ts, hits) > 0 && Nearest(hits, h0.back(), x)) ts = Tail(upm, ts, x);
-        if (IntersectRayPolyline(h0.back(), e, hl, hits) > 0) haveZ2 = Nearest(hits, h0.back(), z2);
+        if (IntersectRayPolyline(h0.back(), e, ts, hits) > 0 && NearestHit(hits, h0.back(), x)) ts = Tail(upm, ts, x);
+        if (IntersectRayPolyline(h0.back(), e, hl, hits) > 0) haveZ2 = NearestHit(hits, h0.back(), z2);
         else if (IntersectPolylines(h0, hl, hits) > 0)
             haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Tail(upm, hl, h)); }, z2);
     }
     if (haveZ2) {
-        CPointList front = Reversed(Tail(upm, hl, z2));
+        CPointList front = ReversedLine(Tail(upm, hl, z2));
         ts.insert(ts.begin(), front.begin(), front.end());
     }
     CPointList piece = hs;
@@ -282,10 +282,10 @@ bool CGPCurve::CalcLinkedCornerInV100(int size, CGPCtrlPoint* corner, CPointList
     CPointList hs = own.head, ts = own.tail, hl = linked.head, tl = linked.tail, hits;
     if (IntersectPolylines(ts, hl, hits) == 0) return false;
     CPoint z;
-    if (!ShortestCut(hits, upm, [&](CPoint h) { return Length(Head(upm, ts, h)); }, z)) Nearest(hits, ts.front(), z);
+    if (!ShortestCut(hits, upm, [&](CPoint h) { return Length(Head(upm, ts, h)); }, z)) NearestHit(hits, ts.front(), z);
     const CPointList t0 = ts;
     ts = Tail(upm, ts, z);
-    CPointList front = Reversed(Tail(upm, hl, z));
+    CPointList front = ReversedLine(Tail(upm, hl, z));
     ts.insert(ts.begin(), front.begin(), front.end());
     CPoint z2;
     bool haveZ2 = false;
@@ -296,13 +296,13 @@ bool CGPCurve::CalcLinkedCornerInV100(int size, CGPCtrlPoint* corner, CPointList
         CPoint e;
         PointAtDistanceFromPosExtrapolated(upm, t0, 0, -upm, &e);
         CPoint x;
-        if (IntersectRayPolyline(t0.front(), e, hs, hits) > 0 && Nearest(hits, t0.front(), x)) hs = Head(upm, hs, x);
-        if (IntersectRayPolyline(t0.front(), e, tl, hits) > 0) haveZ2 = Nearest(hits, t0.front(), z2);
+        if (IntersectRayPolyline(t0.front(), e, hs, hits) > 0 && NearestHit(hits, t0.front(), x)) hs = Head(upm, hs, x);
+        if (IntersectRayPolyline(t0.front(), e, tl, hits) > 0) haveZ2 = NearestHit(hits, t0.front(), z2);
         else if (IntersectPolylines(t0, tl, hits) > 0)
             haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Head(upm, tl, h)); }, z2);
     }
     if (haveZ2) {
-        CPointList back = Reversed(Head(upm, tl, z2));
+        CPointList back = ReversedLine(Head(upm, tl, z2));
         hs.insert(hs.end(), back.begin(), back.end());
     }
     CPointList piece = hs;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/arcs.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
@@ -16,7 +17,6 @@
 #include "model/decoration_limits.h"
 
 namespace {
-constexpr double kPi = 3.14159265359;
 
 struct Vec {
     double x, y;

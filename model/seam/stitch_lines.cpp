@@ -43,7 +43,7 @@ CPointList Closed(CPointList list) {
     return list;
 }
 
-CPointList Offset(const CPointList& line, double w0, double w1, bool side) {
+CPointList OffsetStitchLine(const CPointList& line, double w0, double w1, bool side) {
     CPointList in = line, out;
     OffsetPolylineVarWidth(in, w0, w1, side, out, 0.0);
     return out;
@@ -176,12 +176,12 @@ void CGPCurve::BuildStitchHalf(int size, CGPCtrlPoint* p, CGPCtrlPoint* next, in
         }
         return line;
     };
-    if (t >= 4) line2 = inner(Offset(line1, std::abs(h.spacing1), std::abs(next ? b2 : h.spacing1), side));
-    if (t >= 64) line3 = inner(Offset(line2, std::abs(h.spacing2), std::abs(next ? c2 : h.spacing2), side));
+    if (t >= 4) line2 = inner(OffsetStitchLine(line1, std::abs(h.spacing1), std::abs(next ? b2 : h.spacing1), side));
+    if (t >= 64) line3 = inner(OffsetStitchLine(line2, std::abs(h.spacing2), std::abs(next ? c2 : h.spacing2), side));
     CPointList decoration;
     if (h.decor != 0) {
         CPointList base = t <= 2 ? line1
-                          : t <= 32 ? Offset(line1, std::abs(h.spacing1) / 2, std::abs(next ? b2 : h.spacing1) / 2, side)
+                          : t <= 32 ? OffsetStitchLine(line1, std::abs(h.spacing1) / 2, std::abs(next ? b2 : h.spacing1) / 2, side)
                                     : line2;
         int mode = 1;
         if (h.decor == 8) {
@@ -218,7 +218,7 @@ bool CGPCurve::BuildStitchBetween(const CPointList& o, CPoint p0, CPoint p1, int
         out = part;
         return true;
     }
-    out = Offset(part, d0, d1, !inside);
+    out = OffsetStitchLine(part, d0, d1, !inside);
     if (out.size() < 2) return false;
     const int upm = StyleUnitsPerMM();
     const CPointList oc = Closed(o);
@@ -267,7 +267,7 @@ bool CGPCurve::BuildStitchByLength(int size, const CPointList& o, CGPCtrlPoint* 
                   : GetClosedOutlinePart(upm, o, f->GetPos(size), pp, part)))
         return false;
     const bool side = d < 0;
-    CPointList line = Offset(part, std::abs(d), std::abs(d), side);
+    CPointList line = OffsetStitchLine(part, std::abs(d), std::abs(d), side);
     if (!forward) std::reverse(line.begin(), line.end());
     const CPointList oc = Closed(o);
     if (inside && mode == 0) ExtendToOutline(upm, line, oc, false);

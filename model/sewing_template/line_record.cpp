@@ -8,7 +8,7 @@
 
 namespace {
 
-int DesignNumber(const CGDPPrimitive* e, const CGPattern* pattern) {
+int LineDesignNumber(const CGDPPrimitive* e, const CGPattern* pattern) {
     return e && pattern ? pattern->GetDesignElementIndex(e) : -1;
 }
 
@@ -33,8 +33,8 @@ int CGQuiltSegment::Read(CArchive& ar) {
 }
 
 int CGQuiltSegment::Write(CArchive& ar, const CGPattern* pattern) const {
-    ar << std::int32_t(CurveNumber(m_pCurve, pattern)) << std::int32_t(DesignNumber(m_pDesignCurve, pattern))
-       << std::int32_t(DesignNumber(m_pStart, pattern)) << std::int32_t(DesignNumber(m_pEnd, pattern));
+    ar << std::int32_t(CurveNumber(m_pCurve, pattern)) << std::int32_t(LineDesignNumber(m_pDesignCurve, pattern))
+       << std::int32_t(LineDesignNumber(m_pStart, pattern)) << std::int32_t(LineDesignNumber(m_pEnd, pattern));
     return 1;
 }
 
@@ -45,9 +45,9 @@ int CGQuiltSegment::SkipRead(CArchive& ar) {
 
 void CGQuiltSegment::StoreRefsFrom(const CGQuiltSegment& other, const CGPattern* otherPattern) {
     m_nCurveIndex = CurveNumber(other.m_pCurve, otherPattern);
-    m_nDesignCurveId = DesignNumber(other.m_pDesignCurve, otherPattern);
-    m_nStartId = DesignNumber(other.m_pStart, otherPattern);
-    m_nEndId = DesignNumber(other.m_pEnd, otherPattern);
+    m_nDesignCurveId = LineDesignNumber(other.m_pDesignCurve, otherPattern);
+    m_nStartId = LineDesignNumber(other.m_pStart, otherPattern);
+    m_nEndId = LineDesignNumber(other.m_pEnd, otherPattern);
     m_pCurve = nullptr;
     m_pDesignCurve = m_pStart = m_pEnd = nullptr;
 }

@@ -32,7 +32,7 @@ void RemoveEntry(std::vector<T>& list, int index) {
     if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
 }
 
-bool Contains(const std::vector<CGDPPrimitive*>& list, const CGDPPrimitive* e) {
+bool TemplateListHolds(const std::vector<CGDPPrimitive*>& list, const CGDPPrimitive* e) {
     return std::find(list.begin(), list.end(), e) != list.end();
 }
 
@@ -303,7 +303,7 @@ void CGPLaserTemplate::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
     std::vector<CGDPPrimitive*> refs;
     for (const auto& s : m_segments) s->AppendDesignRefs(refs);
     for (CGDPPrimitive* e : refs)
-        if (!Contains(out, e)) out.push_back(e);
+        if (!TemplateListHolds(out, e)) out.push_back(e);
 }
 
 bool CGPLaserTemplate::RefersToDesign(const CGDPPrimitive* element) const {

@@ -65,7 +65,7 @@ void DrawSymbol(CDrawContext* dc, int mode, const CDPointList& at, float width, 
     }
 }
 
-CPoint Turned(CPoint p, const CPlacementTurn& t) {
+CPoint TurnedByPlacement(CPoint p, const CPlacementTurn& t) {
     RotatePoint(p, t.centreX, t.centreY, t.sinA, t.cosA);
     return p;
 }
@@ -186,10 +186,10 @@ void CGPLaserTemplate::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
     if (c.centre.size() < 2) return;
     const LOGFONT font = TemplateLabelFont(upm, RoundToInt(scale * kMinLabelPixels));
     const std::string text = std::to_string(m_p.linkIndex + 1);
-    const CPoint at = Turned(c.label[0], turn);
+    const CPoint at = TurnedByPlacement(c.label[0], turn);
     DrawRotatedText(dc, at.x, at.y, font, text, colour, scale, ox, oy);
     if (mirrorShown && !c.mirrorSlot.empty()) {
-        const CPoint m = Turned(MirrorPointAboutLine(c.label[2].x, c.label[2].y, a1, a2), turn);
+        const CPoint m = TurnedByPlacement(MirrorPointAboutLine(c.label[2].x, c.label[2].y, a1, a2), turn);
         DrawRotatedText(dc, m.x, m.y, font, text, colour, scale, ox, oy);
     }
     if (c.centre.front() != c.centre.back()) return;

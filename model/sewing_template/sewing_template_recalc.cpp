@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kExactHalfPi = 1.5707963267948966;
 
 // p moved by length along (p - q); p itself when q == p.
 CPoint Beyond(CPoint p, CPoint q, double length) {
@@ -366,7 +366,7 @@ bool CGPLaserTemplate::PresserEnd(int size, const CPointList& s, CPoint& end) {
     RotatePoint(left, s[0].x, s[0].y, 1.0, 0.0);
     RotatePoint(right, s[0].x, s[0].y, -1.0, 0.0);
     const bool toRight = q.size() >= 2 && Distance(q.back(), right) < Distance(q.back(), left);
-    m_p.presserAngle = toRight ? -kHalfPi : kHalfPi;
+    m_p.presserAngle = toRight ? -kExactHalfPi : kExactHalfPi;
     end = toRight ? right : left;
     return true;
 }

@@ -25,24 +25,24 @@ constexpr int kVersionPresser = 139;
 constexpr int kOldStartTackTimes = 2;
 constexpr int kOldEndTackTimes = 3;
 
-int GetInt(CArchive& ar) {
+int GetTemplateInt(CArchive& ar) {
     std::int32_t v = 0;
     ar >> v;
     return v;
 }
 
-void PutInt(CArchive& ar, int v) { ar << std::int32_t(v); }
+void PutTemplateInt(CArchive& ar, int v) { ar << std::int32_t(v); }
 
 std::vector<int> GetIntList(CArchive& ar) {
     const int n = ar.ReadCount(4);
     std::vector<int> list(n);
-    for (int& v : list) v = GetInt(ar);
+    for (int& v : list) v = GetTemplateInt(ar);
     return list;
 }
 
 void PutIntList(CArchive& ar, const std::vector<int>& list) {
-    PutInt(ar, static_cast<int>(list.size()));
-    for (int v : list) PutInt(ar, v);
+    PutTemplateInt(ar, static_cast<int>(list.size()));
+    for (int v : list) PutTemplateInt(ar, v);
 }
 
 // The fields of the record in stored order, each with the version from which
@@ -87,12 +87,12 @@ void VisitFields(CTemplateParams& p, std::uint32_t& reserved, Visit&& visit) {
 void ReadField(CArchive& ar, const Field& f, void* target, int version) {
     if (version < f.since) return;
     switch (f.kind) {
-    case Field::Int: *static_cast<int*>(target) = GetInt(ar); break;
+    case Field::Int: *static_cast<int*>(target) = GetTemplateInt(ar); break;
     case Field::IntList: *static_cast<std::vector<int>*>(target) = GetIntList(ar); break;
     case Field::StitchLengths: {
         auto& list = *static_cast<std::vector<int>*>(target);
         if (version >= kVersionStitchLengthList) list = GetIntList(ar);
-        else list = {GetInt(ar)};
+        else list = {GetTemplateInt(ar)};
         break;
     }
     case Field::Motif: {
@@ -108,12 +108,12 @@ void ReadField(CArchive& ar, const Field& f, void* target, int version) {
 
 void WriteField(CArchive& ar, const Field& f, const void* source) {
     switch (f.kind) {
-    case Field::Int: PutInt(ar, *static_cast<const int*>(source)); break;
+    case Field::Int: PutTemplateInt(ar, *static_cast<const int*>(source)); break;
     case Field::IntList:
     case Field::StitchLengths: PutIntList(ar, *static_cast<const std::vector<int>*>(source)); break;
     case Field::Motif: {
         const auto& motif = *static_cast<const CPointList*>(source);
-        PutInt(ar, static_cast<int>(motif.size()));
+        PutTemplateInt(ar, static_cast<int>(motif.size()));
         for (CPoint pt : motif) ar << pt;
         break;
     }
@@ -173,7 +173,7 @@ int CGPLaserTemplate::SkipRead(CArchive& ar, int version) {
 int CGPLaserTemplate::Write(CArchive& ar) {
     CGPPrimitive::Write(ar);
     VisitFields(m_p, m_dwReserved, [&](const Field& f, const void* source) { WriteField(ar, f, source); });
-    PutInt(ar, static_cast<int>(m_segments.size()));
+    PutTemplateInt(ar, static_cast<int>(m_segments.size()));
     for (const auto& s : m_segments) s->Write(ar, GetPattern());
     return 1;
 }
@@ -184,9 +184,9 @@ int CGPLaserTemplate::WriteRecord(int size, CArchive& ar, int mirrored) {
     if (!outline.empty()) outline.push_back(outline.front());
     const CGPattern* pattern = GetPattern();
     const bool isMark = m_p.mode == kTemplateCircleMark || m_p.mode == kTemplateSquareMark;
-    for (int v : {int(kAssistantLine), 0, 1, isMark ? 0 : 1, 0, 0, 0, static_cast<int>(outline.size())}) PutInt(ar, v);
+    for (int v : {int(kAssistantLine), 0, 1, isMark ? 0 : 1, 0, 0, 0, static_cast<int>(outline.size())}) PutTemplateInt(ar, v);
     for (CPoint pt : outline) ar << (mirrored && pattern ? pattern->MirrorAboutSymmetryAxis(size, pt) : pt);
     const int upm = Upm();
-    for (int v : {0, 0, 2, upm * 5, upm * 3, 0, 0}) PutInt(ar, v);
+    for (int v : {0, 0, 2, upm * 5, upm * 3, 0, 0}) PutTemplateInt(ar, v);
     return 1;
 }

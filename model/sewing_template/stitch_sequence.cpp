@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "geometry/circles.h"
+#include "geometry/angle_constants.h"
 #include "geometry/curve_fitting.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
@@ -22,17 +23,16 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kReversalTolerance = 0.26179938779916667;   // 15 degrees
 // A damaged path could ask for an endless sequence; a machine file never
 // holds this many stitches.
 constexpr double kMaxStitches = 5.0e6;
 
-int Field(const CGCtrlPointRec& r, size_t i) { return i < r.ints.size() ? r.ints[i] : 0; }
+int RecField(const CGCtrlPointRec& r, size_t i) { return i < r.ints.size() ? r.ints[i] : 0; }
 
-bool Contains(const CPointList& list, CPoint p) { return std::find(list.begin(), list.end(), p) != list.end(); }
+bool PointListHolds(const CPointList& list, CPoint p) { return std::find(list.begin(), list.end(), p) != list.end(); }
 
-double Dist(CPoint a, CPoint b) {
+double StitchDist(CPoint a, CPoint b) {
     double d = 0.0;
     DistanceD(a, b, d);
     return d;
@@ -59,10 +59,10 @@ bool TurnAt(const CPointList& path, CPoint k, double& turn, CPoint& prev, CPoint
 void FilterReversals(const CPointList& path, const CPointList& exempt, double l0, CPointList& keys) {
     CPointList kept;
     for (CPoint k : keys) {
-        if (!Contains(path, k)) continue;
+        if (!PointListHolds(path, k)) continue;
         double turn = 0.0;
         CPoint p, n;
-        if (Contains(exempt, k) || !TurnAt(path, k, turn, p, n) || std::fabs(kPi - turn) > kReversalTolerance) {
+        if (PointListHolds(exempt, k) || !TurnAt(path, k, turn, p, n) || std::fabs(kPi - turn) > kReversalTolerance) {
             kept.push_back(k);
             continue;
         }
@@ -75,7 +75,7 @@ void FilterReversals(const CPointList& path, const CPointList& exempt, double l0
 void DropAllReversals(const CPointList& path, CPointList& keys) {
     CPointList kept;
     for (CPoint k : keys) {
-        if (!Contains(path, k)) continue;
+        if (!PointListHolds(path, k)) continue;
         double turn = 0.0;
         CPoint p, n;
         if (TurnAt(path, k, turn, p, n) && std::fabs(kPi - turn) < kReversalTolerance) continue;
@@ -180,10 +180,10 @@ void StitchPart(const CPointList& part, LengthPool& pool, const CTemplateKeys& k
     int sum = 0;
     for (int l : taken) sum += l;
     TakeUpResidual(taken, sum - length);
-    if (const CGCtrlPointRec* rs = StitchAdjustAt(keys, f); rs && Field(*rs, 3) && Field(*rs, 4) && Field(*rs, 5))
-        AdjustSide(taken, Field(*rs, 4), Field(*rs, 5), false);
-    if (const CGCtrlPointRec* re = StitchAdjustAt(keys, z); re && Field(*re, 0) && Field(*re, 1) && Field(*re, 2))
-        AdjustSide(taken, Field(*re, 1), Field(*re, 2), true);
+    if (const CGCtrlPointRec* rs = StitchAdjustAt(keys, f); rs && RecField(*rs, 3) && RecField(*rs, 4) && RecField(*rs, 5))
+        AdjustSide(taken, RecField(*rs, 4), RecField(*rs, 5), false);
+    if (const CGCtrlPointRec* re = StitchAdjustAt(keys, z); re && RecField(*re, 0) && RecField(*re, 1) && RecField(*re, 2))
+        AdjustSide(taken, RecField(*re, 1), RecField(*re, 2), true);
     out.push_back({f, speed});
     double walked = 0.0;
     for (size_t i = 0; i + 1 < taken.size(); ++i) {
@@ -196,15 +196,15 @@ void StitchPart(const CPointList& part, LengthPool& pool, const CTemplateKeys& k
 }
 
 void MoveByLength(const CGCtrlPointRec& r, CPoint prev, CPoint next, CPoint& s) {
-    const int side = Field(r, 0);
+    const int side = RecField(r, 0);
     if (side != 0 && side != 1) return;
     const CPoint from = side == 0 ? prev : next;
-    const double e = Dist(from, s) + Field(r, 1);
+    const double e = StitchDist(from, s) + RecField(r, 1);
     if (e > 0) PointAtDistanceToward(from, s, e, s);
 }
 
 void MoveByAngle(const CGCtrlPointRec& r, CPoint prev, CPoint next, CPoint& s) {
-    const int variant = Field(r, 0);
+    const int variant = RecField(r, 0);
     CPoint x, y;
     double alpha = r.value;
     if (variant == 0) {
@@ -212,7 +212,7 @@ void MoveByAngle(const CGCtrlPointRec& r, CPoint prev, CPoint next, CPoint& s) {
     } else if (variant == 1) {
         x = next, y = prev;
     } else if (variant == 2) {
-        const double dp = Dist(s, prev), dn = Dist(s, next);
+        const double dp = StitchDist(s, prev), dn = StitchDist(s, next);
         if (dp < dn) PointAtDistanceToward(s, prev, dn, prev);
         else if (dn < dp) PointAtDistanceToward(s, next, dp, next);
         CPoint m;
@@ -229,7 +229,7 @@ void MoveByAngle(const CGCtrlPointRec& r, CPoint prev, CPoint next, CPoint& s) {
     const CPoint rPrime = s + (y - rr);
     CPoint e;
     if (IntersectLinesByPointsCheck(x, s, y, rPrime, e) != 1 || e == x) return;
-    const double xe = Dist(x, e);
+    const double xe = StitchDist(x, e);
     if (xe > 0) PointAtDistanceToward(x, s, Dist2(x, s) / xe, s);
 }
 
@@ -242,7 +242,7 @@ void ApplyAttachments(const CTemplateKeys& keys, const CGPattern* pattern, CTagg
         CPoint& s = it->pt;
         if (record->kind == 2) MoveByLength(*record, prev, next, s);
         else if (record->kind == 3) MoveByAngle(*record, prev, next, s);
-        else if (record->kind == 4 && pattern) s += pattern->ViewVectorToPatternPt(Field(*record, 0), -Field(*record, 1));
+        else if (record->kind == 4 && pattern) s += pattern->ViewVectorToPatternPt(RecField(*record, 0), -RecField(*record, 1));
     }
 }
 

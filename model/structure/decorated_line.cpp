@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/arcs.h"
+#include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.570796326795;
 constexpr double kHalfTurn = 3.14159265359;
 // Pitches beyond this are no pitch at all (the radius must fit an int).
 constexpr double kMaxCoordinateDouble = 1e9;
@@ -37,7 +37,7 @@ CPointList Moved(const CPointList& list, CPoint by) {
     return out;
 }
 
-int UnitsPerMM(const CGDPPrimitive& e) {
+int LineUnitsPerMM(const CGDPPrimitive& e) {
     const CGStyle* style = e.GetStyle();
     return style ? style->GetUnitsPerMM() : 100;
 }
@@ -57,7 +57,7 @@ void CGDCurve::CalcDecorationChunk(CPoint p0, CPoint p1, double a, double l, CPo
     // The normal of height h on one side, and on the other.
     auto normal = [&](double h) { return CPoint(RoundToInt(h * vy / l), -RoundToInt(h * vx / l)); };
     auto normal2 = [&](double h) { return CPoint(-RoundToInt(h * vy / l), RoundToInt(h * vx / l)); };
-    const double tol = UnitsPerMM(*this) * 0.05;
+    const double tol = LineUnitsPerMM(*this) * 0.05;
     const double angle = GetAngle(p0, q);
     const double s = std::sin(angle), c = std::cos(angle);
     const int variant = m_decorVariant;
@@ -124,7 +124,7 @@ void CGDCurve::CalcDecoratedPoints(int size) {
     const CPointList& plain = m_points[size];
     CPointList work = plain;
     const double a = m_decorAmplitude;
-    const int upm = UnitsPerMM(*this);
+    const int upm = LineUnitsPerMM(*this);
     // Each chunk moves on by about a pitch; the cap only guards the walk
     // against rounding that would keep it in place. A line that would take
     // more chunks than any line is laid with gets a longer pitch.

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Int = std::int32_t;
+using Int32 = std::int32_t;
 
 // Versions from which a control-point record holds each further field.
 constexpr int kVersionGradeLabel = 112;
@@ -26,8 +26,8 @@ constexpr int kVersionTag = 137;
 constexpr int kVersionSpeed = 139;
 constexpr int kVersionAttachRecord = 140;
 
-Int ReadInt(CArchive& ar) {
-    Int v = 0;
+Int32 ReadCtrlInt(CArchive& ar) {
+    Int32 v = 0;
     ar >> v;
     return v;
 }
@@ -43,21 +43,21 @@ void ReverseAttachRecord(CGCtrlPointRec& r) {
 }
 
 bool ReadAttachRecord(CArchive& ar, CGCtrlPointRec& r) {
-    r.kind = ReadInt(ar);
+    r.kind = ReadCtrlInt(ar);
     const int n = CGCtrlPointRec::IntCount(r.kind);
     if (n < 0) return false;
     r.ints.assign(n, 0);
-    for (int& v : r.ints) v = ReadInt(ar);
+    for (int& v : r.ints) v = ReadCtrlInt(ar);
     r.value = 0.0;
     if (r.kind == 3) ar >> r.value;
     return true;
 }
 
 void WriteAttachRecord(CArchive& ar, const CGCtrlPointRec& r) {
-    ar << Int(r.kind);
+    ar << Int32(r.kind);
     // The body always has its kind's length, whatever the record holds.
     for (int i = 0; i < CGCtrlPointRec::IntCount(r.kind); ++i)
-        ar << Int(i < static_cast<int>(r.ints.size()) ? r.ints[i] : 0);
+        ar << Int32(i < static_cast<int>(r.ints.size()) ? r.ints[i] : 0);
     if (r.kind == 3) ar << r.value;
 }
 
@@ -153,20 +153,20 @@ void CGDCtrlPoint::Draw(CDrawContext* dc, int size, const CPlacementTurn& turn, 
 
 int CGDCtrlPoint::Read(CArchive& ar, int version) {
     try {
-        kind = ReadInt(ar);
-        designPointId = ReadInt(ar);
-        startTangentId = ReadInt(ar);
-        endTangentId = ReadInt(ar);
-        isGradePoint = ReadInt(ar);
-        extraFlag = ReadInt(ar);
-        if (version >= kVersionGradeLabel && ReadInt(ar)) {
+        kind = ReadCtrlInt(ar);
+        designPointId = ReadCtrlInt(ar);
+        startTangentId = ReadCtrlInt(ar);
+        endTangentId = ReadCtrlInt(ar);
+        isGradePoint = ReadCtrlInt(ar);
+        extraFlag = ReadCtrlInt(ar);
+        if (version >= kVersionGradeLabel && ReadCtrlInt(ar)) {
             CPoint offset;
             ar >> offset;
             gradeLabel = std::make_unique<CGGradeDataLabel>(this, offset);
         }
-        if (version >= kVersionTag) tag = ReadInt(ar);
-        if (version >= kVersionSpeed) speed = ReadInt(ar);
-        if (version >= kVersionAttachRecord && ReadInt(ar)) {
+        if (version >= kVersionTag) tag = ReadCtrlInt(ar);
+        if (version >= kVersionSpeed) speed = ReadCtrlInt(ar);
+        if (version >= kVersionAttachRecord && ReadCtrlInt(ar)) {
             CGCtrlPointRec record;
             if (!ReadAttachRecord(ar, record)) return 0;
             attachRecord = std::make_unique<CGCtrlPointRec>(record);
@@ -183,10 +183,10 @@ int CGDCtrlPoint::SkipRead(CArchive& ar, int version) {
 }
 
 int CGDCtrlPoint::Write(CArchive& ar, int pointId, int startId, int endId) const {
-    ar << Int(kind) << Int(pointId) << Int(startId) << Int(endId) << Int(isGradePoint) << Int(extraFlag);
-    ar << Int(gradeLabel ? 1 : 0);
+    ar << Int32(kind) << Int32(pointId) << Int32(startId) << Int32(endId) << Int32(isGradePoint) << Int32(extraFlag);
+    ar << Int32(gradeLabel ? 1 : 0);
     if (gradeLabel) ar << gradeLabel->offset;
-    ar << Int(tag) << Int(speed) << Int(attachRecord ? 1 : 0);
+    ar << Int32(tag) << Int32(speed) << Int32(attachRecord ? 1 : 0);
     if (attachRecord) WriteAttachRecord(ar, *attachRecord);
     return 1;
 }

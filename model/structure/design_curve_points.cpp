@@ -25,7 +25,7 @@ bool IsCurveKind(int kind) { return kind == 2 || kind == 4 || kind == 8; }
 
 // Copies placed by spacing are capped so that a tiny spacing on a long
 // curve cannot ask for millions of figures.
-constexpr std::int64_t kMaxMotifCopies = 100000;
+constexpr std::int64_t kMaxCurveMotifCopies = 100000;
 
 int UnitsPerMM(const CGDPPrimitive& e) {
     const CGStyle* style = e.GetStyle();
@@ -39,7 +39,7 @@ int PieceValue(int v, int fallback) {
     return static_cast<int>(std::min<std::int64_t>(a, INT_MAX));
 }
 
-void CloseList(CPointList& list) {
+void CloseCurveList(CPointList& list) {
     if (!list.empty() && list.back() != list.front()) list.push_back(list.front());
 }
 
@@ -255,7 +255,7 @@ void CGDCurve::CalcPieces(int size, const CPointList& polyline) {
         CircleChainAlongPolyline(polyline, m_pieceLength, m_pieceSpacing, upm * 0.05, lists);
         for (CPointList& l : lists) {
             if (l.size() < 3) continue;
-            CloseList(l);
+            CloseCurveList(l);
             pieces.push_back(std::move(l));
         }
         return;
@@ -271,7 +271,7 @@ void CGDCurve::CalcPieces(int size, const CPointList& polyline) {
     if (lists.empty()) {
         // Without a figure the curve still shows as its plain line.
         CPointList whole = polyline;
-        if (m_closed && whole.size() >= 3) CloseList(whole);
+        if (m_closed && whole.size() >= 3) CloseCurveList(whole);
         pieces.push_back(std::move(whole));
         return;
     }
@@ -296,7 +296,7 @@ void CGDCurve::PlaceMotifCopies(const CPointList& polyline, bool closed, std::ve
     copies.clear();
     if (polyline.size() < 2) return;
     CPointList work = polyline;
-    if (closed) CloseList(work);
+    if (closed) CloseCurveList(work);
     double length = 0;
     PolylineLengthD(work, length);
     const CGDCurveParam& r = m_param;
@@ -304,7 +304,7 @@ void CGDCurve::PlaceMotifCopies(const CPointList& polyline, bool closed, std::ve
     std::vector<double> at;
     if (r.placementMode == kMotifByCount) {
         const std::int64_t n = std::clamp<std::int64_t>(std::llabs(static_cast<std::int64_t>(r.copyCount)), 2,
-                                                        kMaxMotifCopies);
+                                                        kMaxCurveMotifCopies);
         const double h = closed ? length / n : length / (n - 1);
         for (std::int64_t i = 0; i < n; ++i) at.push_back(!closed && i == 0 ? -1 : !closed && i == n - 1 ? -2 : i * h);
     } else if (r.placementMode == kMotifBySpacing) {
@@ -312,7 +312,7 @@ void CGDCurve::PlaceMotifCopies(const CPointList& polyline, bool closed, std::ve
             at.push_back(-1);
         } else {
             const double h = static_cast<double>(std::llabs(static_cast<std::int64_t>(r.spacing)));
-            const std::int64_t n = std::min<std::int64_t>(static_cast<std::int64_t>(length / h) + 1, kMaxMotifCopies);
+            const std::int64_t n = std::min<std::int64_t>(static_cast<std::int64_t>(length / h) + 1, kMaxCurveMotifCopies);
             for (std::int64_t i = 0; i < n; ++i) at.push_back(i * h);
         }
     } else {

@@ -15,7 +15,7 @@
 
 namespace {
 
-int UnitsPerMM(const CGDPPrimitive& e) {
+int QueryUnitsPerMM(const CGDPPrimitive& e) {
     const CGStyle* style = e.GetStyle();
     return style ? style->GetUnitsPerMM() : 100;
 }
@@ -102,7 +102,7 @@ bool CGDCurve::FindTangentPointNear(CPoint p, double tolerance, int size, CGDPPr
 CPointList CGDCurve::PartTo(int size, CPoint p1, CPoint p2, bool forward, bool whole) {
     CPointList points, part;
     CalcPoints(size, points);
-    const int upm = UnitsPerMM(*this);
+    const int upm = QueryUnitsPerMM(*this);
     if (m_closed) {
         if (forward) GetClosedOutlinePartFwd(upm, points, p1, p2, part);
         else GetClosedOutlinePartBack(upm, points, p1, p2, part);
@@ -191,7 +191,7 @@ bool CGDCurve::FindCtrlPointsAround(int size, double tolerance, CPoint p, CPoint
 
 void CGDCurve::PlacePointOnCurve(int size, CGDPoint* point) {
     if (!point) return;
-    const int upm = UnitsPerMM(*this);
+    const int upm = QueryUnitsPerMM(*this);
     const CPoint p = point->GetPosition(size);
     CPoint foot;
     double distance = 0;

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Int = std::int32_t;
+using Int32 = std::int32_t;
 
 constexpr int kVersionPieceParams = 116;
 constexpr int kVersionMotifRecord = 118;
@@ -14,11 +14,11 @@ constexpr int kVersionStoredPolyline = 126;
 constexpr std::size_t kCtrlPointMinBytes = 24;
 
 struct CurveFields {
-    Int closed = 0, penStyle = 0, penWidth = 1, decorKind = 1, decorVariant = 0, amplitude = 0, pitch = 0;
-    Int pieceLength = 0, pieceSpacing = 0;
+    Int32 closed = 0, penStyle = 0, penWidth = 1, decorKind = 1, decorVariant = 0, amplitude = 0, pitch = 0;
+    Int32 pieceLength = 0, pieceSpacing = 0;
 };
 
-void ReadFields(CArchive& ar, int version, CurveFields& f) {
+void ReadCurveFields(CArchive& ar, int version, CurveFields& f) {
     ar >> f.closed >> f.penStyle >> f.penWidth >> f.decorKind >> f.decorVariant >> f.amplitude >> f.pitch;
     if (version >= kVersionPieceParams) ar >> f.pieceLength >> f.pieceSpacing;
 }
@@ -36,7 +36,7 @@ int CGDCurve::Read(CArchive& ar) {
 
 int CGDCurve::ReadBody(CArchive& ar, int version) {
     CurveFields f;
-    ReadFields(ar, version, f);
+    ReadCurveFields(ar, version, f);
     m_closed = f.closed;
     m_penStyle = f.penStyle;
     m_penWidth = f.penWidth;
@@ -66,16 +66,16 @@ int CGDCurve::ReadBody(CArchive& ar, int version) {
 
 int CGDCurve::Write(CArchive& ar) {
     CGDPPrimitive::Write(ar);
-    ar << Int(m_closed) << Int(m_penStyle) << Int(m_penWidth) << Int(m_decorKind) << Int(m_decorVariant)
-       << Int(m_decorAmplitude) << Int(m_decorPitch) << Int(m_pieceLength) << Int(m_pieceSpacing);
+    ar << Int32(m_closed) << Int32(m_penStyle) << Int32(m_penWidth) << Int32(m_decorKind) << Int32(m_decorVariant)
+       << Int32(m_decorAmplitude) << Int32(m_decorPitch) << Int32(m_pieceLength) << Int32(m_pieceSpacing);
     m_param.Write(ar);
-    ar << Int(GetCtrlPointCount());
+    ar << Int32(GetCtrlPointCount());
     // A reference not resolved yet keeps the number it came with.
     auto id = [&](const CGDPoint* p, int stored) { return p ? GetOwnerIndexOf(p) : stored; };
     for (const auto& cp : m_ctrlPoints)
         cp->Write(ar, id(cp->designPoint, cp->designPointId), id(cp->startTangentPoint, cp->startTangentId),
                   id(cp->endTangentPoint, cp->endTangentId));
-    ar << Int(static_cast<int>(m_storedPolyline.size()));
+    ar << Int32(static_cast<int>(m_storedPolyline.size()));
     for (const CPoint& p : m_storedPolyline) ar << p;
     return 1;
 }
@@ -84,7 +84,7 @@ int CGDCurve::SkipRecord(CArchive& ar, int version) {
     try {
         if (!CGDPPrimitive::SkipRead(ar)) return 0;
         CurveFields f;
-        ReadFields(ar, version, f);
+        ReadCurveFields(ar, version, f);
         if (version >= kVersionMotifRecord && !CGDCurveParam::SkipRead(ar, version)) return 0;
         const int n = ar.ReadCount(kCtrlPointMinBytes);
         for (int i = 0; i < n; ++i)

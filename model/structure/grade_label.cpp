@@ -58,7 +58,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 CPoint Plus(CPoint a, CPoint b) { return CPoint(a.x + b.x, a.y + b.y); }
 CPoint Minus(CPoint a, CPoint b) { return CPoint(a.x - b.x, a.y - b.y); }
 
-CPoint Mid(CPoint a, CPoint b) {
+CPoint LabelMid(CPoint a, CPoint b) {
     CPoint m;
     MidPoint(a, b, m);
     return m;
@@ -253,16 +253,16 @@ void CGGradeDataLabel::CalcTextsByRules(const CGGradePoint& record) {
 }
 
 CPoint CGGradeDataLabel::PlaceTextBox(CPoint anchor, CPoint tip, const TextBox& box) {
-    if (anchor == tip) return Minus(tip, Mid(box[0], box[1]));
+    if (anchor == tip) return Minus(tip, LabelMid(box[0], box[1]));
     // Attached edge midpoint and the far one opposite it.
     const int edges[4][4] = {{0, 1, 2, 3}, {2, 3, 0, 1}, {0, 2, 1, 3}, {1, 3, 0, 2}};
     CPoint best;
     double bestScore = 0;
     for (int k = 0; k < 4; ++k) {
         const int* e = edges[k];
-        const CPoint move = Minus(tip, Mid(box[e[0]], box[e[1]]));
+        const CPoint move = Minus(tip, LabelMid(box[e[0]], box[e[1]]));
         CPoint foot;
-        ProjectPointOnLine(anchor, tip, Plus(Mid(box[e[2]], box[e[3]]), move), foot);
+        ProjectPointOnLine(anchor, tip, Plus(LabelMid(box[e[2]], box[e[3]]), move), foot);
         const double score = GetSegmentRatio(foot, anchor, tip);
         if (k == 0 || score > bestScore) {
             best = move;
@@ -287,9 +287,9 @@ CGGradeDataLabel::TextBox CGGradeDataLabel::PlacedBox(CSize size, const CPlaceme
     if (m_byRules) {
         move = PlaceTextBox(anchor, tip, box);
     } else if (xAxis) {
-        move = Minus(tip, growth.x >= 0 ? Mid(box[0], box[1]) : Mid(box[2], box[3]));
+        move = Minus(tip, growth.x >= 0 ? LabelMid(box[0], box[1]) : LabelMid(box[2], box[3]));
     } else {
-        move = Minus(tip, growth.y > 0 ? Mid(box[0], box[2]) : Mid(box[1], box[3]));
+        move = Minus(tip, growth.y > 0 ? LabelMid(box[0], box[2]) : LabelMid(box[1], box[3]));
     }
     for (CPoint& c : box) c = Plus(c, move);
     return box;

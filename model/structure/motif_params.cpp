@@ -8,7 +8,7 @@ namespace {
 // scales, and keeps its integers in this order.
 constexpr int kVersionMotifPlacement = 121;
 
-using Int = std::int32_t;
+using Int32 = std::int32_t;
 
 void ReadShapes(CArchive& ar, std::vector<CPointList>& shapes) {
     // Counts are checked against the bytes left before anything is sized.
@@ -22,9 +22,9 @@ void ReadShapes(CArchive& ar, std::vector<CPointList>& shapes) {
 void ReadBody(CArchive& ar, int version, CGDCurveParam& r) {
     ReadShapes(ar, r.motifShapes);
     ar >> r.motifAnchor;
-    Int a = 0, b = 0, c = 0;
+    Int32 a = 0, b = 0, c = 0;
     if (version >= kVersionMotifPlacement) {
-        Int mode = 0, fit = 0, spacing = 0, count = 0;
+        Int32 mode = 0, fit = 0, spacing = 0, count = 0;
         ar >> a >> mode >> fit >> spacing >> count;
         r.refHeight = a;
         r.placementMode = mode;
@@ -68,12 +68,12 @@ int CGDCurveParam::SkipRead(CArchive& ar, int version) {
 }
 
 int CGDCurveParam::Write(CArchive& ar) const {
-    ar << static_cast<Int>(motifShapes.size());
+    ar << static_cast<Int32>(motifShapes.size());
     for (const CPointList& list : motifShapes) {
-        ar << static_cast<Int>(list.size());
+        ar << static_cast<Int32>(list.size());
         for (const CPoint& p : list) ar << p;
     }
-    ar << motifAnchor << Int(refHeight) << Int(placementMode) << Int(fitFlag) << Int(spacing) << Int(copyCount);
+    ar << motifAnchor << Int32(refHeight) << Int32(placementMode) << Int32(fitFlag) << Int32(spacing) << Int32(copyCount);
     ar << startScaleX << startScaleY << endScaleX << endScaleY;
     return 1;
 }

@@ -30,7 +30,7 @@ BaseRule AtBase(const CGMTMComponent& c, int base) {
     return r;
 }
 
-int Evaluate(const CGMTMComponent& c, CGStyle* style, int size) {
+int EvaluateComponent(const CGMTMComponent& c, CGStyle* style, int size) {
     if (c.formula.empty()) return 0;
     CGMTMFormula formula;
     formula.SetStyle(style);
@@ -61,7 +61,7 @@ private:
     void Follow(const CGMTMComponent& c, bool x) {
         if (!c.IsSet()) return;
         const BaseRule base = AtBase(c, m_base);
-        int d = RoundToInt(std::fabs(static_cast<double>(Evaluate(c, m_style, m_size))) * base.factor);
+        int d = RoundToInt(std::fabs(static_cast<double>(EvaluateComponent(c, m_style, m_size))) * base.factor);
         if ((x ? base.offset.x : base.offset.y) < 0) d = -d;
         const CPoint r = Reference(c);
         (x ? m_at.x : m_at.y) = (x ? r.x : r.y) + d;
@@ -73,7 +73,7 @@ private:
     // along the base-size direction from the reference.
     void Distance(const CGMTMComponent& c) {
         if (!c.IsSet()) return;
-        const double e = std::fabs(static_cast<double>(Evaluate(c, m_style, m_size)));
+        const double e = std::fabs(static_cast<double>(EvaluateComponent(c, m_style, m_size)));
         const CPoint r = Reference(c);
         const CPoint offset = AtBase(c, m_base).offset;
         if (!m_setX && !m_setY) {
@@ -122,7 +122,7 @@ void AlongCurve(CGDPoint& point, const CGMTMPointRecord& record, CGPattern& patt
         const bool ends = (start == d.reference && end == &point) || (start == &point && end == d.reference);
         if (rule->GetType() != kMTMAlongCurve || !ends || rule->GetRefs() != d.curve) continue;
         const bool placed = record.a.IsSet() || record.b.IsSet() || record.c.IsSet();
-        FitCurveLength(point, size, d.curve, start, end, Evaluate(d, pattern.GetStyle(), size),
+        FitCurveLength(point, size, d.curve, start, end, EvaluateComponent(d, pattern.GetStyle(), size),
                        placed ? CurveFit::Bulging : CurveFit::Sliding);
         return;
     }

@@ -25,7 +25,7 @@ int CurveAfterRead(const CGDPPrimitive& e) {
 }
 
 // A text of nothing but line breaks is dropped after a read.
-int TextAfterRead(const CGDPPrimitive& e) {
+int StructureTextAfterRead(const CGDPPrimitive& e) {
     const std::string& t = static_cast<const CGDText&>(e).GetString();
     return t.find_first_not_of("\r\n") == std::string::npos ? kDeleteAfterRead : kKeepAfterRead;
 }
@@ -34,6 +34,6 @@ int TextAfterRead(const CGDPPrimitive& e) {
 
 void RegisterStructureKinds() {
     RegisterDesignKind({kDesignCurve, &MakeCurveForStyle, &MakeCurveForPattern, &SkipCurve, &CurveAfterRead});
-    RegisterDesignKind({kDesignText, &MakeText, nullptr, &SkipText, &TextAfterRead});
+    RegisterDesignKind({kDesignText, &MakeText, nullptr, &SkipText, &StructureTextAfterRead});
     RegisterDesignKind({kDesignGuideLine, &MakeGuideLine, nullptr, &SkipGuideLine});
 }

@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-const COLORREF kBlack = RGB(0, 0, 0);
+constexpr QRgb kPixelWhite = 0xFFFFFFFF;
+const COLORREF kPixelBlack = RGB(0, 0, 0);
 const COLORREF kFill = RGB(0, 0, 255);
 
 QImage Render(DrawKind kind, const std::function<void(CDrawContext&)>& draw, int w = 80, int h = 80) {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(kWhite);
+    image.fill(kPixelWhite);
     QPainter painter(&image);
     {
         CQPainterDrawContext dc(painter, kind);
@@ -27,11 +27,11 @@ QImage Render(DrawKind kind, const std::function<void(CDrawContext&)>& draw, int
     return image;
 }
 
-bool Ink(const QImage& image, int x, int y) { return image.pixel(x, y) != kWhite; }
+bool Ink(const QImage& image, int x, int y) { return image.pixel(x, y) != kPixelWhite; }
 
 TEST(PrimitivePixels, PlainPolylinePaintsItsEndPixelAndNoMore) {
     QImage image = Render(DrawKind::Plain, [](CDrawContext& dc) {
-        DrawPolyline(&dc, {{2, 5}, {10.4, 5}}, PS_SOLID, 1.9f, kBlack);
+        DrawPolyline(&dc, {{2, 5}, {10.4, 5}}, PS_SOLID, 1.9f, kPixelBlack);
     });
     for (int x = 2; x <= 10; ++x) EXPECT_TRUE(Ink(image, x, 5)) << x;
     EXPECT_FALSE(Ink(image, 11, 5));
@@ -43,7 +43,7 @@ TEST(PrimitivePixels, DashStylesRepeatTheirPixelPatterns) {
     const Case cases[] = {{PS_DASH, {18, 6}}, {PS_DOT, {3, 3}}, {PS_DASHDOT, {9, 6, 3, 6}}};
     for (const Case& c : cases) {
         QImage image = Render(DrawKind::Plain, [&](CDrawContext& dc) {
-            DrawPolyline(&dc, {{0, 10}, {79, 10}}, c.style, 1.0f, kBlack);
+            DrawPolyline(&dc, {{0, 10}, {79, 10}}, c.style, 1.0f, kPixelBlack);
         });
         // Runs of ink and gaps along the line, from its start.
         std::vector<int> runs;
@@ -66,7 +66,7 @@ TEST(PrimitivePixels, DashStylesRepeatTheirPixelPatterns) {
 
 TEST(PrimitivePixels, CircleOutlineGoesThroughItsRadiusAroundTheRoundedCentre) {
     QImage image = Render(DrawKind::Plain, [](CDrawContext& dc) {
-        DrawCircleOutline(&dc, {40.4, 39.6}, 20, PS_SOLID, 1.0f, kBlack, false);
+        DrawCircleOutline(&dc, {40.4, 39.6}, 20, PS_SOLID, 1.0f, kPixelBlack, false);
     });
     for (QPoint p : {QPoint(60, 40), QPoint(20, 40), QPoint(40, 20), QPoint(40, 60)}) {
         EXPECT_TRUE(Ink(image, p.x(), p.y()) || Ink(image, p.x(), p.y() + 1)) << p.x() << "," << p.y();
@@ -76,15 +76,15 @@ TEST(PrimitivePixels, CircleOutlineGoesThroughItsRadiusAroundTheRoundedCentre) {
 
 TEST(PrimitivePixels, NestedContoursLeaveAHoleOnlyOnTheSmoothPath) {
     const std::vector<CDPointList> ring = {{{10, 10}, {70, 10}, {70, 70}, {10, 70}}, {{30, 30}, {50, 30}, {50, 50}, {30, 50}}};
-    QImage smooth = Render(DrawKind::Smooth, [&](CDrawContext& dc) { FillContours(&dc, ring, 0, 1.0f, kBlack, kFill); });
-    QImage plain = Render(DrawKind::Plain, [&](CDrawContext& dc) { FillContours(&dc, ring, 0, 1.0f, kBlack, kFill); });
-    EXPECT_EQ(smooth.pixel(40, 40), kWhite);
+    QImage smooth = Render(DrawKind::Smooth, [&](CDrawContext& dc) { FillContours(&dc, ring, 0, 1.0f, kPixelBlack, kFill); });
+    QImage plain = Render(DrawKind::Plain, [&](CDrawContext& dc) { FillContours(&dc, ring, 0, 1.0f, kPixelBlack, kFill); });
+    EXPECT_EQ(smooth.pixel(40, 40), kPixelWhite);
     EXPECT_EQ(smooth.pixel(20, 20), qRgb(0, 0, 255));
     EXPECT_EQ(plain.pixel(40, 40), qRgb(0, 0, 255));
 }
 
 TEST(PrimitivePixels, CrossMarkOfHalfSizeThree) {
-    QImage image = Render(DrawKind::Plain, [](CDrawContext& dc) { DrawCrossMark(&dc, 100, 100, kBlack, 10, 0, 0, 3, false); });
+    QImage image = Render(DrawKind::Plain, [](CDrawContext& dc) { DrawCrossMark(&dc, 100, 100, kPixelBlack, 10, 0, 0, 3, false); });
     for (int d = -3; d <= 3; ++d) {
         EXPECT_TRUE(Ink(image, 10 + d, 10));
         EXPECT_TRUE(Ink(image, 10, 10 + d));
@@ -100,7 +100,7 @@ TEST(PrimitivePixels, QuarterTurnedTextRunsUpward) {
     font.lfHeight = 160;   // 16 pixels at scale 10
     font.lfEscapement = 900;
     QImage image = Render(DrawKind::Plain, [&](CDrawContext& dc) {
-        DrawRotatedText(&dc, 300, 700, font, "HHHH", kBlack, 10, 0, 0);
+        DrawRotatedText(&dc, 300, 700, font, "HHHH", kPixelBlack, 10, 0, 0);
     }, 80, 80);
     QRect box;
     for (int y = 0; y < image.height(); ++y)

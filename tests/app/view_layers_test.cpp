@@ -25,7 +25,7 @@
 
 namespace {
 
-QColor ColourOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor LayerColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // Records each drawing with its size, the seam-amount switch and the
 // grain-line size at that moment.
@@ -114,10 +114,10 @@ TEST_F(ViewLayers, EachSelectionListFillsInItsColour) {
     PatternSelection().Add(CPatternSelection::kMark1, marked1);
     PatternSelection().Add(CPatternSelection::kMark2, marked2);
     const auto& c = Config().Theme.Colors;
-    EXPECT_EQ(At(6000, 6000), ColourOf(c[kUnselectedPiece]));
-    EXPECT_EQ(At(17000, 6000), ColourOf(c[kSelectedPiece]));
-    EXPECT_EQ(At(6000, 17000), ColourOf(c[kPieceMark1]));
-    EXPECT_EQ(At(17000, 17000), ColourOf(c[kPieceMark2]));
+    EXPECT_EQ(At(6000, 6000), LayerColour(c[kUnselectedPiece]));
+    EXPECT_EQ(At(17000, 6000), LayerColour(c[kSelectedPiece]));
+    EXPECT_EQ(At(6000, 17000), LayerColour(c[kPieceMark1]));
+    EXPECT_EQ(At(17000, 17000), LayerColour(c[kPieceMark2]));
     (void)plain;
     // A piece out of the work area has no fill, whatever list holds it.
     int flag = 0;
@@ -125,13 +125,13 @@ TEST_F(ViewLayers, EachSelectionListFillsInItsColour) {
     double angle = 0;
     selected->GetPlacement(flag, offset, centre, angle);
     selected->SetPlacement(0, offset, centre, angle);
-    EXPECT_EQ(At(17000, 6000), ColourOf(view.GetBackgroundColor()));
+    EXPECT_EQ(At(17000, 6000), LayerColour(view.GetBackgroundColor()));
 }
 
 TEST_F(ViewLayers, AHiddenBaseSizeGetsNoFill) {
     Square(1000, 1000);
     style.GetSize(1)->SetShown(0);
-    EXPECT_EQ(At(6000, 6000), ColourOf(view.GetBackgroundColor()));
+    EXPECT_EQ(At(6000, 6000), LayerColour(view.GetBackgroundColor()));
 }
 
 TEST_F(ViewLayers, SizesDrawPicturesFirstAndTheBaseSizeLastWithSeamAmounts) {

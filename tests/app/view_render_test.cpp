@@ -21,7 +21,7 @@
 
 namespace {
 
-QColor ColourOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor RenderColour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 TEST(ViewRender, TheWindowShowsThePieceWhereTheMappingPutsIt) {
     CDesignApp app;
@@ -46,8 +46,8 @@ TEST(ViewRender, TheWindowShowsThePieceWhereTheMappingPutsIt) {
         CPoint v = ModelToViewPt(model, 100.0, pattern->GetPlacementOffset().x, pattern->GetPlacementOffset().y);
         return shot.pixelColor(port + QPoint(v.x, v.y));
     };
-    const QColor fill = ColourOf(Config().Theme.Colors[kUnselectedPiece]);
-    const QColor background = ColourOf(view->GetBackgroundColor());
+    const QColor fill = RenderColour(Config().Theme.Colors[kUnselectedPiece]);
+    const QColor background = RenderColour(view->GetBackgroundColor());
     EXPECT_EQ(pixel({10000, 7500}), fill);
     EXPECT_EQ(pixel({500, 500}), fill);
     EXPECT_EQ(pixel({-1000, 7500}), background);

@@ -44,7 +44,7 @@ public:
     void ResetCursorFlag() override { ++cursorResets; }
 };
 
-class SelectingTool : public CRecordingTool, public IGradePointSelection {
+class RoutingSelectingTool : public CRecordingTool, public IGradePointSelection {
 public:
     int selected = 0;
     int GetSelectedCount() const override { return selected; }
@@ -205,8 +205,8 @@ TEST_F(ViewRouting, ACarriedPieceStaysUnderTheCursorAcrossAWheelZoom) {
 }
 
 TEST_F(ViewRouting, ArrowsMoveSelectedGradePointsInsteadOfPanning) {
-    auto owned = std::make_unique<SelectingTool>();
-    SelectingTool* select = owned.get();
+    auto owned = std::make_unique<RoutingSelectingTool>();
+    RoutingSelectingTool* select = owned.get();
     view.ReplaceTool(kToolSelect, std::move(owned));
     view.SelectTool(select, 24270, 2061);
     QSignalSpy bar(&view, &CDesignView::arrowBarCommand);

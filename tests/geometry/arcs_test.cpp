@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/circles.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-double Dist(CPoint a, CPoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
 // Every point within rounding of the circle, and every chord's middle within
 // the tolerance (plus rounding) of it; no arc is cut finer than 3 degrees, so

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/lines.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-double Dist(CPoint p, CPoint q) { return std::hypot(double(p.x) - q.x, double(p.y) - q.y); }
 
 TEST(SolveQuadratic, Codes) {
     double t1 = 0, t2 = 0;

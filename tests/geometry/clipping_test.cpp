@@ -12,11 +12,11 @@
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-constexpr int kUpm = 100;
-const CPointList kSquare{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+const CPointList kBigSquare{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
 
 // The clipping as plainly stated: every crossing tries every piece in order.
 std::vector<CPointList> NaiveClip(CPointList polyline, CPointList outline) {
@@ -71,7 +71,7 @@ TEST(ClipPolylineToOutline, KeepsExactlyThePiecesInside) {
     for (const Case& c : cases) {
         CPointList polyline = c.polyline;
         std::vector<CPointList> out{{{9, 9}}};
-        ClipPolylineToOutline(kUpm, polyline, kSquare, out);
+        ClipPolylineToOutline(kUpm, polyline, kBigSquare, out);
         EXPECT_EQ(out, c.expected) << c.name;
     }
 }

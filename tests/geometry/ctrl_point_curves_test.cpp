@@ -7,10 +7,10 @@
 
 #include "geometry/polylines.h"
 #include "geometry/splines.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-constexpr int kUpm = 100;
 constexpr double kTol = 10.0;
 
 CCtrlPointList DenseRecords(bool closed) {

@@ -7,12 +7,12 @@
 
 #include "geometry/polylines.h"
 #include "geometry/splines.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-constexpr int kUpm = 100;
 constexpr double kStep = 5.0;  // 0.05 mm
-constexpr double kTol = 10.0;  // 0.1 mm
+constexpr double kFitTol = 10.0;  // 0.1 mm
 
 // A smooth open curve of many short segments.
 CPointList DenseWave() {
@@ -36,18 +36,18 @@ void ExpectSplineFollows(const CPointList& dense, const CPointList& keys, bool c
     if (closed) curve.push_back(curve.front());
     double worst = 0.0;
     for (CPoint p : dense) worst = std::max(worst, DistancePointPolyline(p, curve));
-    EXPECT_LE(worst, kTol);
+    EXPECT_LE(worst, kFitTol);
 }
 
 TEST(FitCurveToPoints, TooFewDensePointsFailWithTheDenseListAsKeys) {
     CPointList dense{{0, 0}, {10, 5}, {20, 0}}, keys{{3, 3}};
-    EXPECT_FALSE(FitCurveToPoints(kUpm, dense, keys, kStep, kTol, false, {}, false, {}, false, true));
+    EXPECT_FALSE(FitCurveToPoints(kUpm, dense, keys, kStep, kFitTol, false, {}, false, {}, false, true));
     EXPECT_EQ(keys, dense);
 }
 
 TEST(FitCurveToPoints, OpenCurveIsReducedToFewKeysThatReproduceIt) {
     CPointList dense = DenseWave(), keys;
-    ASSERT_TRUE(FitCurveToPoints(kUpm, dense, keys, kStep, kTol, false, {}, false, {}, false, true));
+    ASSERT_TRUE(FitCurveToPoints(kUpm, dense, keys, kStep, kFitTol, false, {}, false, {}, false, true));
     EXPECT_EQ(keys.front(), dense.front());
     EXPECT_EQ(keys.back(), dense.back());
     EXPECT_LT(keys.size(), dense.size() / 4);
@@ -56,7 +56,7 @@ TEST(FitCurveToPoints, OpenCurveIsReducedToFewKeysThatReproduceIt) {
 
 TEST(FitCurveToPoints, ClosedCurveStartsFromThreeDivisions) {
     CPointList dense = DenseCircle(), keys;
-    ASSERT_TRUE(FitCurveToPoints(kUpm, dense, keys, kStep, kTol, false, {}, false, {}, false, true));
+    ASSERT_TRUE(FitCurveToPoints(kUpm, dense, keys, kStep, kFitTol, false, {}, false, {}, false, true));
     EXPECT_EQ(keys.front(), dense.front());
     EXPECT_EQ(keys.back(), dense.front());
     EXPECT_GE(keys.size(), 4u);
@@ -66,7 +66,7 @@ TEST(FitCurveToPoints, ClosedCurveStartsFromThreeDivisions) {
 
 TEST(FitCurveToPoints, WishedKeysOffTheDenseListAreDropped) {
     CPointList dense = DenseWave(), keys{{1, 1}, dense[100], {7, 7}};
-    ASSERT_TRUE(FitCurveToPoints(kUpm, dense, keys, kStep, kTol, false, {}, false, {}, false, true));
+    ASSERT_TRUE(FitCurveToPoints(kUpm, dense, keys, kStep, kFitTol, false, {}, false, {}, false, true));
     EXPECT_EQ(std::find(keys.begin(), keys.end(), CPoint(1, 1)), keys.end());
     EXPECT_NE(std::find(keys.begin(), keys.end(), dense[100]), keys.end());
 }

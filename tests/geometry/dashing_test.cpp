@@ -11,10 +11,10 @@
 #include "geometry/point_lists.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-constexpr int kUpm = 100;
 
 TEST(DashPolyline, DashesAndGapsAlongAStraightLine) {
     struct Case {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/joined_parts.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-constexpr int kUpm = 100;
 
 TEST(IntersectRayPolylineExtended, MeetsTheLineOrItsExtensions) {
     struct Case {

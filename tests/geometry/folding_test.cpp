@@ -1,4 +1,5 @@
 #include "geometry/folding.h"
+#include "tests/geometry/geometry_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int kUpm = 100;
 // A piece whose top edge runs from (1000, 1000) to (0, 1000), with a dart
 // opening from (600, 1000) to (400, 1000) and its point at (500, 600).
 const CPointList kPiece{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};

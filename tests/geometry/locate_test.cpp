@@ -7,15 +7,15 @@
 #include <limits>
 
 #include "geometry/polylines.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
 // An L: 100 along x, then 100 up y.
 const CPointList kEll{{0, 0}, {100, 0}, {100, 100}};
 // A square outline, not closed by a repeated point.
-const CPointList kSquare{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const CPointList kLocateSquare{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 
-double Dist(CPoint a, CPoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
 // Arc length of a point located on a polyline, measured independently of the
 // walk: the lengths of the whole segments before its segment plus the
@@ -128,13 +128,13 @@ TEST(LocateOnPolyline, EquallyNearSegmentsGoToTheLaterOne) {
 TEST(LocateOnPolyline, ClosedOutlineReportsTheClosingSegment) {
     CPoint q;
     int s = -1, v = -1, e = -1;
-    ASSERT_TRUE(FindPointOnClosedPolyline(kSquare, 5.0, {2, 50}, &q, nullptr, &s, &v, &e));
+    ASSERT_TRUE(FindPointOnClosedPolyline(kLocateSquare, 5.0, {2, 50}, &q, nullptr, &s, &v, &e));
     EXPECT_EQ(q, CPoint(0, 50));
     EXPECT_EQ(s, 3);
     EXPECT_EQ(v, kNoPos);
     EXPECT_EQ(e, 0);
     // The first vertex stays the first vertex.
-    ASSERT_TRUE(FindPointOnClosedPolyline(kSquare, 0.0, {0, 0}, &q, nullptr, &s, &v, &e));
+    ASSERT_TRUE(FindPointOnClosedPolyline(kLocateSquare, 0.0, {0, 0}, &q, nullptr, &s, &v, &e));
     EXPECT_EQ(v, 0);
     EXPECT_FALSE(FindPointOnClosedPolyline({{0, 0}, {10, 0}}, 5.0, {5, 0}, &q, nullptr, &s, &v, &e));
 }
@@ -221,18 +221,18 @@ TEST(LocateWalks, StartNearAVertexWalksFromTheVertexOrFromThePoint) {
 TEST(LocateWalks, ClosedWalksWrapAround) {
     CPoint p;
     // Perimeter 400; 2.5 turns from (50, 0) forwards ends at (50, 100).
-    ASSERT_TRUE(PointAtDistanceOnClosedPolyline(kSquare, {50, 0}, 1000.0, &p));
+    ASSERT_TRUE(PointAtDistanceOnClosedPolyline(kLocateSquare, {50, 0}, 1000.0, &p));
     EXPECT_EQ(p, CPoint(50, 100));
-    ASSERT_TRUE(PointAtDistanceOnClosedPolyline(kSquare, {50, 0}, -70.0, &p));
+    ASSERT_TRUE(PointAtDistanceOnClosedPolyline(kLocateSquare, {50, 0}, -70.0, &p));
     EXPECT_EQ(p, CPoint(0, 20));
-    ASSERT_TRUE(PointAtDistanceOnClosedPolyline(kSquare, {0, 0}, 0.0, &p));
+    ASSERT_TRUE(PointAtDistanceOnClosedPolyline(kLocateSquare, {0, 0}, 0.0, &p));
     EXPECT_EQ(p, CPoint(0, 0));
-    ASSERT_TRUE(VertexAtDistanceOnClosedPolyline(kSquare, {50, 0}, 60.0, &p));
+    ASSERT_TRUE(VertexAtDistanceOnClosedPolyline(kLocateSquare, {50, 0}, 60.0, &p));
     EXPECT_EQ(p, CPoint(100, 100));
-    ASSERT_TRUE(VertexAtDistanceOnClosedPolyline(kSquare, {50, 0}, -60.0, &p));
+    ASSERT_TRUE(VertexAtDistanceOnClosedPolyline(kLocateSquare, {50, 0}, -60.0, &p));
     EXPECT_EQ(p, CPoint(0, 100));
     // A huge distance ends, and an outline of one repeated point ends too.
-    EXPECT_TRUE(PointAtDistanceOnClosedPolyline(kSquare, {50, 0}, 1e12, &p));
+    EXPECT_TRUE(PointAtDistanceOnClosedPolyline(kLocateSquare, {50, 0}, 1e12, &p));
     EXPECT_FALSE(PointAtDistanceOnClosedPolyline({{5, 5}, {5, 5}, {5, 5}}, {5, 5}, 10.0, &p));
     EXPECT_FALSE(PointAtDistanceOnClosedPolyline({{0, 0}, {10, 0}}, {5, 0}, 1.0, &p));
 }

@@ -8,10 +8,10 @@
 #include "geometry/point_lists.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-double Dist(CPoint a, CPoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
 // The loop removal as plainly stated: every pair, from the outside in, and a
 // fresh start after each cut. The indexed version must agree with it.

@@ -6,7 +6,7 @@
 
 namespace {
 
-const CPointList kSquare{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const CPointList kOutlineSquare{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 
 TEST(PointInPolygon, InsideBoundaryBandOutside) {
     struct Case {
@@ -17,14 +17,14 @@ TEST(PointInPolygon, InsideBoundaryBandOutside) {
         {{50, 50}, 1}, {{0, 0}, 0}, {{50, 2}, 0}, {{50, -2}, 0}, {{50, 3}, 1},
         {{50, -3}, -1}, {{150, 50}, -1}, {{-50, 50}, -1}, {{100, 50}, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(PointInPolygon(c.p, kSquare), c.expected) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases) EXPECT_EQ(PointInPolygon(c.p, kOutlineSquare), c.expected) << c.p.x << "," << c.p.y;
     // Repeats, collinear middles and a closing point change nothing.
     const CPointList messy{{0, 0}, {0, 0}, {50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
     for (const Case& c : cases) EXPECT_EQ(PointInPolygon(c.p, messy), c.expected);
     EXPECT_EQ(PointInPolygon({5, 0}, {{0, 0}, {10, 0}, {20, 0}}), -1);  // no area left
     EXPECT_EQ(PointInPolygonArray({5, 5}, nullptr, 0), -1);
-    EXPECT_TRUE(IsPointInPolygon(100, 50, kSquare));
-    EXPECT_FALSE(IsPointInPolygon(104, 50, kSquare));
+    EXPECT_TRUE(IsPointInPolygon(100, 50, kOutlineSquare));
+    EXPECT_FALSE(IsPointInPolygon(104, 50, kOutlineSquare));
 }
 
 CPointList Ring(int n, double r, int cx, int cy) {
@@ -42,10 +42,10 @@ TEST(PolylinesOverlap, CrossingNestedTouchingApart) {
     EXPECT_TRUE(PolylinesOverlap(Ring(1500, 20000, 1000, 500), big));
     EXPECT_FALSE(PolylinesOverlap(big, Ring(1500, 20000, 150000, 0)));  // apart, boxes overlap
     EXPECT_FALSE(PolylinesOverlap(big, Ring(10, 100, 500000, 0)));      // boxes apart
-    EXPECT_TRUE(PolylinesOverlap(kSquare, {{100, 0}, {200, 0}, {200, 100}, {100, 100}}));  // shared edge
-    EXPECT_TRUE(PolylinesOverlap(kSquare, {{101, 20}, {200, 20}, {200, 80}}));  // a unit apart
-    EXPECT_FALSE(PolylinesOverlap(kSquare, {{102, 20}, {200, 20}, {200, 80}}));  // rectangles apart
-    EXPECT_FALSE(PolylinesOverlap(kSquare, {}));
+    EXPECT_TRUE(PolylinesOverlap(kOutlineSquare, {{100, 0}, {200, 0}, {200, 100}, {100, 100}}));  // shared edge
+    EXPECT_TRUE(PolylinesOverlap(kOutlineSquare, {{101, 20}, {200, 20}, {200, 80}}));  // a unit apart
+    EXPECT_FALSE(PolylinesOverlap(kOutlineSquare, {{102, 20}, {200, 20}, {200, 80}}));  // rectangles apart
+    EXPECT_FALSE(PolylinesOverlap(kOutlineSquare, {}));
 }
 
 }  // namespace

@@ -4,20 +4,20 @@
 
 namespace {
 
-const CPoint A(0, 0), B(10, 0), C(10, 10), D(0, 10);
+const CPoint kA(0, 0), kB(10, 0), kC(10, 10), kD(0, 10);
 
 TEST(RemoveDuplicatePoints, KeepsFirstOfEachRun) {
-    CPointList list{A, A, B, B, A};
+    CPointList list{kA, kA, kB, kB, kA};
     RemoveDuplicatePoints(list);
-    EXPECT_EQ(list, (CPointList{A, B, A}));
+    EXPECT_EQ(list, (CPointList{kA, kB, kA}));
 
-    CPointList closed{A, A, B, B, A};
+    CPointList closed{kA, kA, kB, kB, kA};
     RemoveDuplicatePointsClosed(closed);
-    EXPECT_EQ(closed, (CPointList{A, B}));
+    EXPECT_EQ(closed, (CPointList{kA, kB}));
 
-    CPointList pair{A, A};
+    CPointList pair{kA, kA};
     RemoveDuplicatePointsClosed(pair);
-    EXPECT_EQ(pair, (CPointList{A}));
+    EXPECT_EQ(pair, (CPointList{kA}));
 
     CPointList empty;
     RemoveDuplicatePointsClosed(empty);
@@ -40,10 +40,10 @@ TEST(GetSegmentRatio, MeasuresOnDominantAxis) {
 }
 
 TEST(SignedArea, SignFollowsOrientation) {
-    EXPECT_DOUBLE_EQ(SignedArea({A, B}), 0.0);
-    EXPECT_DOUBLE_EQ(SignedArea({A, B, C, D}), 100.0);
-    EXPECT_DOUBLE_EQ(SignedArea({A, D, C, B}), -100.0);
-    EXPECT_DOUBLE_EQ(SignedArea({A, B, C, D, A}), 100.0);  // a repeated closing point adds nothing
+    EXPECT_DOUBLE_EQ(SignedArea({kA, kB}), 0.0);
+    EXPECT_DOUBLE_EQ(SignedArea({kA, kB, kC, kD}), 100.0);
+    EXPECT_DOUBLE_EQ(SignedArea({kA, kD, kC, kB}), -100.0);
+    EXPECT_DOUBLE_EQ(SignedArea({kA, kB, kC, kD, kA}), 100.0);  // a repeated closing point adds nothing
 }
 
 TEST(RectFrom2Points, AnyOrderExclusiveEdges) {

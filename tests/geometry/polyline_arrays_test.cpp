@@ -4,13 +4,13 @@
 
 #include "geometry/point_helpers.h"
 #include "geometry/parallel_radii.h"
+#include "tests/geometry/geometry_test_support.h"
 
 #include <cfloat>
 #include <cmath>
 
 namespace {
 
-double Dist(CPoint a, CPoint b) { return std::hypot(double(b.x) - a.x, double(b.y) - a.y); }
 
 TEST(AppendPolylineArray, AppendsCopiesEvenOntoItself) {
     std::vector<CPointList> a{{{1, 1}}, {{2, 2}, {3, 3}}};

@@ -9,17 +9,17 @@
 
 namespace {
 
-const CPointList kSquare{CPoint(0, 0), CPoint(10, 0), CPoint(10, 10), CPoint(0, 10), CPoint(0, 0)};
+const CPointList kClosedSquare{CPoint(0, 0), CPoint(10, 0), CPoint(10, 10), CPoint(0, 10), CPoint(0, 0)};
 
 TEST(IntersectSegmentPolyline, CodesKeptAndRepeatsDropped) {
     CPointList out{CPoint(99, 99)};
     // Through the corner (10, 0): both segments meeting there report it once.
-    EXPECT_EQ(IntersectSegmentPolyline(CPoint(5, -5), CPoint(15, 5), kSquare, out), 1);
+    EXPECT_EQ(IntersectSegmentPolyline(CPoint(5, -5), CPoint(15, 5), kClosedSquare, out), 1);
     EXPECT_EQ(out, (CPointList{CPoint(10, 0)}));
-    EXPECT_EQ(IntersectSegmentPolyline(CPoint(-5, 5), CPoint(15, 5), kSquare, out), 2);
+    EXPECT_EQ(IntersectSegmentPolyline(CPoint(-5, 5), CPoint(15, 5), kClosedSquare, out), 2);
     EXPECT_EQ(out, (CPointList{CPoint(10, 5), CPoint(0, 5)}));
     // A crossing outside the segment counts only for the All variant.
-    EXPECT_EQ(IntersectSegmentPolyline(CPoint(3, 3), CPoint(7, 3), kSquare, out), 0);
+    EXPECT_EQ(IntersectSegmentPolyline(CPoint(3, 3), CPoint(7, 3), kClosedSquare, out), 0);
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(IntersectSegmentPolylineAll(CPoint(3, 3), CPoint(7, 3), {CPoint(5, 0), CPoint(5, 2)}, out), 0);
     EXPECT_EQ(IntersectSegmentPolylineAll(CPoint(3, 3), CPoint(7, 3), {CPoint(5, -1), CPoint(5, 3)}, out), 1);
@@ -28,7 +28,7 @@ TEST(IntersectSegmentPolyline, CodesKeptAndRepeatsDropped) {
 TEST(IntersectPolylines, CrossingsInSegmentOrder) {
     const CPointList zig{CPoint(-5, 2), CPoint(15, 2), CPoint(15, 8), CPoint(-5, 8)};
     CPointList out;
-    EXPECT_EQ(IntersectPolylines(zig, kSquare, out), 4);
+    EXPECT_EQ(IntersectPolylines(zig, kClosedSquare, out), 4);
     EXPECT_EQ(out, (CPointList{CPoint(10, 2), CPoint(0, 2), CPoint(10, 8), CPoint(0, 8)}));
 }
 
@@ -60,16 +60,16 @@ TEST(IntersectLinePolyline, ClosedDuplicatesRemoved) {
     CPointList out;
     // The line x = 10 meets the square's right side only where the segments
     // that cross it end; corners are reported once.
-    EXPECT_EQ(IntersectLineThroughPolyline(CPoint(5, -20), CPoint(5, 20), kSquare, out), 2);
+    EXPECT_EQ(IntersectLineThroughPolyline(CPoint(5, -20), CPoint(5, 20), kClosedSquare, out), 2);
     EXPECT_EQ(out, (CPointList{CPoint(5, 0), CPoint(5, 10)}));
-    EXPECT_EQ(IntersectRayPolyline(CPoint(5, 0), CPoint(5, 20), kSquare, out), 2);  // keeps the one at P1
-    EXPECT_EQ(IntersectRayPolyline(CPoint(5, 5), CPoint(5, 20), kSquare, out), 1);  // drops the one behind
+    EXPECT_EQ(IntersectRayPolyline(CPoint(5, 0), CPoint(5, 20), kClosedSquare, out), 2);  // keeps the one at P1
+    EXPECT_EQ(IntersectRayPolyline(CPoint(5, 5), CPoint(5, 20), kClosedSquare, out), 1);  // drops the one behind
     EXPECT_EQ(out, (CPointList{CPoint(5, 10)}));
 }
 
 TEST(IntersectPolylineCircle, EachPointOnce) {
     CPointList out;
-    EXPECT_EQ(IntersectPolylineCircle(kSquare, CPoint(0, 0), 10, out), 2);
+    EXPECT_EQ(IntersectPolylineCircle(kClosedSquare, CPoint(0, 0), 10, out), 2);
     EXPECT_EQ(out, (CPointList{CPoint(10, 0), CPoint(0, 10)}));
 }
 
@@ -134,11 +134,11 @@ TEST(NearestCrossings, LimitAndTies) {
 
     // Two crossings equally far from P: the later one wins and is numbered 2.
     int index = 0;
-    EXPECT_TRUE(IntersectSegmentPolylineNear(CPoint(5, 5), 100, CPoint(-5, 5), CPoint(15, 5), kSquare, out, dist, index));
+    EXPECT_TRUE(IntersectSegmentPolylineNear(CPoint(5, 5), 100, CPoint(-5, 5), CPoint(15, 5), kClosedSquare, out, dist, index));
     EXPECT_EQ(out, CPoint(0, 5));
     EXPECT_EQ(index, 2);
     EXPECT_FALSE(IntersectSegmentPolylineNear(CPoint(5, 5), 100, CPoint(-5, 5), CPoint(15, 5), {CPoint(1, 1)}, out, dist, index));
-    EXPECT_TRUE(NearestPolylineIntersection(CPoint(9, 2), 100, {CPoint(-5, 2), CPoint(15, 2)}, kSquare, out, dist, index));
+    EXPECT_TRUE(NearestPolylineIntersection(CPoint(9, 2), 100, {CPoint(-5, 2), CPoint(15, 2)}, kClosedSquare, out, dist, index));
     EXPECT_EQ(out, CPoint(10, 2));
     EXPECT_EQ(index, 1);
 }

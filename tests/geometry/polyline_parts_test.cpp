@@ -6,10 +6,10 @@
 
 #include "geometry/polylines.h"
 #include "geometry/transforms.h"
+#include "tests/geometry/geometry_test_support.h"
 
 namespace {
 
-constexpr int kUpm = 100;  // 0.05 mm = 5 units
 const CPointList kSquare{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 
 struct OutlineCase {

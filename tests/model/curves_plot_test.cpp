@@ -10,20 +10,12 @@
 #include "model/model_state.h"
 #include "output/plot_helpers.h"
 #include "platform/archive.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
 
 // Restores the program settings a test changes.
-struct SettingsGuard {
-    CModelSettings model = ModelSettings();
-    CCurveSettings curve = CurveSettings();
-    ~SettingsGuard() {
-        ModelSettings() = model;
-        CurveSettings() = curve;
-    }
-};
-
 const CPointList kRect{{0, 0}, {10000, 0}, {10000, 5000}, {0, 5000}};
 
 CPointList Closed(CPointList points) {
@@ -49,7 +41,7 @@ std::vector<int> TailInts(const std::vector<std::uint8_t>& bytes, std::size_t co
     return out;
 }
 
-std::vector<std::uint8_t> ExportRecord(CGPattern* p) {
+std::vector<std::uint8_t> CurveExportRecord(CGPattern* p) {
     std::vector<std::uint8_t> bytes;
     CArchive ar(bytes, CArchive::store);
     p->Write(ar);
@@ -69,7 +61,7 @@ TEST(CurvePlot, ExportRecordCarriesTheCutLineFirst) {
         CurveFixture::SeamEverywhere(c, width);
         const CPointList outline = CurveFixture::Outline(c), seam = CurveFixture::Seam(c);
         ASSERT_NE(seam, outline);
-        const auto bytes = ExportRecord(f.pattern);
+        const auto bytes = CurveExportRecord(f.pattern);
         // A seam outside is the cut line; a seam inside leaves the outline the cut line.
         EXPECT_EQ(c->GetSeamOutside(), width > 0 ? 1 : 0);
         std::vector<int> expected{1, kOutline, 0, 1};

@@ -7,10 +7,10 @@
 
 namespace {
 
-struct Bytes {
+struct CurveBytes {
     std::vector<std::uint8_t> buffer;
     CArchive ar{buffer, CArchive::store};
-    Bytes& operator<<(std::initializer_list<int> values) {
+    CurveBytes& operator<<(std::initializer_list<int> values) {
         for (int v : values) ar << static_cast<std::int32_t>(v);
         return *this;
     }
@@ -19,7 +19,7 @@ struct Bytes {
 // One control-point record as a document of the given version lays it out:
 // a seam record (widths 100/200, type 4, extension 30) and a stitch record
 // whose out half has the length -40.
-void StoredPoint(Bytes& b, int version) {
+void StoredPoint(CurveBytes& b, int version) {
     b << std::initializer_list<int>{2, 0, -1, -1, 1, 1, 0};
     b << std::initializer_list<int>{1, 100, 200, 4, 30};
     if (version >= 133) b << std::initializer_list<int>{5, 6, 0, 0};
@@ -59,7 +59,7 @@ TEST(CurveRecords, ControlPointRecordsOfEachVersion) {
     for (const VersionCase& k : cases) {
         CurveFixture f;
         f.style->SetVersion(k.version);
-        Bytes b;
+        CurveBytes b;
         b << std::initializer_list<int>{2};
         StoredPoint(b, k.version);
         StoredPoint(b, k.version);
@@ -94,7 +94,7 @@ TEST(CurveRecords, ControlPointRecordsOfEachVersion) {
 TEST(CurveRecords, SkipOfEachKindLandsOnTheNextRecord) {
     for (int version : {103, 104}) {
         for (bool derived : {false, true}) {
-            Bytes b;
+            CurveBytes b;
             b << std::initializer_list<int>{1};
             StoredPoint(b, version);
             if (derived) b << std::initializer_list<int>{1, 0};
@@ -169,7 +169,7 @@ TEST(CurveRecords, WrittenCurveReadsBackEqual) {
 
 TEST(CurveRecords, TruncatedOrHugeCountsFailWithoutCrash) {
     CurveFixture f;
-    Bytes b;
+    CurveBytes b;
     b << std::initializer_list<int>{1000000, 2, 0};
     b.ar.Close();
     CArchive in(b.buffer, CArchive::load);
@@ -178,7 +178,7 @@ TEST(CurveRecords, TruncatedOrHugeCountsFailWithoutCrash) {
     CArchive skip(b.buffer, CArchive::load);
     EXPECT_EQ(CGPCurve::SkipArchive(skip, 141), 0);
     // An attachment of an unknown kind cannot be passed over.
-    Bytes bad;
+    CurveBytes bad;
     // count, point fields, no seam, stitch or note, tag, attr3, attachment of kind 99
     bad << std::initializer_list<int>{1, 1, 0, -1, -1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 99, 1, 2, 3};
     bad.ar.Close();

@@ -7,6 +7,7 @@
 #include "model/model_state.h"
 #include "model/pleats/knife_pleat.h"
 #include "platform/recording_draw_context.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 void RegisterDartKinds();
@@ -46,11 +47,6 @@ struct DrawFixture {
 };
 
 // Keeps the plot settings a test changes.
-struct SettingsGuard {
-    CModelSettings saved = ModelSettings();
-    ~SettingsGuard() { ModelSettings() = saved; }
-};
-
 TEST(DartsDraw, DartOfOneMillimetreOrLessIsNotDrawnOrPlotted) {
     struct Case {
         int e2x;

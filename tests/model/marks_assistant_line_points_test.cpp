@@ -9,18 +9,10 @@
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
 #include "structure_fixture.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
-
-struct SettingsGuard {
-    CModelSettings model = ModelSettings();
-    CCurveSettings curves = CurveSettings();
-    ~SettingsGuard() {
-        ModelSettings() = model;
-        CurveSettings() = curves;
-    }
-};
 
 // A line on a structure curve through a grade point at (1000, 1000), a
 // plain point at (1100, 1000) and a corner at (3000, 1000).

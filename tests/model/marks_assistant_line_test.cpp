@@ -8,6 +8,7 @@
 #include "model/marks/assistant_line.h"
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
@@ -26,11 +27,6 @@ struct LinePiece : MarkPiece {
 };
 
 // Puts the settings back when a test is done with them.
-struct SettingsGuard {
-    CModelSettings saved = ModelSettings();
-    ~SettingsGuard() { ModelSettings() = saved; }
-};
-
 }  // namespace
 
 TEST(MarksAssistantLine, EndNotchesSitOnTheBorder) {

@@ -9,18 +9,10 @@
 #include "model/marks/mark_settings.h"
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
-
-struct SettingsGuard {
-    CMarkSettings marks = MarkSettings();
-    CModelSettings model = ModelSettings();
-    ~SettingsGuard() {
-        MarkSettings() = marks;
-        ModelSettings() = model;
-    }
-};
 
 // A 200 mm square piece with a horizontal grain line of 100 mm across its
 // middle; the labels read the piece's name and "X".

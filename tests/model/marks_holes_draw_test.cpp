@@ -7,14 +7,10 @@
 #include "model/marks/drill_hole.h"
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
-
-struct SettingsGuard {
-    CModelSettings saved = ModelSettings();
-    ~SettingsGuard() { ModelSettings() = saved; }
-};
 
 double Radius(const CDrawRecord& r, CDPoint centre) {
     double most = 0;

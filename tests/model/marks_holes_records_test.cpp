@@ -13,7 +13,7 @@ namespace {
 
 using Ints = std::vector<std::int32_t>;
 
-std::vector<std::uint8_t> Bytes(const Ints& ints, const std::vector<double>& doublesAfterFirst = {}) {
+std::vector<std::uint8_t> HoleBytes(const Ints& ints, const std::vector<double>& doublesAfterFirst = {}) {
     std::vector<std::uint8_t> bytes;
     CArchive ar(bytes, CArchive::store);
     for (std::int32_t v : ints) ar << v;
@@ -104,7 +104,7 @@ TEST(MarksHolesRecords, OlderLayoutGivesOneValueToEverySize) {
     piece.Point({100, 100});
     // Anchor 0, no start or end point, two groups, offsets 300 and 400, then
     // one attribute record per group; the first is the drill's.
-    const auto drillRecord = Bytes({kDrill, 0, -1, -1, 2, 300, 400, 1, 150, 7, 1, 0, 0, 999, 0, 0, 0});
+    const auto drillRecord = HoleBytes({kDrill, 0, -1, -1, 2, 300, 400, 1, 150, 7, 1, 0, 0, 999, 0, 0, 0});
     auto drill = ReadBack(piece.pattern, drillRecord);
     ASSERT_TRUE(drill);
     auto* d = static_cast<CGPDrill*>(drill.get());
@@ -119,8 +119,8 @@ TEST(MarksHolesRecords, OlderLayoutGivesOneValueToEverySize) {
     ExpectSkipLandsOnNext(drillRecord, 105, 2);
 
     // The button hole stores its option before its shape records.
-    const auto buttonRecord = Cat(Cat(Bytes({kButtonHole, 0, -1, -1, 2, 300, 400, 1}), Bytes({3}, {45.0})),
-                                  Cat(Bytes({1000, 200, 1, 2, 3, 6}, {0.0}), Bytes({1000, 200, 1, 2, 3})));
+    const auto buttonRecord = Cat(Cat(HoleBytes({kButtonHole, 0, -1, -1, 2, 300, 400, 1}), HoleBytes({3}, {45.0})),
+                                  Cat(HoleBytes({1000, 200, 1, 2, 3, 6}, {0.0}), HoleBytes({1000, 200, 1, 2, 3})));
     auto button = ReadBack(piece.pattern, buttonRecord);
     ASSERT_TRUE(button);
     auto* b = static_cast<CGPButtonHole*>(button.get());
@@ -142,13 +142,13 @@ TEST(MarksHolesRecords, DamagedRecordsFail) {
         int version;
     } cases[] = {
         // Newest layout, size 0's gap count negative, then two billion.
-        {"negative gap count", Bytes({kDrill, 0, -1, -1, 1, 1, 1, 1, 1, 0, 200, 0, 0, 0, 1, 0, 0, 0, -1}), 141},
-        {"huge gap count", Bytes({kDrill, 0, -1, -1, 1, 1, 1, 1, 1, 0, 200, 0, 0, 0, 1, 0, 0, 0, 2000000000}), 141},
+        {"negative gap count", HoleBytes({kDrill, 0, -1, -1, 1, 1, 1, 1, 1, 0, 200, 0, 0, 0, 1, 0, 0, 0, -1}), 141},
+        {"huge gap count", HoleBytes({kDrill, 0, -1, -1, 1, 1, 1, 1, 1, 0, 200, 0, 0, 0, 1, 0, 0, 0, 2000000000}), 141},
         // Older layout: more hole records announced than the stream holds.
-        {"huge group count", Bytes({kDrill, 0, -1, -1, 2000000000, 0, 0, 1, 2, 3, 4, 5}), 105},
-        {"negative group count", Bytes({kButtonHole, 0, -1, -1, -3, 0, 0, 0}), 105},
+        {"huge group count", HoleBytes({kDrill, 0, -1, -1, 2000000000, 0, 0, 1, 2, 3, 4, 5}), 105},
+        {"negative group count", HoleBytes({kButtonHole, 0, -1, -1, -3, 0, 0, 0}), 105},
         {"angle not a number",
-         Cat(Cat(Bytes({kButtonHole, 0, -1, -1, 1, 0, 0, 0, 1}), Bytes({}, {std::nan("")})), Bytes({1000, 200, 0, 0, 0})),
+         Cat(Cat(HoleBytes({kButtonHole, 0, -1, -1, 1, 0, 0, 0, 1}), HoleBytes({}, {std::nan("")})), HoleBytes({1000, 200, 0, 0, 0})),
          105},
     };
     for (const auto& c : cases) {
@@ -174,14 +174,14 @@ TEST(MarksHolesRecords, SizeRecordsAndTheirMirrorImage) {
         ar.Close();
         return bytes;
     };
-    EXPECT_EQ(sizeRecord(drill, 0), Bytes({kDrill, 1, 3000, 100, 0, 200, 1, 0, 1}));
-    EXPECT_EQ(sizeRecord(drill, 1), Bytes({kDrill, 1, -1000, 100, 0, 200, 1, 0, 1}));
+    EXPECT_EQ(sizeRecord(drill, 0), HoleBytes({kDrill, 1, 3000, 100, 0, 200, 1, 0, 1}));
+    EXPECT_EQ(sizeRecord(drill, 1), HoleBytes({kDrill, 1, -1000, 100, 0, 200, 1, 0, 1}));
     Ints points{kButtonHole, 1, 6, 3000, 100, 4000, 100};
     for (int i = 2; i < 9; ++i) points.insert(points.end(), {3000, 100});
-    EXPECT_EQ(sizeRecord(button, 0), Bytes(points));
+    EXPECT_EQ(sizeRecord(button, 0), HoleBytes(points));
     Ints mirroredPoints{kButtonHole, 1, 6, -1000, 100, -2000, 100};
     for (int i = 2; i < 9; ++i) mirroredPoints.insert(mirroredPoints.end(), {-1000, 100});
-    EXPECT_EQ(sizeRecord(button, 1), Bytes(mirroredPoints));
+    EXPECT_EQ(sizeRecord(button, 1), HoleBytes(mirroredPoints));
 }
 
 TEST(MarksHolesRecords, CopiesReferToTheCopysOwnPoints) {

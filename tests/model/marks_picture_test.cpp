@@ -60,7 +60,7 @@ std::vector<std::uint8_t> OldRecord(int version, const std::vector<std::int32_t>
     return bytes;
 }
 
-std::vector<std::int32_t> Head(int w, int h, int stride) {
+std::vector<std::int32_t> PictureHead(int w, int h, int stride) {
     return {w, h, kPixelFormat32bppARGB, w, h, stride, kPixelFormat32bppARGB};
 }
 
@@ -93,10 +93,10 @@ TEST(MarksPicture, NewestAndRawOlderBlocksLoadTheSamePixels) {
         std::vector<std::uint8_t> record;
         int nativeWidth;
     } cases[] = {
-        {"raw rows", 131, OldRecord(131, Head(3, 2, 12), image->pixels), 760},
-        {"raw rows bottom up", 131, OldRecord(131, Head(3, 2, -12), BottomUp(*image)), 760},
+        {"raw rows", 131, OldRecord(131, PictureHead(3, 2, 12), image->pixels), 760},
+        {"raw rows bottom up", 131, OldRecord(131, PictureHead(3, 2, -12), BottomUp(*image)), 760},
         {"padded rows, no native size", 122,
-         OldRecord(122, Head(3, 2, 16),
+         OldRecord(122, PictureHead(3, 2, 16),
                    [&] {
                        std::vector<std::uint8_t> rows;
                        for (int y = 0; y < 2; ++y) {
@@ -158,11 +158,11 @@ TEST(MarksPicture, DamagedBlocks) {
         std::vector<std::int32_t> head;
         std::size_t rowBytes;
     } unusable[] = {
-        {"stride shorter than a row", Head(3, 2, 8), 16},
+        {"stride shorter than a row", PictureHead(3, 2, 8), 16},
         {"locked size differs", {3, 2, kPixelFormat32bppARGB, 2, 2, 12, kPixelFormat32bppARGB}, 24},
         {"other pixel format", {3, 2, kPixelFormat32bppARGB, 3, 2, 12, 0x00021808}, 24},
-        {"no width", Head(0, 2, 12), 24},
-        {"rows beyond any sane size", Head(1000000, 1, 0), 0},
+        {"no width", PictureHead(0, 2, 12), 24},
+        {"rows beyond any sane size", PictureHead(1000000, 1, 0), 0},
     };
     for (const Unusable& u : unusable) {
         PicturePiece old(131);
@@ -174,8 +174,8 @@ TEST(MarksPicture, DamagedBlocks) {
     }
     // Counts the stream cannot hold fail the read.
     const std::vector<std::uint8_t> failing[] = {
-        OldRecord(131, Head(3, 2, 12), std::vector<std::uint8_t>(23, 0)),
-        OldRecord(131, Head(100000, 100000, 400000), {}),
+        OldRecord(131, PictureHead(3, 2, 12), std::vector<std::uint8_t>(23, 0)),
+        OldRecord(131, PictureHead(100000, 100000, 400000), {}),
         OldRecord(131, {3, -2, kPixelFormat32bppARGB, 3, -2, 12, kPixelFormat32bppARGB}, {}),
     };
     for (const auto& record : failing) {

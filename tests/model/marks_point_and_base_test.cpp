@@ -10,18 +10,10 @@
 #include "model/stream_format.h"
 #include "platform/archive.h"
 #include "platform/recording_draw_context.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
-
-struct SettingsGuard {
-    CMarkSettings marks = MarkSettings();
-    CModelSettings model = ModelSettings();
-    ~SettingsGuard() {
-        MarkSettings() = marks;
-        ModelSettings() = model;
-    }
-};
 
 std::vector<int> WrittenInts(CGPPrimitive& e, bool record) {
     std::vector<std::uint8_t> bytes;

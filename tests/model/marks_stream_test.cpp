@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using kvt::Int;
 
-constexpr std::int32_t kSentinel = 0x5A5A1234;
+constexpr std::int32_t kMarksSentinel = 0x5A5A1234;
 
 // A two-size piece with an outline, notches of every mode and both kinds,
 // a grain line with a text line and a point.
@@ -80,7 +80,7 @@ Bytes SizeRecordOf(CGPPrimitive& e, int size, int mirrored) {
     return bytes;
 }
 
-std::vector<int> Ints(const Bytes& b, std::size_t from = 0) {
+std::vector<int> IntsOf(const Bytes& b, std::size_t from = 0) {
     std::vector<int> out((b.size() - from) / 4);
     std::memcpy(out.data(), b.data() + from, out.size() * 4);
     return out;
@@ -99,7 +99,7 @@ Bytes OldNotchBody(int version, int sizes, bool linked) {
     ar << Int(400) << Int(300) << 0.0 << Int(0) << Int(0) << Int(0) << Int(0) << Int(0);
     if (linked) ar << Int(9) << Int(-1);
     else if (version > 103) ar << Int(-1);
-    ar << kSentinel;
+    ar << kMarksSentinel;
     ar.Close();
     return bytes;
 }
@@ -165,7 +165,7 @@ TEST(MarksStream, ThePartnerIndexOfANotchIsStoredFromVersion104) {
         ASSERT_EQ(n->Read(ar), 1) << c.version;
         std::int32_t sentinel = 0;
         ar >> sentinel;
-        EXPECT_EQ(sentinel, kSentinel) << c.version << " " << c.linked;
+        EXPECT_EQ(sentinel, kMarksSentinel) << c.version << " " << c.linked;
         EXPECT_EQ(n->GetPlacement().reverse, c.reverse) << c.version;
         EXPECT_EQ(n->GetOneWay(), c.oneWay) << c.version;
         EXPECT_EQ(n->GetPlacement().distances, (std::vector<int>{500, 501}));
@@ -175,7 +175,7 @@ TEST(MarksStream, ThePartnerIndexOfANotchIsStoredFromVersion104) {
         ASSERT_TRUE(kind && kind->skip);
         ASSERT_EQ(kind->skip(skip, {c.version, 2}), 1);
         skip >> sentinel;
-        EXPECT_EQ(sentinel, kSentinel) << c.version << " " << c.linked;
+        EXPECT_EQ(sentinel, kMarksSentinel) << c.version << " " << c.linked;
     }
 }
 
@@ -185,7 +185,7 @@ TEST(MarksStream, EverySkipReaderLandsOnTheNextElement) {
         CGPPrimitive* e = piece.f.pattern->GetElementAt(i);
         Bytes bytes = RecordOf(*e);
         CArchive tail(bytes, CArchive::store);
-        tail << kSentinel;
+        tail << kMarksSentinel;
         tail.Close();
         CArchive ar(bytes.data(), bytes.size());
         std::int32_t code = 0, sentinel = 0;
@@ -195,7 +195,7 @@ TEST(MarksStream, EverySkipReaderLandsOnTheNextElement) {
         ASSERT_TRUE(kind && kind->skip) << code;
         ASSERT_EQ(kind->skip(ar, {kvt::kCurrentVersion, 2}), 1) << code;
         ar >> sentinel;
-        EXPECT_EQ(sentinel, kSentinel) << code;
+        EXPECT_EQ(sentinel, kMarksSentinel) << code;
     }
 }
 
@@ -244,7 +244,7 @@ TEST(MarksStream, PerSizeRecordsMapTheCodesAndLeaveOutMarksOnTheAxis) {
     MarkedPiece piece;
     piece.curve->SetExportNumbers(5, 9);
     // A linked notch is written as a plain notch, its curve by number.
-    const std::vector<int> linked = Ints(SizeRecordOf(*piece.linked, 0, 0));
+    const std::vector<int> linked = IntsOf(SizeRecordOf(*piece.linked, 0, 0));
     ASSERT_GE(linked.size(), 9u);
     EXPECT_EQ(linked[0], kNotch);
     EXPECT_EQ(linked[1], 5);
@@ -255,27 +255,27 @@ TEST(MarksStream, PerSizeRecordsMapTheCodesAndLeaveOutMarksOnTheAxis) {
     piece.linked->GetOutline(0, cut);
     ASSERT_EQ(marks.size(), 1u);
     piece.curve->SetSeamOutside(1);
-    const std::vector<int> outside = Ints(SizeRecordOf(*piece.linked, 0, 0));
+    const std::vector<int> outside = IntsOf(SizeRecordOf(*piece.linked, 0, 0));
     EXPECT_EQ(std::vector<int>(outside.begin() + 8, outside.end()),
               (std::vector<int>{1, cut[0].m_ptBase.x, cut[0].m_ptBase.y, cut[0].m_ptTip.x, cut[0].m_ptTip.y, 1,
                                 marks[0].m_ptBase.x, marks[0].m_ptBase.y, marks[0].m_ptTip.x, marks[0].m_ptTip.y}));
     // Mirrored about the left edge: every mark moves and is written mirrored.
     piece.f.pattern->SetSymmetryAxis(piece.corner[0], piece.corner[3]);
-    const std::vector<int> mirrored = Ints(SizeRecordOf(*piece.linked, 0, 1));
+    const std::vector<int> mirrored = IntsOf(SizeRecordOf(*piece.linked, 0, 1));
     EXPECT_EQ(mirrored[1], 9);
     EXPECT_EQ(std::vector<int>(mirrored.begin() + 8, mirrored.end()),
               (std::vector<int>{1, -7500, -1000, -7500, -600, 1, -7500, 0, -7500, 400}));
     // About the notch's own axis nothing moves: both lists are left empty.
     piece.f.pattern->SetSymmetryAxis(AddPoint(piece.f.pattern, {7500, 0}), AddPoint(piece.f.pattern, {7500, 100}));
-    const std::vector<int> onAxis = Ints(SizeRecordOf(*piece.linked, 0, 1));
+    const std::vector<int> onAxis = IntsOf(SizeRecordOf(*piece.linked, 0, 1));
     EXPECT_EQ(std::vector<int>(onAxis.begin() + 8, onAxis.end()), (std::vector<int>{0, 0}));
     piece.f.pattern->SetSymmetryAxis(nullptr, nullptr);
 
     // A point: its position and a 0; a grain line: two or four points.
-    EXPECT_EQ(Ints(SizeRecordOf(*piece.point, 1, 0)), (std::vector<int>{kPiecePoint, 4000, 4000, 0}));
-    EXPECT_EQ(Ints(SizeRecordOf(*piece.grain, 0, 0)),
+    EXPECT_EQ(IntsOf(SizeRecordOf(*piece.point, 1, 0)), (std::vector<int>{kPiecePoint, 4000, 4000, 0}));
+    EXPECT_EQ(IntsOf(SizeRecordOf(*piece.grain, 0, 0)),
               (std::vector<int>{kGrainLine, 4, 5000, 2000, 5000, 8000, 1000, 3000, 1000, 7000, 1}));
     piece.grain->SetTextLine(nullptr, nullptr);
-    EXPECT_EQ(Ints(SizeRecordOf(*piece.grain, 0, 0)), (std::vector<int>{kGrainLine, 2, 5000, 2000, 5000, 8000, 1}));
-    EXPECT_EQ(Ints(RecordOf(*piece.grain)).at(3), -1);   // text line ids
+    EXPECT_EQ(IntsOf(SizeRecordOf(*piece.grain, 0, 0)), (std::vector<int>{kGrainLine, 2, 5000, 2000, 5000, 8000, 1}));
+    EXPECT_EQ(IntsOf(RecordOf(*piece.grain)).at(3), -1);   // text line ids
 }

@@ -69,7 +69,7 @@ Bytes BytesOf(const R& record) {
     return bytes;
 }
 
-Bytes Written(CGMTMPrimitive& m) {
+Bytes WrittenMtm(CGMTMPrimitive& m) {
     Bytes bytes;
     CArchive ar(bytes, CArchive::store);
     m.Write(ar);
@@ -79,7 +79,7 @@ Bytes Written(CGMTMPrimitive& m) {
 
 // Reads a record the way the pattern reader does: the kind, then the object
 // of that kind reads the rest.
-CGMTMPrimitive* ReadInto(CGPattern* pattern, const Bytes& bytes, int* ok = nullptr) {
+CGMTMPrimitive* ReadMtmInto(CGPattern* pattern, const Bytes& bytes, int* ok = nullptr) {
     CArchive ar(bytes.data(), bytes.size());
     std::int32_t kind = 0;
     ar >> kind;
@@ -124,12 +124,12 @@ TEST(MTMRecords, AxisAndDimensionReadResolveAndWriteTheSameBytes) {
     MTMPattern f;
     const Bytes axisBytes = BytesOf(f.Axis());
     const Bytes dimBytes = BytesOf(f.Dimension());
-    auto* axis = static_cast<CGMTMAxis*>(ReadInto(f.pattern, axisBytes));
-    auto* dim = static_cast<CGMTMRule*>(ReadInto(f.pattern, dimBytes));
+    auto* axis = static_cast<CGMTMAxis*>(ReadMtmInto(f.pattern, axisBytes));
+    auto* dim = static_cast<CGMTMRule*>(ReadMtmInto(f.pattern, dimBytes));
     ASSERT_TRUE(axis && dim);
     // Unresolved, the records still write back as read.
-    EXPECT_EQ(Written(*axis), axisBytes);
-    EXPECT_EQ(Written(*dim), dimBytes);
+    EXPECT_EQ(WrittenMtm(*axis), axisBytes);
+    EXPECT_EQ(WrittenMtm(*dim), dimBytes);
     axis->ResolveReferences();
     dim->ResolveReferences();
 
@@ -150,8 +150,8 @@ TEST(MTMRecords, AxisAndDimensionReadResolveAndWriteTheSameBytes) {
     EXPECT_EQ(dim->GetFormula(), "chest/4");   // the text comes back from the tokens
     EXPECT_EQ(dim->IsInactive(), 1);
     EXPECT_EQ(dim->GetLineOffset(), -300);
-    EXPECT_EQ(Written(*axis), axisBytes);
-    EXPECT_EQ(Written(*dim), dimBytes);
+    EXPECT_EQ(WrittenMtm(*axis), axisBytes);
+    EXPECT_EQ(WrittenMtm(*dim), dimBytes);
 }
 
 TEST(MTMRecords, ReferencesThatMatchNothingResolveToNullAndWriteAsNone) {
@@ -160,7 +160,7 @@ TEST(MTMRecords, ReferencesThatMatchNothingResolveToNullAndWriteAsNone) {
     record.ref = 40;
     record.points = {f.Id(2), 99};
     record.elements = {7, 0};
-    auto* axis = static_cast<CGMTMAxis*>(ReadInto(f.pattern, BytesOf(record)));
+    auto* axis = static_cast<CGMTMAxis*>(ReadMtmInto(f.pattern, BytesOf(record)));
     ASSERT_NE(axis, nullptr);
     axis->ResolveReferences();
     std::vector<CGDPoint*> points;
@@ -174,7 +174,7 @@ TEST(MTMRecords, ReferencesThatMatchNothingResolveToNullAndWriteAsNone) {
     record.ref = -1;
     record.points = {f.Id(2), -1};
     record.elements = {-1, 0};
-    EXPECT_EQ(Written(*axis), BytesOf(record));
+    EXPECT_EQ(WrittenMtm(*axis), BytesOf(record));
 }
 
 TEST(MTMRecords, EachSkipReaderLandsOnTheNextObject) {
@@ -209,7 +209,7 @@ TEST(MTMRecords, DamagedRecordsFailWithoutThrowingOrAllocating) {
         for (std::size_t cut = 4; cut < whole.size(); ++cut) {
             const Bytes part(whole.begin(), whole.begin() + static_cast<long>(cut));
             int ok = 1;
-            EXPECT_EQ(ReadInto(f.pattern, part, &ok), nullptr) << cut;
+            EXPECT_EQ(ReadMtmInto(f.pattern, part, &ok), nullptr) << cut;
             EXPECT_EQ(ok, 0) << cut;
             CArchive ar(part.data(), part.size());
             std::int32_t kind = 0;
@@ -228,7 +228,7 @@ TEST(MTMRecords, DamagedRecordsFailWithoutThrowingOrAllocating) {
         Bytes bytes = c.axis ? BytesOf(AxisRecord{}) : BytesOf(DimensionRecord{});
         std::memcpy(bytes.data() + c.at, &c.count, 4);
         int ok = 1;
-        EXPECT_EQ(ReadInto(f.pattern, bytes, &ok), nullptr) << c.count;
+        EXPECT_EQ(ReadMtmInto(f.pattern, bytes, &ok), nullptr) << c.count;
         EXPECT_EQ(ok, 0);
     }
     EXPECT_EQ(f.pattern->GetMTMCount(), 0);
@@ -239,18 +239,18 @@ TEST(MTMRecords, StrangeTokensKeepTheirBytesAndEvaluateToNothingHarmful) {
     DimensionRecord record;
     record.tokens = {{77, 1.0}, {9, std::nan("")}, {9, 1e300}, {7, -1e300}, {3, 0.0}};
     record.axis = -1;
-    auto* dim = static_cast<CGMTMRule*>(ReadInto(f.pattern, BytesOf(f.Dimension(record))));
+    auto* dim = static_cast<CGMTMRule*>(ReadMtmInto(f.pattern, BytesOf(f.Dimension(record))));
     ASSERT_NE(dim, nullptr);
     dim->ResolveReferences();
     CGMTMFormula formula = dim->GetFormulaObject();
     for (int size = 0; size < 3; ++size) formula.Evaluate(size);
-    EXPECT_EQ(Written(*dim), BytesOf(f.Dimension(record)));
+    EXPECT_EQ(WrittenMtm(*dim), BytesOf(f.Dimension(record)));
 }
 
 TEST(MTMRecords, CopiesReferToTheirOwnPatternAndChangeAlone) {
     MTMPattern f;
-    auto* axis = static_cast<CGMTMAxis*>(ReadInto(f.pattern, BytesOf(f.Axis())));
-    auto* dim = static_cast<CGMTMRule*>(ReadInto(f.pattern, BytesOf(f.Dimension())));
+    auto* axis = static_cast<CGMTMAxis*>(ReadMtmInto(f.pattern, BytesOf(f.Axis())));
+    auto* dim = static_cast<CGMTMRule*>(ReadMtmInto(f.pattern, BytesOf(f.Dimension())));
     axis->ResolveReferences();
     dim->ResolveReferences();
     CGStyle copy;
@@ -265,13 +265,13 @@ TEST(MTMRecords, CopiesReferToTheirOwnPatternAndChangeAlone) {
     EXPECT_EQ(dimCopy->GetAxis(), axisCopy);
     EXPECT_EQ(dimCopy->GetRefs(), twin->GetElementAt(0));
     EXPECT_EQ(dimCopy->GetFormula(), "chest/4");
-    EXPECT_EQ(Written(*axisCopy), BytesOf(f.Axis()));
-    EXPECT_EQ(Written(*dimCopy), BytesOf(f.Dimension()));
+    EXPECT_EQ(WrittenMtm(*axisCopy), BytesOf(f.Axis()));
+    EXPECT_EQ(WrittenMtm(*dimCopy), BytesOf(f.Dimension()));
     // Changing the source leaves the copy as it was, and the other way round.
     axis->SetExtensions(400, 500);
     dim->SetLineOffset(77);
-    EXPECT_EQ(Written(*axisCopy), BytesOf(f.Axis()));
-    EXPECT_EQ(Written(*dimCopy), BytesOf(f.Dimension()));
+    EXPECT_EQ(WrittenMtm(*axisCopy), BytesOf(f.Axis()));
+    EXPECT_EQ(WrittenMtm(*dimCopy), BytesOf(f.Dimension()));
     dimCopy->SetInactive(0);
     EXPECT_EQ(dim->IsInactive(), 1);
 }
@@ -280,8 +280,8 @@ TEST(MTMRecords, PerSizeFactorsFollowInsertedAndRemovedSizes) {
     MTMPattern f;
     DimensionRecord record;
     record.axis = 1;   // the axis stands second in the list
-    auto* dim = static_cast<CGMTMRule*>(ReadInto(f.pattern, BytesOf(f.Dimension(record))));
-    auto* axis = static_cast<CGMTMAxis*>(ReadInto(f.pattern, BytesOf(f.Axis())));
+    auto* dim = static_cast<CGMTMRule*>(ReadMtmInto(f.pattern, BytesOf(f.Dimension(record))));
+    auto* axis = static_cast<CGMTMAxis*>(ReadMtmInto(f.pattern, BytesOf(f.Axis())));
     dim->ResolveReferences();
     ASSERT_EQ(dim->GetAxis(), axis);
     axis->ResolveReferences();
@@ -303,7 +303,7 @@ TEST(MTMRecords, PerSizeFactorsFollowInsertedAndRemovedSizes) {
     EXPECT_EQ(factors(), (std::vector<double>{0.5, 0.5, 0.75, 0.75}));
     EXPECT_EQ(axis->GetSizeCount(), 4);
     record.factors = {0.5, 0.5, 0.75, 0.75};
-    EXPECT_EQ(Written(*dim), BytesOf(f.Dimension(record)));
+    EXPECT_EQ(WrittenMtm(*dim), BytesOf(f.Dimension(record)));
 }
 
 TEST(MTMRecords, AStyleHoldingThemSavesAndOpens) {
@@ -355,8 +355,8 @@ TEST(MTMRecords, AStyleHoldingThemSavesAndOpens) {
         EXPECT_EQ(summary.ReadSummary(ar, code), 1) << code;
     }
     // A document cut inside the objects is refused with an error code.
-    Bytes records = Written(*axis);
-    const Bytes dimension = Written(*dim);
+    Bytes records = WrittenMtm(*axis);
+    const Bytes dimension = WrittenMtm(*dim);
     records.insert(records.end(), dimension.begin(), dimension.end());
     const auto at = std::search(first.begin(), first.end(), records.begin(), records.end());
     ASSERT_NE(at, first.end());

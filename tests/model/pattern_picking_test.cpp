@@ -9,7 +9,7 @@
 
 namespace {
 
-CPointList Rect(int l, int t, int r, int b) { return {{l, t}, {r, t}, {r, b}, {l, b}}; }
+CPointList PickRect(int l, int t, int r, int b) { return {{l, t}, {r, t}, {r, b}, {l, b}}; }
 
 std::unique_ptr<CGPPrimitive> MakeTestGrainLine(CGPattern* pattern, CGDPPrimitive* e1, CGDPPrimitive* e2) {
     auto line = std::make_unique<TestElement>(pattern, kGrainLine);
@@ -18,13 +18,13 @@ std::unique_ptr<CGPPrimitive> MakeTestGrainLine(CGPattern* pattern, CGDPPrimitiv
     return line;
 }
 
-struct GrainFixture {
+struct PickGrainFixture {
     std::unique_ptr<CGStyle> style = MakeStyle(2);
     std::unique_ptr<CGPattern> pattern = std::make_unique<CGPattern>(style.get());
     TestElement* outline = AddElement(pattern.get(), kOutline);
 
-    GrainFixture() { CGPattern::SetGrainLineMaker(MakeTestGrainLine); }
-    ~GrainFixture() { CGPattern::SetGrainLineMaker(nullptr); }
+    PickGrainFixture() { CGPattern::SetGrainLineMaker(MakeTestGrainLine); }
+    ~PickGrainFixture() { CGPattern::SetGrainLineMaker(nullptr); }
 
     CGPPrimitive* Grain(int size) const {
         CGPPrimitive* g = nullptr;
@@ -39,24 +39,24 @@ struct GrainFixture {
 };
 
 TEST(GrainLine, ResetCentresAFractionOfTheWidthAlongTheAngle) {
-    GrainFixture f;
+    PickGrainFixture f;
     // 200 mm wide in size 0; 10 mm in size 1, where 0.618 of it is too short.
-    f.outline->perSize = {Rect(0, 0, 20000, 8000), Rect(0, 0, 1000, 400)};
+    f.outline->perSize = {PickRect(0, 0, 20000, 8000), PickRect(0, 0, 1000, 400)};
     f.pattern->ResetGrainLine(0.0, 0.618);
     CGPPrimitive* g = f.Grain(0);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(f.Grain(1), g);   // one grain line shared by every size
-    const CPoint s0 = GrainFixture::End(g, 1, 0), e0 = GrainFixture::End(g, 2, 0);
+    const CPoint s0 = PickGrainFixture::End(g, 1, 0), e0 = PickGrainFixture::End(g, 2, 0);
     // The line runs through the centre of the outline's rectangle, whose
     // right and bottom edges lie one unit outside the points.
     EXPECT_EQ(s0, CPoint(10000 - 6180, 4001));
     EXPECT_EQ(e0, CPoint(10000 + 6180, 4001));
-    EXPECT_EQ(Distance(GrainFixture::End(g, 1, 1), GrainFixture::End(g, 2, 1)), 1000);   // at least 10 mm
+    EXPECT_EQ(Distance(PickGrainFixture::End(g, 1, 1), PickGrainFixture::End(g, 2, 1)), 1000);   // at least 10 mm
 }
 
 TEST(GrainLine, ResetKeepsOnlyTheFirstSizesGrainLine) {
-    GrainFixture f;
-    f.outline->outline = Rect(0, 0, 10000, 10000);
+    PickGrainFixture f;
+    f.outline->outline = PickRect(0, 0, 10000, 10000);
     CGDPoint* a = AddPoint(f.pattern.get(), {0, 0});
     CGDPoint* b = AddPoint(f.pattern.get(), {0, 1});
     TestElement* first = AddElement(f.pattern.get(), kGrainLine, 0);
@@ -69,8 +69,8 @@ TEST(GrainLine, ResetKeepsOnlyTheFirstSizesGrainLine) {
     EXPECT_EQ(f.Grain(0), first);
     EXPECT_EQ(f.Grain(1), first);
     EXPECT_EQ(f.pattern->GetElementIndex(second), -1);
-    EXPECT_EQ(GrainFixture::End(first, 1, 1), CPoint(5001, 2500));
-    EXPECT_EQ(GrainFixture::End(first, 2, 1), CPoint(5001, 7500));
+    EXPECT_EQ(PickGrainFixture::End(first, 1, 1), CPoint(5001, 2500));
+    EXPECT_EQ(PickGrainFixture::End(first, 2, 1), CPoint(5001, 7500));
 }
 
 TEST(PiecePicking, ToleranceIsInclusiveAndTheSizeRectangleGates) {
@@ -78,7 +78,7 @@ TEST(PiecePicking, ToleranceIsInclusiveAndTheSizeRectangleGates) {
     CGPattern pattern(style.get());
     CGDPoint* corner = AddPoint(&pattern, {1000, 1000});
     TestElement* outline = AddElement(&pattern, kOutline);
-    outline->outline = Rect(0, 0, 1000, 1000);
+    outline->outline = PickRect(0, 0, 1000, 1000);
     outline->refs = {corner};
     struct Case { CPoint p; double tolerance; bool found; };
     const Case cases[] = {

@@ -55,7 +55,7 @@ struct PleatFixture {
     TestCurve* shape = nullptr;
 };
 
-CPointList Head(const CPointList& list, size_t n) { return CPointList(list.begin(), list.begin() + std::min(n, list.size())); }
+CPointList FirstPoints(const CPointList& list, size_t n) { return CPointList(list.begin(), list.begin() + std::min(n, list.size())); }
 
 TEST(PleatsKnife, FoldsBothOpeningsAndFoldOtherSideSwapsTheCapBase) {
     struct Case {
@@ -68,8 +68,8 @@ TEST(PleatsKnife, FoldsBothOpeningsAndFoldOtherSideSwapsTheCapBase) {
     for (const Case& k : cases) {
         PleatFixture p;
         p.Knife(k.fold);
-        EXPECT_EQ(Head(p.From({4000, 800}), 3), (CPointList{{4000, 800}, k.top, {5000, 1000}})) << k.fold;
-        EXPECT_EQ(Head(p.From({5000, 7000}), 3), (CPointList{{5000, 7000}, k.bottom, {4000, 6800}})) << k.fold;
+        EXPECT_EQ(FirstPoints(p.From({4000, 800}), 3), (CPointList{{4000, 800}, k.top, {5000, 1000}})) << k.fold;
+        EXPECT_EQ(FirstPoints(p.From({5000, 7000}), 3), (CPointList{{5000, 7000}, k.bottom, {4000, 6800}})) << k.fold;
     }
 }
 
@@ -170,9 +170,9 @@ TEST(PleatsKnife, HitTestIsThePleatArea) {
 TEST(PleatsBox, FoldsBothSidesOfEachOpening) {
     PleatFixture p(6000);
     p.Box(1);
-    EXPECT_EQ(Head(p.From({4000, 800}), 5),
+    EXPECT_EQ(FirstPoints(p.From({4000, 800}), 5),
               (CPointList{{4000, 800}, {4500, 700}, {5000, 1000}, {5500, 1300}, {6000, 1200}}));
-    EXPECT_EQ(Head(p.From({6000, 7200}), 5),
+    EXPECT_EQ(FirstPoints(p.From({6000, 7200}), 5),
               (CPointList{{6000, 7200}, {5500, 7300}, {5000, 7000}, {4500, 6700}, {4000, 6800}}));
 }
 

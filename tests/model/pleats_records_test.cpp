@@ -42,13 +42,13 @@ struct PleatKit {
     TestCurve* shape = nullptr;
 };
 
-struct Kind {
+struct PleatKind {
     int code, subtype, oneSided;
 };
-const Kind kKinds[] = {{kPleat, 1, 0}, {kPleat, 1, 1}, {kLinkedPleat, 1, 0},
+const PleatKind kPleatKinds[] = {{kPleat, 1, 0}, {kPleat, 1, 1}, {kLinkedPleat, 1, 0},
                        {kPleat, 2, 0}, {kPleat, 2, 1}, {kLinkedPleat, 2, 1}};
 
-std::vector<std::uint8_t> Written(CGPPrimitive* e) {
+std::vector<std::uint8_t> WrittenPleat(CGPPrimitive* e) {
     std::vector<std::uint8_t> bytes;
     CArchive ar(bytes, CArchive::store);
     e->Write(ar);
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> Written(CGPPrimitive* e) {
 }
 
 // The leading codes are read the way the pattern reader reads them.
-CGPPleat* ReadBack(PleatKit& kit, const std::vector<std::uint8_t>& bytes, int& ok) {
+CGPPleat* ReadPleatBack(PleatKit& kit, const std::vector<std::uint8_t>& bytes, int& ok) {
     CArchive ar(bytes.data(), bytes.size());
     std::int32_t code = 0, subtype = 0, oneSided = 0;
     ar >> code >> subtype >> oneSided;
@@ -77,17 +77,17 @@ int SkipFrom(const std::vector<std::uint8_t>& bytes, int version, std::uint64_t&
 }
 
 TEST(PleatsRecords, RoundTripWithSubtypeAndOneSidedFlag) {
-    for (const Kind& k : kKinds) {
+    for (const PleatKind& k : kPleatKinds) {
         PleatKit kit;
         CGPPleat* e = kit.Make(k.code, k.subtype, k.oneSided);
         ASSERT_TRUE(e);
-        const auto bytes = Written(e);
+        const auto bytes = WrittenPleat(e);
         int ok = 0;
-        CGPPleat* back = ReadBack(kit, bytes, ok);
+        CGPPleat* back = ReadPleatBack(kit, bytes, ok);
         ASSERT_TRUE(back && ok);
         EXPECT_EQ(back->IsOneSided(), k.oneSided);
         EXPECT_EQ(back->GetLengths(), std::vector<int>({0, -2000, 3000}));
-        EXPECT_EQ(Written(back), bytes) << k.code << "/" << k.subtype << "/" << k.oneSided;
+        EXPECT_EQ(WrittenPleat(back), bytes) << k.code << "/" << k.subtype << "/" << k.oneSided;
         int subtype = 0, value = 0;
         GetPieceParams(*back, subtype, value);
         EXPECT_EQ(std::pair(subtype, value), std::pair(k.subtype, k.oneSided));
@@ -95,14 +95,14 @@ TEST(PleatsRecords, RoundTripWithSubtypeAndOneSidedFlag) {
         auto copy = MakePieceElement(kit.f.pattern, k.code, subtype, value);
         copy->CopyFrom(*e);
         copy->ResolveReferences();
-        EXPECT_EQ(Written(copy.get()), bytes);
+        EXPECT_EQ(WrittenPleat(copy.get()), bytes);
     }
 }
 
 TEST(PleatsRecords, SkipLandsOnTheNextElementAndShortRecordsFail) {
-    for (const Kind& k : kKinds) {
+    for (const PleatKind& k : kPleatKinds) {
         PleatKit kit;
-        const auto bytes = Written(kit.Make(k.code, k.subtype, k.oneSided));
+        const auto bytes = WrittenPleat(kit.Make(k.code, k.subtype, k.oneSided));
         std::uint64_t left = 99;
         auto next = bytes;
         next.insert(next.end(), {1, 2, 3, 4});
@@ -111,7 +111,7 @@ TEST(PleatsRecords, SkipLandsOnTheNextElementAndShortRecordsFail) {
         for (std::size_t cut = 12; cut < bytes.size(); cut += 4) {
             const std::vector<std::uint8_t> shortBytes(bytes.begin(), bytes.begin() + cut);
             int ok = 1;
-            ReadBack(kit, shortBytes, ok);
+            ReadPleatBack(kit, shortBytes, ok);
             EXPECT_EQ(ok, 0) << cut;
             EXPECT_EQ(SkipFrom(shortBytes, kvt::kCurrentVersion, left), 0) << cut;
         }
@@ -120,7 +120,7 @@ TEST(PleatsRecords, SkipLandsOnTheNextElementAndShortRecordsFail) {
 
 TEST(PleatsRecords, LengthCountBeyondTheRecordIsAnError) {
     PleatKit kit;
-    auto bytes = Written(kit.Make(kPleat, 1, 0));
+    auto bytes = WrittenPleat(kit.Make(kPleat, 1, 0));
     // The length count sits after 3 codes, 7 attributes, 2 flags, 2 curves, 5 references.
     const std::size_t at = 4 * (3 + 7 + 2 + 2 + 5);
     bytes[at] = 0xFF;
@@ -128,7 +128,7 @@ TEST(PleatsRecords, LengthCountBeyondTheRecordIsAnError) {
     bytes[at + 2] = 0xFF;
     bytes[at + 3] = 0x7F;
     int ok = 1;
-    ReadBack(kit, bytes, ok);
+    ReadPleatBack(kit, bytes, ok);
     EXPECT_EQ(ok, 0);
     std::uint64_t left = 0;
     EXPECT_EQ(SkipFrom(bytes, kvt::kCurrentVersion, left), 0);
@@ -137,14 +137,14 @@ TEST(PleatsRecords, LengthCountBeyondTheRecordIsAnError) {
 TEST(PleatsRecords, OlderVersionsLackLineShapeLengthsAndPartner) {
     PleatKit kit;
     CGPPleat* e = kit.Make(kPleat, 1, 0);
-    const auto full = Written(e);
+    const auto full = WrittenPleat(e);
     // Version 103: no partner index at the end.
     std::vector<std::uint8_t> v103(full.begin(), full.end() - 4);
     // Version 102: neither line shape nor the lengths (count 3 and 3 values).
     std::vector<std::uint8_t> v102(full.begin(), full.begin() + 4 * (3 + 7 + 2 + 2 + 4));
     kit.f.style->SetVersion(103);
     int ok = 0;
-    CGPPleat* back = ReadBack(kit, v103, ok);
+    CGPPleat* back = ReadPleatBack(kit, v103, ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(back->GetPartner(), nullptr);
     EXPECT_EQ(back->GetLastRef(), kit.shape);
@@ -154,7 +154,7 @@ TEST(PleatsRecords, OlderVersionsLackLineShapeLengthsAndPartner) {
 
     kit.f.style->SetVersion(102);
     const int designCount = kit.f.pattern->GetDesignElementCount();
-    back = ReadBack(kit, v102, ok);
+    back = ReadPleatBack(kit, v102, ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(back->GetLastRef(), nullptr);
     EXPECT_EQ(back->GetLengths(), std::vector<int>({0, 0, 0}));
@@ -246,7 +246,7 @@ TEST(PleatsRecords, ReferencesAndPartnerReplacement) {
 }
 
 TEST(PleatsRecords, CloneMapsEveryStructureReference) {
-    for (const Kind& k : kKinds) {
+    for (const PleatKind& k : kPleatKinds) {
         PleatKit kit;
         CGPPleat* src = kit.Make(k.code, k.subtype, k.oneSided);
         TestCurve* otherShape = AddCurve(kit.f.pattern, {kit.a, kit.b});

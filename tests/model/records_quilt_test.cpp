@@ -78,7 +78,7 @@ CQuiltParams Straight(int lineType, int spacing) {
 bool IsHorizontal(const CQuiltLine& l) { return l.points.front().y == l.points.back().y; }
 bool IsVertical(const CQuiltLine& l) { return l.points.front().x == l.points.back().x; }
 
-Bytes WriteElement(CGPPrimitive& e) {
+Bytes WriteQuiltElement(CGPPrimitive& e) {
     Bytes bytes;
     CArchive ar(bytes, CArchive::store);
     e.Write(ar);
@@ -87,7 +87,7 @@ Bytes WriteElement(CGPPrimitive& e) {
 }
 
 // Builds the element of the stored type code from the bytes and reads it.
-int ReadElement(CGPattern* pattern, const Bytes& bytes, std::unique_ptr<CGPQuilt>& out) {
+int ReadQuiltElement(CGPattern* pattern, const Bytes& bytes, std::unique_ptr<CGPQuilt>& out) {
     CArchive ar(bytes.data(), bytes.size());
     std::int32_t code = 0;
     ar >> code;
@@ -231,9 +231,9 @@ TEST(RecordsQuilt, NegativeSettingsBecomePositiveAndAreStoredSo) {
     EXPECT_FALSE(f.Lines().empty());
     EXPECT_EQ(f.quilt->GetParams().spacing, 1000);
     EXPECT_EQ(f.quilt->GetParams().offset1, 500);
-    const Bytes bytes = WriteElement(*f.quilt);
+    const Bytes bytes = WriteQuiltElement(*f.quilt);
     std::unique_ptr<CGPQuilt> read;
-    ASSERT_EQ(ReadElement(f.pattern, bytes, read), 1);
+    ASSERT_EQ(ReadQuiltElement(f.pattern, bytes, read), 1);
     EXPECT_EQ(read->GetParams().spacing, 1000);
 }
 
@@ -246,13 +246,13 @@ TEST(RecordsQuilt, RecordWritesReadsAndSkipsExactly) {
     p.toSeamLine = 0;
     f.Set(p);
     f.quilt->SetCustomDash(1, 300, 200);
-    Bytes bytes = WriteElement(*f.quilt);
+    Bytes bytes = WriteQuiltElement(*f.quilt);
     // Type code, 11 fixed ints with two doubles, the custom dash, the count, four records.
     EXPECT_EQ(bytes.size(), 4 + 11 * 4 + 2 * 8 + 3 * 4 + 4 + 4 * 16u);
     std::unique_ptr<CGPQuilt> read;
-    ASSERT_EQ(ReadElement(f.pattern, bytes, read), 1);
+    ASSERT_EQ(ReadQuiltElement(f.pattern, bytes, read), 1);
     read->ResolveReferences();
-    EXPECT_EQ(WriteElement(*read), bytes);
+    EXPECT_EQ(WriteQuiltElement(*read), bytes);
     EXPECT_EQ(read->GetParams().ref1, f.ref1);
     CQuiltLineList lines;
     read->GetLines(0, lines);
@@ -280,7 +280,7 @@ TEST(RecordsQuilt, OldRecordReadsWithoutCustomDash) {
         ar << 0.0 << 0.0 << std::int32_t(1000) << std::int32_t(0) << std::int32_t(0);
     }
     std::unique_ptr<CGPQuilt> read;
-    ASSERT_EQ(ReadElement(f.pattern, bytes, read), 1);
+    ASSERT_EQ(ReadQuiltElement(f.pattern, bytes, read), 1);
     int dash = -1, gap = -1;
     EXPECT_EQ(read->GetCustomDash(dash, gap), 0);
     EXPECT_EQ(dash, 0);
@@ -297,18 +297,18 @@ TEST(RecordsQuilt, OldRecordReadsWithoutCustomDash) {
 TEST(RecordsQuilt, DamagedRecordGivesAnError) {
     QuiltFixture f;
     f.Set(Straight(1, 1000));
-    Bytes bytes = WriteElement(*f.quilt);
+    Bytes bytes = WriteQuiltElement(*f.quilt);
     for (std::size_t cut : {bytes.size() - 1, bytes.size() - 16, std::size_t(20)}) {
         Bytes shorter(bytes.begin(), bytes.begin() + cut);
         std::unique_ptr<CGPQuilt> read;
-        EXPECT_EQ(ReadElement(f.pattern, shorter, read), 0) << cut;
+        EXPECT_EQ(ReadQuiltElement(f.pattern, shorter, read), 0) << cut;
     }
     // A record count far past the end.
     Bytes huge = bytes;
     const std::size_t countAt = 4 + 11 * 4 + 2 * 8 + 3 * 4;
     huge[countAt + 3] = 0x7F;
     std::unique_ptr<CGPQuilt> read;
-    EXPECT_EQ(ReadElement(f.pattern, huge, read), 0);
+    EXPECT_EQ(ReadQuiltElement(f.pattern, huge, read), 0);
     CArchive ar(huge.data(), huge.size());
     std::int32_t code = 0;
     ar >> code;
@@ -344,10 +344,10 @@ TEST(RecordsQuilt, CopyAndCloneKeepTheReferences) {
     ASSERT_NE(copy, nullptr);
     copy->ResolveReferences();
     EXPECT_EQ(copy->GetParams().ref1, other->GetDesignElementAt(f.pattern->GetDesignElementIndex(f.ref1)));
-    EXPECT_EQ(WriteElement(*copy), WriteElement(*f.quilt));
+    EXPECT_EQ(WriteQuiltElement(*copy), WriteQuiltElement(*f.quilt));
     CGPPrimitive* clone = f.quilt->Clone([](CGDPPrimitive* e) { return e; });
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(WriteElement(*clone), WriteElement(*f.quilt));
+    EXPECT_EQ(WriteQuiltElement(*clone), WriteQuiltElement(*f.quilt));
     EXPECT_TRUE(f.quilt->RefersToDesign(f.corners[2]));
     std::vector<CGDPPrimitive*> refs;
     f.quilt->GetDesignRefs(refs);

@@ -7,20 +7,12 @@
 #include "model/sewing_template/template_settings.h"
 #include "platform/recording_draw_context.h"
 #include "sewing_template_fixture.h"
+#include "tests/model/settings_guard.h"
 #include "tests/output/recording_plot_dc.h"
 
 namespace {
 
 // Restores the settings a test changes.
-struct SettingsGuard {
-    CTemplateSettings templates = TemplateSettings();
-    CModelSettings model = ModelSettings();
-    ~SettingsGuard() {
-        TemplateSettings() = templates;
-        ModelSettings() = model;
-    }
-};
-
 int CountCalls(const CRecordingDrawContext& dc, DrawCall call) {
     int n = 0;
     for (const CDrawRecord& r : dc.records) n += r.call == call;

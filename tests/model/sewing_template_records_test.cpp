@@ -11,18 +11,18 @@
 
 namespace {
 
-constexpr std::int32_t kSentinel = 0x5A5A5A5A;
+constexpr std::int32_t kTemplateSentinel = 0x5A5A5A5A;
 
 // A hand-built stream: int32 and double fields in order.
-class Bytes {
+class TemplateBytes {
 public:
-    Bytes& I(std::initializer_list<std::int32_t> values) {
+    TemplateBytes& I(std::initializer_list<std::int32_t> values) {
         CArchive ar(m_bytes, CArchive::store);
         for (std::int32_t v : values) ar << v;
         ar.Close();
         return *this;
     }
-    Bytes& D(double v) {
+    TemplateBytes& D(double v) {
         CArchive ar(m_bytes, CArchive::store);
         ar << v;
         ar.Close();
@@ -34,7 +34,7 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-std::vector<std::uint8_t> Written(CGPLaserTemplate* t) {
+std::vector<std::uint8_t> WrittenTemplate(CGPLaserTemplate* t) {
     std::vector<std::uint8_t> bytes;
     CArchive ar(bytes, CArchive::store);
     t->Write(ar);
@@ -46,25 +46,25 @@ std::vector<std::uint8_t> Written(CGPLaserTemplate* t) {
 // reader and the skip reader both stop right before the sentinel.
 std::unique_ptr<CGPLaserTemplate> ReadRecord(TemplateFixture& f, int version, std::vector<std::uint8_t> body) {
     f.style->SetVersion(version);
-    Bytes tail;
-    tail.I({kSentinel});
+    TemplateBytes tail;
+    tail.I({kTemplateSentinel});
     body.insert(body.end(), tail.Get().begin(), tail.Get().end());
     auto t = std::make_unique<CGPLaserTemplate>(f.pattern);
     CArchive ar(body.data(), body.size());
     EXPECT_EQ(t->Read(ar), 1) << version;
     std::int32_t next = 0;
     ar >> next;
-    EXPECT_EQ(next, kSentinel) << "reader, version " << version;
+    EXPECT_EQ(next, kTemplateSentinel) << "reader, version " << version;
     CArchive skip(body.data(), body.size());
     EXPECT_EQ(CGPLaserTemplate::SkipRead(skip, version), 1) << version;
     skip >> next;
-    EXPECT_EQ(next, kSentinel) << "skip reader, version " << version;
+    EXPECT_EQ(next, kTemplateSentinel) << "skip reader, version " << version;
     return t;
 }
 
 // The common head: slot width, blanks, round ends.
-Bytes Head() {
-    Bytes b;
+TemplateBytes Head() {
+    TemplateBytes b;
     b.I({400, 100, 200, 1});
     return b;
 }
@@ -94,7 +94,7 @@ TEST(SewingTemplateRecords, Version126HasOneStitchLength) {
 TEST(SewingTemplateRecords, BackTackSwitchesOfOlderFilesBecomeCounts) {
     for (int version : {134, 135}) {
         TemplateFixture f;
-        Bytes b;
+        TemplateBytes b;
         b.I({kTemplateSewing, 400, 100, 200, 1});
         b.I({1, 250, 0, 0, 1, 0, 1, 0, 1, 5, 3, 4, 0, 2, 0, 0, 1, static_cast<std::int32_t>(0xDEADBEEF), 2, 0});
         if (version >= 135) b.I({0, 0});
@@ -115,7 +115,7 @@ TEST(SewingTemplateRecords, BackTackSwitchesOfOlderFilesBecomeCounts) {
 
 // The newest layout, every field set, with two line records (four numbers each).
 std::vector<std::uint8_t> NewestRecord(const std::vector<std::int32_t>& refs = {0, -1, 1, 2, -1, 3, 4, 4}) {
-    Bytes b;
+    TemplateBytes b;
     b.I({kLaserTemplate, 4, 400, 100, 200, 1, 2, 250, 300, 2, 1, 1, 1500, 1, -700, 2, 3, 5, 6, 1, 3});
     b.I({2, 0, 0, 100, 50, -300, 1, 9, 7, 0});
     b.I({150, 160, 1, 5000});
@@ -139,7 +139,7 @@ TEST(SewingTemplateRecords, WriteReadWriteGivesTheSameBytes) {
     ASSERT_EQ(t->Read(ar), 1);
     EXPECT_EQ(ar.BytesLeft(), 0u);
     t->ResolveReferences();
-    const std::vector<std::uint8_t> again = Written(t.get()), first = NewestRecord(refs);
+    const std::vector<std::uint8_t> again = WrittenTemplate(t.get()), first = NewestRecord(refs);
     ASSERT_EQ(again.size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i], first[i]) << "byte " << i;
     const CTemplateParams& p = t->GetParams();
@@ -157,7 +157,7 @@ TEST(SewingTemplateRecords, ReferencesSurviveWritingAndReading) {
     TemplateFixture f;
     CGPOutline* outline = f.AddCorners({{0, 0}, {10 * kMM, 0}, {10 * kMM, 10 * kMM}});
     CGPLaserTemplate* t = f.AddAlong(outline, 0, 1);
-    std::vector<std::uint8_t> bytes = Written(t);
+    std::vector<std::uint8_t> bytes = WrittenTemplate(t);
     CArchive ar(bytes.data(), bytes.size());
     std::int32_t code = 0;
     ar >> code;

@@ -9,7 +9,7 @@
 
 namespace {
 
-CPointList Points(const CTaggedPointList& list) {
+CPointList TaggedPoints(const CTaggedPointList& list) {
     CPointList out;
     for (const CTaggedPoint& t : list) out.push_back(t.pt);
     return out;
@@ -39,7 +39,7 @@ TEST(SewingTemplateStitches, LengthsAreFittedToThePart) {
     CTaggedPointList out, mirror;
     // Four lengths of 3 mm overshoot more than three fall short: three of 3.333 mm.
     t->CalcMachineStitches(0, {-3 * kMM}, out, mirror);
-    EXPECT_EQ(Points(out), Along({0, 333, 666, 1000}));
+    EXPECT_EQ(TaggedPoints(out), Along({0, 333, 666, 1000}));
 }
 
 TEST(SewingTemplateStitches, LengthsOutsideTheMachineRangeGiveNothing) {
@@ -79,9 +79,9 @@ TEST(SewingTemplateStitches, BackTacksOfAnOpenLine) {
     CGPLaserTemplate* t = f.AddStraight({{0, 0}, {10 * kMM, 0}});
     CTaggedPointList out, mirror;
     t->CalcStartBackTack(0, 2, 3, {kMM}, out, mirror);
-    EXPECT_EQ(Points(out), Along({300, 200, 100, 0}));
+    EXPECT_EQ(TaggedPoints(out), Along({300, 200, 100, 0}));
     t->CalcEndBackTack(0, 3, 2, {kMM}, out, mirror);
-    EXPECT_EQ(Points(out), Along({1000, 900, 800, 900}));
+    EXPECT_EQ(TaggedPoints(out), Along({1000, 900, 800, 900}));
     t->CalcStartBackTack(0, 1, 3, {kMM}, out, mirror);
     EXPECT_TRUE(out.empty());
     t->CalcEndBackTack(0, 2, 0, {kMM}, out, mirror);
@@ -99,11 +99,11 @@ TEST(SewingTemplateStitches, BackTacksOfAClosedLineRunBackAndForthOverItsEnd) {
     ASSERT_EQ(seq.size(), 9u);
     ASSERT_EQ(seq.front().pt, seq.back().pt);
     t->CalcStartBackTack(0, 2, 2, {5 * kMM}, out, mirror);
-    EXPECT_EQ(Points(out), (CPointList{seq[8].pt, seq[7].pt, seq[6].pt, seq[7].pt, seq[8].pt}));
+    EXPECT_EQ(TaggedPoints(out), (CPointList{seq[8].pt, seq[7].pt, seq[6].pt, seq[7].pt, seq[8].pt}));
     for (const CTaggedPoint& q : out) EXPECT_EQ(q.tag, 3);
     t->CalcEndBackTack(0, 2, 2, {5 * kMM}, out, mirror);
     // The return to the start is left out: it is where the sequence ends.
-    EXPECT_EQ(Points(out), (CPointList{seq[0].pt, seq[1].pt, seq[2].pt, seq[1].pt}));
+    EXPECT_EQ(TaggedPoints(out), (CPointList{seq[0].pt, seq[1].pt, seq[2].pt, seq[1].pt}));
 }
 
 TEST(SewingTemplateStitches, PresserPreviewTakesTheSideNearerThePreviousEnd) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kAlignHalfPi = 1.5707963267948966;
 
 // Three sizes with base size 1; each size's points are the base points
 // moved by a per-size shift (and, for size 2, turned).
@@ -77,7 +77,7 @@ TEST(SizeAlignment, HorizontalOnlyFollowsTheScreenAxes) {
     struct Case { double angle; CPoint expectedA0; };
     // Size 0's reference is (500, 300) off the base. Unrotated, only x is
     // corrected; turned by 90 degrees, screen-horizontal is the pattern's y.
-    const Case cases[] = {{0.0, {0, 300}}, {kHalfPi, {500, 0}}};
+    const Case cases[] = {{0.0, {0, 300}}, {kAlignHalfPi, {500, 0}}};
     for (const Case& c : cases) {
         AlignFixture f;
         f.pattern->SetPlacement(1, {}, {}, c.angle);

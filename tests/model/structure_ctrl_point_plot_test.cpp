@@ -15,8 +15,8 @@ namespace {
 
 // A grade point graded by 500 units in x per size, its label drawn once in
 // the base size so that it has a place on paper.
-struct LabelledPoint {
-    LabelledPoint() {
+struct PlottedLabel {
+    PlottedLabel() {
         style->GetSize(1)->SetColor(0x123456);
         cp.designPoint = AddPoint(pattern, {0, 0});
         for (int i = 0; i < 3; ++i) cp.designPoint->SetPosition(i, 500 * i, 0);
@@ -26,7 +26,7 @@ struct LabelledPoint {
         CRecordingDrawContext dc;
         cp.DrawMark(&dc, 0, CPlacementTurn{}, 0, 1.0, {0, 0});
     }
-    ~LabelledPoint() { CurveSettings() = savedCurves; }
+    ~PlottedLabel() { CurveSettings() = savedCurves; }
     CRecordingPlotDC Plot(int size, int shown, const CPlacementTurn& turn = {}) {
         CurveSettings().showGradeNotes = shown;
         CRecordingPlotDC plot;
@@ -55,7 +55,7 @@ TEST(StructureCtrlPointPlot, LabelOnlyInTheBaseSizeWhileShown) {
         {"no label", 0, 1, false, false},
     };
     for (const Case& c : cases) {
-        LabelledPoint point;
+        PlottedLabel point;
         const CRecordingPlotDC markOnly = point.Plot(c.size, 0);
         if (!c.withLabel) point.cp.gradeLabel.reset();
         const CRecordingPlotDC plot = point.Plot(c.size, c.shown);
@@ -71,7 +71,7 @@ TEST(StructureCtrlPointPlot, LabelOnlyInTheBaseSizeWhileShown) {
 }
 
 TEST(StructureCtrlPointPlot, MarkInTheSizeColourAtTheTurnedPosition) {
-    LabelledPoint point;
+    PlottedLabel point;
     const CRecordingPlotDC plain = point.Plot(1, 0);
     ASSERT_GE(plain.pens.size(), 2u);
     EXPECT_EQ(plain.pens[0], "pen 1 type 0 0.350000 3.000000");
@@ -96,7 +96,7 @@ TEST(StructureCtrlPointPlot, MarkInTheSizeColourAtTheTurnedPosition) {
 }
 
 TEST(StructureCtrlPointPlot, NothingWithoutAPointOrForASizeOutOfRange) {
-    LabelledPoint point;
+    PlottedLabel point;
     EXPECT_TRUE(point.Plot(3, 1).pens.empty());
     EXPECT_TRUE(point.Plot(-1, 1).pens.empty());
     point.cp.designPoint = nullptr;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Int = std::int32_t;
+using Int32 = std::int32_t;
 
 // What the hand-written records below put in a curve.
 struct OldCurve {
@@ -24,33 +24,33 @@ struct OldCurve {
 // grade label and an attachment record, and a stored polyline.
 void WriteOldCurve(CArchive& ar, const OldCurve& c) {
     const int v = c.version;
-    ar << Int(kDesignCurve) << std::uint32_t{0xAB} << Int(1);
-    ar << Int(0) << Int(1) << Int(2) << Int(2) << Int(1) << Int(30) << Int(400);
-    if (v >= 116) ar << Int(500) << Int(600);
+    ar << Int32(kDesignCurve) << std::uint32_t{0xAB} << Int32(1);
+    ar << Int32(0) << Int32(1) << Int32(2) << Int32(2) << Int32(1) << Int32(30) << Int32(400);
+    if (v >= 116) ar << Int32(500) << Int32(600);
     if (v >= 118) {
-        ar << Int(1) << Int(2) << CPoint(1, 2) << CPoint(3, 4) << CPoint(7, 8);
-        if (v >= 121) ar << Int(900) << Int(3) << Int(1) << Int(250) << Int(4) << 1.0 << 2.0 << 3.0 << 4.0;
-        else ar << Int(900) << Int(250) << Int(1);   // height, spacing, fit
+        ar << Int32(1) << Int32(2) << CPoint(1, 2) << CPoint(3, 4) << CPoint(7, 8);
+        if (v >= 121) ar << Int32(900) << Int32(3) << Int32(1) << Int32(250) << Int32(4) << 1.0 << 2.0 << 3.0 << 4.0;
+        else ar << Int32(900) << Int32(250) << Int32(1);   // height, spacing, fit
     }
-    ar << Int(c.declaredCount);
+    ar << Int32(c.declaredCount);
     for (int i = 0; i < 2; ++i) {
-        ar << Int(i == 1 ? 2 : 1) << Int(i) << Int(i == 0 ? 2 : -1) << Int(-1) << Int(i == 1) << Int(7);
+        ar << Int32(i == 1 ? 2 : 1) << Int32(i) << Int32(i == 0 ? 2 : -1) << Int32(-1) << Int32(i == 1) << Int32(7);
         if (v >= 112) {
-            ar << Int(i == 1);
+            ar << Int32(i == 1);
             if (i == 1) ar << CPoint(11, 12);
         }
-        if (v >= 137) ar << Int(5);
-        if (v >= 139) ar << Int(2);
+        if (v >= 137) ar << Int32(5);
+        if (v >= 139) ar << Int32(2);
         if (v >= 140) {
-            ar << Int(i == 1);
+            ar << Int32(i == 1);
             if (i == 1) {
-                ar << Int(c.attachKind);
-                if (c.attachKind == 3) ar << Int(2) << 0.5;
-                else ar << Int(4) << Int(5);
+                ar << Int32(c.attachKind);
+                if (c.attachKind == 3) ar << Int32(2) << 0.5;
+                else ar << Int32(4) << Int32(5);
             }
         }
     }
-    if (v >= 126) ar << Int(2) << CPoint(0, 0) << CPoint(9, 9);
+    if (v >= 126) ar << Int32(2) << CPoint(0, 0) << CPoint(9, 9);
 }
 
 Bytes OldCurveBytes(const OldCurve& c) {
@@ -121,7 +121,7 @@ TEST(StructureCurveStream, SkipReaderLandsOnTheNextElement) {
         Bytes bytes = OldCurveBytes({v});
         for (std::uint8_t b : {0x78, 0x56, 0x34, 0x12}) bytes.push_back(b);
         CArchive ar(bytes.data(), bytes.size());
-        Int code = 0, next = 0;
+        Int32 code = 0, next = 0;
         ar >> code;
         ASSERT_EQ(CGDCurve::SkipRecord(ar, v), 1) << v;
         ar >> next;
@@ -138,7 +138,7 @@ TEST(StructureCurveStream, DamagedRecordsFail) {
     const Bytes badKind = OldCurveBytes({141, 9});
     EXPECT_EQ(ReadOld(badKind, 141).ok, 0);
     CArchive ar(badKind.data(), badKind.size());
-    Int code = 0;
+    Int32 code = 0;
     ar >> code;
     EXPECT_EQ(CGDCurve::SkipRecord(ar, 141), 0);
     const Bytes bytes = OldCurveBytes({141});
@@ -176,13 +176,13 @@ TEST(StructureCurveStream, ControlPointOfAMissingPointIsDroppedWithAWarning) {
     EXPECT_TRUE(recorder.messages.empty());
     auto lone = std::make_unique<CGDCurve>(style.get(), 0, 1);
     const Bytes bytes = Build([](CArchive& ar) {
-        ar << Int(kDesignCurve) << std::uint32_t{0} << Int(1);
-        for (int i = 0; i < 9; ++i) ar << Int(i == 2 ? 1 : i == 3 ? 1 : 0);
+        ar << Int32(kDesignCurve) << std::uint32_t{0} << Int32(1);
+        for (int i = 0; i < 9; ++i) ar << Int32(i == 2 ? 1 : i == 3 ? 1 : 0);
         CGDCurveParam().Write(ar);
-        ar << Int(2);
-        for (int id : {0, 57}) ar << Int(1) << Int(id) << Int(-1) << Int(-1) << Int(0) << Int(0) << Int(0) << Int(0)
-                                  << Int(-1) << Int(0);
-        ar << Int(0);
+        ar << Int32(2);
+        for (int id : {0, 57}) ar << Int32(1) << Int32(id) << Int32(-1) << Int32(-1) << Int32(0) << Int32(0) << Int32(0) << Int32(0)
+                                  << Int32(-1) << Int32(0);
+        ar << Int32(0);
     });
     ASSERT_EQ(ReadRecord(*lone, bytes), 1);
     lone->ResolveNumbers();

@@ -10,7 +10,7 @@
 
 namespace {
 
-LOGFONT Font(int height, int escapement, std::string face = "Sans") {
+LOGFONT GuideFont(int height, int escapement, std::string face = "Sans") {
     LOGFONT f;
     f.lfHeight = height;
     f.lfEscapement = escapement;
@@ -38,7 +38,7 @@ template <class Skip> std::int32_t WordAfterSkip(const Bytes& record, Skip skip)
 TEST(StructureText, RecordRoundTripsAndSkips) {
     auto style = MakeStyle(2);
     CGDText text(style.get(), 0xFF00, 1);
-    text.SetText({100, 200}, "前片\r\n第二行", Font(500, 300));
+    text.SetText({100, 200}, "前片\r\n第二行", GuideFont(500, 300));
     const Bytes bytes = RecordOf(text);
     CGDText back(style.get(), 0xFFFFFF, 0);
     ASSERT_EQ(ReadRecord(back, bytes), 1);
@@ -48,7 +48,7 @@ TEST(StructureText, RecordRoundTripsAndSkips) {
     back.GetText(anchor, s, f);
     EXPECT_EQ(anchor, CPoint(100, 200));
     EXPECT_EQ(s, "前片\r\n第二行");
-    EXPECT_EQ(f, Font(500, 300));
+    EXPECT_EQ(f, GuideFont(500, 300));
     EXPECT_EQ(back.GetColor(), 0xFF00u);
     EXPECT_EQ(back.GetBoundRect(0), text.GetBoundRect(0));
     EXPECT_EQ(RecordOf(back), bytes);
@@ -59,7 +59,7 @@ TEST(StructureText, RecordRoundTripsAndSkips) {
 TEST(StructureText, LongFaceNameIsCutToTheFontBuffer) {
     auto style = MakeStyle(1);
     CGDText text(style.get(), 0, 1);
-    text.SetText({0, 0}, "A", Font(300, 0, std::string(40, 'x')));
+    text.SetText({0, 0}, "A", GuideFont(300, 0, std::string(40, 'x')));
     CGDText back(style.get(), 0, 1);
     ASSERT_EQ(ReadRecord(back, RecordOf(text)), 1);
     EXPECT_EQ(back.GetFont().lfFaceName, std::string(31, 'x'));
@@ -68,8 +68,8 @@ TEST(StructureText, LongFaceNameIsCutToTheFontBuffer) {
 TEST(StructureText, BoxTurnsWithTheEscapement) {
     auto style = MakeStyle(1);
     CGDText level(style.get(), 0, 1), turned(style.get(), 0, 1);
-    level.SetText({1000, 1000}, "ABC", Font(500, 0));
-    turned.SetText({1000, 1000}, "ABC", Font(500, 900));
+    level.SetText({1000, 1000}, "ABC", GuideFont(500, 0));
+    turned.SetText({1000, 1000}, "ABC", GuideFont(500, 900));
     CPointList a, b;
     level.GetCorners(a);
     turned.GetCorners(b);
@@ -95,7 +95,7 @@ TEST(StructureText, BoxTurnsWithTheEscapement) {
 TEST(StructureText, EmptyTextHasABoxAtItsAnchor) {
     auto style = MakeStyle(1);
     CGDText text(style.get(), 0, 1);
-    text.SetText({50, 60}, "", Font(500, 0));
+    text.SetText({50, 60}, "", GuideFont(500, 0));
     EXPECT_TRUE(text.ContainsPoint(50, 60));
     EXPECT_FALSE(text.ContainsPoint(51, 60));
 }

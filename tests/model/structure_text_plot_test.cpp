@@ -14,7 +14,7 @@ namespace {
 // The measuring context of the tests makes a character lfWidth wide, or
 // half its height without one; the plot context's default font makes an
 // ASCII character half the height wide.
-LOGFONT Font(int height, int width, int escapement = 0) {
+LOGFONT PlotFont(int height, int width, int escapement = 0) {
     LOGFONT f;
     f.lfHeight = height;
     f.lfWidth = width;
@@ -38,7 +38,7 @@ TEST(StructureTextPlot, PlottedTextFitsItsWidth) {
     for (const Case& c : cases) {
         auto style = MakeStyle(1);
         CGDText text(style.get(), 0, 1);
-        text.SetText({1000, 2000}, "ABCD\r\nAB", Font(300, c.width));
+        text.SetText({1000, 2000}, "ABCD\r\nAB", PlotFont(300, c.width));
         CRecordingPlotDC plot;
         text.PlotAt(0, &plot, c.scale, {0, 0});
         ASSERT_EQ(plot.texts.size(), 2u);
@@ -59,7 +59,7 @@ TEST(StructureTextPlot, PlottedTextFitsItsWidth) {
 TEST(StructureTextPlot, TurnedTextStepsAlongItsOwnDirection) {
     auto style = MakeStyle(1);
     CGDText text(style.get(), 0, 1);
-    text.SetText({1000, 2000}, "A\nB\nC", Font(300, 0, 900));
+    text.SetText({1000, 2000}, "A\nB\nC", PlotFont(300, 0, 900));
     CRecordingPlotDC plot;
     text.PlotAt(0, &plot, 1.0, {0, 0});
     ASSERT_EQ(plot.texts.size(), 3u);
@@ -72,7 +72,7 @@ TEST(StructureTextPlot, TurnedTextStepsAlongItsOwnDirection) {
 TEST(StructureTextPlot, EmptyTextPlotsNothing) {
     auto style = MakeStyle(1);
     CGDText text(style.get(), 0, 1);
-    text.SetText({0, 0}, "", Font(300, 100));
+    text.SetText({0, 0}, "", PlotFont(300, 100));
     CRecordingPlotDC plot;
     text.PlotAt(0, &plot, 1.0, {0, 0});
     EXPECT_TRUE(plot.texts.empty());
