@@ -157,8 +157,10 @@ TEST_F(DocUndoTest, NoUndoSettingOnlyMarksTheDocument) {
 TEST_F(DocUndoTest, TheDocumentStopsItsThreadWhenItGoes) {
     doc->StartUndoTrimming();
     for (int i = 0; i < 22; ++i) doc->SaveUndoStep();
+    // The thread trims at most one step per interval; none is lost beyond that.
+    EXPECT_GE(doc->GetUndoCount(), CUndoHistory::kTrimFrom - 1);
+    EXPECT_LE(doc->GetUndoCount(), 22);
     doc.reset();  // must not hang or touch a dead document
-    SUCCEED();
 }
 
 }  // namespace
