@@ -171,8 +171,10 @@ bool CMainFrame::LoadLanguageLibrary(int languageIndex) {
 
 void CMainFrame::RetranslateCommands() {
     for (auto& [command, action] : m_actions) {
-        action->setText(MenuText(command));
-        action->setToolTip(TipText(command));
+        const CCommandRow* row = FindCommand(command);
+        const int tipId = row ? row->tipId : command;
+        action->setText(MenuText(tipId));
+        action->setToolTip(TipText(tipId));
     }
     QList<QAction*> menus = menuBar()->actions();
     std::span<const CMenuSpec> specs = MenuBarMenus();

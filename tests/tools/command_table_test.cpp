@@ -1,7 +1,10 @@
 // The command table names every command once and gives each one row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -70,6 +73,51 @@ TEST(CommandTable, DefaultKeysAreUnique) {
     }
     EXPECT_STREQ(FindCommand(ID_TOOL_ROTATE_PASTE)->shortcut, "Ctrl+B");
     EXPECT_STREQ(FindCommand(ID_CANCEL_KVT)->shortcut, "Esc");
+}
+
+}  // namespace
+
+namespace {
+
+// The code of a line without its comment and its string literals.
+std::string CodeOfLine(const std::string& line) {
+    std::string code = line.substr(0, line.find("//"));
+    std::string out;
+    bool quoted = false;
+    for (char c : code) {
+        if (c == '"') quoted = !quoted;
+        else if (!quoted) out += c;
+    }
+    return out;
+}
+
+// The command ids are written as numbers in the id header only; the rest of
+// the window and the tools use their names.
+TEST(CommandTable, NoCommandIdIsWrittenAsANumberElsewhere) {
+    namespace fs = std::filesystem;
+    std::set<int> ids;
+    for (const CCommandIdName& n : CommandIdNames()) ids.insert(n.id);
+    const fs::path root = QMKVT_SOURCE_DIR;
+    int files = 0;
+    for (const char* folder : {"app", "tools"}) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+            // The header names them; the table's rows carry picture numbers.
+            if (path.filename() == "command_ids.h" || path.filename() == "command_table.cpp") continue;
+            ++files;
+            std::ifstream in(path);
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n) {
+                const std::string code = CodeOfLine(line);
+                static const std::regex number(R"(\b\d{4,5}\b)");
+                for (std::sregex_iterator it(code.begin(), code.end(), number), end; it != end; ++it) {
+                    EXPECT_FALSE(ids.count(std::stoi(it->str()))) << path.string() << ":" << n << ": " << line;
+                }
+            }
+        }
+    }
+    EXPECT_GT(files, 50);
 }
 
 }  // namespace
