@@ -17,6 +17,7 @@
 #include "app/safety_backup.h"
 #include "app/undo_history.h"
 #include "model/style.h"
+#include "tools/base/undo_step.h"
 
 class CArchive;
 class CDesignDoc;
@@ -51,10 +52,10 @@ public:
 // from the archive's start; returns 1 or 0.
 using CDesignReader = std::function<int(CDesignDoc& doc, CArchive& ar)>;
 
-class CDesignDoc {
+class CDesignDoc : public IUndoSink {
 public:
     CDesignDoc();
-    ~CDesignDoc();
+    ~CDesignDoc() override;
     CDesignDoc(const CDesignDoc&) = delete;
     CDesignDoc& operator=(const CDesignDoc&) = delete;
 
@@ -109,8 +110,12 @@ public:
     void SetStyleWriter(StyleWriter writer) { m_writer = std::move(writer); }
 
     // ---- Undo and redo ----
-    // Records the state before a change of the model.
+    // Records the state before a change of the model: an undo step opened
+    // and committed at once.
     void SaveUndoStep();
+    // The undo steps of tools and commands (CUndoStep).
+    std::unique_ptr<CGStyle> OpenUndoStep() override;
+    void CommitUndoStep(std::unique_ptr<CGStyle> snapshot) override;
     int Undo();
     int Redo();
     bool CanUndo() const { return m_undo.UndoCount() > 0; }
@@ -128,6 +133,8 @@ public:
 
     // ---- Safety backup ----
     void WriteSafetyBackup();
+    // The same for a design about to be changed, also while it is unmodified.
+    void WriteSafetyBackup(bool modified);
     // Where backups and Restore.dat go (tests use a folder of their own).
     void SetSafetyBackupPaths(CSafetyBackupPaths paths) { m_backupPaths = std::move(paths); }
     const CSafetyBackupPaths& GetSafetyBackupPaths() const { return m_backupPaths; }

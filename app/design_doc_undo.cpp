@@ -4,15 +4,21 @@
 #include "app/style_stream.h"
 #include "settings/config_values.h"
 
-void CDesignDoc::SaveUndoStep() {
-    SetModifiedFlag(true);
+void CDesignDoc::SaveUndoStep() { CUndoStep(this).Commit(); }
+
+std::unique_ptr<CGStyle> CDesignDoc::OpenUndoStep() {
     const CConfigValues& c = Config();
-    if (c.NoUndoSteps || !m_pStyle) return;
+    if (c.NoUndoSteps || !m_pStyle) return nullptr;
     // The backup holds the state before the change, like the step.
-    if (c.AutoBackup && c.BackupEveryStep) WriteSafetyBackup();
-    // The copy is made before anything is replaced: when it fails the
+    if (c.AutoBackup && c.BackupEveryStep) WriteSafetyBackup(true);
+    // The copy is made before anything is changed: when it fails the
     // history and the current style are as they were.
-    m_undo.Record(CopyStyle(*m_pStyle));
+    return CopyStyle(*m_pStyle);
+}
+
+void CDesignDoc::CommitUndoStep(std::unique_ptr<CGStyle> snapshot) {
+    SetModifiedFlag(true);
+    if (snapshot) m_undo.Record(std::move(snapshot));
 }
 
 int CDesignDoc::Undo() { return StepHistory(&CUndoHistory::Undo, m_undo.UndoCount()); }
@@ -32,11 +38,13 @@ int CDesignDoc::StepHistory(bool (CUndoHistory::*step)(std::unique_ptr<CGStyle>&
     return stepped ? 1 : 0;
 }
 
-void CDesignDoc::WriteSafetyBackup() {
+void CDesignDoc::WriteSafetyBackup() { WriteSafetyBackup(m_modified); }
+
+void CDesignDoc::WriteSafetyBackup(bool modified) {
     if (!m_pStyle) return;
     CSafetyBackupRequest request;
     request.documentPath = m_pathName;
-    request.modified = m_modified;
+    request.modified = modified;
     request.underStyleName = Config().BackupUnderStyleName != 0;
     ::WriteSafetyBackup(m_backupPaths, request, [this](const std::filesystem::path& target) {
         // The backup keeps the preview the style carried before.

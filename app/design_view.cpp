@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "app/display_sync.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
 #include "model/style.h"
 #include "platform/notifier.h"
@@ -20,15 +20,9 @@ CRect g_rcViewClient;
 
 namespace {
 
-constexpr int kSmartPenCommand = 24221;
-constexpr int kSmartPenCursor = 625;
 // Every tool cursor becomes this one while the cursor style setting is on.
 constexpr int kPlainCursor = 617;
 constexpr int kZoomCursor = 616;
-constexpr int kCurveAdjustCommand = 24449;
-constexpr int kCurveStretchCommand = 24705;
-constexpr int kCurveStretchCursor = 778;
-constexpr int kTempAssistantCommand = 24710;
 
 struct CursorShape {
     int id;
@@ -65,8 +59,8 @@ CDesignView::CDesignView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_tools = CreateTools(this);
     m_pCurTool = GetTool(kToolSmartPen);
-    m_nCurCommand = kSmartPenCommand;
-    SetToolCursor(kSmartPenCursor);
+    m_nCurCommand = ID_TOOL_I_PEN;
+    SetToolCursor(FindToolCommand(ID_TOOL_I_PEN)->cursor);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { OnScrollBar(Qt::Horizontal, v); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) { OnScrollBar(Qt::Vertical, v); });
@@ -97,7 +91,13 @@ std::unique_ptr<CKRVTool> CDesignView::ReplaceTool(int no, std::unique_ptr<CKRVT
     std::unique_ptr<CKRVTool>& slot = m_tools[static_cast<std::size_t>(no - 1)];
     if (m_pCurTool == slot.get()) m_pCurTool = tool.get();
     slot.swap(tool);
+    emit toolsChanged();
     return tool;
+}
+
+bool CDesignView::IsToolBuilt(int no) const {
+    CKRVTool* tool = GetTool(no);
+    return tool && !dynamic_cast<CPlaceholderTool*>(tool);
 }
 
 void CDesignView::SelectTool(CKRVTool* tool, int command, int cursorId) {
@@ -110,8 +110,8 @@ void CDesignView::SelectTool(CKRVTool* tool, int command, int cursorId) {
 }
 
 bool CDesignView::OnToolCommand(int command) {
-    if (command == kCurveStretchCommand) return OnCurveStretchCommand();
-    const CToolCommand* row = FindToolCommand(command);
+    if (command == ID_TOOL_CURVE_STRETCH) return OnCurveStretchCommand();
+    const CCommandRow* row = FindToolCommand(command);
     if (!row) return false;
     CKRVTool* tool = GetTool(row->tool);
     if (!(row->flags & kRestart) && tool == m_pCurTool) return true;
@@ -120,7 +120,7 @@ bool CDesignView::OnToolCommand(int command) {
     if (cursor == kCursorUnchanged) cursor = m_nCursorId;
     SelectTool(tool, row->storedCommand, cursor);
     if (row->flags & kRedraw) InvalidateView();
-    if (command == kTempAssistantCommand) {
+    if (command == ID_TOOL_SET_TEMP_ASSISTANT_CURVE) {
         // The temporary assistant lines are hidden while they are being set.
         Config().Display.ShowTempAssistantLines = 0;
         ApplyDisplaySettingsToModel(Config().Display);
@@ -132,9 +132,9 @@ bool CDesignView::OnToolCommand(int command) {
 // Curve stretch is the curve-adjust tool (restarted) in its stretch mode;
 // the curve-adjust button stays pressed.
 bool CDesignView::OnCurveStretchCommand() {
-    OnToolCommand(kCurveAdjustCommand);
+    OnToolCommand(ID_TOOL_CURVE_ADJUST);
     if (auto* tool = dynamic_cast<CPlaceholderTool*>(m_pCurTool)) tool->SetStretchMode(1);
-    SetToolCursor(kCurveStretchCursor);
+    SetToolCursor(FindToolCommand(ID_TOOL_CURVE_STRETCH)->cursor);
     return true;
 }
 
@@ -239,3 +239,16 @@ void CDesignView::EndTemporaryZoom() {
 }
 
 int CDesignView::MessageBox(const std::string& text, unsigned type) { return Notifier().MessageBox(text, type); }
+
+void CDesignView::SetToolDialogRunner(int dialogId, ToolDialogRunner runner) {
+    if (runner) {
+        m_dialogRunners[dialogId] = std::move(runner);
+    } else {
+        m_dialogRunners.erase(dialogId);
+    }
+}
+
+bool CDesignView::RunToolDialog(CToolDialogRequest& request) {
+    auto it = m_dialogRunners.find(request.GetDialogId());
+    return it != m_dialogRunners.end() && it->second(request, this);
+}

@@ -13,12 +13,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
-#include "app/krv_tool.h"
-#include "app/tool_host.h"
+#include "tools/base/krv_tool.h"
+#include "tools/base/placeholder_tool.h"
+#include "tools/base/tool_host.h"
 #include "app/view_work_area.h"
 #include "platform/drawing_context.h"
 
@@ -44,6 +46,9 @@ public:
     // test's tool) and hands back the one that was there; a current tool
     // stays current in its new object.
     std::unique_ptr<CKRVTool> ReplaceTool(int no, std::unique_ptr<CKRVTool> tool);
+    // True when slot no holds a tool whose class exists (no placeholder):
+    // only then are its commands enabled.
+    bool IsToolBuilt(int no) const;
     CKRVTool* GetCurrentTool() const { return m_pCurTool; }
     int GetCurrentCommand() const { return m_nCurCommand; }
     // Deactivates the current tool, activates tool, remembers the command
@@ -81,6 +86,15 @@ public:
     void EndTemporaryZoom() override;
     void MoveCursorTo(CPoint clientPoint) override;
     int MessageBox(const std::string& text, unsigned type) override;
+    bool RunToolDialog(CToolDialogRequest& request) override;
+    IUndoSink* GetUndoSink() const override { return m_pUndoSink; }
+    // The document that keeps the tools' undo steps; not owned.
+    void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
+    // What shows the dialog of a dialog id for a tool: it fills the request
+    // and answers true when the user accepted. A dialog without one is
+    // answered as cancelled.
+    using ToolDialogRunner = std::function<bool(CToolDialogRequest&, QWidget* parent)>;
+    void SetToolDialogRunner(int dialogId, ToolDialogRunner runner);
 
     // ---- Input state ----
     bool IsTempZoom() const { return m_bTempZoom; }
@@ -192,6 +206,9 @@ public:
     void OnKeyUp(int virtualKey, unsigned flags);
 
 signals:
+    // A tool slot got another object (ReplaceTool): its commands' enable
+    // state may change.
+    void toolsChanged();
     // A tool or the drawing asks the status bar for a prompt.
     void promptRequested(int promptId);
     // The picture was composed anew: the status bar shows its prompt again.
@@ -312,6 +329,8 @@ private:
     COLORREF m_pageFrameColour = RGB(0, 255, 0);
     bool m_bNumberedLines = false;
     std::array<CPoint, 7> m_numberedLines{};
+    IUndoSink* m_pUndoSink = nullptr;
+    std::map<int, ToolDialogRunner> m_dialogRunners;
     std::function<void()> m_docUndo;
     std::function<void()> m_docRedo;
     std::function<bool()> m_docCanUndo;

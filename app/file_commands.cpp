@@ -28,6 +28,17 @@ std::string ExtensionOf(const std::string& path) {
 
 bool IsUntitled(const std::string& path) { return FileNameOf(path) == qmkvt::LoadString(IDS_UNTITLED); }
 
+// A file is read-only when it carries no write permission at all, or when
+// this user may not write it. The first also holds for users whose rights
+// would let them write anyway.
+bool IsReadOnlyDesign(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    const fs::perms write = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (!ec && (perms & write) == fs::perms::none) || access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -108,7 +119,7 @@ void CFileCommands::OnFileSave() {
         OnFileSaveAs();
         return;
     }
-    if (access(path.c_str(), W_OK) != 0) {
+    if (IsReadOnlyDesign(path)) {
         m_host.MessageBox(qmkvt::LoadString(IDS_READ_ONLY), MB_OK | MB_ICONWARNING);
         return;
     }

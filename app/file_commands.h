@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "tools/base/command_ids.h"
+
 // Command ids of the file menu.
-enum : int { ID_FILE_NEW_KVT = 24183, ID_FILE_OPEN_KVT = 24184, ID_FILE_SAVE_KVT = 24190, ID_FILE_SAVE_AS_KVT = 24191 };
+
 
 class IFileCommandHost {
 public:

@@ -13,12 +13,12 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <span>
 
 #include "app/command_text.h"
 #include "app/design_view.h"
 #include "app/grading_bars.h"
 #include "app/line_combos.h"
-#include "app/main_frame_ids.h"
 #include "app/open_file_preview.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_list_sync.h"
@@ -26,7 +26,6 @@
 #include "app/style_picture_bar.h"
 #include "app/main_status_bar.h"
 #include "app/message_box_notifier.h"
-#include "app/tool_table.h"
 #include "app/toolbar_icons.h"
 #include "app/toolbar_table.h"
 #include "app/video_tool_bar.h"
@@ -45,30 +44,9 @@ CMainFrame* g_pMainFrame = nullptr;
 namespace {
 
 enum : int {
-    ID_EDIT_UNDO_KVT = 24192, ID_EDIT_REDO_KVT = 24193, ID_CANCEL_KVT = 24217, ID_PLOT = 24194,
-    ID_GRADING_BAR = 24380,
-    ID_MENU_FILE = 45001, ID_MENU_VIEW = 45002, ID_MENU_TOOLS = 45003,
     IDS_STYLE_PICTURE = 20021, IDS_TOTAL_PATTERNS = 21104, IDS_WORK_AREA_PATTERNS = 21105,
     ID_PROMPT_CUSTOM = 22067, AFX_IDS_IDLEMESSAGE_ID = 57345, IDS_SAVE_AS_TITLE = 10006,
-    ID_PANE_21106 = 21106,
-    ID_EQUAL_PARTS = 24500, ID_LINE_COLOR = 24328, ID_LINE_TYPE = 24326, ID_EQUAL_PARTS_CHANGED = 24503,
-    ID_SMALLEST_SEGMENT = 24030,
 };
-
-// Accelerators the string table's menu texts do not carry: those of the
-// tool commands and of the hidden shortcut menu.
-struct CommandKey {
-    int command;
-    const char* key;
-};
-constexpr CommandKey kToolKeys[] = {
-    {24200, "E"}, {24201, "W"}, {24208, "D"}, {24219, "C"}, {24220, "A"}, {24221, "F"}, {24228, "S"},
-    {24233, "K"}, {24235, "N"}, {24252, "L"}, {24260, "Ctrl+B"}, {24294, "J"}, {24322, "G"}, {24705, "Shift+S"},
-    {24710, "Shift+U"}, {24192, "Ctrl+Z"}, {24193, "Ctrl+Y"}, {24217, "Esc"}, {ID_MATCH_ONE_SIZE, "F11"},
-    {ID_WORK_AREA_LINES, "F10"}, {ID_PAGE_FRAME, "Ctrl+F10"}, {ID_SEAM_AMOUNTS, "Ctrl+F7"},
-};
-
-constexpr int kFileCommands[] = {ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_FILE_SAVE_AS_KVT};
 
 }  // namespace
 
@@ -151,6 +129,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     CreateSideBars();
     connect(m_pView, &CDesignView::promptRequested, this, [this](int id) { SetStatusPrompt(id); });
     connect(m_pView, &CDesignView::drawn, this, [this] { SetStatusPrompt(m_nPromptId); });
+    connect(m_pView, &CDesignView::toolsChanged, this, &CMainFrame::UpdateToolButtons);
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });
@@ -192,12 +171,16 @@ bool CMainFrame::LoadLanguageLibrary(int languageIndex) {
 
 void CMainFrame::RetranslateCommands() {
     for (auto& [command, action] : m_actions) {
-        action->setText(MenuText(command));
-        action->setToolTip(TipText(command));
+        const CCommandRow* row = FindCommand(command);
+        const int tipId = row ? row->tipId : command;
+        action->setText(MenuText(tipId));
+        action->setToolTip(TipText(tipId));
     }
     QList<QAction*> menus = menuBar()->actions();
-    const int titles[] = {ID_MENU_FILE, ID_MENU_VIEW};
-    for (int i = 0; i < menus.size() && i < static_cast<int>(std::size(titles)); ++i) menus[i]->setText(MenuText(titles[i]));
+    std::span<const CMenuSpec> specs = MenuBarMenus();
+    for (int i = 0; i < menus.size() && i < static_cast<int>(specs.size()); ++i) {
+        menus[i]->setText(MenuText(specs[static_cast<std::size_t>(i)].titleId));
+    }
     // The grading bars are built anew in the new language, each shown or
     // hidden as before; the other bars keep their captions until the next start.
     for (CGradingBar* bar : m_gradingBars) bar->setWindowTitle(TipText(bar->GetId()));
@@ -207,6 +190,7 @@ void CMainFrame::RetranslateCommands() {
 void CMainFrame::AttachDocument(CDesignDoc* document) {
     if (m_pDocument) m_pDocument->RemoveListener(this);
     m_pDocument = document;
+    m_pView->SetUndoSink(document);
     if (m_pDocument) m_pDocument->AddListener(this);
     ShowStyle();
 }
@@ -249,36 +233,44 @@ void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
 QAction* CMainFrame::MakeAction(int command) {
     auto it = m_actions.find(command);
     if (it != m_actions.end()) return it->second;
-    auto* action = new QAction(MenuText(command), this);
-    action->setToolTip(TipText(command));
+    const CCommandRow* row = FindCommand(command);
+    const int tipId = row ? row->tipId : command;
+    const int promptId = row ? row->promptId : command;
+    auto* action = new QAction(MenuText(tipId), this);
+    action->setToolTip(TipText(tipId));
     action->setIcon(ToolBarIcon(command, false));
-    action->setShortcut(MenuShortcut(command));
-    for (const CommandKey& k : kToolKeys) {
-        if (k.command == command) action->setShortcut(QKeySequence(QString::fromLatin1(k.key)));
-    }
+    // The row's key, else the one the menu text carries.
+    action->setShortcut(row && row->shortcut ? QKeySequence(QString::fromLatin1(row->shortcut)) : MenuShortcut(tipId));
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(row && (row->flags & kCheckable));
+    // A command without a handler yet stays disabled.
+    action->setEnabled(row && row->enable != ECommandEnable::Never);
     connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
-    connect(action, &QAction::hovered, this, [this, command] { SetStatusPrompt(command); });
+    connect(action, &QAction::hovered, this, [this, promptId] { SetStatusPrompt(promptId); });
     addAction(action);   // shortcuts work while the action's bar is hidden
     m_actions[command] = action;
     return action;
 }
 
+// An action for every command a menu, a bar, the palette or a key reaches,
+// and for every tool command.
 void CMainFrame::CreateActions() {
-    for (int c : kFileCommands) MakeAction(c);
-    MakeAction(ID_APP_EXIT);
-    for (int c : {int(ID_SHOW_PATTERN_LIST), int(ID_SHOW_RULERS)}) MakeAction(c)->setCheckable(true);
-    MakeAction(ID_MATCH_ONE_SIZE);
-    MakeAction(ID_SMALLEST_SEGMENT)->setShortcut(QKeySequence(Qt::Key_F9));
-    for (int c : {int(ID_WORK_AREA_LINES), int(ID_PAGE_FRAME), int(ID_SEAM_AMOUNTS)}) MakeAction(c)->setCheckable(true);
-    for (const CToolCommand& t : ToolCommands()) MakeAction(t.command)->setCheckable(true);
+    for (const CMenuSpec& menu : MenuBarMenus()) {
+        for (const std::vector<int>* list : {&menu.commands, &menu.trailingCommands}) {
+            for (int c : *list) {
+                if (c != kMenuSeparator) MakeAction(c);
+            }
+        }
+    }
+    for (const CCommandRow& row : CommandTable()) {
+        if (row.handler == ECommandHandler::Tool || row.shortcut) MakeAction(row.command);
+    }
     for (const CToolBarSpec& bar : GroupedToolBars()) {
         for (const auto& group : bar.groups) {
             for (int c : group) MakeAction(c);
         }
     }
     for (const CToolBarImage& image : ToolBarImageTable()) MakeAction(image.command);
-    m_actions[ID_HELP_VIDEO]->setCheckable(true);
 }
 
 QAction* CMainFrame::GetAction(int command) const {
@@ -287,13 +279,19 @@ QAction* CMainFrame::GetAction(int command) const {
 }
 
 void CMainFrame::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(MenuText(ID_MENU_FILE));
-    m_pFileMenu = file;
-    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
-    for (int c : kFileCommands) file->addAction(m_actions[c]);
-    file->addSeparator();
-    file->addAction(m_actions[ID_APP_EXIT]);
-    menuBar()->addMenu(MenuText(ID_MENU_VIEW))->setObjectName("ViewMenu");
+    for (const CMenuSpec& spec : MenuBarMenus()) {
+        QMenu* menu = menuBar()->addMenu(MenuText(spec.titleId));
+        menu->setObjectName(QString::fromLatin1(spec.objectName));
+        for (int c : spec.commands) {
+            if (c == kMenuSeparator) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(m_actions[c]);
+            }
+        }
+    }
+    m_pFileMenu = menuBar()->findChild<QMenu*>("FileMenu");
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
 }
 
 CVideoToolBar* CMainFrame::CreateCustomBar(int index) {
@@ -333,7 +331,8 @@ void CMainFrame::CreateToolBars() {
     lineStyle->setObjectName("LineStyle");
     lineStyle->setFixedWidth(62);
     quick->insertWidget(m_actions[ID_LINE_TYPE], lineStyle);
-    for (int c : {int(ID_EQUAL_PARTS), int(ID_LINE_COLOR), int(ID_LINE_TYPE), 24329, 24023, 24769}) {
+    for (int c : {int(ID_EQUAL_PARTS), int(ID_LINE_COLOR), int(ID_LINE_TYPE), int(ID_CURVE_SHAPE), int(ID_AUX_LINE_OUTPUT),
+                  int(ID_ADAPTIVE_STRETCH)}) {
         quick->removeAction(m_actions[c]);
     }
 
@@ -398,7 +397,7 @@ std::vector<CVideoToolBar*> CMainFrame::GetToolBars() const { return m_toolBars;
 void CMainFrame::CreateStatusBar() {
     m_pStatusBar = new CMainStatusBar(this);
     setStatusBar(m_pStatusBar);
-    for (int id : std::initializer_list<int>{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_PANE_21106}) {
+    for (int id : {int(ID_INDICATOR_CAPS), int(ID_INDICATOR_NUM), int(ID_PANE_21106)}) {
         m_pStatusBar->AddPane(id, static_cast<int>(m_pStatusBar->GetPaneIds().size()));
     }
     m_pStatusBar->SetPaneTextEx(1, StringText(ID_INDICATOR_CAPS));
@@ -440,23 +439,34 @@ void CMainFrame::SetStatusPrompt(int id) {
     m_nPromptId = id;
 }
 
-void CMainFrame::UpdateToolButtons() {
-    int current = m_pView->GetCurrentCommand();
-    for (const CToolCommand& t : ToolCommands()) {
-        if (QAction* a = GetAction(t.command)) a->setChecked(t.command == current);
-    }
-    bool hasStyle = m_pFileHost->HasStyle();
-    m_actions[ID_FILE_SAVE_KVT]->setEnabled(hasStyle && m_pFileHost->IsModified());
-    m_actions[ID_FILE_SAVE_AS_KVT]->setEnabled(hasStyle);
-    m_actions[ID_PLOT]->setEnabled(false);
-    m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
+bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
+    switch (row.enable) {
+    case ECommandEnable::Always: return true;
+    case ECommandEnable::Never: return false;
+    case ECommandEnable::Style: return hasStyle;
+    case ECommandEnable::StyleModified: return hasStyle && m_pFileHost->IsModified();
     // Undo and redo wait while a style being merged waits for its place.
-    m_actions[ID_EDIT_UNDO_KVT]->setEnabled(!m_pView->IsUndoBlocked() && m_pView->CanUndo());
-    m_actions[ID_EDIT_REDO_KVT]->setEnabled(!m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo());
-    UpdateDisplaySwitches(hasStyle);
+    case ECommandEnable::Undo: return !m_pView->IsUndoBlocked() && m_pView->CanUndo();
+    case ECommandEnable::Redo: return !m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo();
+    case ECommandEnable::ToolBuilt: return m_pView->IsToolBuilt(row.tool);
+    }
+    return false;
+}
+
+void CMainFrame::UpdateToolButtons() {
+    const int current = m_pView->GetCurrentCommand();
+    const bool hasStyle = m_pFileHost->HasStyle();
+    for (const CCommandRow& row : CommandTable()) {
+        QAction* a = GetAction(row.command);
+        if (!a) continue;
+        a->setEnabled(IsCommandEnabled(row, hasStyle));
+        if (row.handler == ECommandHandler::Tool) a->setChecked(row.command == current);
+    }
+    m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
+    UpdateDisplaySwitches();
     m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
     m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
-    ShowLineControls(current == ID_LINE_COLOR_TYPE_TOOL);
+    ShowLineControls(current == ID_TOOL_SET_LINE_COLOR_TYPE);
 }
 
 void CMainFrame::DocumentStateChanged() { UpdateToolButtons(); }
@@ -487,7 +497,12 @@ bool CMainFrame::OnCommand(int command) {
     case ID_WORK_AREA_LINES: ToggleWorkAreaLines(); break;
     case ID_PAGE_FRAME: TogglePageFrame(); break;
     case ID_SEAM_AMOUNTS: ToggleSeamAmounts(); break;
-    default: handled = m_pView->OnToolCommand(command); break;
+    default: {
+        // A command without a handler yet does nothing.
+        const CCommandRow* row = FindCommand(command);
+        handled = !(row && row->handler == ECommandHandler::NotBuilt) && m_pView->OnToolCommand(command);
+        break;
+    }
     }
     UpdateToolButtons();
     return handled;

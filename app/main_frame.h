@@ -14,6 +14,7 @@
 
 #include "app/design_doc.h"
 #include "app/file_commands.h"
+#include "tools/base/command_table.h"
 
 class CCurveShapeCombo;
 class CDesignView;
@@ -31,12 +32,6 @@ class QMenu;
 class QLabel;
 class QLineEdit;
 class QWidget;
-
-// Commands of the frame's own bars and modes.
-enum : int {
-    ID_SHOW_PATTERN_LIST = 24180, ID_SHOW_RULERS = 24185, ID_MATCH_ONE_SIZE = 24517, ID_LINE_COLOR_TYPE_TOOL = 24496,
-    ID_WORK_AREA_LINES = 24512, ID_PAGE_FRAME = 24731, ID_SEAM_AMOUNTS = 24714,
-};
 
 // Columns and rows of the command palette for n commands.
 struct CPaletteGrid {
@@ -127,7 +122,9 @@ private:
     void CreateToolBars();
     CVideoToolBar* CreateCustomBar(int index);
     void CreateStatusBar();
+    // Pressed states and enable rules of every action, from the command table.
     void UpdateToolButtons();
+    bool IsCommandEnabled(const CCommandRow& row, bool hasStyle) const;
     void RetranslateCommands();
     void ShowStyle();
     void CreateSideBars();
@@ -147,7 +144,7 @@ private:
     void ToggleWorkAreaLines();
     void TogglePageFrame();
     void ToggleSeamAmounts();
-    void UpdateDisplaySwitches(bool hasStyle);
+    void UpdateDisplaySwitches();
 
     CDesignView* m_pView;
     CMainStatusBar* m_pStatusBar = nullptr;

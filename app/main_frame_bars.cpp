@@ -22,15 +22,13 @@
 #include "app/recent_file_list.h"
 #include "app/ruler_bar.h"
 #include "app/style_picture_bar.h"
-#include "app/main_frame_ids.h"
+#include "app/toolbar_table.h"
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "model/style.h"
 #include "settings/config_values.h"
 
 namespace {
-
-enum : int { ID_QUICK_BAR = 24202, ID_ADAPTIVE_STRETCH = 24769 };
 
 // The match-one-size picture: a filled size tag when the mode is on, an
 // empty one when it is off.
@@ -66,10 +64,20 @@ void CMainFrame::CreateSideBars() {
     ShowPatternList(Config().ShowPatternList != 0);
     ShowRulers(Config().ShowRulers != 0);
 
+    for (const CMenuSpec& spec : MenuBarMenus()) {
+        QMenu* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(spec.objectName));
+        if (!menu || spec.trailingCommands.empty()) continue;
+        menu->addSeparator();
+        for (int c : spec.trailingCommands) {
+            if (c == kMenuSeparator) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(GetAction(c));
+            }
+        }
+    }
     QMenu* view = menuBar()->findChild<QMenu*>("ViewMenu");
     if (!view) return;
-    view->addSeparator();
-    for (int c : {ID_SHOW_PATTERN_LIST, ID_SHOW_RULERS}) view->addAction(GetAction(c));
     QAction* picture = m_pStylePicture->toggleViewAction();
     picture->setText(MenuText(CStylePictureBar::kId));
     view->addAction(picture);

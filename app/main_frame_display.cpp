@@ -33,17 +33,14 @@ void CMainFrame::ToggleSeamAmounts() {
     RefreshRulersAndList();
 }
 
-void CMainFrame::UpdateDisplaySwitches(bool hasStyle) {
+void CMainFrame::UpdateDisplaySwitches() {
     const std::pair<int, bool> switches[] = {
         {ID_WORK_AREA_LINES, m_pView->IsWorkAreaLinesShown()},
         {ID_PAGE_FRAME, m_pView->IsPageFrameShown()},
         {ID_SEAM_AMOUNTS, CurveSettings().showSeamAmounts != 0},
     };
+    // The band and the page frame need a style to measure: their rows say so.
     for (auto [command, on] : switches) {
         if (QAction* action = GetAction(command)) action->setChecked(on);
-    }
-    // The band and the page frame need a style to measure.
-    for (int command : {int(ID_WORK_AREA_LINES), int(ID_PAGE_FRAME)}) {
-        if (QAction* action = GetAction(command)) action->setEnabled(hasStyle);
     }
 }

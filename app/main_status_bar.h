@@ -12,6 +12,11 @@
 
 class QFontMetrics;
 
+// Ids of the status bar's panes (each also the string id of its text).
+enum : int {
+    ID_MATCH_ONE_SIZE_PANE = 21001, ID_PANE_21106 = 21106, ID_INDICATOR_CAPS = 59137, ID_INDICATOR_NUM = 59138,
+};
+
 // Page `page` of a prompt for a pane `width` pixels wide. Each page but the
 // last ends with "..."; *shownPage is the page actually shown (the last one
 // when the text ends before `page`). A text that fits is page 0, whole.

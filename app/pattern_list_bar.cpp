@@ -4,6 +4,7 @@
 #include "app/view_pattern_selection.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "tools/base/command_ids.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ Qt::DockWidgetArea PatternListArea(int side) {
 }
 
 CPatternListBar::CPatternListBar(QWidget* parent)
-    : QDockWidget(PlainMenuText(24180), parent), m_pList(new CPatternListBox(this)) {
+    : QDockWidget(PlainMenuText(ID_SHOW_PATTERN_LIST), parent), m_pList(new CPatternListBox(this)) {
     setObjectName(QString("Bar%1").arg(kId));
     setWidget(m_pList);
 }

@@ -9,6 +9,7 @@
 
 #include "app/qpainter_draw_context.h"
 #include "platform/string_table.h"
+#include "tools/base/command_ids.h"
 
 namespace {
 
@@ -148,12 +149,15 @@ struct GlyphOf {
 };
 
 const GlyphOf kGlyphs[] = {
-    {24183, Document}, {24184, Folder}, {24190, Disk}, {24192, UndoArrow}, {24193, RedoArrow}, {24194, Plot},
-    {24217, Cancel}, {24221, Pen}, {24228, Rect}, {24246, Corner}, {24219, Compasses}, {24252, Angle},
-    {24208, Dividers}, {24200, Eraser}, {24201, Scissors}, {24177, Magnifier}, {24366, Text}, {24203, Notch},
-    {24205, Drill}, {24013, Seam}, {24260, Rotate}, {24233, Mirror}, {24322, Move}, {24270, Select},
-    {24220, Select}, {24376, Grain}, {24222, Eye}, {24338, Eye}, {24367, Eye}, {24182, Colours},
-    {57669, Help}, {24612, Play},
+    {ID_FILE_NEW_KVT, Document}, {ID_FILE_OPEN_KVT, Folder}, {ID_FILE_SAVE_KVT, Disk},
+    {ID_EDIT_UNDO_KVT, UndoArrow}, {ID_EDIT_REDO_KVT, RedoArrow}, {ID_PLOT, Plot}, {ID_CANCEL_KVT, Cancel},
+    {ID_TOOL_I_PEN, Pen}, {ID_TOOL_RECTANGLE, Rect}, {ID_TOOL_ARC_CON_LINE, Corner}, {ID_TOOL_COMPASSES, Compasses},
+    {ID_TOOL_ANGLE_LINE, Angle}, {ID_TOOL_DIVIDER_POINT, Dividers}, {ID_TOOL_ERASER, Eraser},
+    {ID_TOOL_SCISSORS_R, Scissors}, {ID_TOOL_ZOOM, Magnifier}, {ID_TOOL_STRING, Text}, {ID_TOOL_NOTCH, Notch},
+    {ID_TOOL_DRILL, Drill}, {ID_TOOL_SEAM, Seam}, {ID_TOOL_ROTATE_PASTE, Rotate}, {ID_TOOL_MIRROR_PASTE, Mirror},
+    {ID_TOOL_MOVE_PASTE, Move}, {ID_TOOL_SELECT, Select}, {ID_TOOL_MODIFY, Select}, {ID_TOOL_BUTTON_HOLE, Grain},
+    {ID_SHOW_PIECES, Eye}, {ID_SHOW_STRUCTURE_LINES, Eye}, {ID_SHOW_VARIABLE_NOTES, Eye},
+    {ID_COLOR_SETTINGS, Colours}, {ID_CONTEXT_HELP, Help}, {ID_HELP_VIDEO, Play},
 };
 
 Glyph FindGlyph(int command) {

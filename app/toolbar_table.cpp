@@ -4,22 +4,29 @@
 
 namespace {
 
-const CToolBarImage kImages[] = {
-    {24217, 902}, {24192, 404}, {24220, 333}, {24235, 501}, {24368, 382}, {24539, 381}, {24237, 503},
-    {24449, 446}, {24221, 334}, {24228, 347}, {24246, 508}, {24331, 352}, {24332, 353}, {24614, 932},
-    {24252, 511}, {24378, 336}, {24208, 344}, {24536, 563}, {24219, 705}, {24350, 385}, {24555, 386},
-    {24200, 342}, {24352, 366}, {24195, 349}, {24260, 358}, {24233, 360}, {24322, 362}, {24294, 363},
-    {24201, 355}, {24575, 887}, {24496, 528}, {24361, 398}, {24366, 376}, {24270, 476}, {24013, 445},
-    {24265, 522}, {24203, 477}, {24579, 895}, {24757, 1048}, {24376, 479}, {24205, 536}, {24301, 554},
-    {24437, 561}, {24574, 433}, {24452, 453}, {24310, 564}, {24576, 454}, {24323, 575}, {24548, 455},
-    {24553, 449}, {24552, 573}, {24177, 328}, {24554, 444}, {24206, 335}, {24732, 1000}, {24787, 1130},
-    {24789, 24789}, {24803, 1162}, {24804, 1165},
+// The commands with a tool-bar picture, in the order of the picture table;
+// each picture is the icon of its command's row.
+const int kImageCommands[] = {
+    ID_CANCEL_KVT, ID_EDIT_UNDO_KVT, ID_TOOL_MODIFY, ID_TOOL_ASSEMBLING_MODIFY, ID_TOOL_SYMMETRY_ADJUST,
+    ID_TOOL_SMOOTH_DART_PLEAT, ID_TOOL_CURVE_FIX_LENGTH, ID_TOOL_CURVE_ADJUST, ID_TOOL_I_PEN, ID_TOOL_RECTANGLE,
+    ID_TOOL_ARC_CON_LINE, ID_TOOL_3_POINT_ARC, ID_TOOL_ARC_CSE, ID_TOOL_ELLIPSE, ID_TOOL_ANGLE_LINE,
+    ID_TOOL_ARC_TANGENT, ID_TOOL_DIVIDER_POINT, ID_TOOL_INSERT_POINT_AT_CURVE, ID_TOOL_COMPASSES,
+    ID_TOOL_SNIP_CURVE, ID_TOOL_RELEVANT, ID_TOOL_ERASER, ID_TOOL_COMPARE_LENGTH, ID_TOOL_PROTRACTOR,
+    ID_TOOL_ROTATE_PASTE, ID_TOOL_MIRROR_PASTE, ID_TOOL_MOVE_PASTE, ID_TOOL_MOVE_ROTATE_PASTE, ID_TOOL_SCISSORS_R,
+    ID_TOOL_INNER_SCISSORS, ID_TOOL_SET_LINE_COLOR_TYPE, ID_TOOL_PIC_LIB, ID_TOOL_STRING, ID_TOOL_SELECT,
+    ID_TOOL_SEAM, ID_TOOL_INTERLINING, ID_TOOL_NOTCH, ID_TOOL_SLEEVE_NOTCH, ID_TOOL_AC_NOTCH, ID_TOOL_BUTTON_HOLE,
+    ID_TOOL_DRILL, ID_TOOL_SEW_UP_PTTN, ID_TOOL_ROTATE_PATTERN, ID_TOOL_FLIP_PATTERN, ID_TOOL_VH_ADJUST,
+    ID_TOOL_SMOOTH_CURVE, ID_TOOL_REPLACE_CURVE, ID_TOOL_PATTERN_TO_ASSISTANT, ID_TOOL_DIVIDE_PATTERN,
+    ID_TOOL_JOIN_PATTERN, ID_TOOL_SYMMETRY_PATTERN, ID_TOOL_ZOOM, ID_TOOL_MOVE_PATTERN, ID_TOOL_SETSQURE,
+    ID_TOOL_LASER_TEMPLATE, ID_TOOL_MOTIF_LIB, ID_TOOL_AUTO_SORT_TEMPLATE, ID_TOOL_PRESSER_LINE,
+    ID_TOOL_STITCH_PARAM,
     // the quick tool bar
-    {24183, 401}, {24184, 402}, {24190, 403}, {24193, 405}, {24194, 408}, {24367, 413}, {24338, 414},
-    {24222, 494}, {24509, 421}, {24227, 496}, {24400, 415}, {24182, 420}, {24500, 627}, {24328, 627},
-    {24326, 627}, {24329, 627}, {24023, 627}, {24769, 1065}, {24612, 918}, {57669, 442},
+    ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_EDIT_REDO_KVT, ID_PLOT, ID_SHOW_VARIABLE_NOTES,
+    ID_SHOW_STRUCTURE_LINES, ID_SHOW_PIECES, ID_STOW_SELECTED_PATTERNS, ID_FIND_PATTERNS, ID_SHOW_ONE_PATTERN,
+    ID_COLOR_SETTINGS, ID_EQUAL_PARTS, ID_LINE_COLOR, ID_LINE_TYPE, ID_CURVE_SHAPE, ID_AUX_LINE_OUTPUT,
+    ID_ADAPTIVE_STRETCH, ID_HELP_VIDEO, ID_CONTEXT_HELP,
 };
-static_assert(std::size(kImages) == 79);
+static_assert(std::size(kImageCommands) == 79);
 
 constexpr Qt::ToolBarAreas kSides = Qt::LeftToolBarArea | Qt::RightToolBarArea;
 
@@ -31,33 +38,105 @@ std::vector<std::vector<int>> Singles(std::initializer_list<int> commands) {
 
 const std::vector<CToolBarSpec>& Specs() {
     static const std::vector<CToolBarSpec> specs = {
-        {24202, 10000, Qt::TopToolBarArea, Qt::TopToolBarArea,
-         Singles({24183, 24184, 24190, 24194, 24192, 24193, 24367, 24338, 24222, 24400, 24509, 24227, 24182,
-                  24500, 24328, 24326, 24329, 24023, 24769, 24612, 57669})},
-        {24337, 10002, Qt::LeftToolBarArea, kSides,
-         {{24220, 24235, 24368, 24539, 24237, 24449}, {24221}, {24228}, {24246, 24331, 24332, 24614},
-          {24252, 24378}, {24208, 24536}, {24219}, {24350, 24555}, {24200}, {24352, 24195},
-          {24260, 24233, 24322, 24294}, {24201, 24575}, {24496}, {24361}, {24366}}},
-        {24398, 10005, Qt::LeftToolBarArea, kSides,
-         {{24270}, {24013}, {24265}, {24203, 24579, 24757}, {24376}, {24205}, {24301}, {24437}, {24574},
-          {24452}, {24310, 24576}, {24323}, {24548}, {24553}, {24552}}},
-        {24380, 10003, Qt::RightToolBarArea, kSides,
-         Singles({24288, 24289, 24547, 24291, 24455, 24603, 24605, 24712, 24715, 24729})},
+        {ID_QUICK_BAR, 10000, Qt::TopToolBarArea, Qt::TopToolBarArea,
+         Singles({ID_FILE_NEW_KVT,
+                  ID_FILE_OPEN_KVT,
+                  ID_FILE_SAVE_KVT,
+                  ID_PLOT,
+                  ID_EDIT_UNDO_KVT,
+                  ID_EDIT_REDO_KVT,
+                  ID_SHOW_VARIABLE_NOTES,
+                  ID_SHOW_STRUCTURE_LINES,
+                  ID_SHOW_PIECES,
+                  ID_SHOW_ONE_PATTERN,
+                  ID_STOW_SELECTED_PATTERNS,
+                  ID_FIND_PATTERNS,
+                  ID_COLOR_SETTINGS,
+                  ID_EQUAL_PARTS,
+                  ID_LINE_COLOR,
+                  ID_LINE_TYPE,
+                  ID_CURVE_SHAPE,
+                  ID_AUX_LINE_OUTPUT,
+                  ID_ADAPTIVE_STRETCH,
+                  ID_HELP_VIDEO,
+                  ID_CONTEXT_HELP})},
+        {ID_DESIGN_BAR,
+         10002,
+         Qt::LeftToolBarArea,
+         kSides,
+         {{ID_TOOL_MODIFY, ID_TOOL_ASSEMBLING_MODIFY, ID_TOOL_SYMMETRY_ADJUST, ID_TOOL_SMOOTH_DART_PLEAT,
+           ID_TOOL_CURVE_FIX_LENGTH, ID_TOOL_CURVE_ADJUST},
+          {ID_TOOL_I_PEN},
+          {ID_TOOL_RECTANGLE},
+          {ID_TOOL_ARC_CON_LINE, ID_TOOL_3_POINT_ARC, ID_TOOL_ARC_CSE, ID_TOOL_ELLIPSE},
+          {ID_TOOL_ANGLE_LINE, ID_TOOL_ARC_TANGENT},
+          {ID_TOOL_DIVIDER_POINT, ID_TOOL_INSERT_POINT_AT_CURVE},
+          {ID_TOOL_COMPASSES},
+          {ID_TOOL_SNIP_CURVE, ID_TOOL_RELEVANT},
+          {ID_TOOL_ERASER},
+          {ID_TOOL_COMPARE_LENGTH, ID_TOOL_PROTRACTOR},
+          {ID_TOOL_ROTATE_PASTE, ID_TOOL_MIRROR_PASTE, ID_TOOL_MOVE_PASTE, ID_TOOL_MOVE_ROTATE_PASTE},
+          {ID_TOOL_SCISSORS_R, ID_TOOL_INNER_SCISSORS},
+          {ID_TOOL_SET_LINE_COLOR_TYPE},
+          {ID_TOOL_PIC_LIB},
+          {ID_TOOL_STRING}}},
+        {ID_PATTERN_BAR,
+         10005,
+         Qt::LeftToolBarArea,
+         kSides,
+         {{ID_TOOL_SELECT},
+          {ID_TOOL_SEAM},
+          {ID_TOOL_INTERLINING},
+          {ID_TOOL_NOTCH, ID_TOOL_SLEEVE_NOTCH, ID_TOOL_AC_NOTCH},
+          {ID_TOOL_BUTTON_HOLE},
+          {ID_TOOL_DRILL},
+          {ID_TOOL_SEW_UP_PTTN},
+          {ID_TOOL_ROTATE_PATTERN},
+          {ID_TOOL_FLIP_PATTERN},
+          {ID_TOOL_VH_ADJUST},
+          {ID_TOOL_SMOOTH_CURVE, ID_TOOL_REPLACE_CURVE},
+          {ID_TOOL_PATTERN_TO_ASSISTANT},
+          {ID_TOOL_DIVIDE_PATTERN},
+          {ID_TOOL_JOIN_PATTERN},
+          {ID_TOOL_SYMMETRY_PATTERN}}},
+        {ID_GRADING_BAR, 10003, Qt::RightToolBarArea, kSides,
+         Singles({ID_TOOL_PARALLEL_POINT, ID_TOOL_ASSISTANT_CURVE_PARALLEL_GRADE, ID_TOOL_GRADE_ASSISTANT_CURVE,
+                  ID_TOOL_DISTANCE_POINT, ID_TOOL_ALIGN_SIZE, ID_TOOL_COPY_GRADE_VALUE, ID_TOOL_POINT_SEGMENT_GRADE,
+                  ID_TOOL_ASSISTANT_CURVE_AUTO_GRADE, ID_TOOL_PARALLEL_GRADE, ID_TOOL_GRADE_DATA_LABEL})},
     };
     return specs;
 }
 
 }  // namespace
 
-std::span<const CToolBarImage> ToolBarImageTable() { return kImages; }
+std::span<const CToolBarImage> ToolBarImageTable() {
+    static const std::vector<CToolBarImage> images = [] {
+        std::vector<CToolBarImage> list;
+        for (int command : kImageCommands) list.push_back({command, FindCommand(command)->icon});
+        return list;
+    }();
+    return images;
+}
 
 bool IsPaletteCommand(int command) {
-    return std::any_of(kImages, kImages + kCustomBarCommandCount,
-                       [command](const CToolBarImage& i) { return i.command == command; });
+    return std::any_of(kImageCommands, kImageCommands + kCustomBarCommandCount,
+                       [command](int c) { return c == command; });
 }
 
 std::span<const CToolBarSpec> GroupedToolBars() { return Specs(); }
 
+std::span<const CMenuSpec> MenuBarMenus() {
+    enum : int { IDS_MENU_FILE = 45001, IDS_MENU_VIEW = 45002 };
+    static const std::vector<CMenuSpec> menus = {
+        {IDS_MENU_FILE, "FileMenu",
+         {ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_FILE_SAVE_AS_KVT, kMenuSeparator, ID_APP_EXIT},
+         {}},
+        {IDS_MENU_VIEW, "ViewMenu", {}, {ID_SHOW_PATTERN_LIST, ID_SHOW_RULERS}},
+    };
+    return menus;
+}
+
 bool IsEmbeddedControlCommand(int command) {
-    return command == 24500 || command == 24328 || command == 24326 || command == 24329 || command == 24023;
+    const CCommandRow* row = FindCommand(command);
+    return row && row->handler == ECommandHandler::Control;
 }

@@ -1,11 +1,14 @@
-// The tool bars of the main frame: the table of button pictures by command,
-// and for each bar its id, caption, docking and button groups.
+// The menus and tool bars of the main frame: the menus' entries, the table
+// of button pictures by command, and for each bar its id, caption, docking
+// and button groups. Every entry is a command of the command table.
 #pragma once
 
 #include <span>
 #include <vector>
 
 #include <Qt>
+
+#include "tools/base/command_table.h"
 
 // One {command, bitmap} pair of the picture table.
 struct CToolBarImage {
@@ -33,7 +36,20 @@ struct CToolBarSpec {
 // The quick, design, pattern and grading tool bars, in creation order.
 std::span<const CToolBarSpec> GroupedToolBars();
 // Ids of the five custom tool bars and the string ids of their default names.
-inline constexpr int kCustomBarIds[5] = {24549, 24550, 24609, 24610, 24611};
+inline constexpr int kCustomBarIds[5] = {ID_CUSTOM_BAR_1, ID_CUSTOM_BAR_2, ID_CUSTOM_BAR_3, ID_CUSTOM_BAR_4, ID_CUSTOM_BAR_5};
 inline constexpr int kCustomBarNameIds[5] = {21086, 21087, 21094, 21095, 21096};
 // The quick bar's commands that are embedded controls rather than buttons.
 bool IsEmbeddedControlCommand(int command);
+
+// A menu of the menu bar: the string id of its title and its commands in
+// order, 0 for a separator. The View menu holds the tool bars' switches
+// after its commands, then a separator and its trailing commands, then the
+// switches of the docked bars.
+struct CMenuSpec {
+    int titleId;
+    const char* objectName;
+    std::vector<int> commands;
+    std::vector<int> trailingCommands;
+};
+inline constexpr int kMenuSeparator = 0;
+std::span<const CMenuSpec> MenuBarMenus();

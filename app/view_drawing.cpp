@@ -10,7 +10,7 @@
 
 #include "app/design_view.h"
 #include "app/qpainter_draw_context.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "app/view_grain_size.h"
 #include "app/view_pattern_selection.h"
 #include "geometry/draw_primitives.h"

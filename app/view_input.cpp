@@ -15,9 +15,9 @@
 
 #include "app/design_view.h"
 #include "app/key_codes.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
-#include "app/view_tool_roles.h"
+#include "tools/base/tool_roles.h"
 #include "geometry/point_transforms.h"
 #include "geometry/point_in_outline.h"
 #include "geometry/units.h"

@@ -45,10 +45,33 @@ fs::path DataFolder(std::string_view name) {
     return folder;
 }
 
-fs::path SharedDefaults() {
-    fs::path share = FromEnv("QMKVT_SHARE");
-    return share.empty() ? fs::path(QMKVT_INSTALL_SHARE) : share;
+namespace {
+fs::path g_programFolder;   // empty: the running program's own
+}  // namespace
+
+void SetProgramFolder(const fs::path& folder) { g_programFolder = folder; }
+
+fs::path ProgramFolder() {
+    if (!g_programFolder.empty()) return g_programFolder;
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : program.parent_path();
 }
+
+fs::path SharedDefaultsFor(const fs::path& programFolder) {
+    fs::path share = FromEnv("QMKVT_SHARE");
+    if (!share.empty()) return share;
+    std::error_code ec;
+    // The install puts the program in bin/ beside share/qmkvt; the build tree
+    // keeps the program in app/ beside a share/qmkvt of its own.
+    if (!programFolder.empty()) {
+        fs::path beside = programFolder.parent_path() / "share" / "qmkvt";
+        if (fs::is_directory(beside, ec)) return beside;
+    }
+    return fs::path(QMKVT_INSTALL_SHARE);
+}
+
+fs::path SharedDefaults() { return SharedDefaultsFor(ProgramFolder()); }
 
 fs::path DataFile(std::string_view relativePath) {
     fs::path rel(relativePath);

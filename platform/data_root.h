@@ -15,9 +15,18 @@ std::filesystem::path DataRoot();
 // created on first use. An empty name gives the data root itself.
 std::filesystem::path DataFolder(std::string_view name);
 
-// Where the installed program keeps its shipped defaults: $QMKVT_SHARE when
-// set, else the share folder of the install prefix.
+// Where the program finds its shipped defaults and language libraries:
+// $QMKVT_SHARE when set, else share/qmkvt beside the program's folder (the
+// install's bin/ and the build tree's app/ both have one), else the share
+// folder of the install prefix.
 std::filesystem::path SharedDefaults();
+// The same for a program in programFolder.
+std::filesystem::path SharedDefaultsFor(const std::filesystem::path& programFolder);
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path ProgramFolder();
+// Puts the program in another folder, for a test that starts the program's
+// window in its own process as if it were the program; empty: its own.
+void SetProgramFolder(const std::filesystem::path& folder);
 
 // The path of a file in the data root ("data/config.dat"); when it does not
 // exist yet and the shipped defaults have it, that copy is put in place first.

@@ -21,10 +21,10 @@
 #include "app/main_frame.h"
 #include "app/pattern_list_bar.h"
 #include "app/ruler_bar.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
 #include "app/video_tool_bar.h"
-#include "app/view_tool_roles.h"
+#include "tools/base/tool_roles.h"
 #include "doc_test_support.h"
 #include "fixture_outline.h"
 #include "geometry/view_mapping.h"
@@ -148,8 +148,11 @@ TEST_F(AppWiring, TheSelectionForgetsTheFrameThatWent) {
     CGPattern* piece = Style().AddPattern(std::make_unique<CGPattern>(&Style()));
     // Would reach the list box of the destroyed frame otherwise.
     PatternSelection().Add(CPatternSelection::kSelected, piece);
+    EXPECT_TRUE(PatternSelection().Contains(CPatternSelection::kSelected, piece));
     PatternSelection().Clear();
+    EXPECT_FALSE(PatternSelection().IsInAnyList(piece));
     frame = std::make_unique<CMainFrame>();
+    EXPECT_NE(frame->GetPatternListBar(), nullptr);
 }
 
 TEST_F(AppWiring, DisplaySwitchCommandsToggleTheirStateAndButton) {
@@ -217,6 +220,7 @@ TEST_F(AppWiring, UndoAndRedoWaitForAStyleBeingPlaced) {
 }
 
 TEST_F(AppWiring, EscInTheCommandPaletteGivesTheFocusBackToTheView) {
+    InstallBuiltTools(*view);   // a disabled button takes no focus
     ShowFrame();
     QWidget* palette = frame->GetCommandPalette();
     ASSERT_NE(palette, nullptr);

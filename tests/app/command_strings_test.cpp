@@ -9,7 +9,7 @@
 
 #include "app/command_text.h"
 #include "app/main_frame.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "app/toolbar_table.h"
 #include "app/video_tool_bar.h"
 #include "platform/string_table.h"
@@ -27,7 +27,9 @@ const int kFrameStrings[] = {20017, 20019, 21008, 20415, 10006, 21104, 21105, 57
 
 std::set<int> UsedIds() {
     std::set<int> ids(std::begin(kFrameStrings), std::end(kFrameStrings));
-    for (const CToolCommand& c : ToolCommands()) ids.insert(c.command);
+    for (const CCommandRow& c : CommandTable()) {
+        if (c.handler == ECommandHandler::Tool) ids.insert(c.command);
+    }
     for (const CToolBarImage& i : ToolBarImageTable()) ids.insert(i.command);
     for (const CToolBarSpec& bar : GroupedToolBars()) {
         ids.insert(bar.captionId);

@@ -173,23 +173,23 @@ TEST_F(DesignDocTest, FailedWritesKeepTheOldFileAndSayWhy) {
     EXPECT_NE(FileBytes(file), old);
 }
 
-TEST_F(DesignDocTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-    const fs::path folder = Path("locked");
+// The temporary file beside a design whose name takes nearly all of the 255
+// bytes a file name may have cannot be made, whatever the user's rights.
+TEST_F(DesignDocTest, SaveWithoutRoomForTheTemporaryFileFailsAndKeepsTheOldFile) {
+    const fs::path folder = Path("long");
     fs::create_directory(folder);
-    const fs::path file = folder / "coat.kvt";
-    ASSERT_EQ(doc->SaveFile(file.string(), true), 1);
+    const fs::path file = folder / (std::string(246, 'c') + ".kvt");
+    ASSERT_EQ(doc->SaveFile((folder / "coat.kvt").string(), true), 1);
+    fs::rename(folder / "coat.kvt", file);
     const auto old = FileBytes(file);
-    ::chmod(folder.c_str(), 0555);
-    const bool refuses = ::access(folder.c_str(), W_OK) != 0;
-    if (refuses) {
-        doc->GetStyle()->SetStyleName("changed");
-        EXPECT_EQ(doc->SaveFile(file.string(), true), 0);
-        EXPECT_EQ(FileBytes(file), old);
-        ASSERT_EQ(notifier.messages.size(), 1u);
-        EXPECT_EQ(notifier.messages[0].text.rfind("保存文件错误!", 0), 0u);
-    }
-    ::chmod(folder.c_str(), 0755);
-    if (!refuses) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    notifier.messages.clear();
+
+    doc->GetStyle()->SetStyleName("changed");
+    EXPECT_EQ(doc->SaveFile(file.string(), true), 0);
+    EXPECT_EQ(FileBytes(file), old);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text.rfind("保存文件错误!", 0), 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(DesignDocTest, NestedSaveIsRefusedInsteadOfWaitingForItself) {

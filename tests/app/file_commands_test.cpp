@@ -112,8 +112,9 @@ TEST_F(FileCommandsTest, SavingAnUntitledOrVanishedDesignAsksForAName) {
 TEST_F(FileCommandsTest, AReadOnlyFileIsNotSaved) {
     host.path = Path("ro.kvt");
     std::ofstream(host.path) << "x";
+    // No write permission for anyone: read-only also for a user whose rights
+    // would let it write.
     fs::permissions(host.path, fs::perms::owner_read, fs::perm_options::replace);
-    if (access(host.path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore permissions";
     host.modified = true;
     CFileCommands files(host, {});
     files.OnFileSave();

@@ -13,6 +13,7 @@
 #include "app/toolbar_icons.h"
 #include "app/video_tool_bar.h"
 #include "app/window_placement.h"
+#include "recording_tool.h"
 #include "model/pattern.h"
 #include "model/style.h"
 
@@ -41,6 +42,7 @@ TEST(FrameBars, NineToolBarsWithTheirCaptionsAndGroups) {
 
 TEST(FrameBars, AToolButtonSelectsItsToolAndShowsPressed) {
     CMainFrame frame;
+    InstallBuiltTools(*frame.GetDesignView());
     EXPECT_TRUE(frame.GetAction(24221)->isChecked());
     frame.GetAction(24200)->trigger();
     EXPECT_STREQ(frame.GetDesignView()->GetCurrentTool()->GetClassName(), "CTEraser");
@@ -197,6 +199,7 @@ namespace {
 
 TEST(FrameBars, HelpVideoModeTakesOneClickInsteadOfTheCommand) {
     CMainFrame frame;
+    InstallBuiltTools(*frame.GetDesignView());
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     QWidget* eraser = frame.GetToolBar(24337)->widgetForAction(frame.GetAction(24200));

@@ -27,6 +27,7 @@
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
+#include "recording_tool.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(FrameSideBars, LineControlsComeAndGoWithTheLineTool) {
     CVideoToolBar* quick = frame.GetToolBar(24202);
     EXPECT_EQ(frame.GetCurveShapeCombo(), nullptr);
     EXPECT_FALSE(quick->actions().contains(frame.GetAction(24769)));
-    frame.OnCommand(ID_LINE_COLOR_TYPE_TOOL);
+    frame.OnCommand(ID_TOOL_SET_LINE_COLOR_TYPE);
     ASSERT_NE(frame.GetCurveShapeCombo(), nullptr);
     EXPECT_TRUE(quick->actions().contains(frame.GetAction(24769)));
     EXPECT_EQ(frame.GetCurveShapeCombo()->count(), 12);
@@ -178,6 +179,7 @@ TEST_F(FrameSideBars, KeyLockLedsAreReadFromTheLedFolder) {
 
 TEST_F(FrameSideBars, OnlyTheBarsButtonOfAGroupHeadCarriesTheMark) {
     CMainFrame frame;
+    InstallBuiltTools(*frame.GetDesignView());
     frame.show();
     CVideoToolBar* design = frame.GetToolBar(24337);
     QWidget* button = design->ButtonOfCommand(24220);
@@ -294,6 +296,7 @@ namespace {
 
 TEST_F(FrameSideBars, ASecondClickOnTheCurrentToolsButtonOpensItsGroup) {
     CMainFrame frame;
+    InstallBuiltTools(*frame.GetDesignView());
     frame.show();
     CVideoToolBar* design = frame.GetToolBar(24337);
     QWidget* corner = design->ButtonOfCommand(24246);   // rounded corner, head of the arc group

@@ -2,10 +2,13 @@
 // input tests.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/krv_tool.h"
+#include "app/design_view.h"
+#include "tools/base/krv_tool.h"
+#include "tools/base/tool_table.h"
 
 class CRecordingTool : public CKRVTool {
 public:
@@ -50,3 +53,19 @@ public:
         return out;
     }
 };
+
+// A tool whose class counts as built (no placeholder), under the class name
+// of its slot: the frame enables its commands.
+class CBuiltStandInTool : public CKRVTool {
+public:
+    CBuiltStandInTool(IToolHost* host, const char* className) : CKRVTool(host), m_className(className) {}
+    const char* GetClassName() const override { return m_className; }
+
+private:
+    const char* m_className;
+};
+
+// Puts a built stand-in into every slot of the view's tool table.
+inline void InstallBuiltTools(CDesignView& view) {
+    for (int no = 1; no <= kToolCount; ++no) view.ReplaceTool(no, std::make_unique<CBuiltStandInTool>(&view, ToolClassName(no)));
+}

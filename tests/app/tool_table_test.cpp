@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/design_view.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "settings/config_values.h"
 
 namespace {

@@ -128,6 +128,30 @@ TEST_F(DocUndoTest, UndoAndRedoRestoreExactly) {
     EXPECT_EQ(doc->GetStyle()->GetSizeCount(), 1);
 }
 
+// The document keeps the steps tools and commands open around a change.
+TEST_F(DocUndoTest, AStepOpenedOnTheDocumentIsKeptOnCommitAndLeftOnCancel) {
+    Decorate("first");
+    doc->ClearRedo();
+    {
+        CUndoStep step(doc.get());
+        doc->GetStyle()->SetStyleName("tentative");
+        step.Cancel();   // the change is taken back by its operation
+        doc->GetStyle()->SetStyleName("first");
+    }
+    EXPECT_FALSE(doc->CanUndo());
+    EXPECT_FALSE(doc->IsModified());
+    {
+        CUndoStep step(doc.get());
+        doc->GetStyle()->SetStyleName("second");
+        step.Commit();
+        step.Commit();   // once only
+    }
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetUndoCount(), 1);
+    ASSERT_EQ(doc->Undo(), 1);
+    EXPECT_EQ(doc->GetStyle()->GetStyleName(), "first");   // the snapshot taken when the step opened
+}
+
 TEST_F(DocUndoTest, EmptyListsChangeNothing) {
     EXPECT_EQ(doc->Undo(), 0);
     EXPECT_EQ(doc->Redo(), 0);
@@ -157,8 +181,10 @@ TEST_F(DocUndoTest, NoUndoSettingOnlyMarksTheDocument) {
 TEST_F(DocUndoTest, TheDocumentStopsItsThreadWhenItGoes) {
     doc->StartUndoTrimming();
     for (int i = 0; i < 22; ++i) doc->SaveUndoStep();
+    // The thread trims at most one step per interval; none is lost beyond that.
+    EXPECT_GE(doc->GetUndoCount(), CUndoHistory::kTrimFrom - 1);
+    EXPECT_LE(doc->GetUndoCount(), 22);
     doc.reset();  // must not hang or touch a dead document
-    SUCCEED();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "app/design_view.h"
 #include "app/key_codes.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "model/design_element.h"
 #include "model/model_state.h"
 #include "model/style.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/design_view.h"
-#include "app/tool_table.h"
+#include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
 #include "fixture_outline.h"
 #include "geometry/view_mapping.h"

@@ -12,8 +12,8 @@
 
 #include "app/design_view.h"
 #include "app/key_codes.h"
-#include "app/tool_table.h"
-#include "app/view_tool_roles.h"
+#include "tools/base/tool_table.h"
+#include "tools/base/tool_roles.h"
 #include "fixture_outline.h"
 #include "model/design_element.h"
 #include "model/model_state.h"

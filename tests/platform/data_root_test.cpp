@@ -45,3 +45,19 @@ TEST_F(DataRootTest, SeedsMissingFileFromSharedDefaultsOnly) {
     again >> text;
     EXPECT_EQ(text, "user") << "an existing user file is never replaced";
 }
+
+// The shipped defaults are found beside the program's folder, as the
+// install and the build tree lay them out, when QMKVT_SHARE is not set.
+TEST_F(DataRootTest, SharedDefaultsBesideTheProgramFolder) {
+    unsetenv("QMKVT_SHARE");
+    const fs::path beside = m_dir / "tree" / "share" / "qmkvt";
+    fs::create_directories(beside);
+    fs::create_directories(m_dir / "tree" / "app");
+    EXPECT_EQ(qmkvt::SharedDefaultsFor(m_dir / "tree" / "app"), beside);
+    // Without a share folder beside it: the install prefix's.
+    EXPECT_NE(qmkvt::SharedDefaultsFor(m_dir / "elsewhere" / "bin"), m_dir / "elsewhere" / "share" / "qmkvt");
+    EXPECT_FALSE(qmkvt::SharedDefaultsFor(m_dir / "elsewhere" / "bin").empty());
+    setenv("QMKVT_SHARE", (m_dir / "share").c_str(), 1);
+    EXPECT_EQ(qmkvt::SharedDefaultsFor(m_dir / "tree" / "app"), m_dir / "share");
+    EXPECT_FALSE(qmkvt::ProgramFolder().empty());
+}

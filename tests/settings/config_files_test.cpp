@@ -348,34 +348,23 @@ TEST_F(ConfigFileTest, SaveThenLoadGivesTheSameValues) {
 
 // --- writing failures ---------------------------------------------------------
 
-namespace {
-
-bool FolderRefusesFiles(const fs::path& folder) {
-    const fs::path probe = folder / "probe";
-    std::ofstream out(probe);
-    const bool refused = !out.is_open();
-    out.close();
-    std::error_code ec;
-    fs::remove(probe, ec);
-    return refused;
-}
-
-}  // namespace
-
-TEST_F(ConfigFileTest, WriteIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
+// The temporary file beside a target whose name takes nearly all of the
+// 255 bytes a file name may have cannot be made, whatever the rights of
+// the user: the target itself can.
+TEST_F(ConfigFileTest, WriteWithoutRoomForTheTemporaryFileFailsAndKeepsTheOldFile) {
     const fs::path folder = m_dir / "data";
     fs::create_directories(folder);
+    const fs::path target = folder / (std::string(246, 'c') + ".dat");
     ASSERT_EQ(WriteConfigFile(folder / "config.dat", m_defaults).state, CFileStatus::ok);
-    const std::vector<std::uint8_t> before = ReadBytes(folder / "config.dat");
+    fs::copy_file(folder / "config.dat", target);
+    const std::vector<std::uint8_t> before = ReadBytes(target);
 
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (!FolderRefusesFiles(folder)) GTEST_SKIP() << "running with rights that ignore folder permissions";
-    const CFileStatus status = WriteConfigFile(folder / "config.dat", Changed());
-    fs::permissions(folder, fs::perms::owner_all);
+    const CFileStatus status = WriteConfigFile(target, Changed());
 
     EXPECT_EQ(status.state, CFileStatus::notWritten);
-    EXPECT_NE(status.message.find("config.dat"), std::string::npos);
-    EXPECT_EQ(ReadBytes(folder / "config.dat"), before);
+    EXPECT_NE(status.message.find(target.filename().string()), std::string::npos);
+    EXPECT_EQ(ReadBytes(target), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);   // no temporary file left
 }
 
 TEST_F(ConfigFileTest, RefusedWritesLeaveTheOldFileAndNoTemporaryFile) {

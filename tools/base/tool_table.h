@@ -1,5 +1,6 @@
 // The tool table of the design view: the 166 tool objects in creation order
-// (numbered from 1) and the tool commands that make one of them current.
+// (numbered from 1). The command table names the commands that make one of
+// them current.
 #pragma once
 
 #include <array>
@@ -7,7 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "app/krv_tool.h"
+#include "tools/base/command_table.h"
+#include "tools/base/placeholder_tool.h"
 
 inline constexpr int kToolCount = 166;
 
@@ -30,24 +32,3 @@ std::span<const int> ToolDeclarationOrder();
 // All 166 tools in creation order, every one a placeholder until its class
 // exists; the second scissors object gets option flag 0.
 std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host);
-
-// How a tool command selects its tool.
-enum : unsigned {
-    kRestart = 0x1,   // restarts the tool even when it is current
-    kRedraw = 0x2,    // redraws the whole view after the selection
-};
-// Cursor ids with a meaning of their own in the command table.
-inline constexpr int kCursorUnchanged = -1;
-inline constexpr int kCursorAdjustTool = -2;   // 592 in the adjust-tool mode, else 589
-
-struct CToolCommand {
-    int command;         // command id
-    int tool;            // tool number
-    int cursor;          // cursor id, or one of the two values above
-    unsigned flags;      // kRestart, kRedraw
-    int storedCommand;   // the id remembered as the current tool command
-};
-
-std::span<const CToolCommand> ToolCommands();
-// Null for a command that is no tool command.
-const CToolCommand* FindToolCommand(int command);

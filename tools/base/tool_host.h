@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/types.h"
+#include "tools/base/tool_dialog.h"
 
 class CGStyle;
+class IUndoSink;
 
 class IToolHost {
 public:
@@ -31,4 +33,10 @@ public:
     virtual void EndBaseLineCapture() = 0;
     // A message box with the product caption (MB_ flags); returns the answer.
     virtual int MessageBox(const std::string& text, unsigned type) = 0;
+    // Shows the dialog the request names with the request's values; true
+    // when the user accepted them (the request then holds the new values),
+    // false when the dialog was cancelled or does not exist.
+    virtual bool RunToolDialog(CToolDialogRequest& request) = 0;
+    // Where the tool's undo steps go (CUndoStep); null: nothing is recorded.
+    virtual IUndoSink* GetUndoSink() const = 0;
 };

@@ -4,9 +4,7 @@
 // switches tools with Deactivate and Activate. Every slot does nothing here.
 #pragma once
 
-#include <string>
-
-#include "app/tool_host.h"
+#include "tools/base/tool_host.h"
 #include "platform/drawing_context.h"
 #include "platform/types.h"
 
@@ -92,31 +90,4 @@ protected:
     IToolHost* m_pHost;
     CPoint m_ptCursor;
     int m_nPromptId = 0;
-};
-
-// A tool whose class is not built yet: it holds its place in the view's
-// tool table, takes its input and does nothing with it.
-class CPlaceholderTool : public CKRVTool {
-public:
-    CPlaceholderTool(IToolHost* host, const char* className) : CKRVTool(host), m_className(className) {}
-    const char* GetClassName() const override { return m_className; }
-    void Activate() override { ++m_nActivations; }
-    void Deactivate() override { ++m_nDeactivations; }
-    // How often the view switched the tool on and off.
-    int GetActivationCount() const { return m_nActivations; }
-    int GetDeactivationCount() const { return m_nDeactivations; }
-    // The scissors' plain-mode flag (1); the view clears it on its second
-    // scissors object.
-    int GetOptionFlag() const { return m_nOptionFlag; }
-    void SetOptionFlag(int flag) { m_nOptionFlag = flag; }
-    // The curve-adjust tool's stretch mode (command 24705 sets it).
-    int GetStretchMode() const { return m_nStretchMode; }
-    void SetStretchMode(int mode) { m_nStretchMode = mode; }
-
-private:
-    const char* m_className;
-    int m_nOptionFlag = 1;
-    int m_nStretchMode = 0;
-    int m_nActivations = 0;
-    int m_nDeactivations = 0;
 };

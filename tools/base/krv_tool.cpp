@@ -1,4 +1,4 @@
-#include "app/krv_tool.h"
+#include "tools/base/krv_tool.h"
 
 void CKRVTool::Reset() {
     if (m_pHost) m_pHost->EndTemporaryZoom();

@@ -1,0 +1,70 @@
+// A tool host without a window: it keeps what the tool asked for (prompts,
+// cursors, redraws, message boxes) so that a test can compare it, answers
+// dialogs from a table the test fills, and keeps the undo steps.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/style.h"
+#include "tools/base/tool_host.h"
+#include "tools/base/undo_step.h"
+
+class CTestToolHost : public IToolHost, public IUndoSink {
+public:
+    // A dialog answer: fills the request and says whether the user accepted.
+    using DialogAnswer = std::function<bool(CToolDialogRequest&)>;
+
+    CGStyle* style = nullptr;
+    CRect client{0, 0, 800, 600};
+    std::vector<int> prompts;
+    std::vector<int> cursors;
+    std::vector<CPoint> cursorMoves;
+    std::vector<std::string> messages;
+    std::deque<int> messageAnswers;   // answered in turn; IDOK (1) when empty
+    std::map<int, DialogAnswer> dialogAnswers;
+    std::vector<int> dialogsShown;
+    std::vector<std::unique_ptr<CGStyle>> undoSteps;
+    int invalidations = 0;
+    int temporaryZoomEnds = 0;
+    int captures = 0;
+    int modifiedMarks = 0;
+
+    CGStyle* GetStyle() const override { return style; }
+    void InvalidateView() override { ++invalidations; }
+    void SetToolCursor(int cursorId) override { cursors.push_back(cursorId); }
+    void SetStatusPrompt(int promptId) override { prompts.push_back(promptId); }
+    CRect GetViewClientRect() const override { return client; }
+    void EndTemporaryZoom() override { ++temporaryZoomEnds; }
+    void MoveCursorTo(CPoint clientPoint) override { cursorMoves.push_back(clientPoint); }
+    void BeginBaseLineCapture() override { ++captures; }
+    void EndBaseLineCapture() override { --captures; }
+    int MessageBox(const std::string& text, unsigned /*type*/) override {
+        messages.push_back(text);
+        if (messageAnswers.empty()) return 1;
+        int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    bool RunToolDialog(CToolDialogRequest& request) override {
+        dialogsShown.push_back(request.GetDialogId());
+        auto it = dialogAnswers.find(request.GetDialogId());
+        return it != dialogAnswers.end() && it->second(request);
+    }
+    IUndoSink* GetUndoSink() const override { return const_cast<CTestToolHost*>(this); }
+
+    std::unique_ptr<CGStyle> OpenUndoStep() override {
+        if (!style) return nullptr;
+        auto copy = std::make_unique<CGStyle>();
+        copy->CopyFrom(*style);
+        return copy;
+    }
+    void CommitUndoStep(std::unique_ptr<CGStyle> snapshot) override {
+        ++modifiedMarks;
+        if (snapshot) undoSteps.push_back(std::move(snapshot));
+    }
+};
