@@ -35,7 +35,11 @@ CAamaReader::~CAamaReader() = default;
 
 std::unique_ptr<CGStyle> CAamaReader::TakeStyle() { return std::move(m_pStyle); }
 
-std::string CAamaReader::ReadLine() { return TrimBlanks(m_reader.ReadLine()); }
+std::string CAamaReader::ReadLine() {
+    std::string line = m_reader.ReadLine();
+    if (!m_reader.IsLineMode()) TrimBlanksInPlace(line);
+    return line;
+}
 
 CPoint CAamaReader::ToModelPoint(double x, double y) const { return FileToModelPoint(x, y, m_dScale); }
 

@@ -116,8 +116,9 @@ CPoint CAutoCADReader::ToModelPoint(double x, double y) const { return FileToMod
 
 bool CAutoCADReader::NextPair(int& code, std::string& value) {
     if (m_reader.AtEnd()) return false;
-    code = AtoiSafe(TrimBlanks(m_reader.ReadLine()));
-    value = TrimBlanks(m_reader.ReadLine());
+    code = AtoiSafe(m_reader.ReadLine());
+    value = m_reader.ReadLine();
+    if (!m_reader.IsLineMode()) TrimBlanksInPlace(value);
     return true;
 }
 

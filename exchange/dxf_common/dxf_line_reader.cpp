@@ -62,7 +62,8 @@ std::string CDxfLineReader::ReadLine(std::size_t maxLength) {
         line.assign(m_data, start, end - start);
         m_pos = end;
         if (m_pos < m_data.size() && m_data[m_pos] == '\n') ++m_pos;
-        return TrimBlanks(line);
+        TrimBlanksInPlace(line);
+        return line;
     }
     while (m_pos < m_data.size()) {
         const char c = m_data[m_pos];

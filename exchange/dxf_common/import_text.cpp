@@ -9,6 +9,14 @@
 
 #include "platform/text_encoding.h"
 
+void TrimBlanksInPlace(std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    if (e < s.size()) s.erase(e);
+    if (b > 0) s.erase(0, b);
+}
+
 std::string TrimBlanks(const std::string& s) {
     std::size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -22,7 +30,16 @@ std::string ToUpperAscii(std::string s) {
     return s;
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) { return ToUpperAscii(a) == ToUpperAscii(b); }
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
 
 bool ContainsNoCase(const std::string& text, const std::string& part) {
     return ToUpperAscii(text).find(ToUpperAscii(part)) != std::string::npos;

@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 std::string TrimBlanks(const std::string& s);
+void TrimBlanksInPlace(std::string& s);
 std::string ToUpperAscii(std::string s);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 bool ContainsNoCase(const std::string& text, const std::string& part);

@@ -55,7 +55,11 @@ CTiipReader::~CTiipReader() = default;
 
 std::unique_ptr<CGStyle> CTiipReader::TakeStyle() { return std::move(m_pStyle); }
 
-std::string CTiipReader::ReadLine() { return TrimBlanks(m_reader.ReadLine(1023)); }
+std::string CTiipReader::ReadLine() {
+    std::string line = m_reader.ReadLine(1023);
+    if (!m_reader.IsLineMode()) TrimBlanksInPlace(line);
+    return line;
+}
 
 bool CTiipReader::SkipToCode(int code) {
     while (!m_reader.AtEnd())
