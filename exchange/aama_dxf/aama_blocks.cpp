@@ -525,6 +525,21 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
                     at = c;
                 }
             }
+            if (!at) {
+                // A notch on a span: a new control point at its foot on the outline.
+                CPoint foot;
+                double dist = 0;
+                CGPCtrlPoint* before = nullptr;
+                CGPCtrlPoint* after = nullptr;
+                if (curve->FindPointSpanCtrl(m_nCurSize, m_dSnap, n.position, foot, dist, before, at, after) && !at &&
+                    before) {
+                    auto point = std::make_unique<CGPCtrlPoint>(curve);
+                    point->m_nKind = CPK_CORNER;
+                    point->m_pPoint = AddPiecePoint(m_pPattern, foot);
+                    at = point.get();
+                    curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(point), true);
+                }
+            }
             if (at)
                 AddPieceNotch(m_pPattern, curve, at->m_pPoint, n.shape, ImportUnits(kImportNotchDepth, m_nUnitsPerMM),
                               ImportUnits(kImportNotchWidth, m_nUnitsPerMM), n.angle, m_nCurSize);

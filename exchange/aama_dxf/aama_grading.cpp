@@ -195,6 +195,7 @@ void CAamaReader::FinishPieces() {
             m_pStyle->DeletePattern(p);
             continue;
         }
+        if (m_options.seamAllowance) RecogniseSeam(p);
         MarkImportedPieceStale(p);
     }
 }

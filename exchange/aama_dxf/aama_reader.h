@@ -105,6 +105,7 @@ private:
     void GradeByRules(CGPattern* pattern, int block);
     CPoint RuleOffset(int rule, int size, int block) const;
     void FinishPieces();
+    void RecogniseSeam(CGPattern* pattern);
 
     AamaImportOptions m_options;
     CDxfLineReader m_reader;

@@ -114,7 +114,10 @@ TEST(ExchangeMutation, AutoCadStructureCopiesGiveErrorOrStyle) {
 TEST(ExchangeMutation, AamaCopiesGiveErrorOrStyle) {
     const std::string path = ExchangeFixture("aama_dxf/data/coat.dxf");
     RunMutations("aama_dxf/data/coat.dxf", 3, [&](const std::string& bytes) {
-        CAamaReader reader{AamaImportOptions()};
+        AamaImportOptions o;
+        o.seamAllowance = bytes.size() % 2 == 0;
+        o.baseSizeOnly = bytes.size() % 3 == 0;
+        CAamaReader reader(o);
         const bool ok = reader.ReadBytes(bytes, path);
         EXPECT_EQ(ok, reader.TakeStyle() != nullptr);
         return ok;

@@ -6,6 +6,7 @@
 
 #include "../exchange_test_support.h"
 #include "exchange/aama_dxf/aama_reader.h"
+#include "geometry/bounds.h"
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
@@ -47,7 +48,7 @@ TEST(AamaReader, GradedPieceWithRulesMarksAndTexts) {
         EXPECT_EQ(CountSizeElements(piece, s, kOutline), 1) << s;
         EXPECT_EQ(CountSizeElements(piece, s, kGrainLine), 1) << s;
         EXPECT_EQ(CountSizeElements(piece, s, kDrill), 1) << s;
-        EXPECT_EQ(CountSizeElements(piece, s, kNotch), 1) << s;
+        EXPECT_EQ(CountSizeElements(piece, s, kNotch), 2) << s;
         EXPECT_EQ(CountSizeElements(piece, s, kAssistantLine), 1) << s;
         EXPECT_EQ(CountSizeElements(piece, s, kText), 2) << s;
     }
@@ -57,6 +58,11 @@ TEST(AamaReader, GradedPieceWithRulesMarksAndTexts) {
     EXPECT_EQ(corner->GetPos(0), CPoint(-200, 300));
     EXPECT_EQ(corner->GetPos(2), CPoint(200, -300));
     EXPECT_EQ(corner->m_nKind, CPK_SEGMENT_END);   // a graded turn point
+    // The notch at (50, 0) mm lies on a span: it gets a control point there,
+    // placed in the other sizes between its graded neighbours.
+    CGPCtrlPoint* notchPoint = CtrlAt(piece, 1, CPoint(5000, 0));
+    ASSERT_NE(notchPoint, nullptr);
+    EXPECT_EQ(notchPoint->GetPos(0), CPoint(5000, 300));
     // Rule 4, given as three pairs on one line.
     CGPCtrlPoint* top = CtrlAt(piece, 1, CPoint(0, -15000));
     ASSERT_NE(top, nullptr);
@@ -164,4 +170,62 @@ TEST(AamaReader, FileWithoutBlocksIsNotAama) {
     CAamaReader cut{AamaImportOptions()};
     EXPECT_FALSE(cut.ReadBytes("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nLINE\n8\n1\n", "/nonexistent/x.dxf"));
     EXPECT_EQ(cut.GetError(), "文件数据不全");
+}
+
+namespace {
+
+// One piece with a closed cut line (layer 1) 100 x 60 mm and a closed sew
+// line (layer 14) inset by the given widths (left, bottom, right, top).
+std::string AamaTwoLineFile(int left, int bottom, int right, int top) {
+    auto poly = [](int layer, std::vector<std::pair<int, int>> pts) {
+        std::string s = "0\nPOLYLINE\n8\n" + std::to_string(layer) + "\n66\n1\n70\n1\n";
+        for (auto [x, y] : pts) s += "0\nVERTEX\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        return s + "0\nSEQEND\n";
+    };
+    return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: CUFF\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n" +
+           poly(1, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}) +
+           poly(14, {{left, bottom}, {100 - right, bottom}, {100 - right, 60 - top}, {left, 60 - top}}) +
+           "0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+TEST(AamaSeam, CutLineBecomesSeamWidthsOnTheSewLine) {
+    struct Case {
+        int left, bottom, right, top;
+    };
+    for (const Case& c : {Case{10, 10, 10, 10}, Case{10, 5, 15, 20}}) {
+        AamaImportOptions o;
+        o.seamAllowance = true;
+        CAamaReader reader(o);
+        ASSERT_TRUE(reader.ReadBytes(AamaTwoLineFile(c.left, c.bottom, c.right, c.top), "/nonexistent/cuff.dxf"))
+            << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = style->GetPatternAt(0);
+        // The sew line is the outline, the cut line went into the seam records.
+        EXPECT_EQ(CountSizeElements(piece, 0, kAssistantLine), 0);
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+        auto* curve = static_cast<CGPCurve*>(outline);
+        CPointList seam, net;
+        curve->GetSeamLinePoints(0, seam);
+        curve->GetPoints(0, net);
+        EXPECT_NE(seam, net);
+        const CRect box = GetPointListRect(seam);
+        EXPECT_NEAR(box.left, 0, 50) << c.left;
+        EXPECT_NEAR(box.right, 10000, 50) << c.right;
+        EXPECT_NEAR(box.top, -6000, 50) << c.top;
+        EXPECT_NEAR(box.bottom, 0, 50) << c.bottom;
+    }
+    // Without the option the cut line stays the outline and the sew line an internal line.
+    CAamaReader plain{AamaImportOptions()};
+    ASSERT_TRUE(plain.ReadBytes(AamaTwoLineFile(10, 10, 10, 10), "/nonexistent/cuff.dxf"));
+    std::unique_ptr<CGStyle> style = plain.TakeStyle();
+    EXPECT_EQ(CountSizeElements(style->GetPatternAt(0), 0, kAssistantLine), 1);
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kOutline, outline));
+    CPointList seam, net;
+    outline->GetSeamLinePoints(0, seam);
+    outline->GetPoints(0, net);
+    EXPECT_EQ(GetPointListRect(seam), GetPointListRect(net));
 }
