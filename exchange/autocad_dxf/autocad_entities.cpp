@@ -238,7 +238,7 @@ void CAutoCADReader::ReadLwPolyline(CPointList& out, CPointList& extras) {
     if (closed && out.size() > 1 && out.front() != out.back()) out.push_back(out.front());
 }
 
-void CAutoCADReader::ReadPolyline(CPointList& out, CPointList& extras, std::string& layer) {
+void CAutoCADReader::ReadPolyline(CPointList& out, CPointList& extras, std::string& layer, CPointList* flagged) {
     out.clear();
     extras.clear();
     bool closed = false;
@@ -251,6 +251,7 @@ void CAutoCADReader::ReadPolyline(CPointList& out, CPointList& extras, std::stri
         if (c == 70) {
             const int f = AtoiSafe(v);
             if (f == 1 || f == 129) closed = true;
+            if (f == 8 && flagged && !out.empty()) flagged->push_back(out.back());
         } else if (c == 8) {
             layer = v;
         } else if (c == 42) {

@@ -62,7 +62,10 @@ bool CAutoCADReader::Run() {
         m_reader.Rewind();
     }
     bool ok = false;
-    if (m_options.importKind == 0 || m_options.importKind == 1) {
+    if (m_options.importKind == 0 && DetectLayout() == 2) {
+        ok = ReadLayered() && BuildLayeredPieces();
+        if (!ok && m_strError.empty()) m_strError = "文件中没有可读入的纸样";
+    } else if (m_options.importKind == 0 || m_options.importKind == 1) {
         ok = ReadEntities() && CheckInserts();
         if (ok) ok = m_options.importKind == 0 ? AssemblePieces() : BuildStructureLines();
         if (!ok && m_strError.empty()) m_strError = "文件中没有可读入的纸样";
@@ -75,6 +78,29 @@ bool CAutoCADReader::Run() {
     }
     m_pStyle->SetStyleName(m_strStyleName);
     return true;
+}
+
+// 2 when the file holds only LINE, POLYLINE, CIRCLE and TEXT entities and
+// some LINE or POLYLINE lies on layer 1 (pieces on numbered layers), else 1.
+int CAutoCADReader::DetectLayout() {
+    m_reader.Rewind();
+    bool layerOne = false;
+    int code = 0;
+    std::string value;
+    while (NextPair(code, value)) {
+        const std::string key = ToUpperAscii(value);
+        if (key == "ARC" || key == "ELLIPSE" || key == "MLINE" || key == "LWPOLYLINE" || key == "SPLINE" ||
+            key == "MTEXT" || key == "ATTRIB") {
+            m_reader.Rewind();
+            return 1;
+        }
+        if (key == "LINE" || key == "POLYLINE") {
+            std::string layer;
+            if (ReadUpTo(8, layer)) layerOne = layerOne || AtoiSafe(layer) == 1;
+        }
+    }
+    m_reader.Rewind();
+    return layerOne ? 2 : 1;
 }
 
 bool CAutoCADReader::HasContent(const CDxfBlockRec& rec) {

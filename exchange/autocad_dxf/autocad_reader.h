@@ -44,7 +44,8 @@ public:
     void ReadEllipse(CPointList& out);
     void ReadLineEntity(CPointList& out, std::string& layer);
     void ReadLwPolyline(CPointList& out, CPointList& extras);
-    void ReadPolyline(CPointList& out, CPointList& extras, std::string& layer);
+    // flagged (optional) receives the vertices followed by a group 70 of value 8.
+    void ReadPolyline(CPointList& out, CPointList& extras, std::string& layer, CPointList* flagged = nullptr);
     void ReadSpline(CPointList& out);
     void ReadPoint(CPoint& out, std::string& layer);
     void ReadInsert(CDxfInsertRec& out);
@@ -73,6 +74,13 @@ private:
     void MakeSeveralPieces(CDxfBlockRec& rec, int firstNumber, bool place, CPoint offset);
     void AddBlockElements(CGPattern* pattern, CDxfBlockRec& rec);
     void JoinOpenLines(CDxfBlockRec& rec);
+    // Pieces on numbered layers (autocad_layered.cpp).
+    bool ReadLayered();
+    void StoreLayeredRec(CDxfPieceRec& rec);
+    bool BuildLayeredPieces();
+    CGPattern* BuildLayeredPiece(const CDxfPieceRec& rec, int size, const std::string& name);
+    // The record's elements into the piece for the size (-1 every size); false without an outline.
+    bool AddLayeredElements(CGPattern* pattern, const CDxfPieceRec& rec, int size);
     // Structure lines (autocad_structure.cpp).
     bool BuildStructureLines();
     bool AddBlockAsStructure(const CDxfBlockRec& rec, CPoint offset, int depth, std::vector<std::string>& stack);
@@ -91,6 +99,8 @@ private:
     std::vector<CDxfBlockRec> m_blockRecs;
     CDxfBlockRec m_entitiesRec;
     std::vector<CDxfInsertRec> m_inserts;
+    std::vector<CDxfPieceRec> m_pieceRecs;
+    bool m_bSampleFlag = false;
     std::size_t m_nPlacedPoints = 0;
     std::string m_strError;
 };

@@ -41,6 +41,24 @@ struct CDxfBlockRec {
     void Clear() { *this = CDxfBlockRec(); }
 };
 
+// One piece of a file laid out on numbered layers.
+struct CDxfPieceRec {
+    CPointGroup m_outlineParts;   // layer 1 POLYLINEs; after reading, the first is the outline
+    CPointGroup m_sewLines;       // layer 14
+    CPointGroup m_innerLines;     // layers 8 and 11
+    CPointGroup m_innerCircles;   // CIRCLE on layer 8
+    CPointList m_grainPoints;     // ends of layer 7 LINEs
+    CPointList m_notchPoints;     // POINT on layer 4
+    CPointList m_curvePoints;     // POINT on layer 3, flagged POLYLINE vertices
+    CPointList m_markPoints;      // positions of texts holding "#"
+    std::vector<CDxfTextRec> m_texts;
+    std::string m_strPieceName;
+    std::string m_strSizeName;
+    std::string m_strBlockName;
+
+    void Clear() { *this = CDxfPieceRec(); }
+};
+
 // Constants of the AutoCAD import, in one place.
 namespace autocad_import {
 // Line ends closer than this (internal units) join.

@@ -164,3 +164,47 @@ TEST(AcadReader, MissingFileIsAnErrorAndLeavesTheStyle) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(style.GetStyleName(), "kept");
 }
+
+TEST(AcadReader, LayeredPiecesInTwoSizesBecomeOneGradedPiece) {
+    // Pieces one after another (no blocks), each starting with its layer-1 POLYLINE.
+    auto piece = [](const char* size, int w) {
+        std::string s = AcadGroups({{0, "POLYLINE"}, {8, "1"}, {66, "1"}, {70, "1"}});
+        for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {w, 100}, {0, 100}})
+            s += AcadGroups({{0, "VERTEX"}, {8, "1"}, {10, std::to_string(x)}, {20, std::to_string(y)}});
+        s += AcadGroups({{0, "SEQEND"}, {0, "LINE"}, {8, "7"}, {10, "20"}, {20, "10"}, {11, "20"}, {21, "90"},
+                         {0, "LINE"}, {8, "8"}, {10, "10"}, {20, "50"}, {11, "40"}, {21, "50"}, {0, "POINT"},
+                         {8, "4"}, {10, "30"}, {20, "0"}, {0, "TEXT"}, {8, "1"}, {10, "5"}, {20, "5"},
+                         {1, "PIECE NAME: COLLAR"}, {0, "TEXT"}, {8, "1"}, {10, "5"}, {20, "5"},
+                         {1, std::string("SIZE: ") + size}});
+        return s;
+    };
+    const std::string file = AcadGroups({{0, "SECTION"}, {2, "ENTITIES"}}) + piece("S", 100) + piece("M", 120) +
+                             AcadGroups({{0, "TEXT"}, {8, "1"}, {10, "0"}, {20, "0"}, {1, "SAMPLE SIZE: M"},
+                                         {0, "ENDSEC"}, {0, "EOF"}});
+    CAutoCADReader reader(MillimetrePieces());
+    ASSERT_TRUE(reader.ReadBytes(file)) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetSizeCount(), 2);
+    EXPECT_EQ(style->GetBaseSize(), 1);
+    ASSERT_EQ(style->GetPatternCount(), 1);
+    CGPattern* collar = style->GetPatternAt(0);
+    EXPECT_EQ(collar->GetName(), "COLLAR");
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(CountSizeElements(collar, s, kOutline), 1);
+        EXPECT_EQ(CountSizeElements(collar, s, kNotch), 1);
+        EXPECT_EQ(CountSizeElements(collar, s, kGrainLine), 1);
+        EXPECT_EQ(CountSizeElements(collar, s, kAssistantLine), 1);
+    }
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(collar->FindSizeElementByType(1, kOutline, outline));
+    CCtrlPointPtrs ctrl;
+    static_cast<CGPCurve*>(outline)->GetCtrlPoints(ctrl);
+    ASSERT_EQ(ctrl.size(), 5u);   // four corners and the notch's point
+    bool found = false;
+    for (CGPCtrlPoint* c : ctrl)
+        if (c->GetPos(1) == CPoint(12000, 0)) {
+            EXPECT_EQ(c->GetPos(0), CPoint(10000, 0));
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
