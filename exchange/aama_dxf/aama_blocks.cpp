@@ -91,20 +91,12 @@ CPointList AamaLargestClosed(std::vector<CPointList>& group) {
         group.erase(group.begin() + best);
         return l;
     }
-    CRect r;
-    bool any = false;
-    for (const CPointList& l : group)
-        for (CPoint p : l) {
-            if (!any) r = CRect(p.x, p.y, p.x, p.y);
-            r.left = std::min(r.left, p.x);
-            r.right = std::max(r.right, p.x);
-            r.top = std::min(r.top, p.y);
-            r.bottom = std::max(r.bottom, p.y);
-            any = true;
-        }
-    if (!any) return {};
-    return {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.right, r.bottom), CPoint(r.left, r.bottom),
-            CPoint(r.left, r.top)};
+    const CRect r = PointGroupRect(group);
+    if (group.empty() || std::all_of(group.begin(), group.end(), [](const CPointList& l) { return l.empty(); }))
+        return {};
+    CPointList corners = RectCorners(r);
+    corners.push_back(corners.front());
+    return corners;
 }
 
 // The numbered text at p: an untaken one at once, else the last one there.
@@ -512,34 +504,8 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
         m_lstNotches = kept;
     }
     if (curve) {
-        CCtrlPointPtrs ctrl;
-        curve->GetCtrlPoints(ctrl);
         for (const CAamaNotchRec& n : m_lstNotches) {
-            CGPCtrlPoint* at = nullptr;
-            double best = m_dSnap;
-            for (CGPCtrlPoint* c : ctrl) {
-                const double d = std::hypot(double(c->GetPos(m_nCurSize).x) - n.position.x,
-                                            double(c->GetPos(m_nCurSize).y) - n.position.y);
-                if (d <= best) {
-                    best = d;
-                    at = c;
-                }
-            }
-            if (!at) {
-                // A notch on a span: a new control point at its foot on the outline.
-                CPoint foot;
-                double dist = 0;
-                CGPCtrlPoint* before = nullptr;
-                CGPCtrlPoint* after = nullptr;
-                if (curve->FindPointSpanCtrl(m_nCurSize, m_dSnap, n.position, foot, dist, before, at, after) && !at &&
-                    before) {
-                    auto point = std::make_unique<CGPCtrlPoint>(curve);
-                    point->m_nKind = CPK_CORNER;
-                    point->m_pPoint = AddPiecePoint(m_pPattern, foot);
-                    at = point.get();
-                    curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(point), true);
-                }
-            }
+            CGPCtrlPoint* at = CtrlPointForMark(m_pPattern, curve, m_nCurSize, n.position, m_dSnap);
             if (at)
                 AddPieceNotch(m_pPattern, curve, at->m_pPoint, n.shape, ImportUnits(kImportNotchDepth, m_nUnitsPerMM),
                               ImportUnits(kImportNotchWidth, m_nUnitsPerMM), n.angle, m_nCurSize);

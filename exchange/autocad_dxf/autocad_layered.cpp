@@ -18,22 +18,6 @@ namespace {
 
 bool LayeredHas(const CPointList& l, CPoint p) { return std::find(l.begin(), l.end(), p) != l.end(); }
 
-CRect LayeredRect(std::initializer_list<const CPointGroup*> groups) {
-    CRect r;
-    bool any = false;
-    for (const CPointGroup* g : groups)
-        for (const CPointList& l : *g)
-            for (CPoint p : l) {
-                if (!any) r = CRect(p.x, p.y, p.x, p.y);
-                r.left = std::min(r.left, p.x);
-                r.right = std::max(r.right, p.x);
-                r.top = std::min(r.top, p.y);
-                r.bottom = std::max(r.bottom, p.y);
-                any = true;
-            }
-    return r;
-}
-
 // Kinds of a layered line: curve points kind 2; with curve points on a line
 // of more than 5 points, or none on a line of at most 5, turn points are corners.
 CImportVertexList LayeredVertices(const CPointList& points, const CDxfPieceRec& rec, bool outline) {
@@ -71,10 +55,8 @@ void CAutoCADReader::StoreLayeredRec(CDxfPieceRec& rec) {
                 outline = work.m_closedLines.front();
                 rec.m_innerLines.insert(rec.m_innerLines.end(), work.m_openLines.begin(), work.m_openLines.end());
             } else {
-                const CRect r = LayeredRect({&rec.m_outlineParts});
-                if (!r.IsRectEmpty())
-                    outline = {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.right, r.bottom),
-                               CPoint(r.left, r.bottom)};
+                const CRect r = PointGroupRect(rec.m_outlineParts);
+                if (!r.IsRectEmpty()) outline = RectCorners(r);
             }
         }
         rec.m_outlineParts = {outline};
@@ -210,9 +192,12 @@ CGPattern* CAutoCADReader::BuildLayeredPiece(const CDxfPieceRec& rec, int size, 
 bool CAutoCADReader::AddLayeredElements(CGPattern* pattern, const CDxfPieceRec& rec, int size) {
     CPointList outline = rec.m_outlineParts.empty() ? CPointList() : rec.m_outlineParts.front();
     if (rec.m_outlineParts.empty()) {
-        const CRect r = LayeredRect({&rec.m_sewLines, &rec.m_innerLines, &rec.m_innerCircles});
+        CPointGroup all = rec.m_sewLines;
+        all.insert(all.end(), rec.m_innerLines.begin(), rec.m_innerLines.end());
+        all.insert(all.end(), rec.m_innerCircles.begin(), rec.m_innerCircles.end());
+        const CRect r = PointGroupRect(all);
         if (!r.IsRectEmpty() && r.Width() >= 10 * m_nUnitsPerMM && r.Height() >= 10 * m_nUnitsPerMM)
-            outline = {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.right, r.bottom), CPoint(r.left, r.bottom)};
+            outline = RectCorners(r);
     }
     RemoveDuplicatePointsClosed(outline);
     if (outline.size() < 3) return false;
@@ -221,17 +206,7 @@ bool CAutoCADReader::AddLayeredElements(CGPattern* pattern, const CDxfPieceRec& 
     if (!curve) return false;
     const int at = size < 0 ? m_pStyle->GetBaseSize() : size;
     for (CPoint n : rec.m_notchPoints) {
-        CPoint foot;
-        double dist = 0;
-        CGPCtrlPoint *before = nullptr, *on = nullptr, *after = nullptr;
-        if (!curve->FindPointSpanCtrl(at, 0.1 * m_nUnitsPerMM, n, foot, dist, before, on, after)) continue;
-        if (!on && before) {
-            auto point = std::make_unique<CGPCtrlPoint>(curve);
-            point->m_nKind = CPK_CORNER;
-            point->m_pPoint = AddPiecePoint(pattern, foot);
-            on = point.get();
-            curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(point), true);
-        }
+        CGPCtrlPoint* on = CtrlPointForMark(pattern, curve, at, n, 0.1 * m_nUnitsPerMM);
         if (on)
             AddPieceNotch(pattern, curve, on->m_pPoint, 1, ImportUnits(kImportNotchDepth, m_nUnitsPerMM),
                           ImportUnits(kImportNotchWidth, m_nUnitsPerMM), 0.0, size);

@@ -178,6 +178,55 @@ CGPPrimitive* AddPieceNotch(CGPattern* pattern, CGPPrimitive* outline, CGDPoint*
     return raw;
 }
 
+CRect PointGroupRect(const std::vector<CPointList>& group) {
+    CRect r;
+    bool any = false;
+    for (const CPointList& l : group)
+        for (CPoint p : l) {
+            if (!any) r = CRect(p.x, p.y, p.x, p.y);
+            r.left = std::min(r.left, p.x);
+            r.right = std::max(r.right, p.x);
+            r.top = std::min(r.top, p.y);
+            r.bottom = std::max(r.bottom, p.y);
+            any = true;
+        }
+    return r;
+}
+
+CPointList RectCorners(const CRect& r) {
+    return {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.right, r.bottom), CPoint(r.left, r.bottom)};
+}
+
+CGPCtrlPoint* CtrlPointForMark(CGPattern* pattern, CGPPrimitive* element, int size, CPoint p, double tol) {
+    auto* curve = dynamic_cast<CGPCurve*>(element);
+    if (!curve) return nullptr;
+    CCtrlPointPtrs ctrl;
+    curve->GetCtrlPoints(ctrl);
+    CGPCtrlPoint* at = nullptr;
+    double best = tol;
+    for (CGPCtrlPoint* c : ctrl) {
+        const CPoint q = c->GetPos(size);
+        const double d = std::hypot(double(q.x) - p.x, double(q.y) - p.y);
+        if (d <= best) {
+            best = d;
+            at = c;
+        }
+    }
+    if (at) return at;
+    CPoint foot;
+    double dist = 0;
+    CGPCtrlPoint* before = nullptr;
+    CGPCtrlPoint* after = nullptr;
+    if (!curve->FindPointSpanCtrl(size, tol, p, foot, dist, before, at, after)) return nullptr;
+    if (at || !before) return at;
+    auto point = std::make_unique<CGPCtrlPoint>(curve);
+    point->m_nKind = CPK_CORNER;
+    point->m_pPoint = AddPiecePoint(pattern, foot);
+    at = point.get();
+    curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(point), true);
+    return at;
+}
+
 namespace {
 
 std::vector<CGPPrimitive*> ElementsOfType(const CGPattern* pattern, int size, int type) {

@@ -94,6 +94,16 @@ CGPPrimitive* AddPieceText(CGPattern* pattern, CPoint at, const std::string& tex
 CGPPrimitive* AddPieceNotch(CGPattern* pattern, CGPPrimitive* outline, CGDPoint* point, int shape, int depth,
                             int width, double angle, int size);
 
+// The bounding rectangle of every point of the lists (right and bottom on the
+// largest coordinates); empty when there is no point.
+CRect PointGroupRect(const std::vector<CPointList>& group);
+// The four corners (left, top), (right, top), (right, bottom), (left, bottom).
+CPointList RectCorners(const CRect& r);
+// The control point of the curve at p for a mark (notch): the nearest one
+// within tol in the size, or else a new corner point inserted at p's foot on
+// the curve when p lies within tol of it; null when p is farther.
+CGPCtrlPoint* CtrlPointForMark(CGPattern* pattern, CGPPrimitive* curve, int size, CPoint p, double tol);
+
 // Makes one graded piece out of a piece that holds its own elements in each
 // size (one block per size): the base size's elements take, in every other
 // size, the positions of that size's matching elements (outlines and
