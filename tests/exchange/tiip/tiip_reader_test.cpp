@@ -2,6 +2,7 @@
 
 #include "../exchange_test_support.h"
 #include "exchange/tiip/tiip_reader.h"
+#include "geometry/bounds.h"
 #include "model/curves/curve_kinds.h"
 
 TEST(TiipReader, CommentSplitsIntoThreeNumbersAndAFourthFlag) {
@@ -67,4 +68,30 @@ TEST(TiipReader, NotTiipAndCutOffFilesFail) {
         EXPECT_EQ(reader.GetError(), c.message);
         EXPECT_EQ(reader.TakeStyle(), nullptr);
     }
+}
+
+TEST(TiipReader, BlockWithoutPieceOrSizeTextShiftsNoNames) {
+    auto block = [](const char* texts, int w) {
+        std::string s = std::string("0\nBLOCK\n2\nB\n") + texts + "0\nPOLYLINE\n999\n1,0,0\n8\n1\n";
+        for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {w, 50}, {0, 50}})
+            s += "0\nVERTEX\n999\n0,1,0,G\n8\n1\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        return s + "0\nSEQEND\n0\nENDBLK\n";
+    };
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n" +
+                             block("0\nTEXT\n10\n0\n20\n0\n1\nPIECE: SLEEVE\n0\nTEXT\n10\n0\n20\n0\n1\nSIZE: S\n", 100) +
+                             block("", 70) +
+                             block("0\nTEXT\n10\n0\n20\n0\n1\nPIECE: SLEEVE\n0\nTEXT\n10\n0\n20\n0\n1\nSIZE: M\n", 110) +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n10\n0\n20\n0\n1\nSIZE: M\n0\nENDSEC\n0\nEOF\n";
+    CTiipReader reader{TiipImportOptions()};
+    ASSERT_TRUE(reader.ReadBytes(file)) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    CGPattern* sleeve = FindPiece(*style, "SLEEVE");
+    ASSERT_NE(sleeve, nullptr);
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(sleeve->FindSizeElementByType(1, kOutline, outline));
+    CPointList base, small;
+    outline->GetPoints(1, base);
+    outline->GetPoints(0, small);
+    EXPECT_NEAR(GetPointListRect(base).Width(), 11000, 1);
+    EXPECT_NEAR(GetPointListRect(small).Width(), 10000, 1);
 }
