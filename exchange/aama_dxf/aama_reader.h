@@ -31,8 +31,8 @@ struct AamaImportOptions {
 // True when the first bytes look like a DXF file (a group 0 SECTION).
 bool ProbeAamaDxf(const std::string& head);
 // The whole import into out (a freshly built style); on failure out is left
-// as it was and error says why. Messages about single pieces that were
-// dropped go to warnings.
+// as it was and error says why. On success error holds the messages about
+// pieces that were dropped for want of an outline (empty when none).
 bool ReadAamaDxf(const std::string& path, const AamaImportOptions& options, CGStyle& out, std::string& error);
 
 // Records collected while one block is parsed.

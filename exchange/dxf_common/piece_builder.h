@@ -53,7 +53,8 @@ int FindImportSize(const std::vector<std::string>& sizes, const std::string& nam
 CGPattern* FindPieceForBlock(CGStyle& style, const std::string& name, int size, bool sameSizeAsPrevious);
 
 // Runs a reader on the file and copies its style into out (a freshly built
-// style); on failure out stays as it was and error says why.
+// style); on failure out stays as it was and error says why, on success error
+// holds the reader's warnings (empty when it has none).
 template <class Reader, class Options>
 bool ImportInto(const std::string& path, const Options& options, CGStyle& out, std::string& error) {
     Reader reader(options);
@@ -63,6 +64,10 @@ bool ImportInto(const std::string& path, const Options& options, CGStyle& out, s
     }
     const std::unique_ptr<CGStyle> style = reader.TakeStyle();
     out.CopyFrom(*style);
+    if constexpr (requires { reader.GetWarnings(); })
+        error = reader.GetWarnings();
+    else
+        error.clear();
     return true;
 }
 

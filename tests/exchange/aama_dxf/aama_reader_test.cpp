@@ -229,3 +229,22 @@ TEST(AamaSeam, CutLineBecomesSeamWidthsOnTheSewLine) {
     outline->GetPoints(0, net);
     EXPECT_EQ(GetPointListRect(seam), GetPointListRect(net));
 }
+
+TEST(AamaReader, PieceWithoutOutlineIsDroppedWithAWarning) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qmkvt_aama_warning_test";
+    std::filesystem::create_directories(dir);
+    const std::string file =
+        "0\nSECTION\n2\nBLOCKS\n"
+        "0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: GOOD\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n"
+        "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n60\n20\n0\n0\nVERTEX\n10\n60\n20\n60\n0\nSEQEND\n0\nENDBLK\n"
+        "0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: BAD\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n"
+        "0\nLINE\n8\n8\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+    std::ofstream((dir / "two.dxf").string()) << file;
+    CGStyle style;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf((dir / "two.dxf").string(), AamaImportOptions(), style, error));
+    EXPECT_EQ(style.GetPatternCount(), 1);
+    EXPECT_NE(FindPiece(style, "GOOD"), nullptr);
+    EXPECT_EQ(error, "BAD纸样数据错误! 纸样被删除!\n");
+    std::filesystem::remove_all(dir);
+}
