@@ -1,0 +1,143 @@
+// The AAMA/ASTM DXF importer: one BLOCK per piece (in one size or in each
+// size), the piece's layers giving its cut line, sew line, internal lines,
+// turn and curve points, grain line, mirror line, notches, drill holes and
+// texts; with a grade-rule file beside it the pieces of the sample size are
+// graded by the rules, without one the per-size blocks become graded pieces.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "exchange/aama_dxf/grade_rule_reader.h"
+#include "exchange/dxf_common/dxf_line_reader.h"
+#include "exchange/dxf_common/piece_builder.h"
+
+class CGStyle;
+class CGPattern;
+class CGPCtrlPoint;
+class CGPPrimitive;
+class CGDCtrlPoint;
+
+struct AamaImportOptions {
+    bool readTexts = true;
+    std::string scale = "1.0";   // "1.0", "0.1", "10.0", "25.4", "2.54", "1/25.4"
+    bool seamAllowance = false;
+    bool baseSizeOnly = false;
+    int grainDirection = 2;
+};
+
+// True when the first bytes look like a DXF file (a group 0 SECTION).
+bool ProbeAamaDxf(const std::string& head);
+// The whole import into out (a freshly built style); on failure out is left
+// as it was and error says why. On success error holds the messages about
+// pieces that were dropped for want of an outline (empty when none).
+bool ReadAamaDxf(const std::string& path, const AamaImportOptions& options, CGStyle& out, std::string& error);
+
+// Records collected while one block is parsed.
+struct CAamaMarkRec {
+    CPoint point;
+    int value = 0;   // drill radius, or the number of a numbered text
+    int kind = 0;    // drill kind, or 1 once a control point took the number
+};
+struct CAamaNotchRec {
+    int shape = 1;
+    CPoint position;
+    double angle = 0;
+    int angleGiven = 0;
+};
+struct CAamaTextRec {
+    CPoint position;
+    std::string text;
+    int height = 0;       // internal units
+    int angleTenths = 0;
+};
+
+class CAamaReader {
+public:
+    explicit CAamaReader(const AamaImportOptions& options);
+    ~CAamaReader();
+
+    bool Read(const std::string& path);
+    // The file's bytes as they are; path names the file for the rule-file search.
+    bool ReadBytes(std::string bytes, const std::string& path);
+    std::unique_ptr<CGStyle> TakeStyle();
+    const std::string& GetError() const { return m_strMessage; }
+    const std::string& GetWarnings() const { return m_strWarnings; }
+
+private:
+    struct BlockInfo {
+        std::string pieceName;
+        std::string size;
+        int cutCount = 0;
+        int sewCount = 0;
+    };
+    struct BlockWork;
+
+    // The next line, trimmed; empty at the end of the file.
+    std::string ReadLine();
+    CPoint ToModelPoint(double x, double y) const;
+    bool Run();
+    bool ParseFile();
+    bool ScanBlocks(int& blocks);
+    void ReadBlockText(BlockInfo& block);
+    void ReadHeaderTexts();
+    void ParseHeaderText(const std::string& text);
+    // False with the message set when the rule file found is damaged.
+    bool LoadRules();
+    void CreateSizes();
+    void BuildPieces();
+    CGPattern* NewPiece(const std::string& name);
+    void ParseBlock(CGPattern* pattern);
+    bool ReadXY(int xCode, double& x, double& y);
+    void ReadPolylineVertices(CPointList& points, CPointList& curvePoints);
+    void ReadPoint(BlockWork& work);
+    void ReadCircle();
+    void ReadText(std::vector<CAamaMarkRec>& numbered);
+    void ParsePieceAttribute(const std::string& text);
+    void AssembleBlock(BlockWork& work);
+    CGPPrimitive* BuildOutline(const CPointList& points, const CPointList& curves, const CPointList& turns,
+                               std::vector<CAamaMarkRec>& numbered);
+    CGPPrimitive* BuildInternalLine(CPointList points, const CPointList& curves, const CPointList& turns,
+                                    std::vector<CAamaMarkRec>& numbered, bool temporary);
+    // Grading.
+    void GradeByRules(CGPattern* pattern, int block);
+    CPoint RuleOffset(int rule, int size, int block) const;
+    void FinishPieces();
+    void RecogniseSeam(CGPattern* pattern);
+
+    AamaImportOptions m_options;
+    CDxfLineReader m_reader;
+    std::unique_ptr<CGStyle> m_pStyle;
+    CGPattern* m_pPattern = nullptr;
+    std::string m_strMessage;
+    std::string m_strWarnings;
+    std::string m_strPath;
+    std::string m_strAuthor = " ";
+    std::string m_strRuleTable;
+    std::vector<BlockInfo> m_blocks;
+    std::vector<std::string> m_astrSizes;
+    std::string m_strSampleSize = " ";
+    bool m_bNeedGrainLine = false;
+    bool m_bGraded = false;
+    bool m_bUnitsGiven = false;
+    int m_nCurSize = 0;
+    int m_nBaseSize = 0;
+    int m_nBlock = -1;
+    int m_nQuantityIndex = 0;
+    int m_nMaterialIndex = 0;
+    int m_nUnitsPerMM = 100;
+    double m_dScale = 100;
+    double m_dSnap = 300;
+    CGradeRuleTable m_rules;
+    std::vector<double> m_adRuleSin, m_adRuleCos;
+    std::vector<CAamaMarkRec> m_lstDrills;
+    std::vector<CAamaNotchRec> m_lstNotches;
+    std::vector<CAamaTextRec> m_lstTexts;
+    // Rule numbers of the import, kept beside the elements until the pieces are finished.
+    std::unordered_map<const CGPCtrlPoint*, int> m_ctrlRules;
+    std::unordered_map<const CGDCtrlPoint*, int> m_lineRules;
+    std::unordered_map<const CGPPrimitive*, int> m_drillRules;
+    std::unordered_map<const CGPattern*, int> m_pieceBlock;
+};

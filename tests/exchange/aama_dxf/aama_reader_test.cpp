@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "../exchange_test_support.h"
+#include "exchange/aama_dxf/aama_reader.h"
+#include "geometry/bounds.h"
+#include "model/curves/curve_kinds.h"
+#include "model/marks/assistant_line.h"
+#include "model/marks/drill_hole.h"
+#include "model/structure/design_ctrl_point.h"
+#include "model/structure/design_curve.h"
+
+namespace {
+
+CGPCtrlPoint* CtrlAt(CGPattern* piece, int size, CPoint at) {
+    CGPPrimitive* outline = nullptr;
+    if (!piece->FindSizeElementByType(size, kOutline, outline)) return nullptr;
+    CCtrlPointPtrs ctrl;
+    static_cast<CGPCurve*>(outline)->GetCtrlPoints(ctrl);
+    for (CGPCtrlPoint* c : ctrl)
+        if (c->GetPos(size) == at) return c;
+    return nullptr;
+}
+
+std::string ReadFixtureBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(AamaReader, GradedPieceWithRulesMarksAndTexts) {
+    CGStyle style;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf(ExchangeFixture("aama_dxf/data/coat.dxf"), AamaImportOptions(), style, error)) << error;
+    EXPECT_EQ(style.GetStyleName(), "COAT");
+    ASSERT_EQ(style.GetSizeCount(), 3);
+    EXPECT_EQ(style.GetSize(0)->GetName(), "S");
+    EXPECT_EQ(style.GetSize(2)->GetName(), "L");
+    EXPECT_EQ(style.GetBaseSize(), 1);
+    ASSERT_EQ(style.GetPatternCount(), 1);
+    CGPattern* piece = style.GetPatternAt(0);
+    EXPECT_EQ(piece->GetName(), "FRONT");
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(CountSizeElements(piece, s, kOutline), 1) << s;
+        EXPECT_EQ(CountSizeElements(piece, s, kGrainLine), 1) << s;
+        EXPECT_EQ(CountSizeElements(piece, s, kDrill), 1) << s;
+        EXPECT_EQ(CountSizeElements(piece, s, kNotch), 2) << s;
+        EXPECT_EQ(CountSizeElements(piece, s, kAssistantLine), 1) << s;
+        EXPECT_EQ(CountSizeElements(piece, s, kText), 2) << s;
+    }
+    // Rule 1 at (0, 0): S by (-2, -3) mm, L by (2, 3) mm, y turned over.
+    CGPCtrlPoint* corner = CtrlAt(piece, 1, CPoint(0, 0));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetPos(0), CPoint(-200, 300));
+    EXPECT_EQ(corner->GetPos(2), CPoint(200, -300));
+    EXPECT_EQ(corner->m_nKind, CPK_SEGMENT_END);   // a graded turn point
+    // The notch at (50, 0) mm lies on a span: it gets a control point there,
+    // placed in the other sizes between its graded neighbours.
+    CGPCtrlPoint* notchPoint = CtrlAt(piece, 1, CPoint(5000, 0));
+    ASSERT_NE(notchPoint, nullptr);
+    EXPECT_EQ(notchPoint->GetPos(0), CPoint(5000, 300));
+    // Rule 4, given as three pairs on one line.
+    CGPCtrlPoint* top = CtrlAt(piece, 1, CPoint(0, -15000));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetPos(0), CPoint(-200, -15300));
+    // The drill hole follows rule 6; its radius is half the diameter given.
+    for (const CGPPrimitive* e : piece->GetSizeElements(1))
+        if (e->GetType() == kDrill) {
+            auto* anchor = dynamic_cast<CGDPoint*>(e->GetAnchor());
+            ASSERT_NE(anchor, nullptr);
+            EXPECT_EQ(anchor->GetPosition(1), CPoint(3000, -10000));
+            EXPECT_EQ(anchor->GetPosition(0), CPoint(3000, -9900));
+        }
+    // The two-point internal line numbered at its start moves as a whole by rule 5.
+    for (const CGPPrimitive* e : piece->GetSizeElements(1))
+        if (auto* line = dynamic_cast<const CGPAssistantLine*>(e)) {
+            auto* curve = dynamic_cast<CGDCurve*>(line->GetDesignCurve());
+            ASSERT_NE(curve, nullptr);
+            CtrlPointList ctrl;
+            curve->GetCtrlPoints(ctrl);
+            ASSERT_EQ(ctrl.size(), 2u);
+            EXPECT_EQ(ctrl[0]->designPoint->GetPosition(0).x, ctrl[0]->designPoint->GetPosition(1).x - 100);
+            EXPECT_EQ(ctrl[1]->designPoint->GetPosition(0).x, ctrl[1]->designPoint->GetPosition(1).x - 100);
+        }
+    ASSERT_EQ(piece->GetMaterials().size(), 2u);
+    EXPECT_EQ(piece->GetMaterials()[0].name, " SHELL");
+    EXPECT_EQ(piece->GetMaterials()[1].name, " LINING");
+    EXPECT_EQ(piece->GetMaterials()[0].pieceCounts, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(piece->GetMaterials()[1].pieceCounts, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(piece->GetDescription(), " cut on fold");
+}
+
+TEST(AamaReader, BaseSizeOnlyShowsTheBaseElementsInEverySize) {
+    AamaImportOptions o;
+    o.baseSizeOnly = true;
+    CGStyle style;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf(ExchangeFixture("aama_dxf/data/coat.dxf"), o, style, error)) << error;
+    CGPCtrlPoint* corner = CtrlAt(style.GetPatternAt(0), 1, CPoint(0, 0));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetPos(0), CPoint(0, 0));
+    EXPECT_EQ(corner->GetPos(2), CPoint(0, 0));
+}
+
+TEST(AamaReader, WithoutRuleFileBlocksOfEachSizeMergeIntoGradedPieces) {
+    // Two blocks of one piece in S and M, no rule file beside the bytes' path.
+    auto block = [](const char* size, int w) {
+        std::string s = "0\nBLOCK\n2\nP\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: BODICE\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: ";
+        s += size;
+        s += "\n0\nPOLYLINE\n8\n1\n66\n1\n70\n1\n";
+        for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {w, 100}, {0, 100}})
+            s += "0\nVERTEX\n8\n1\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        return s + "0\nSEQEND\n0\nENDBLK\n";
+    };
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n" + block("S", 100) + block("M", 110) +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: M\n0\nENDSEC\n0\nEOF\n";
+    CAamaReader reader{AamaImportOptions()};
+    ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/bodice.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetSizeCount(), 2);
+    EXPECT_EQ(style->GetBaseSize(), 1);
+    ASSERT_EQ(style->GetPatternCount(), 1);
+    CGPCtrlPoint* corner = CtrlAt(style->GetPatternAt(0), 1, CPoint(11000, 0));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetPos(0), CPoint(10000, 0));
+    std::vector<CGPPrimitive*> small = style->GetPatternAt(0)->GetSizeElements(0);
+    std::vector<CGPPrimitive*> base = style->GetPatternAt(0)->GetSizeElements(1);
+    std::sort(small.begin(), small.end());
+    std::sort(base.begin(), base.end());
+    EXPECT_EQ(small, base);
+}
+
+TEST(AamaReader, BlockWithoutNamesDoesNotShiftTheNamesAfterIt) {
+    const std::string file =
+        "0\nSECTION\n2\nBLOCKS\n"
+        "0\nBLOCK\n0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n50\n20\n0\n0\nVERTEX\n10\n50\n20\n50\n0\nSEQEND\n0\nENDBLK\n"
+        "0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: SLEEVE\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n"
+        "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n60\n20\n0\n0\nVERTEX\n10\n60\n20\n60\n0\nSEQEND\n0\nENDBLK\n"
+        "0\nENDSEC\n0\nEOF\n";
+    CAamaReader reader{AamaImportOptions()};
+    ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/x.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetPatternCount(), 1);
+    CGPattern* sleeve = FindPiece(*style, "SLEEVE");
+    ASSERT_NE(sleeve, nullptr);
+    // Its own block (60 mm), not the nameless one before it (50 mm).
+    EXPECT_GE(sleeve->GetSizeBoundRect(0).Width(), 6000);
+}
+
+TEST(AamaReader, DamagedRuleFileFailsTheImport) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qmkvt_aama_rule_test";
+    std::filesystem::create_directories(dir);
+    const std::string dxf = ReadFixtureBytes(ExchangeFixture("aama_dxf/data/coat.dxf"));
+    std::ofstream((dir / "coat.rul").string()) << "SIZE LIST: S M L\nSAMPLE SIZE: M\nRULE: DELTA 200000\n1, 1\n";
+    CAamaReader reader{AamaImportOptions()};
+    EXPECT_FALSE(reader.ReadBytes(dxf, (dir / "coat.dxf").string()));
+    EXPECT_NE(reader.GetError().find("200000"), std::string::npos);
+    EXPECT_EQ(reader.TakeStyle(), nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AamaReader, FileWithoutBlocksIsNotAama) {
+    CAamaReader reader{AamaImportOptions()};
+    EXPECT_FALSE(reader.ReadBytes("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n", "/nonexistent/x.dxf"));
+    EXPECT_EQ(reader.GetError(), "非AAMA/ASTM格式文件");
+    CAamaReader cut{AamaImportOptions()};
+    EXPECT_FALSE(cut.ReadBytes("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nLINE\n8\n1\n", "/nonexistent/x.dxf"));
+    EXPECT_EQ(cut.GetError(), "文件数据不全");
+}
+
+namespace {
+
+// One piece with a closed cut line (layer 1) 100 x 60 mm and a closed sew
+// line (layer 14) inset by the given widths (left, bottom, right, top).
+std::string AamaTwoLineFile(int left, int bottom, int right, int top) {
+    auto poly = [](int layer, std::vector<std::pair<int, int>> pts) {
+        std::string s = "0\nPOLYLINE\n8\n" + std::to_string(layer) + "\n66\n1\n70\n1\n";
+        for (auto [x, y] : pts) s += "0\nVERTEX\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        return s + "0\nSEQEND\n";
+    };
+    return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: CUFF\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n" +
+           poly(1, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}) +
+           poly(14, {{left, bottom}, {100 - right, bottom}, {100 - right, 60 - top}, {left, 60 - top}}) +
+           "0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+TEST(AamaSeam, CutLineBecomesSeamWidthsOnTheSewLine) {
+    struct Case {
+        int left, bottom, right, top;
+    };
+    for (const Case& c : {Case{10, 10, 10, 10}, Case{10, 5, 15, 20}}) {
+        AamaImportOptions o;
+        o.seamAllowance = true;
+        CAamaReader reader(o);
+        ASSERT_TRUE(reader.ReadBytes(AamaTwoLineFile(c.left, c.bottom, c.right, c.top), "/nonexistent/cuff.dxf"))
+            << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = style->GetPatternAt(0);
+        // The sew line is the outline, the cut line went into the seam records.
+        EXPECT_EQ(CountSizeElements(piece, 0, kAssistantLine), 0);
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+        auto* curve = static_cast<CGPCurve*>(outline);
+        CPointList seam, net;
+        curve->GetSeamLinePoints(0, seam);
+        curve->GetPoints(0, net);
+        EXPECT_NE(seam, net);
+        const CRect box = GetPointListRect(seam);
+        EXPECT_NEAR(box.left, 0, 50) << c.left;
+        EXPECT_NEAR(box.right, 10000, 50) << c.right;
+        EXPECT_NEAR(box.top, -6000, 50) << c.top;
+        EXPECT_NEAR(box.bottom, 0, 50) << c.bottom;
+    }
+    // Without the option the cut line stays the outline and the sew line an internal line.
+    CAamaReader plain{AamaImportOptions()};
+    ASSERT_TRUE(plain.ReadBytes(AamaTwoLineFile(10, 10, 10, 10), "/nonexistent/cuff.dxf"));
+    std::unique_ptr<CGStyle> style = plain.TakeStyle();
+    EXPECT_EQ(CountSizeElements(style->GetPatternAt(0), 0, kAssistantLine), 1);
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kOutline, outline));
+    CPointList seam, net;
+    outline->GetSeamLinePoints(0, seam);
+    outline->GetPoints(0, net);
+    EXPECT_EQ(GetPointListRect(seam), GetPointListRect(net));
+}
+
+TEST(AamaReader, PieceWithoutOutlineIsDroppedWithAWarning) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qmkvt_aama_warning_test";
+    std::filesystem::create_directories(dir);
+    const std::string file =
+        "0\nSECTION\n2\nBLOCKS\n"
+        "0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: GOOD\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n"
+        "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n60\n20\n0\n0\nVERTEX\n10\n60\n20\n60\n0\nSEQEND\n0\nENDBLK\n"
+        "0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: BAD\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n"
+        "0\nLINE\n8\n8\n10\n0\n20\n0\n11\n10\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+    std::ofstream((dir / "two.dxf").string()) << file;
+    CGStyle style;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf((dir / "two.dxf").string(), AamaImportOptions(), style, error));
+    EXPECT_EQ(style.GetPatternCount(), 1);
+    EXPECT_NE(FindPiece(style, "GOOD"), nullptr);
+    EXPECT_EQ(error, "BAD纸样数据错误! 纸样被删除!\n");
+    std::filesystem::remove_all(dir);
+}
