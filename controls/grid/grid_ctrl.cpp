@@ -196,8 +196,9 @@ void CGridCtrl::PaintGrid(QPainter& p) {
     p.fillRect(QRect(QPoint(0, 0), viewport()->size()), GridQColor(kGridBackground));
     SetLabelCellsRaised();
     const int mode = GetDrawMode();
+    const CRect clip(0, 0, viewport()->width(), viewport()->height());
     for (int r = 0; r < GetRowCount(); ++r)
-        if (const CGridRow* row = GetRow(r)) DrawGridRow(p, *row, r == 0, r == GetMarkedRow(), mode);
+        if (const CGridRow* row = GetRow(r)) DrawGridRow(p, *row, r == 0, r == GetMarkedRow(), mode, clip);
     if (IsCurrentLabelCell()) {
         int r, c, l;
         GetCurrentCell(&r, &c, &l);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 QFont GridCellFont(const LOGFONT* font) {
     QFont f(font && !font->lfFaceName.empty() ? QString::fromStdString(font->lfFaceName) : QStringLiteral("Sans"));
     const int height = font ? font->lfHeight : -13;
@@ -98,9 +100,20 @@ void DrawGridCell(QPainter& p, const CGridCell& cell, int style, bool pressed) {
     } else {
         p.fillRect(q, GridQColor(cell.GetBackColor()));
     }
-    for (const CGridCellEdge& e : cell.Edges()) {
-        p.setPen(QPen(GridQColor(e.GetColor()), e.GetPenWidth()));
-        p.drawLine(e.GetStart().x, e.GetStart().y, e.GetEnd().x, e.GetEnd().y);
+    const auto& edges = cell.Edges();
+    const bool uniform = edges.size() == 4 && std::all_of(edges.begin(), edges.end(), [&](const CGridCellEdge& e) {
+        return e.GetColor() == edges[0].GetColor() && e.GetPenWidth() == 1;
+    });
+    if (uniform) {
+        // The usual cell: one thin frame in one colour.
+        p.setPen(GridQColor(edges[0].GetColor()));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(q);
+    } else {
+        for (const CGridCellEdge& e : edges) {
+            p.setPen(QPen(GridQColor(e.GetColor()), e.GetPenWidth()));
+            p.drawLine(e.GetStart().x, e.GetStart().y, e.GetEnd().x, e.GetEnd().y);
+        }
     }
     const std::string text = cell.GetText();
     if (text.empty() || style < 0) return;
@@ -108,16 +121,33 @@ void DrawGridCell(QPainter& p, const CGridCell& cell, int style, bool pressed) {
     QRect textRect = q.adjusted(inset.left + 2, 0, -inset.right - 2, 0);
     Qt::Alignment align = Qt::AlignVCenter | (inset.align == kGridAlignLeft ? Qt::AlignLeft : Qt::AlignHCenter);
     if (inset.align != kGridAlignLeft && inset.align != kGridAlignCentre) return;
-    p.setFont(GridCellFont(cell.GetFont()));
+    // Most cells share one font: make the QFont once.
+    static LOGFONT lastLogFont;
+    static QFont lastFont = GridCellFont(nullptr);
+    static bool haveLast = false;
+    const LOGFONT* lf = cell.GetFont();
+    if (lf && (!haveLast || lf->lfHeight != lastLogFont.lfHeight || lf->lfWeight != lastLogFont.lfWeight ||
+               lf->lfFaceName != lastLogFont.lfFaceName)) {
+        lastLogFont = *lf;
+        lastFont = GridCellFont(lf);
+        haveLast = true;
+    }
+    if (p.font() != (lf ? lastFont : GridCellFont(nullptr))) p.setFont(lf ? lastFont : GridCellFont(nullptr));
     p.setPen(GridQColor(cell.GetTextColor()));
     p.drawText(textRect, align | Qt::TextSingleLine, QString::fromStdString(text));
 }
 
-void DrawGridRow(QPainter& p, const CGridRow& row, bool header, bool markedRow, int mode) {
+void DrawGridRow(QPainter& p, const CGridRow& row, bool header, bool markedRow, int mode, const CRect& clip) {
+    const CRect extent(row.GetOrigin(), row.GetVisibleExtent());
+    CRect common;
+    if (!common.IntersectRect(extent, clip)) return;
     const int tableMode = header ? 3 : (row.GetFoldState() != 0 ? mode + 4 : mode);
     for (int c = 0; c < row.GetColumnCount(); ++c)
-        for (int l = 0; l < row.ColumnLineCount(c); ++l)
-            if (const CGridCell* cell = row.Cell(c, l)) DrawGridCell(p, *cell, CGridRow::CellStyle(c, tableMode), false);
+        for (int l = 0; l < row.ColumnLineCount(c); ++l) {
+            const CGridCell* cell = row.Cell(c, l);
+            if (!cell || !common.IntersectRect(cell->GetRect(), clip)) continue;
+            DrawGridCell(p, *cell, CGridRow::CellStyle(c, tableMode), false);
+        }
     if (!header) DrawGridBoxesAndSwatches(p, row, markedRow, mode, -1);
 }
 

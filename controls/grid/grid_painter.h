@@ -17,8 +17,9 @@ QFont GridCellFont(const LOGFONT* font);
 inline constexpr COLORREF kGridBackground = RGB(192, 192, 192);
 
 void DrawGridCell(QPainter& p, const CGridCell& cell, int style, bool pressed);
+// Cells outside the clip rectangle (the window's client area) are passed over.
 // One data row (mode as CGridModel::GetDrawMode) or, for row 0, the header.
-void DrawGridRow(QPainter& p, const CGridRow& row, bool header, bool markedRow, int mode);
+void DrawGridRow(QPainter& p, const CGridRow& row, bool header, bool markedRow, int mode, const CRect& clip);
 // The current label cell again, pressed.
 void DrawGridLabelCell(QPainter& p, const CGridRow& row, int column, int line, bool markedRow, int mode);
 void DrawGridOverlays(QPainter& p, const CGridModel& grid);

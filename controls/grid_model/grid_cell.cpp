@@ -68,16 +68,6 @@ void CGridCell::InitEdges(int width, COLORREF color) {
     UpdateEdges();
 }
 
-void CGridCell::UpdateEdges() {
-    if (m_edges.size() < 4) return;
-    const CRect& r = m_rect;
-    // Clockwise from the bottom-left corner.
-    m_edges[0].SetStart(r.left, r.bottom).SetEnd(r.left, r.top);
-    m_edges[1].SetStart(r.left, r.top).SetEnd(r.right, r.top);
-    m_edges[2].SetStart(r.right, r.top).SetEnd(r.right, r.bottom);
-    m_edges[3].SetStart(r.right, r.bottom).SetEnd(r.left, r.bottom);
-}
-
 void CGridCell::Assign(const CGridCell& other) {
     if (&other == this) return;
     m_pTable = other.m_pTable;

@@ -3,7 +3,7 @@
 // row last drew a line's check box and colour swatch inside it.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "controls/grid_model/grid_cell_edge.h"
@@ -49,8 +49,12 @@ public:
     void SetBackColor(COLORREF c) { m_crBack = c; }
     COLORREF GetInvertedTextColor() const { return m_crText ^ RGB(255, 255, 255); }
     COLORREF GetInvertedBackColor() const { return m_crBack ^ RGB(255, 255, 255); }
-    const LOGFONT* GetFont() const { return m_font ? &*m_font : nullptr; }
-    void SetFont(const LOGFONT* font) { if (font) m_font = *font; }
+    const LOGFONT* GetFont() const { return m_font.get(); }
+    void SetFont(const LOGFONT* font) {
+        if (font) m_font = std::make_shared<const LOGFONT>(*font);
+    }
+    // Clones share their source's font record instead of copying it.
+    void ShareFont(const CGridCell& other) { m_font = other.m_font; }
 
     const CRect& GetRect() const { return m_rect; }
     void SetRect(const CRect& rect) { m_rect = rect; UpdateEdges(); }
@@ -61,7 +65,9 @@ public:
     void SetWidth(int w) { m_rect.right = m_rect.left + w; UpdateEdges(); }
     void SetHeight(int h) { m_rect.bottom = m_rect.top + h; UpdateEdges(); }
     // Hidden cells keep their size by being parked at (-width, -height, 0, 0).
-    void Park() { SetRect({-Width(), -Height(), 0, 0}); }
+    void Park() {
+        if (m_rect.right != 0 || m_rect.bottom != 0 || m_rect.left != -Width()) SetRect({-Width(), -Height(), 0, 0});
+    }
 
     const CRect& GetCheckRect() const { return m_rcCheck; }
     void SetCheckRect(const CRect& r) { m_rcCheck = r; }
@@ -89,7 +95,15 @@ public:
     void SetAllEdgesColor(COLORREF color);
     void SetAllEdgesWidth(int width);
     void InitEdges(int width, COLORREF color);
-    void UpdateEdges();
+    void UpdateEdges() {
+        if (m_edges.size() < 4) return;
+        const CRect& r = m_rect;
+        // Clockwise from the bottom-left corner.
+        m_edges[0].SetStart(r.left, r.bottom).SetEnd(r.left, r.top);
+        m_edges[1].SetStart(r.left, r.top).SetEnd(r.right, r.top);
+        m_edges[2].SetStart(r.right, r.top).SetEnd(r.right, r.bottom);
+        m_edges[3].SetStart(r.right, r.bottom).SetEnd(r.left, r.bottom);
+    }
     const CGridCellEdgeList& Edges() const { return m_edges; }
 
     // Copies owner, rectangle, text, alignment, colours, font and edges.
@@ -101,7 +115,7 @@ private:
     int m_nAlign = kGridAlignCentre;
     COLORREF m_crText = 0;
     COLORREF m_crBack = RGB(255, 255, 255);
-    std::optional<LOGFONT> m_font;
+    std::shared_ptr<const LOGFONT> m_font;
     CRect m_rect;
     CRect m_rcCheck{-1, -1, -1, -1};
     CRect m_rcSwatch{-1, -1, -1, -1};

@@ -72,7 +72,7 @@ std::unique_ptr<CGridCell> CGridCellTable::CloneCellFormat(const CGridCell* sour
     cell->SetAlignment(source->GetAlignment());
     cell->SetTextColor(source->GetTextColor());
     cell->SetBackColor(source->GetBackColor());
-    cell->SetFont(source->GetFont());
+    cell->ShareFont(*source);
     CGridCellEdgeList edges;
     source->CopyAllEdges(edges);
     cell->ReplaceAllEdges(edges);

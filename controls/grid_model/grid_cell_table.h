@@ -49,6 +49,8 @@ public:
 
     CPoint GetOrigin() const { return m_ptOrigin; }
     void MoveTo(int x, int y);
+    // Sets the origin without moving the cells (for a layout that places them all).
+    void SetOrigin(const CPoint& origin) { m_ptOrigin = origin; }
     void FitToRect(const CRect& rect);
     int GetTotalWidth() const;
     int GetTotalHeight() const;

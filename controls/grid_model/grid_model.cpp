@@ -278,7 +278,7 @@ int CGridModel::RecalcLayout() {
         CGridRow* row = m_arrRows[r].get();
         int hidden = 0;
         if (r > 0) hidden = r < firstRow ? row->GetLineCount() : (r == firstRow ? rest : 0);
-        row->MoveTo(x, y);
+        row->SetOrigin({x, y});
         if (m_bTransposed) row->LayoutTransposed(m_nFirstCol, hidden);
         else row->Layout(m_nFirstCol, hidden);
         const CSize ext = row->GetVisibleExtent();

@@ -200,8 +200,9 @@ void CGridRow::LayoutOriented(bool transposed, int firstColumn, int hiddenLines)
     for (int c = 1; c < columns; ++c) {
         const bool scrolledAway = c >= 2 && c < firstColumn;
         int alongPos = alongOrigin, extent = 0;
-        for (int l = 0; l < ColumnLineCount(c); ++l) {
-            CGridCell* cell = Cell(c, l);
+        const auto& cells = m_columns[c];
+        for (int l = 0; l < static_cast<int>(cells.size()); ++l) {
+            CGridCell* cell = cells[l].get();
             if (!cell) continue;
             if (scrolledAway || l < hiddenLines) {
                 cell->Park();
