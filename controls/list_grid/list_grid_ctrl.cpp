@@ -468,7 +468,13 @@ void CListGridCtrl::DrawCell(QPainter& p, int row, int column, const QRect& r, c
     const bool fixed = row == 0 || column == 0;
     const QPalette& pal = palette();
     p.fillRect(r, fixed ? pal.color(QPalette::Button) : pal.color(QPalette::Base));
-    if (fixed) {
+    DrawCellLines(p, r, fixed);
+    p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+void CListGridCtrl::DrawCellLines(QPainter& p, const QRect& r, bool raised) const {
+    const QPalette& pal = palette();
+    if (raised) {
         p.setPen(pal.color(QPalette::Base));
         p.drawLine(r.left(), r.bottom() - 1, r.left(), r.top());
         p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
@@ -476,10 +482,10 @@ void CListGridCtrl::DrawCell(QPainter& p, int row, int column, const QRect& r, c
         p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
         p.drawLine(r.right() - 1, r.bottom() - 1, r.right() - 1, r.top());
     }
+    // The dark right and bottom lines form the grid.
     p.setPen(pal.color(QPalette::Text));
     p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     p.drawLine(r.right(), r.bottom(), r.right(), r.top());
-    p.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 void CListGridCtrl::paintEvent(QPaintEvent*) {

@@ -82,12 +82,15 @@ public:
     void ScrollColumns(int firstColumn);
 
     QLineEdit* Editor() const { return m_edit; }
+    int GetControlId() const { return m_nId; }
 
 signals:
     void listGridNotify(int message, int id);
 
 protected:
     virtual void DrawCell(QPainter& p, int row, int column, const QRect& rect, const QString& text, unsigned value);
+    // The raised edge of header and label cells and the grid lines of every cell.
+    void DrawCellLines(QPainter& p, const QRect& rect, bool raised) const;
     virtual void OnLButtonDown(const QPoint& point);
     virtual void OnLButtonUp(const QPoint& point);
     void paintEvent(QPaintEvent* e) override;
