@@ -288,6 +288,16 @@ public:
     void OnLButtonUp(int x, int y);
     void ResizeColumn(int oldX, int newX);
     void ResizeLine(int oldX, int newX);
+    // The trailing empty column, line and row kept by clicks (auto-add options).
+    int IsLastColumnEmpty() const;
+    int TrimEmptyColumns();
+    int AutoAddColumnOnClick();
+    int IsLastLineEmpty(int row) const;
+    int TrimEmptyLines();
+    int AutoAddLineOnClick();
+    int IsLastRowEmpty() const;
+    int TrimEmptyRows();
+    int AutoAddRowOnClick();
     // Whether the point is over a column border (the sizing cursor).
     bool IsOverColumnBorder(int x, int y) const;
 
@@ -341,7 +351,7 @@ protected:
     int TotalColumnExtent() const;
     int TotalLineExtent() const;
     int FindRowAt(int x, int y) const;
-    int LastLineOfRow(int row) const { return GetLineCount(row) - 1; }
+    int TrimLinesOf(int row, int keepAfter);
 
     int m_nId = 201;
     int m_nRowCount = 0;

@@ -35,7 +35,7 @@ void CGridModel::OnLButtonDown(int x, int y) {
     m_nResizeRow = -1;
     const bool missed = !HitTest(0, x, y, &m_nCurRow, &m_nCurCol, &m_nCurLine);
     if (m_nCurRow < 0 || m_nCurCol < 0 || m_nCurLine < 0 || !GetRow(m_nCurRow)) return;
-    if (!IsValidCell(m_nCurRow, m_nCurCol, m_nCurLine) && !(m_nCurCol == 0 && m_nCurLine == 0)) {
+    if (!IsValidCell(m_nCurRow, m_nCurCol, m_nCurLine)) {
         m_nCurRow = m_nCurCol = m_nCurLine = -1;
         m_nEditRow = m_nEditCol = m_nEditLine = -1;
         return;
@@ -43,14 +43,18 @@ void CGridModel::OnLButtonDown(int x, int y) {
     const int R = m_nCurRow, C = m_nCurCol, L = m_nCurLine;
     CGridRow* row = GetRow(R);
     const CRect noted = row->Cell(C, L) ? row->Cell(C, L)->GetRect() : CRect();
-    if (m_bAutoAddLine && (m_bAutoAddAnyColumn || C == 1) && R > 0 && C > 0 &&
-        !(m_bExpandRows && row->GetFoldState() == 2) && L == row->GetLineCount() - 1)
-        InsertLine(R, L);
-    if (m_bAutoAddRow && (m_bAutoAddAnyColumn || C == 0)) {
-        if (m_nRowCount == 1 && R == 0 && L == 0) InsertRowAfter(0);
-        else if (R == m_nRowCount - 1 && R > 0 && C == 0 && L == 0) InsertRowAfter(R);
+    if (m_bAutoAddColumn) {
+        TrimEmptyColumns();
+        AutoAddColumnOnClick();
     }
-    if (m_bAutoAddColumn && C > 0 && C == m_nColCount - 1) InsertColumnAfter(C);
+    if (m_bAutoAddLine && (m_bAutoAddAnyColumn || C == 1)) {
+        TrimEmptyLines();
+        AutoAddLineOnClick();
+    }
+    if (m_bAutoAddRow && (m_bAutoAddAnyColumn || C == 0)) {
+        TrimEmptyRows();
+        AutoAddRowOnClick();
+    }
     AdjustAfterMove();
     m_nCurRow = R; m_nCurCol = C; m_nCurLine = L;
     row = GetRow(R);

@@ -594,3 +594,70 @@ TEST(GridModelExport, TableOfBothLayouts) {
     EXPECT_EQ(t[1][3], "2.0.0");
     EXPECT_EQ(t[3][4], "2.2.1");
 }
+
+namespace {
+CPoint ModelCellCentre(const CGridModel& g, int row, int column, int line) {
+    return g.GetRow(row)->Cell(column, line)->GetRect().CenterPoint();
+}
+}  // namespace
+
+TEST(GridModelMouse, ClicksKeepOneEmptyTrailingLineAndRow) {
+    ModelGrid g;
+    BuildModelGrid(g, 3, 4, 2);
+    g.SetAutoAddLine(1);
+    CPoint p = ModelCellCentre(g, 1, 2, 1);
+    g.OnLButtonDown(p.x, p.y);  // the last line: an empty one is appended
+    g.OnLButtonUp(p.x, p.y);
+    EXPECT_EQ(g.GetLineCount(1), 3);
+    EXPECT_EQ(g.GetOpenEditor(), GridEditor::Text);
+    p = ModelCellCentre(g, 2, 2, 0);
+    g.OnLButtonDown(p.x, p.y);  // leaving the row trims its empty lines down to one
+    EXPECT_EQ(g.GetLineCount(1), 1);
+    int clicks = 0;
+    for (const auto& n : g.notes) clicks += std::get<0>(n) == kGridMsgCellClicked;
+    EXPECT_EQ(clicks, 2);
+
+    CGridModel rows;
+    BuildModelGrid(rows, 3, 4, 1);
+    rows.SetAutoAddRow(1);
+    p = ModelCellCentre(rows, 2, 0, 0);
+    rows.OnLButtonDown(p.x + 20, p.y);  // the last row's label: a row is appended
+    EXPECT_EQ(rows.GetRowCount(), 4);
+    p = ModelCellCentre(rows, 1, 2, 0);
+    rows.OnLButtonDown(p.x, p.y);  // the empty rows left behind go again
+    EXPECT_EQ(rows.GetRowCount(), 3);
+
+    CGridModel header;
+    ASSERT_EQ(header.SetLayout(1, 3, 1, 4, 104, 108, 1, 0, 0, nullptr), 1);
+    ASSERT_EQ(header.BuildRows(), 1);
+    header.SetClientSize(600, 400);
+    header.RecalcLayout();
+    header.SetAutoAddRow(1);
+    p = ModelCellCentre(header, 0, 2, 0);
+    header.OnLButtonDown(p.x, p.y);
+    EXPECT_EQ(header.GetRowCount(), 2);
+}
+
+TEST(GridModelMouse, BorderPressResizesAndMarkBoxesToggle) {
+    ModelGrid g;
+    BuildModelGrid(g, 3, 4, 2);
+    const CRect cell = g.GetRow(1)->Cell(2, 0)->GetRect();
+    g.OnLButtonDown(cell.right - 1, cell.top + 5);
+    EXPECT_EQ(g.IsResizing(), 1);
+    g.OnMouseMove(cell.right - 100, cell.top + 5, true);
+    g.OnLButtonUp(cell.right - 100, cell.top + 5);
+    EXPECT_EQ(g.GetRow(0)->Cell(2, 0)->Width(), 35);
+    EXPECT_EQ(g.GetRow(2)->Cell(2, 1)->Width(), 35);
+    EXPECT_TRUE(g.notes.empty());
+
+    g.EnableLineCheck(1);
+    const CRect box = g.GetRow(1)->Cell(1, 1)->GetCheckRect();
+    ASSERT_FALSE(box.IsRectEmpty());
+    g.OnLButtonDown(box.left + 5, box.top + 5);
+    EXPECT_EQ(g.GetCheckValue(1, 1), 0);
+    EXPECT_EQ(g.GetOpenEditor(), GridEditor::None);
+    ASSERT_FALSE(g.notes.empty());
+    EXPECT_EQ(std::get<0>(g.notes.front()), kGridMsgCheckToggled);
+    EXPECT_EQ(std::get<1>(g.notes.front()), (1 << 16) | 0);
+    EXPECT_EQ(std::get<2>(g.notes.front()), 1 | (1 << 16));
+}
