@@ -181,12 +181,16 @@ void DrawGridOverlays(QPainter& p, const CGridModel& grid) {
         }
     }
     if (grid.IsCopyPasteEnabled()) {
-        const CRect block = grid.GetBlockRect();
+        int bounds[4];
+        CRect block = grid.GetBlockRect(bounds);
         if (!block.IsRectEmpty()) {
+            block.OffsetRect(1, 1);
             p.save();
             p.setPen(QPen(Qt::black, 3, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRect(block.left + 1, block.top + 1, block.Width(), block.Height()));
+            if (bounds[0]) p.drawLine(block.left, block.top, block.left, block.bottom);
+            if (bounds[1]) p.drawLine(block.left, block.top, block.right, block.top);
+            if (bounds[2]) p.drawLine(block.right, block.bottom, block.right, block.top);
+            if (bounds[3]) p.drawLine(block.right, block.bottom, block.left, block.bottom);
             p.restore();
         }
     }

@@ -330,7 +330,13 @@ public:
     const std::vector<CCellRef>& BlockCorners() const { return m_listBlock; }
     const std::vector<CCellRef>& DragPath() const { return m_listDrag; }
     int ShowsDragPath() const { return m_bShowDragPath; }
-    CRect GetBlockRect() const;
+    // The block frame's rectangle; bounds gets which edges are drawn (left,
+    // top, right, bottom): an edge scrolled out of view is not.
+    CRect GetBlockRect(int bounds[4] = nullptr) const;
+    // Pixel distance between two cells along the screen's x or y axis, -1
+    // for the same cell; forward tells whether the target comes later.
+    int GetPathDistanceX(const CCellRef& anchor, const CCellRef& target, int* forward) const;
+    int GetPathDistanceY(const CCellRef& anchor, const CCellRef& target, int* forward) const;
 
 protected:
     // User-interface hooks. The base keeps the editor state so that the
@@ -352,6 +358,7 @@ protected:
     int TotalLineExtent() const;
     int FindRowAt(int x, int y) const;
     int TrimLinesOf(int row, int keepAfter);
+    int PathDistance(const CCellRef& anchor, const CCellRef& target, int* forward, bool alongX) const;
 
     int m_nId = 201;
     int m_nRowCount = 0;

@@ -226,17 +226,72 @@ void CGridModel::UpdateDragPath(int x, int y) {
     Invalidate();
 }
 
-CRect CGridModel::GetBlockRect() const {
+int CGridModel::PathDistance(const CCellRef& a, const CCellRef& b, int* forward, bool alongX) const {
+    if (a == b) return -1;
+    const bool fwd = b.row > a.row || (b.row == a.row && b.column > a.column) ||
+                     (b.row == a.row && b.column == a.column && b.line > a.line);
+    if (forward) *forward = fwd ? 1 : 0;
+    // Columns run along x in the normal layout and along y when transposed.
+    const bool acrossColumns = alongX != static_cast<bool>(m_bTransposed);
+    auto extent = [&](int row, int column, int line) {
+        const CGridRow* r = GetRow(row);
+        const CGridCell* c = r ? r->Cell(column, line) : nullptr;
+        if (!c) return 0;
+        return alongX ? c->Width() : c->Height();
+    };
+    int sum = 0;
+    if (acrossColumns) {
+        for (int k = std::min(a.column, b.column); k < std::max(a.column, b.column); ++k)
+            sum += extent(a.row, k, a.line);
+        return sum;
+    }
+    const int ga = GetGlobalLine(a.row, a.line), gb = GetGlobalLine(b.row, b.line);
+    if (ga < 0 || gb < 0) return 0;
+    for (int g = std::min(ga, gb); g < std::max(ga, gb); ++g) {
+        int r, l;
+        if (GetRowLineOfGlobal(g, &r, &l) < 0) break;
+        sum += extent(r, a.column, l);
+    }
+    return sum;
+}
+
+int CGridModel::GetPathDistanceX(const CCellRef& anchor, const CCellRef& target, int* forward) const {
+    return PathDistance(anchor, target, forward, true);
+}
+
+int CGridModel::GetPathDistanceY(const CCellRef& anchor, const CCellRef& target, int* forward) const {
+    return PathDistance(anchor, target, forward, false);
+}
+
+CRect CGridModel::GetBlockRect(int bounds[4]) const {
+    int local[4];
+    int* flags = bounds ? bounds : local;
+    std::fill(flags, flags + 4, 0);
     if (!m_bCopyPaste || m_listBlock.size() != 2 || m_listBlock[0] == m_listBlock[1]) return {};
     const CGridRow* r1 = GetRow(m_listBlock[0].row);
     const CGridRow* r2 = GetRow(m_listBlock[1].row);
     const CGridCell* c1 = r1 ? r1->Cell(m_listBlock[0].column, m_listBlock[0].line) : nullptr;
     const CGridCell* c2 = r2 ? r2->Cell(m_listBlock[1].column, m_listBlock[1].line) : nullptr;
     if (!c1 || !c2) return {};
+    std::fill(flags, flags + 4, 1);
     CPoint p = c1->GetTopLeft();
     const CPoint q = c2->GetBottomRight();
-    const CRect data = GetDataRect();
-    if (p.x < 0 || p.y < 0) p = {std::max(p.x, data.left), std::max(p.y, data.top)};
+    if (p.x < 0 || p.y < 0) {
+        // The first corner scrolled away: estimate it from the second, then
+        // clamp it to the data area; a clamped side is not drawn.
+        int fx = 0, fy = 0;
+        const int dx = std::max(0, GetPathDistanceX(m_listBlock[0], m_listBlock[1], &fx));
+        const int dy = std::max(0, GetPathDistanceY(m_listBlock[0], m_listBlock[1], &fy));
+        p = c2->GetTopLeft();
+        p.x += fx ? -dx : dx;
+        p.y += fy ? -dy : dy;
+        const CRect data = GetDataRect();
+        const int minX = std::max(0, data.left), minY = std::max(0, data.top);
+        if (p.x < minX) p.x = minX, flags[0] = 0;
+        if (p.y < minY) p.y = minY, flags[1] = 0;
+    }
+    if (q.x > m_sizeClient.cx) flags[2] = 0;
+    if (q.y > m_sizeClient.cy) flags[3] = 0;
     if (q.x <= 0 || q.y <= 0) return {};
     CRect rect(p, q);
     rect.NormalizeRect();

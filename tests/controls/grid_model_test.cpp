@@ -661,3 +661,28 @@ TEST(GridModelMouse, BorderPressResizesAndMarkBoxesToggle) {
     EXPECT_EQ(std::get<1>(g.notes.front()), (1 << 16) | 0);
     EXPECT_EQ(std::get<2>(g.notes.front()), 1 | (1 << 16));
 }
+
+TEST(GridModelBlock, BlockFrameLeavesOutEdgesScrolledAway) {
+    CGridModel g;
+    BuildModelGrid(g, 4, 6, 3);
+    g.SetClientSize(400, 120);
+    g.RecalcLayout();
+    g.EnableCopyPaste(1);
+    ASSERT_EQ(g.SetBlock({{1, 2, 0}, {3, 3, 1}}), 1);
+    int bounds[4];
+    CRect r = g.GetBlockRect(bounds);
+    EXPECT_EQ(r.TopLeft(), CPoint(160, 22));
+    EXPECT_EQ(bounds[0] + bounds[1] + bounds[2], 3);
+    EXPECT_EQ(bounds[3], 0);  // below the window
+    g.ScrollLines(CGridModel::ThumbTrack, 2);
+    r = g.GetBlockRect(bounds);
+    EXPECT_EQ(r.top, 22);  // clamped to the data area
+    EXPECT_EQ(bounds[1], 0);
+    EXPECT_EQ(bounds[0], 1);
+    int forward = -5;
+    EXPECT_EQ(g.GetPathDistanceX({1, 2, 0}, {1, 4, 0}, &forward), 160);
+    EXPECT_EQ(forward, 1);
+    EXPECT_EQ(g.GetPathDistanceY({3, 2, 1}, {1, 2, 1}, &forward), 6 * 22);
+    EXPECT_EQ(forward, 0);
+    EXPECT_EQ(g.GetPathDistanceY({1, 2, 1}, {1, 2, 1}, &forward), -1);
+}
