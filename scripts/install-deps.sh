@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   qtkeychain-qt6-dev libgl-dev
-  libzip-dev zlib1g-dev libxlsxwriter-dev libopenjp2-7-dev
+  libzip-dev zlib1g-dev libxlsxwriter-dev libfreexl-dev libopenjp2-7-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei
 )
