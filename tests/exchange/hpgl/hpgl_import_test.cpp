@@ -169,8 +169,11 @@ TEST(HpglConverterTest, OverrunningSidesBecomeOneOutline) {
     const CRect box = converter.Groups()[0]->outline[0]->box;
     EXPECT_TRUE(box.left <= 0 && box.top <= 0 && box.right >= 1000 && box.bottom >= 1000);
     EXPECT_TRUE(box.left >= -3 && box.top >= -3 && box.right <= 1003 && box.bottom <= 1003);
-    for (CHpglItem* item : converter.ItemList())
-        if (item->kind != kHpglLabel) EXPECT_TRUE(static_cast<CHpglStroke*>(item)->used);
+    for (CHpglItem* item : converter.ItemList()) {
+        if (item->kind != kHpglLabel) {
+            EXPECT_TRUE(static_cast<CHpglStroke*>(item)->used);
+        }
+    }
 }
 
 TEST(HpglConverterTest, ContourNotchesInTheSecondScheme) {
