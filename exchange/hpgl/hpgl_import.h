@@ -58,6 +58,7 @@ public:
     void Release() { m_groups.clear(); }
 
     std::vector<CHpglResultGroup>& Groups() { return m_groups; }
+    const std::vector<CHpglResultGroup>& Groups() const { return m_groups; }
     const CRect& Box() const { return m_box; }
     int SizeSetCount() const { return m_sizeSets; }
 
