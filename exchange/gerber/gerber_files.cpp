@@ -119,7 +119,7 @@ bool ReadGerberModelControl(const std::string& folder, std::vector<CGerberModelE
         if (path.empty()) error = "No model.ctl in " + folder;
         return false;
     }
-    if (data.size() % kGerberControlRecord != 0 || data.size() == kGerberControlRecord) {
+    if (data.size() % kGerberControlRecord != 0 || data.size() < 2 * kGerberControlRecord) {
         error = "model.ctl is damaged";
         return false;
     }
