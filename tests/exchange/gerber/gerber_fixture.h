@@ -263,17 +263,24 @@ inline Bytes TmpPiece(const Piece& piece) {
     return b;
 }
 
+inline std::string TmpPieceFileName(std::size_t i, const char* extension) {
+    std::string name(1, 'p');
+    name += std::to_string(i);
+    name += extension;
+    return name;
+}
+
 inline void WriteTmpFolder(const std::filesystem::path& folder, const std::vector<Piece>& pieces) {
     std::filesystem::create_directories(folder);
     WriteFile(folder / "style.tmp", TmpStyle("TMPSTYLE", pieces));
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        WriteFile(folder / ("p" + std::to_string(i) + ".TMP"), TmpPiece(pieces[i]));
+        WriteFile(folder / TmpPieceFileName(i, ".TMP"), TmpPiece(pieces[i]));
 }
 
 inline Bytes TmpArchive(const std::vector<Piece>& pieces) {
     ZipMemoryWriter writer;
     writer.AddEntry("style.tmp", TmpStyle("ZIPSTYLE", pieces));
-    for (std::size_t i = 0; i < pieces.size(); ++i) writer.AddEntry("p" + std::to_string(i) + ".tmp", TmpPiece(pieces[i]));
+    for (std::size_t i = 0; i < pieces.size(); ++i) writer.AddEntry(TmpPieceFileName(i, ".tmp"), TmpPiece(pieces[i]));
     return writer.Finish();
 }
 
