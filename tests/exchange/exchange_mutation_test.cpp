@@ -29,7 +29,7 @@ constexpr int kDefaultMutations = 10000;
 constexpr bool kUnderSanitizer = false;
 #endif
 
-int MutationCount() {
+int FixtureMutationCount() {
     const char* env = std::getenv("QMKVT_MUTATIONS");
     const int n = env ? std::atoi(env) : kDefaultMutations;
     return n > 0 ? n : kDefaultMutations;
@@ -46,7 +46,7 @@ void LimitMutationMemory() {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Mutate(const Bytes& source, std::mt19937& gen) {
+Bytes MutateFixtureBytes(const Bytes& source, std::mt19937& gen) {
     Bytes b = source;
     const int edits = 1 + static_cast<int>(gen() % 4);
     for (int e = 0; e < edits && !b.empty(); ++e) {
@@ -69,7 +69,7 @@ Bytes Mutate(const Bytes& source, std::mt19937& gen) {
     return b;
 }
 
-Bytes ReadAll(const fs::path& p) {
+Bytes ReadMutationSource(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -90,8 +90,8 @@ protected:
     void Run(const fs::path& file, const Bytes& original, unsigned seed, ReadFn read, int share = 1) {
         std::mt19937 gen(seed);
         int read_ok = 0;
-        for (int i = 0; i < MutationCount() / share; ++i) {
-            gerber_fixture::WriteFile(file, Mutate(original, gen));
+        for (int i = 0; i < FixtureMutationCount() / share; ++i) {
+            gerber_fixture::WriteFile(file, MutateFixtureBytes(original, gen));
             CGStyle style;
             std::string error;
             if (read(style, error))
@@ -111,7 +111,7 @@ protected:
 TEST_F(ExchangeMutationTest, PlotFiles) {
     const fs::path source = QMKVT_SOURCE_DIR "/tests/exchange/hpgl/data/two_pieces.plt";
     const fs::path file = m_dir / "m.plt";
-    Run(file, ReadAll(source), 1, [&](CGStyle& style, std::string& error) {
+    Run(file, ReadMutationSource(source), 1, [&](CGStyle& style, std::string& error) {
         return ReadHpglPlot(file.string(), {}, style, error);
     });
 }
@@ -121,7 +121,7 @@ TEST_F(ExchangeMutationTest, CutFiles) {
     const fs::path file = m_dir / "m.cut";
     HpglImportOptions options;
     options.branch = kHpglCutFile;
-    Run(file, ReadAll(source), 2, [&](CGStyle& style, std::string& error) {
+    Run(file, ReadMutationSource(source), 2, [&](CGStyle& style, std::string& error) {
         return ReadHpglPlot(file.string(), options, style, error);
     });
 }
@@ -132,7 +132,7 @@ TEST_F(ExchangeMutationTest, GerberStyleFolderFiles) {
     for (const char* name : {"PIECE001.PCE", "MODEL001.MOD", "MODEL.CTL", "PIECE.CTL"}) {
         const fs::path file = m_dir / "style" / name;
         Run(
-            file, ReadAll(file), seed++,
+            file, ReadMutationSource(file), seed++,
             [&](CGStyle& style, std::string& error) {
                 return ReadGerberStyle((m_dir / "style").string(), {}, style, error);
             },
@@ -146,7 +146,7 @@ TEST_F(ExchangeMutationTest, GerberTmpFiles) {
     for (const char* name : {"style.tmp", "p0.TMP"}) {
         const fs::path file = m_dir / "tmp" / name;
         Run(
-            file, ReadAll(file), seed++,
+            file, ReadMutationSource(file), seed++,
             [&](CGStyle& style, std::string& error) {
                 return ReadGerberStyle((m_dir / "tmp").string(), {}, style, error);
             },

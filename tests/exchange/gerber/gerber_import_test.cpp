@@ -33,19 +33,19 @@ protected:
     fs::path m_dir;
 };
 
-std::map<int, int> ElementKinds(CGPattern& p) {
+std::map<int, int> GerberElementKinds(CGPattern& p) {
     std::map<int, int> kinds;
     for (int i = 0; i < p.GetElementCount(); ++i) ++kinds[p.GetElementAt(i)->GetType()];
     return kinds;
 }
 
-CGPCurve* OutlineOf(CGPattern& p) {
+CGPCurve* GerberOutlineOf(CGPattern& p) {
     CGPPrimitive* e = nullptr;
     return p.FindSizeElementByType(1, kOutline, e) ? dynamic_cast<CGPCurve*>(e) : nullptr;
 }
 
 // The outline control point whose base position is at.
-CGPCtrlPoint* CtrlAt(CGPCurve* curve, CPoint at) {
+CGPCtrlPoint* GerberCtrlAt(CGPCurve* curve, CPoint at) {
     CCtrlPointPtrs ctrls;
     curve->GetCtrlPoints(ctrls);
     for (CGPCtrlPoint* c : ctrls)
@@ -73,27 +73,27 @@ TEST_F(GerberImportTest, StyleFolderGivesGradedPiecesWithMarks) {
         EXPECT_EQ(p.GetName(), "PIECE" + std::to_string(k + 1));
         EXPECT_EQ(p.GetMaterials()[0].name, "FAB");
         EXPECT_EQ(p.GetMaterials()[0].pieceCounts, std::vector<int>(3, 2));
-        CGPCurve* outline = OutlineOf(p);
+        CGPCurve* outline = GerberOutlineOf(p);
         ASSERT_TRUE(outline);
         EXPECT_EQ(outline->GetCtrlPointCount(), 5);
         // Scale 0.254 with y negated; rule 1 moves x by 1000 file units per size.
         const int x0 = k * 50800;
-        CGPCtrlPoint* graded = CtrlAt(outline, {x0 + 25400, 0});
+        CGPCtrlPoint* graded = GerberCtrlAt(outline, {x0 + 25400, 0});
         ASSERT_TRUE(graded);
         EXPECT_TRUE(graded->m_bGraded);
         EXPECT_EQ(graded->GetPos(0), CPoint(x0 + 25400 - 254, 0));
         EXPECT_EQ(graded->GetPos(2), CPoint(x0 + 25400 + 254, 0));
         // Rule 2 moves y up in the file, down in the model.
-        CGPCtrlPoint* top = CtrlAt(outline, {x0, -20320});
+        CGPCtrlPoint* top = GerberCtrlAt(outline, {x0, -20320});
         ASSERT_TRUE(top);
         EXPECT_EQ(top->GetPos(2), CPoint(x0, -20320 - 254));
         // The ungraded corner between them follows by interpolation.
-        CGPCtrlPoint* corner = CtrlAt(outline, {x0, 0});
+        CGPCtrlPoint* corner = GerberCtrlAt(outline, {x0, 0});
         ASSERT_TRUE(corner);
         EXPECT_FALSE(corner->m_bGraded);
         EXPECT_NE(corner->GetPos(2), corner->GetPos(1));
 
-        const auto kinds = ElementKinds(p);
+        const auto kinds = GerberElementKinds(p);
         EXPECT_EQ(kinds.count(kAssistantLine) ? kinds.at(kAssistantLine) : 0, 1);
         EXPECT_EQ(kinds.count(kDrill) ? kinds.at(kDrill) : 0, 1);
         EXPECT_EQ(kinds.count(kNotch) ? kinds.at(kNotch) : 0, 1);

@@ -12,7 +12,7 @@ namespace {
 
 const std::string kHpglData = QMKVT_SOURCE_DIR "/tests/exchange/hpgl/data/";
 
-const CHpglResultGroup* GroupWithText(CHpglImport& import, const std::string& text) {
+const CHpglResultGroup* HpglGroupWithText(CHpglImport& import, const std::string& text) {
     for (const CHpglResultGroup& g : import.Groups())
         for (const CHpglResultText& t : g.texts)
             if (t.text == text) return &g;
@@ -27,8 +27,8 @@ TEST(HpglImportTest, TwoPiecesWithNotchesAndLabelsFallIntoTwoSizeSets) {
     ASSERT_EQ(import.Groups().size(), 2u);   // the letter and the glyph-sized contour are no pieces
     EXPECT_EQ(import.SizeSetCount(), 2);
 
-    const CHpglResultGroup* front = GroupWithText(import, "FRONT");
-    const CHpglResultGroup* back = GroupWithText(import, "BACK");
+    const CHpglResultGroup* front = HpglGroupWithText(import, "FRONT");
+    const CHpglResultGroup* back = HpglGroupWithText(import, "BACK");
     ASSERT_TRUE(front && back);
     EXPECT_EQ(front->sizeIndex, 0);
     EXPECT_EQ(back->sizeIndex, 1);

@@ -15,7 +15,7 @@ struct StrokeShape {
     int lineType = 0;
 };
 
-std::vector<StrokeShape> StrokesOf(CHpglParser& parser) {
+std::vector<StrokeShape> ParsedHpglStrokes(CHpglParser& parser) {
     std::vector<StrokeShape> out;
     for (CHpglItem* item : parser.Items())
         if (item->kind == kHpglStroke) {
@@ -25,7 +25,7 @@ std::vector<StrokeShape> StrokesOf(CHpglParser& parser) {
     return out;
 }
 
-std::vector<CHpglLabel*> LabelsOf(CHpglParser& parser) {
+std::vector<CHpglLabel*> ParsedHpglLabels(CHpglParser& parser) {
     std::vector<CHpglLabel*> out;
     for (CHpglItem* item : parser.Items())
         if (item->kind == kHpglLabel) out.push_back(static_cast<CHpglLabel*>(item));
@@ -65,7 +65,7 @@ TEST(HpglParserTest, StrokesFromPenUpAndDown) {
     for (const Case& c : cases) {
         CHpglParser parser;
         ASSERT_TRUE(parser.ReadText(c.text)) << c.text;
-        const auto strokes = StrokesOf(parser);
+        const auto strokes = ParsedHpglStrokes(parser);
         ASSERT_EQ(strokes.size(), c.strokes.size()) << c.text;
         for (std::size_t i = 0; i < strokes.size(); ++i) EXPECT_EQ(strokes[i].points, c.strokes[i]) << c.text;
     }
@@ -88,7 +88,7 @@ TEST(HpglParserTest, PenLineTypeAndState) {
     for (const Case& c : cases) {
         CHpglParser parser;
         ASSERT_TRUE(parser.ReadText(c.text)) << c.text;
-        const auto strokes = StrokesOf(parser);
+        const auto strokes = ParsedHpglStrokes(parser);
         ASSERT_EQ(strokes.size(), 1u) << c.text;
         EXPECT_EQ(strokes[0].pen, c.pen) << c.text;
         EXPECT_EQ(strokes[0].lineType, c.lineType) << c.text;
@@ -122,7 +122,7 @@ TEST(HpglParserTest, ScalingCommands) {
 TEST(HpglParserTest, Labels) {
     CHpglParser parser;
     ASSERT_TRUE(parser.ReadText("PU5,6;LBAB;C" + kEtxText + "LB" + kEtxText + "LBA" + kEtxText + ",PU10,20;"));
-    const auto labels = LabelsOf(parser);
+    const auto labels = ParsedHpglLabels(parser);
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_EQ(labels[0]->text, "AB;C");
     EXPECT_EQ(labels[0]->position, (CHpglPoint{5, 6}));
@@ -131,7 +131,7 @@ TEST(HpglParserTest, Labels) {
     // An LB whose ETX never comes is dropped.
     CHpglParser other;
     ASSERT_TRUE(other.ReadText("PU1,1;LBunfinished"));
-    EXPECT_TRUE(LabelsOf(other).empty());
+    EXPECT_TRUE(ParsedHpglLabels(other).empty());
 }
 
 TEST(HpglParserTest, TextsWithoutPlotCommandsAreRefused) {
@@ -145,7 +145,7 @@ TEST(HpglParserTest, TextsWithoutPlotCommandsAreRefused) {
 TEST(HpglParserTest, HugeNumbersStayFinite) {
     CHpglParser parser;
     ASSERT_TRUE(parser.ReadText("SC0,0.0000000000000000000000000001,0,1;PU" + std::string(400, '9') + ",1;"));
-    for (const auto& s : StrokesOf(parser))
+    for (const auto& s : ParsedHpglStrokes(parser))
         for (const CHpglPoint& p : s.points) {
             EXPECT_TRUE(std::isfinite(p.x));
             EXPECT_TRUE(std::isfinite(p.y));

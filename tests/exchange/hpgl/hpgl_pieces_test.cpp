@@ -16,14 +16,14 @@ namespace {
 
 const std::string kHpglPieceData = QMKVT_SOURCE_DIR "/tests/exchange/hpgl/data/";
 
-std::vector<int> NotchKindsOf(CGPattern& p) {
+std::vector<int> HpglPieceNotchKinds(CGPattern& p) {
     std::vector<int> kinds;
     for (int i = 0; i < p.GetElementCount(); ++i)
         if (auto* notch = dynamic_cast<CGPNotch*>(p.GetElementAt(i))) kinds.push_back(notch->GetShapeParams().kind);
     return kinds;
 }
 
-int CountOfType(CGPattern& p, int type) {
+int HpglPieceElementCount(CGPattern& p, int type) {
     int n = 0;
     for (int i = 0; i < p.GetElementCount(); ++i) n += p.GetElementAt(i)->GetType() == type ? 1 : 0;
     return n;
@@ -41,11 +41,11 @@ TEST(HpglPiecesTest, PlotBecomesPiecesWithNotchesAndTexts) {
     EXPECT_EQ(front->GetName(), "FRONT");
     EXPECT_EQ(back->GetName(), "BACK");
     // The vee and the slit of the plot are notches of the piece.
-    EXPECT_EQ(NotchKindsOf(*front), (std::vector<int>{kNotchV, kNotchI}));
-    EXPECT_EQ(NotchKindsOf(*back), (std::vector<int>{kNotchI}));
+    EXPECT_EQ(HpglPieceNotchKinds(*front), (std::vector<int>{kNotchV, kNotchI}));
+    EXPECT_EQ(HpglPieceNotchKinds(*back), (std::vector<int>{kNotchI}));
     // Grain line stroke and drill circle remain inner lines; the one-point stroke does not.
-    EXPECT_EQ(CountOfType(*front, kAssistantLine), 2);
-    EXPECT_EQ(CountOfType(*front, kText), 1);
+    EXPECT_EQ(HpglPieceElementCount(*front, kAssistantLine), 2);
+    EXPECT_EQ(HpglPieceElementCount(*front, kText), 1);
     // 0.025 mm per unit at 100 units per mm: the 4000 by 3000 piece is 100 by 75 mm.
     const CRect box = front->GetSizeBoundRect(0);
     EXPECT_NEAR(box.Width(), 10000, 2);
@@ -59,8 +59,8 @@ TEST(HpglPiecesTest, CutFileDrillsAndRefusals) {
     options.branch = kHpglCutFile;
     ASSERT_TRUE(ReadHpglPlot(kHpglPieceData + "square.cut", options, style, error)) << error;
     ASSERT_EQ(style.GetPatternCount(), 1);
-    EXPECT_EQ(CountOfType(*style.GetPatternAt(0), kDrill), 1);
-    EXPECT_EQ(NotchKindsOf(*style.GetPatternAt(0)).size(), 1u);
+    EXPECT_EQ(HpglPieceElementCount(*style.GetPatternAt(0), kDrill), 1);
+    EXPECT_EQ(HpglPieceNotchKinds(*style.GetPatternAt(0)).size(), 1u);
 
     CGStyle none;
     options.branch = kHpglPlotFile;
