@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exchange/hpgl/cut_file_reader.h"
 #include "exchange/hpgl/hpgl_converter.h"
 
 namespace {
@@ -212,6 +213,32 @@ TEST(CutFileReaderTest, SquarePieceWithNotch) {
     EXPECT_EQ(g.pointMarks[0].type, 43);
     // Without its end code the file reads as a failure.
     EXPECT_FALSE(import.Import(kHpglData + "square_unfinished.cut", kHpglCutFile, 0.025, 0, error));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CutFileReaderTest, WordsAndBlocks) {
+    struct Case {
+        std::string data;
+        int result;
+        std::vector<CHpglPoint> stroke;   // the piece's points before closing
+    } cases[] = {
+        // Digits split by blanks form one integer; the knife-up points stay open lines.
+        {"N1*M14*X1 2Y0*X12Y50*X0Y50*X0Y0*X12Y0*M0*", 1, {{12, 0}, {12, 50}, {0, 50}, {0, 0}, {12, 0}}},
+        // M20 ended by '*' skips the whole next block.
+        {"N1*M14*X0Y0*M20*X5Y5*X100Y0*X100Y100*X0Y0*M0*", 1, {{0, 0}, {100, 0}, {100, 100}, {0, 0}}},
+        // A G code other than 70 and 71 fails its block only.
+        {"N1*M14*X0Y0*G90X7Y7*G71*X100Y0*X100Y100*X0Y0*M0*", 1, {{0, 0}, {100, 0}, {100, 100}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        CCutFileReader reader;
+        EXPECT_EQ(reader.Read(c.data), c.result) << c.data;
+        ASSERT_EQ(reader.Groups().size(), 1u) << c.data;
+        ASSERT_EQ(reader.Groups()[0]->outline.size(), 1u) << c.data;
+        EXPECT_EQ(reader.Groups()[0]->outline[0]->points, c.stroke) << c.data;
+    }
 }
 
 }  // namespace
