@@ -8,6 +8,7 @@
 
 #include "exchange/hpgl/cut_file_reader.h"
 #include "exchange/hpgl/hpgl_converter.h"
+#include "exchange/hpgl/hpgl_value_stats.h"
 
 namespace {
 
@@ -238,6 +239,42 @@ TEST(CutFileReaderTest, WordsAndBlocks) {
         ASSERT_EQ(reader.Groups().size(), 1u) << c.data;
         ASSERT_EQ(reader.Groups()[0]->outline.size(), 1u) << c.data;
         EXPECT_EQ(reader.Groups()[0]->outline[0]->points, c.stroke) << c.data;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HpglConverterTest, SquaresSharingACornerJoinAtTheirEnds) {
+    std::string plot = "IN;";
+    auto side = [&](int x0, int y0, int x1, int y1) {
+        plot += "PU" + std::to_string(x0) + "," + std::to_string(y0) + ";PD" + std::to_string(x1) + "," +
+                std::to_string(y1) + ";";
+    };
+    for (int off : {0, 1000}) {
+        side(off, off, off + 1000, off);
+        side(off + 1000, off + 1000, off + 1000, off);   // drawn the other way
+        side(off + 1000, off + 1000, off, off + 1000);
+        side(off, off + 1000, off, off);
+    }
+    CHpglConverter converter;
+    ASSERT_TRUE(converter.RunText(plot, 40, kHpglMarksFromStrokes));
+    EXPECT_EQ(converter.Groups().size(), 2u);
+}
+
+TEST(HpglConverterTest, BaselineOfPlottedLetters) {
+    struct Case {
+        std::vector<double> bottoms;
+        double mode;
+    } cases[] = {{{100, 100, 100, 250, 250}, 100}, {{100, 250, 250, 250}, 250}, {{100, 100, 250, 250}, 100},
+                 {{100, 100, 250}, -1}, {{1, 2, 3, 4}, -1}};
+    for (const Case& c : cases) {
+        CValueStats stats;
+        stats.mode = -1;
+        for (double v : c.bottoms) stats.Add(v);
+        stats.Compute();
+        EXPECT_EQ(stats.mode, c.mode);
     }
 }
 
