@@ -279,3 +279,33 @@ TEST(HpglConverterTest, BaselineOfPlottedLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HpglConverterTest, BoxArcAndTMarksFromSeparateStrokes) {
+    const std::string plot =
+        "IN;PU0,0;PD4000,0,4000,3000,0,3000,0,0;"
+        "PU1000,0;PD1000,150,1100,150,1100,0;"                                           // box standing on the edge
+        "PU2900,0;PD2913.4,50,2950,86.6,3000,100,3050,86.6,3086.6,50,3100,0;"             // half circle
+        "PU2000,3000;PD2000,2800;PU1950,2800;PD2050,2800;";                              // T: stem and crossbar
+    CHpglConverter converter;
+    ASSERT_TRUE(converter.RunText(plot, 40, kHpglMarksFromStrokes));
+    ASSERT_EQ(converter.Groups().size(), 1u);
+    const auto& marks = converter.Groups()[0]->marks;
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[0].type, kHpglMarkBox);
+    EXPECT_EQ(marks[0].start, (CHpglPoint{1050, 0}));
+    EXPECT_EQ(marks[0].end, (CHpglPoint{1050, 150}));
+    EXPECT_EQ(marks[1].type, kHpglMarkArc);
+    EXPECT_EQ(marks[1].start, (CHpglPoint{3000, 0}));
+    EXPECT_EQ(marks[1].length, 100);
+    EXPECT_EQ(marks[1].width, 200);
+    EXPECT_EQ(marks[2].type, kHpglMarkT);
+    EXPECT_EQ(marks[2].start, (CHpglPoint{2000, 3000}));
+    EXPECT_EQ(marks[2].end, (CHpglPoint{2000, 2800}));
+    EXPECT_EQ(marks[2].width, 100);
+    // Only the crossbar is left among the inner strokes.
+    EXPECT_EQ(converter.Groups()[0]->innerStrokes.size(), 1u);
+}
+
+}  // namespace
