@@ -421,6 +421,30 @@ bool ReadGerberStyle(const std::string& path, const GerberImportOptions& options
         else
             kind = kGerberZipArchive;
     }
+    // One exported file opened by itself: its folder, with that style chosen
+    // or that piece alone in a new style.
+    GerberImportOptions single = options;
+    std::string source = path;
+    if (options.kind < 0 && fs::is_regular_file(path, ec)) {
+        std::vector<std::uint8_t> head;
+        std::string name, ignored;
+        int fileKind = 0;
+        if (ReadGerberFileBytes(path, head, ignored) && ReadGerberTmpHeader(head, name, fileKind) &&
+            (fileKind == kGerberTmpStyle || fileKind == kGerberTmpPiece)) {
+            GerberTmpListing listing;
+            source = fs::path(path).parent_path().string();
+            ListGerberTmpFiles(source, listing);
+            const auto& paths = fileKind == kGerberTmpStyle ? listing.stylePaths : listing.piecePaths;
+            int index = -1;
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                if (fs::equivalent(paths[i], path, ec)) index = static_cast<int>(i);
+            kind = kGerberTmpFolder;
+            single.newStyleMode = fileKind == kGerberTmpPiece;
+            single.chosenStyle = fileKind == kGerberTmpStyle ? index : -1;
+            single.chosenPieces = {index};
+            single.newStyleName = name;
+        }
+    }
     GerberUnpackFolder unpack;
     bool read = false;
     if (kind == kGerberStyleFolder) {
@@ -429,7 +453,7 @@ bool ReadGerberStyle(const std::string& path, const GerberImportOptions& options
         import.m_chosenEntry = options.styleEntry;
         read = import.ReadModelStyle(error);
     } else if (kind == kGerberTmpFolder || kind == kGerberZipArchive) {
-        std::string folder = path;
+        std::string folder = source;
         if (kind == kGerberZipArchive) {
             if (!fs::is_regular_file(path, ec)) {
                 error = "File could not be opened: " + path;
@@ -441,16 +465,16 @@ bool ReadGerberStyle(const std::string& path, const GerberImportOptions& options
             }
             if (!UnpackGerberArchive(path, unpack.Path(), error)) return false;
             folder = unpack.Path();
-        } else if (!fs::is_directory(path, ec)) {
+        } else if (!fs::is_directory(folder, ec)) {
             error = "Folder could not be opened: " + path;
             return false;
         }
         import.m_folder = folder;
         ListGerberTmpFiles(folder, import.m_tmp);
-        import.m_newStyleMode = options.newStyleMode;
-        import.m_chosenStyle = options.newStyleMode ? -1 : options.chosenStyle;
-        import.m_chosenPieces = options.chosenPieces;
-        import.m_newStyleName = options.newStyleName;
+        import.m_newStyleMode = single.newStyleMode;
+        import.m_chosenStyle = single.newStyleMode ? -1 : single.chosenStyle;
+        import.m_chosenPieces = single.chosenPieces;
+        import.m_newStyleName = single.newStyleName;
         read = import.ReadTmpFiles(error);
         if (kind == kGerberZipArchive) import.m_folder = path;
     } else {

@@ -37,7 +37,9 @@ struct GerberMarkDefaults {
 
 struct GerberImportOptions {
     int kind = -1;                  // -1: a folder with "model.ctl" is a style folder, another folder
-                                    // holds ".tmp" files, a file is a ZIP archive
+                                    // holds ".tmp" files; an exported ".tmp" file is read from its
+                                    // folder (a style as chosen, a piece alone); other files are
+                                    // ZIP archives
     int styleEntry = 0;             // style folders: the style among those "model.ctl" lists
     int chosenStyle = 0;            // ".tmp" files: the style among the exported styles found
     bool newStyleMode = false;      // ".tmp" files: a new style from single exported pieces

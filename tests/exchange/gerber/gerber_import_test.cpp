@@ -131,6 +131,18 @@ TEST_F(GerberImportTest, ExportedTmpFilesByStyleAndAsNewStyle) {
     }
 }
 
+TEST_F(GerberImportTest, OneExportedFileOpensFromItsFolder) {
+    WriteTmpFolder(m_dir / "tmp", ThreePieces());
+    CGStyle style;
+    std::string error;
+    ASSERT_TRUE(ReadGerberStyle((m_dir / "tmp" / "p1.TMP").string(), {}, style, error)) << error;
+    ASSERT_EQ(style.GetPatternCount(), 1);
+    EXPECT_EQ(style.GetPatternAt(0)->GetName(), "PIECE2");
+    CGStyle whole;
+    ASSERT_TRUE(ReadGerberStyle((m_dir / "tmp" / "style.tmp").string(), {}, whole, error)) << error;
+    EXPECT_EQ(whole.GetPatternCount(), 3);
+}
+
 TEST_F(GerberImportTest, ZipArchiveIsUnpackedPrivatelyAndRead) {
     const fs::path zip = m_dir / "style.zip";
     WriteFile(zip, TmpArchive(ThreePieces()));
