@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "exchange/gerber/gerber_import.h"
+#include "exchange/model_coordinate_range.h"
 #include "geometry/units.h"
 #include "model/curves/curve_kinds.h"
 #include "model/curves/pattern_curve.h"
@@ -45,6 +46,27 @@ constexpr GerberColour kGerberSizeColours[22] = {
     {128, 128, 128}, {128, 128, 0},  {192, 192, 192}, {0, 128, 0},   {0, 0, 128},     {255, 0, 255},
     {0, 128, 128},   {128, 0, 0},    {0, 255, 0},    {49, 65, 206},  {247, 56, 9},    {220, 3, 149},
     {220, 151, 35},  {131, 193, 13}, {0, 255, 128},  {255, 0, 255}};
+
+// Whether every position of the piece, in every size, stays within the
+// drawing range: its points, and the sum of its largest grade steps.
+bool GerberPieceInRange(const CGerberPieceRecord& record, double scale, int sizes) {
+    const double half = kImportMaxModelCoordinate / 2;
+    auto pointsIn = [&](const std::vector<CGerberPointRecord>& points) {
+        return std::all_of(points.begin(), points.end(), [&](const CGerberPointRecord& p) {
+            return std::fabs(p.x * scale) <= half && std::fabs(p.y * scale) <= half;
+        });
+    };
+    if (!pointsIn(record.outline)) return false;
+    for (const CGerberLineRecord& line : record.lines)
+        if (!pointsIn(line.points)) return false;
+    for (const CGerberTextRecord& t : record.texts)
+        if (std::fabs(t.x * scale) > half || std::fabs(t.y * scale) > half || std::fabs(t.height * scale) > half)
+            return false;
+    for (const CGerberGradeRule& rule : record.rules)
+        for (const CPoint& step : rule.steps)
+            if ((std::fabs(step.x * scale) + std::fabs(step.y * scale)) * sizes > half) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -90,7 +112,7 @@ bool CGerberImport::BuildStyle(CGStyle& out, std::string& error) {
     m_scale = out.GetUnitsPerMM() * 25.4 / 10000.0;
     SetupSizes(out);
     for (CGerberPieceRecord& record : m_style.pieces) {
-        if (record.outline.size() <= 2) continue;
+        if (record.outline.size() <= 2 || !GerberPieceInRange(record, m_scale, m_sizeCount)) continue;
         CGPattern* pattern = out.AddPattern(std::make_unique<CGPattern>(&out));
         if (ConvertPiece(*pattern, record)) {
             InterpolateGrades(*pattern);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "exchange/model_coordinate_range.h"
 #include "geometry/units.h"
 #include "model/curves/curve_kinds.h"
 #include "model/curves/pattern_curve.h"
@@ -138,8 +139,30 @@ bool ProbeHpglFile(const std::uint8_t* bytes, std::size_t size) {
     return false;
 }
 
+// Whether every point of the group lies within the drawing range.
+bool HpglGroupInRange(const CHpglResultGroup& group, double scale, CPoint origin) {
+    auto inRange = [&](int x, int y) {
+        return IsImportCoordinateInRange((static_cast<double>(x) - origin.x) * scale) &&
+               IsImportCoordinateInRange((static_cast<double>(origin.y) - y) * scale);
+    };
+    for (const auto* lines : {&group.outlines, &group.innerContours, &group.innerStrokes})
+        for (const CHpglPolyline& line : *lines)
+            for (const CPoint& p : line.points)
+                if (!inRange(p.x, p.y)) return false;
+    for (const CHpglResultMark& m : group.marks)
+        if (!inRange(m.startX, m.startY) || !inRange(m.endX, m.endY) ||
+            !IsImportCoordinateInRange(static_cast<double>(m.length) * scale) ||
+            !IsImportCoordinateInRange(static_cast<double>(m.width) * scale))
+            return false;
+    for (const CHpglResultPointMark& m : group.pointMarks)
+        if (!inRange(m.x, m.y)) return false;
+    for (const CHpglResultText& t : group.texts)
+        if (!inRange(t.x, t.y)) return false;
+    return true;
+}
+
 CGPattern* BuildHpglPattern(const CHpglResultGroup& group, double scale, CPoint origin, CGStyle& style) {
-    if (group.outlines.empty()) return nullptr;
+    if (group.outlines.empty() || !HpglGroupInRange(group, scale, origin)) return nullptr;
     const HpglPlacement place{scale, origin};
     const std::vector<CPoint> outlinePoints = HpglModelPoints(group.outlines[0], place, true);
     if (outlinePoints.size() <= 2) return nullptr;
@@ -171,7 +194,7 @@ CGPattern* BuildHpglPattern(const CHpglResultGroup& group, double scale, CPoint 
     for (const CHpglResultText& text : group.texts) {
         CGDPoint* at = NewHpglPoint(*pattern, place.Map(text.x, text.y));
         LOGFONT font;
-        font.lfHeight = std::max(1, RoundToInt(std::min(text.height * scale, 1e9)));
+        font.lfHeight = std::max(1, RoundToInt(std::clamp(text.height * scale, 1.0, kImportMaxModelCoordinate)));
         font.lfEscapement = RoundToInt(text.direction * 1800.0 / 3.14159265359);
         CGPPrimitive* element = pattern->AddElement(std::make_unique<CGPText>(pattern, at, font, LocalToUtf8(text.text)));
         pattern->AddSizeElement(-1, element);
@@ -182,11 +205,13 @@ CGPattern* BuildHpglPattern(const CHpglResultGroup& group, double scale, CPoint 
     return pattern;
 }
 
-void BuildHpglPieces(const CHpglImport& import, double unit, CGStyle& style) {
+int BuildHpglPieces(const CHpglImport& import, double unit, CGStyle& style) {
     const double scale = unit * style.GetUnitsPerMM();
     const CRect& box = import.Box();
+    int built = 0;
     for (const CHpglResultGroup& group : import.Groups())
-        BuildHpglPattern(group, scale, CPoint(box.left, box.bottom), style);
+        built += BuildHpglPattern(group, scale, CPoint(box.left, box.bottom), style) ? 1 : 0;
+    return built;
 }
 
 bool ReadHpglPlot(const std::string& path, const HpglImportOptions& options, CGStyle& out, std::string& error) {
@@ -201,6 +226,9 @@ bool ReadHpglPlot(const std::string& path, const HpglImportOptions& options, CGS
         return false;
     }
     if (out.GetSizeCount() == 0) out.InsertSize(0, "M", RGB(0, 0, 0), 1, "", 1);
-    BuildHpglPieces(import, options.unit, out);
+    if (BuildHpglPieces(import, options.unit, out) == 0) {
+        error = "No piece of the plot lies within the drawing range";
+        return false;
+    }
     return true;
 }

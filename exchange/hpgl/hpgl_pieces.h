@@ -26,6 +26,7 @@ bool ReadHpglPlot(const std::string& path, const HpglImportOptions& options, CGS
 
 // The pieces of an import's result, placed so that the plot's top left
 // corner lies at the origin; y is turned over so that the pieces look as
-// they were plotted.
-void BuildHpglPieces(const CHpglImport& import, double unit, CGStyle& style);
+// they were plotted. Groups with points beyond the drawing range are left
+// out; returns the number of pieces built.
+int BuildHpglPieces(const CHpglImport& import, double unit, CGStyle& style);
 CGPattern* BuildHpglPattern(const CHpglResultGroup& group, double scale, CPoint origin, CGStyle& style);
