@@ -1,9 +1,11 @@
 #include "model/curves/ctrl_point.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/curves/pattern_curve.h"
 #include "model/pattern.h"
+#include "model/stream_format.h"
 #include "model/style.h"
 #include "platform/archive.h"
 
@@ -70,6 +72,12 @@ void ReadInts(CArchive& ar, std::initializer_list<int*> fields) {
     for (int* f : fields) *f = ReadInt(ar);
 }
 
+// Widths, offsets, periods and dash lengths are lengths in the drawing: held
+// within the drawing range, so that geometry laid with them cannot overflow.
+void BoundLengths(std::initializer_list<int*> fields) {
+    for (int* f : fields) *f = std::clamp(*f, -kvt::kMaxCoordinate, kvt::kMaxCoordinate);
+}
+
 void WriteInts(CArchive& ar, std::initializer_list<int> values) {
     for (int v : values) ar << static_cast<std::int32_t>(v);
 }
@@ -86,6 +94,8 @@ void ReadStitch(CArchive& ar, int version, CGPStitchRec& s) {
     ReadInts(ar, {&o.use, &o.mode, &o.lineType, &o.decor, &o.offset, &o.spacing1, &o.spacing2, &o.decor1, &o.decor2,
                   &o.length});
     if (version >= 115) ReadInts(ar, {&i.dashOn, &i.dash, &i.gap, &o.dashOn, &o.dash, &o.gap});
+    for (CStitchHalf* h : {&i, &o})
+        BoundLengths({&h->offset, &h->spacing1, &h->spacing2, &h->decor1, &h->decor2, &h->length, &h->dash, &h->gap});
     if (version < 109 && o.length < 0) {
         // Older documents kept a backward stitch in the out half.
         i.use = 1;
@@ -110,6 +120,7 @@ void WriteStitch(CArchive& ar, const CGPStitchRec& s) {
 void ReadSeam(CArchive& ar, int version, CGPSeamRec& r) {
     ReadInts(ar, {&r.m_nWidthIn, &r.m_nWidthOut, &r.m_nType, &r.m_nExtend});
     if (version >= 133) ReadInts(ar, {&r.m_nLength1, &r.m_nLength2, &r.m_nReserved1, &r.m_nReserved2});
+    BoundLengths({&r.m_nWidthIn, &r.m_nWidthOut, &r.m_nLength1, &r.m_nLength2});
     r.m_nVersion = version >= 124 ? ReadInt(ar) : 100;
     if (ReadInt(ar)) ReadInts(ar, {&r.m_nLinkPattern, &r.m_nLinkElement, &r.m_nLinkCtrlPoint});
 }

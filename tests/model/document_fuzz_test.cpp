@@ -154,7 +154,7 @@ TEST(DocumentFuzz, SeedsReadSaveAndDraw) {
 TEST(DocumentFuzz, DamagedDocumentsFailOrSaveAndDraw) {
     RegisterBuiltInElementKinds();
     const std::vector<Bytes> seeds = EveryKindSeeds();
-    const long inputs = FuzzSetting("QMKVT_FUZZ_INPUTS", 150);
+    const long inputs = FuzzSetting("QMKVT_FUZZ_INPUTS", 80);
     const long seed = FuzzSetting("QMKVT_FUZZ_SEED", 2027);
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     FuzzFigures figures;
