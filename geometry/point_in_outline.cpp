@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -78,6 +79,29 @@ int PointInPolygonArray(CPoint p, const CPoint* points, int count) {
     int crossings = 0;
     for (int i = 0; i + 1 < count; ++i)
         if (CrossesRay(p, points[i], points[i + 1])) ++crossings;
+    return crossings % 2 == 1 ? 1 : -1;
+}
+
+IndexedRing::IndexedRing(const CPoint* points, int count) {
+    if (points == nullptr || count <= 2) return;
+    ring_.assign(points, points + count);
+    grid_ = std::make_unique<SegmentGrid>(ring_);
+}
+
+IndexedRing::~IndexedRing() = default;
+
+int IndexedRing::Classify(CPoint p) {
+    if (!grid_) return -1;
+    // An edge the point is on lies within the band of it; an edge crossing
+    // the ray spans the row just above it, to the right of it.
+    const int band = static_cast<int>(std::ceil(kOutlineBoundaryBand)) + 1;
+    grid_->Query({p.x - band, p.y - band, p.x + band, p.y + band}, near_);
+    for (int i : near_)
+        if (OnEdge(p, ring_[i], ring_[i + 1])) return 0;
+    grid_->Query({p.x, p.y, std::numeric_limits<int>::max(), p.y + 1}, near_);
+    int crossings = 0;
+    for (int i : near_)
+        if (CrossesRay(p, ring_[i], ring_[i + 1])) ++crossings;
     return crossings % 2 == 1 ? 1 : -1;
 }
 

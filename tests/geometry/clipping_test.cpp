@@ -123,4 +123,37 @@ TEST(ClipPolylineToOutline, AgreesWithThePlainRule) {
     }
 }
 
+TEST(ClipPolylineToOutline, ClosedLineStartingOnTheOutlineGivesOnePiecePerCrossingPair) {
+    // Starts on the bottom edge, leaves through the right edge, comes back in
+    // through it, leaves through the top and returns to its start from outside.
+    const CPointList closed{{200, 0},     {200, 500},    {1500, 500},  {1500, 800},  {800, 800},
+                            {800, 1500},  {-500, 1500},  {-500, -500}, {200, 0}};
+    const std::vector<CPointList> expected{{{200, 0}, {200, 500}, {1000, 500}},
+                                           {{1000, 800}, {800, 800}, {800, 1000}}};
+    CPointList polyline = closed;
+    std::vector<CPointList> out;
+    ClipPolylineToOutline(kUpm, polyline, kSquare, out);
+    EXPECT_EQ(out, expected);
+}
+
+TEST(ClipPolylineToOutline, ClosedWavyRingCutByACircleManyTimes) {
+    // A closed ring of 4,000 points waving across a circle 80 times: every
+    // crossing pair gives one piece inside, and the result is the plain rule's.
+    CPointList ring, circle;
+    for (int k = 0; k < 4000; ++k) {
+        const double a = 2 * M_PI * k / 4000;
+        const double r = 10000 + 1500 * std::sin(40 * a + 0.3);
+        ring.push_back({int(std::lround(r * std::cos(a))), int(std::lround(r * std::sin(a)))});
+    }
+    ring.push_back(ring.front());
+    for (int k = 0; k < 500; ++k)
+        circle.push_back({int(std::lround(10000 * std::cos(2 * M_PI * k / 500))),
+                          int(std::lround(10000 * std::sin(2 * M_PI * k / 500)))});
+    CPointList copy = ring;
+    std::vector<CPointList> out;
+    ClipPolylineToOutline(kUpm, copy, circle, out);
+    EXPECT_EQ(out.size(), 40u);
+    EXPECT_EQ(out, NaiveClip(ring, circle));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "geometry/point_in_outline.h"
 
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,38 @@ TEST(PolylinesOverlap, CrossingNestedTouchingApart) {
     EXPECT_TRUE(PolylinesOverlap(kOutlineSquare, {{101, 20}, {200, 20}, {200, 80}}));  // a unit apart
     EXPECT_FALSE(PolylinesOverlap(kOutlineSquare, {{102, 20}, {200, 20}, {200, 80}}));  // rectangles apart
     EXPECT_FALSE(PolylinesOverlap(kOutlineSquare, {}));
+}
+
+TEST(IndexedRing, AnswersAsTheWholeRingWalk) {
+    // A wavy ring of 600 edges and points inside, outside, in the band along
+    // its edges and on its corners.
+    CPointList ring;
+    for (int k = 0; k < 600; ++k) {
+        const double a = 2 * M_PI * k / 600;
+        const double r = 5000 + 800 * std::sin(30 * a);
+        ring.push_back({int(std::lround(r * std::cos(a))), int(std::lround(r * std::sin(a)))});
+    }
+    ring.push_back(ring.front());
+    IndexedRing indexed(ring.data(), int(ring.size()));
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(-6500, 6500), jitter(-4, 4);
+    std::uniform_int_distribution<std::size_t> corner(0, ring.size() - 2);
+    int counts[3] = {0, 0, 0};
+    for (int k = 0; k < 6000; ++k) {
+        CPoint p{coord(rng), coord(rng)};
+        if (k % 3 == 1) {
+            const CPoint a = ring[corner(rng)];
+            p = {a.x + jitter(rng), a.y + jitter(rng)};
+        }
+        const int expected = PointInPolygonArray(p, ring.data(), int(ring.size()));
+        ASSERT_EQ(indexed.Classify(p), expected) << p.x << "," << p.y;
+        ++counts[expected + 1];
+    }
+    EXPECT_GT(counts[0], 0);
+    EXPECT_GT(counts[1], 0);
+    EXPECT_GT(counts[2], 0);
+    IndexedRing tooFew(ring.data(), 2);
+    EXPECT_EQ(tooFew.Classify({0, 0}), -1);
 }
 
 }  // namespace
