@@ -12,7 +12,7 @@
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/archive.h"
 #include "platform/drawing_context.h"
 

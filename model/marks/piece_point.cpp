@@ -10,8 +10,8 @@
 #include "model/pattern.h"
 #include "model/stream_format.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 #include "platform/archive.h"
 
 using kvt::Int;

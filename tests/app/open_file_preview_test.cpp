@@ -12,7 +12,7 @@
 #include "app/open_file_preview.h"
 #include "app/pattern_list_bar.h"
 #include "app/style_picture_bar.h"
-#include "app/style_stream.h"
+#include "model/style_file_stream.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "platform/archive.h"

@@ -7,7 +7,7 @@
 #include "model/model_state.h"
 #include "model/pleats/knife_pleat.h"
 #include "platform/recording_draw_context.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 void RegisterDartKinds();
 void RegisterPleatKinds();

@@ -9,7 +9,7 @@
 #include "model/marks/mark_settings.h"
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/stream_format.h"
 #include "platform/archive.h"
 #include "platform/recording_draw_context.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "model/sewing_template/template_settings.h"
 #include "platform/recording_draw_context.h"
 #include "sewing_template_fixture.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 
