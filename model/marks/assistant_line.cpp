@@ -125,13 +125,13 @@ bool CGPAssistantLine::Fresh(int size) {
 
 void CGPAssistantLine::InsertSize(int index) {
     CGPPrimitive::InsertSize(index);
-    InsertSizeCopy(m_aStartNotch, index, CGPShapePoints());
-    InsertSizeCopy(m_aEndNotch, index, CGPShapePoints());
-    InsertSizeCopy(m_aViewLine, index, CDPointList());
-    InsertSizeCopy(m_aViewMirrorLine, index, CDPointList());
-    InsertSizeCopy(m_aViewLines, index, std::vector<CDPointList>());
-    InsertSizeCopy(m_aViewMirrorLines, index, std::vector<CDPointList>());
-    InsertSizeCopy(m_aViewValid, index, 0);
+    InsertSizeEntry(m_aStartNotch, index, CGPShapePoints());
+    InsertSizeEntry(m_aEndNotch, index, CGPShapePoints());
+    InsertSizeEntry(m_aViewLine, index, CDPointList());
+    InsertSizeEntry(m_aViewMirrorLine, index, CDPointList());
+    InsertSizeEntry(m_aViewLines, index, std::vector<CDPointList>());
+    InsertSizeEntry(m_aViewMirrorLines, index, std::vector<CDPointList>());
+    InsertSizeEntry(m_aViewValid, index, 0);
     m_aViewValid[std::clamp(index, 0, static_cast<int>(m_aViewValid.size()) - 1)] = 0;
 }
 

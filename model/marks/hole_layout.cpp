@@ -200,11 +200,11 @@ void CHoleLayout::Between(int size, int upm, Rule rule, const CPointList& curve,
 }
 
 void CHoleLayout::InsertSize(int index) {
-    InsertSizeCopy(m_aGroupCount, index, 0);
-    InsertSizeCopy(m_aStartOffset, index, 0);
-    InsertSizeCopy(m_aEndOffset, index, 0);
-    InsertSizeCopy(m_aSpacing, index, 0);
-    InsertSizeCopy(m_aGaps, index, std::vector<int>());
+    InsertSizeEntry(m_aGroupCount, index, 0);
+    InsertSizeEntry(m_aStartOffset, index, 0);
+    InsertSizeEntry(m_aEndOffset, index, 0);
+    InsertSizeEntry(m_aSpacing, index, 0);
+    InsertSizeEntry(m_aGaps, index, std::vector<int>());
 }
 
 void CHoleLayout::RemoveSize(int index) {

@@ -187,7 +187,7 @@ TEST(MarksGrainLine, SizeNamesListEveryShownSizeWhenTheLineIsTheSameInAll) {
     ModelSettings().showSeveralSizeNames = 1;
     MarkSettings().grainLineText1 = "&S";
     EXPECT_EQ(g.Label(0, 1).text, "S0,S1");
-    EXPECT_EQ(ModelSettings().labelSize, -1);   // put back
+    EXPECT_EQ(g.grain->GetPattern()->ExpandLabelCodes("&S", 0), "S0");   // nothing left behind
     g.end2->SetPosition(1, {16000, 10000});
     g.grain->SetModified(-1);
     EXPECT_EQ(g.Label(0, 1).text, "S0");
