@@ -9,8 +9,8 @@
 
 #include "app/command_text.h"
 #include "app/qpainter_draw_context.h"
-#include "model/style_file_stream.h"
 #include "model/style.h"
+#include "model/style_file_stream.h"
 #include "platform/archive.h"
 
 namespace {

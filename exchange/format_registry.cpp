@@ -103,6 +103,24 @@ CFormatRegistry& FormatRegistry() {
     return registry;
 }
 
+CExchangeResult ImportFile(const CFormatRegistry& registry, const std::string& path, CGStyle& style,
+                           CImportOptions options, std::string_view formatId) {
+    const auto unknown = [] {
+        return CExchangeResult::Error(EExchangeStatus::UnknownFile, qmkvt::LoadString(kIdsFormatUnknown));
+    };
+    CArchive ar(path, CArchive::load);
+    if (!ar.IsOpen()) return unknown();
+    const CFileFormat* format = nullptr;
+    try {
+        format = formatId.empty() ? registry.FindForFile(ReadProbeBytes(ar), path) : registry.FindById(formatId);
+    } catch (const CArchiveException&) {
+        return Damaged();
+    }
+    if (!format) return unknown();
+    options.sourcePath = path;
+    return CFormatRegistry::Read(*format, ar, style, options);
+}
+
 std::string FileExtension(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -32,6 +32,8 @@ inline constexpr std::size_t kProbeBytes = 64 * 1024;
 inline constexpr int kIdsFormatNotSupported = 21190;
 // String table id of "文件已损坏!" (a file that ends early or breaks a rule).
 inline constexpr int kIdsFormatDamaged = 21115;
+// String table id of "不明文件!" (no format claims the file, or it cannot be opened).
+inline constexpr int kIdsFormatUnknown = 21100;
 
 // Unit of the lengths in a foreign file that does not say.
 enum class ELengthUnit {
@@ -63,6 +65,7 @@ struct CExportOptions {
 
 enum class EExchangeStatus {
     Ok,
+    UnknownFile,   // the file cannot be opened, or no format claims it
     NotSupported,  // the format is known but its reader or writer is not built yet
     Damaged,       // the file ends early, or a count, length or index is out of range
     Failed,        // anything else the reader or writer refuses; the message says why
@@ -138,6 +141,14 @@ CFormatRegistry& FormatRegistry();
 
 // Registers every built-in format (builtin_formats.cpp).
 void RegisterBuiltinFormats(CFormatRegistry& registry);
+
+// What an import command does: opens the file, finds its format (the one
+// with formatId when given, else FindForFile) and reads it into the style
+// with the options (sourcePath set to the file). The style is only
+// changed by a reader that ran; on an error it may be half filled, so the
+// caller reads into a style of its own.
+CExchangeResult ImportFile(const CFormatRegistry& registry, const std::string& path, CGStyle& style,
+                           CImportOptions options, std::string_view formatId = {});
 
 // Lower-case extension of a path with its dot (".dxf"); empty for none.
 std::string FileExtension(std::string_view path);

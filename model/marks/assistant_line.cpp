@@ -160,15 +160,14 @@ void CGPAssistantLine::SetPlacedModified(int size) {
 
 // ---- References ----
 
-void CGPAssistantLine::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a) return;
-    bool changed = false;
-    for (CGDPPrimitive** ref : {&m_pDesignCurve, &m_start.refA, &m_start.refB, &m_end.refA, &m_end.refB}) {
-        if (*ref != a) continue;
-        *ref = b;
-        changed = true;
-    }
-    if (changed) SetModified(-1);
+void CGPAssistantLine::ListDesignRefs(CDesignRefSlots& slots) {
+    // The structure references among the stored numbers; 1 and 4 are the
+    // piece curves the ends lie on.
+    slots.Add(m_pDesignCurve, m_nRefIds[0])
+        .Add(m_start.refA, m_nRefIds[2])
+        .Add(m_start.refB, m_nRefIds[3])
+        .Add(m_end.refA, m_nRefIds[5])
+        .Add(m_end.refB, m_nRefIds[6]);
 }
 
 void CGPAssistantLine::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
@@ -215,18 +214,6 @@ void CGPAssistantLine::ResolveReferences() {
     m_end.refA = design(m_nRefIds[5]);
     m_end.refB = design(m_nRefIds[6]);
     SetModified(-1);
-}
-
-void CGPAssistantLine::MarkRefsUsed() {
-    std::vector<CGDPPrimitive*> refs;
-    GetDesignRefs(refs);
-    for (CGDPPrimitive* e : refs) e->SetUsed(1);
-}
-
-void CGPAssistantLine::RegisterWithRefs() {
-    std::vector<CGDPPrimitive*> refs;
-    GetDesignRefs(refs);
-    for (CGDPPrimitive* e : refs) e->AddPatternDependant(this);
 }
 
 // ---- Copies ----

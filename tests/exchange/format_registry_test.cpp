@@ -1,6 +1,8 @@
 // How the format registry tells a file's format and runs its reader.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -169,4 +171,44 @@ TEST(FormatRegistry, FileExtensionIsLowerCaseWithItsDot) {
         {"/dir.d/file", ""},      {"a.tar.gz", ".gz"},     {"", ""},
     };
     for (const auto& [path, ext] : cases) EXPECT_EQ(FileExtension(path), ext) << path;
+}
+
+TEST(FormatRegistry, ImportFileFindsTheFormatAndPassesThePath) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qmkvt_format_registry_test";
+    std::filesystem::create_directories(dir);
+    const std::string plt = (dir / "job.plt").string();
+    {
+        std::ofstream out(plt, std::ios::binary);
+        out << "IN;SP1;";
+    }
+    CFormatRegistry r = MakeRegistryFixture();
+    std::string seenPath;
+    r.Register({.id = "plt",
+                .extensions = {".plt"},
+                .read = [&](CArchive&, CGStyle& style, const CImportOptions& options) {
+                    seenPath = options.sourcePath;
+                    style.SetStyleName("plotted");
+                    return CExchangeResult::Success();
+                }});
+    CGStyle style;
+    EXPECT_TRUE(ImportFile(r, plt, style, {}).Ok());
+    EXPECT_EQ(seenPath, plt);
+    EXPECT_EQ(style.GetStyleName(), "plotted");
+
+    struct Case {
+        std::string path;
+        const char* formatId;
+        EExchangeStatus status;
+    } cases[] = {
+        {(dir / "absent.plt").string(), "", EExchangeStatus::UnknownFile},
+        {dir.string(), "", EExchangeStatus::UnknownFile},   // a folder is no file
+        {plt, "no-such-format", EExchangeStatus::UnknownFile},
+        {plt, "tagged", EExchangeStatus::NotSupported},     // chosen by the caller, not built
+    };
+    for (const Case& c : cases) {
+        const CExchangeResult result = ImportFile(r, c.path, style, {}, c.formatId);
+        EXPECT_EQ(result.status, c.status) << c.path << " " << c.formatId;
+        EXPECT_FALSE(result.message.empty());
+    }
+    std::filesystem::remove_all(dir);
 }
