@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <map>
 
 #include "app/design_file.h"
 #include "app/display_sync.h"
 #include "app/pattern_extent.h"
 #include "app/recent_file_list.h"
-#include "app/style_stream.h"
 #include "app/ui_helpers.h"
+#include "exchange/format_registry.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
+#include "model/style_file_stream.h"
 #include "platform/archive.h"
 #include "platform/data_root.h"
 #include "platform/notifier.h"
@@ -40,18 +40,6 @@ constexpr std::size_t kViewBackgroundColour = 3;  // theme colour 4
 constexpr int kPreviewWidth = 166;
 constexpr int kPreviewHeight = 130;
 
-std::map<std::uint32_t, CDesignReader>& ForeignReaders() {
-    // Tags of the two formula-method formats and of the third external model.
-    static std::map<std::uint32_t, CDesignReader> readers = {
-        {0x514D4654, nullptr}, {0x514D4645, nullptr},
-        {0xe5686e99, nullptr}, {0xb5686e99, nullptr}, {0xe5686e9d, nullptr}, {0xb5686e9d, nullptr},
-        {0xb5686e90, nullptr}, {0xb5686e9a, nullptr},
-        // A format whose header the file dialog's preview reads but no reader reads.
-        {0x55555555, nullptr}, {0xaaaaaaaa, nullptr}, {0x99999999, nullptr},
-    };
-    return readers;
-}
-
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -70,10 +58,6 @@ CDesignDoc::CDesignDoc() : m_backupPaths(DefaultSafetyBackupPaths()) { g_pDesign
 CDesignDoc::~CDesignDoc() {
     m_undo.StopTrimming();
     if (g_pDesignDoc == this) g_pDesignDoc = nullptr;
-}
-
-void CDesignDoc::RegisterDesignReader(std::uint32_t tag, CDesignReader reader) {
-    ForeignReaders()[tag] = std::move(reader);
 }
 
 void CDesignDoc::AddListener(IDesignDocListener* listener) {
@@ -191,14 +175,19 @@ int CDesignDoc::ReadOwnFormat(CArchive& ar) {
 }
 
 int CDesignDoc::ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& path) {
-    if (IsOwnDesignTag(tag)) return ReadOwnFormat(ar);
-    const auto it = ForeignReaders().find(tag);
-    if (it == ForeignReaders().end()) return 0;
-    if (!it->second) {
-        AppMessageBoxMain("This kind of design file is not supported yet:\n" + path, MB_ICONWARNING);
-        return 0;
+    if (kvt::IsOwnDesignTag(tag)) return ReadOwnFormat(ar);
+    const exchange::CFileFormat* format = exchange::FormatRegistry().FindForFile(exchange::ReadProbeBytes(ar), path);
+    if (!format) return 0;
+    exchange::CImportOptions options;
+    options.sourcePath = path;
+    const exchange::CExchangeResult result = exchange::CFormatRegistry::Read(*format, ar, *m_pStyle, options);
+    if (result.Ok()) return 1;
+    if (result.status == exchange::EExchangeStatus::NotSupported) {
+        AppMessageBoxMain(result.message + "\n" + path, MB_ICONWARNING);
+    } else {
+        AppMessageBoxMain(result.message, MB_ICONERROR);
     }
-    return it->second(*this, ar);
+    return 0;
 }
 
 int CDesignDoc::ReadFileInto(const std::string& path, std::uint32_t& tag) {
@@ -239,7 +228,7 @@ int CDesignDoc::OpenFile(const std::string& path) {
     previous.reset();
     m_undo.ClearUndo();
     m_undo.ClearRedo();
-    AfterOpen(path, IsOwnDesignTag(tag));
+    AfterOpen(path, kvt::IsOwnDesignTag(tag));
     AfterStyleReplaced(lines, EStyleChange::Loaded);
     return 1;
 }

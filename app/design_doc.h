@@ -1,8 +1,9 @@
 // The design document: the one current style, its file, the modified flag,
 // the undo history and the safety backups.
 //
-// The document reads every supported kind of design file, chosen by the
-// file's tag, and writes the own format. Saves go through a temporary file
+// The document reads its own format and every foreign design format of the
+// format registry (exchange/format_registry.h), chosen by the file's tag or
+// contents, and writes the own format. Saves go through a temporary file
 // and a read-back check, so a failed save never damages the file it would
 // have replaced. The view and the main frame follow the document through
 // IDesignDocListener; the application object gives it the recent-file list.
@@ -47,10 +48,6 @@ public:
     // The path to save an untitled design to; empty when the user cancels.
     virtual std::string AskSaveAsPath(const std::string& /*suggested*/) { return {}; }
 };
-
-// Reads a design file of a foreign kind into the document's current style,
-// from the archive's start; returns 1 or 0.
-using CDesignReader = std::function<int(CDesignDoc& doc, CArchive& ar)>;
 
 class CDesignDoc : public IUndoSink {
 public:
@@ -101,9 +98,6 @@ public:
     bool IsSaveBusy() const { return m_nSaveBusy > 0; }
 
     int ReadOwnFormat(CArchive& ar);
-    // Tags of foreign design formats and their readers; a tag without a
-    // reader is answered with "not supported yet".
-    static void RegisterDesignReader(std::uint32_t tag, CDesignReader reader);
 
     // Replaces how the style is written (tests simulate a failing disk).
     using StyleWriter = std::function<void(CGStyle&, CArchive&, bool primary)>;

@@ -1,7 +1,7 @@
 // The undo history and the safety backup of the design document.
 #include "app/design_doc.h"
 #include "app/safety_backup.h"
-#include "app/style_stream.h"
+#include "model/style_file_stream.h"
 #include "settings/config_values.h"
 
 void CDesignDoc::SaveUndoStep() { CUndoStep(this).Commit(); }

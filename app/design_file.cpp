@@ -11,7 +11,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/style_stream.h"
+#include "model/style_file_stream.h"
 #include "platform/archive.h"
 #include "platform/string_table.h"
 
@@ -104,7 +104,7 @@ bool ReadFileTag(const fs::path& file, std::uint32_t& tag) {
 
 bool IsCompleteDesignFile(const fs::path& file) {
     std::uint32_t tag = 0;
-    if (!ReadFileTag(file, tag) || !IsOwnDesignTag(tag)) return false;
+    if (!ReadFileTag(file, tag) || !kvt::IsOwnDesignTag(tag)) return false;
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     const std::streamoff length = in.tellg();
     if (length < 8) return false;

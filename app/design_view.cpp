@@ -16,7 +16,6 @@
 #include "settings/config_values.h"
 
 CDesignView* g_pDesignView = nullptr;
-CRect g_rcViewClient;
 
 namespace {
 

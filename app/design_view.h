@@ -338,5 +338,3 @@ private:
 
 // The one view; set by its constructor before the tools are made.
 extern CDesignView* g_pDesignView;
-// The view's client rectangle (0, 0, width - 1, height - 1), kept on resize.
-extern CRect g_rcViewClient;

@@ -9,8 +9,8 @@
 
 #include "app/command_text.h"
 #include "app/qpainter_draw_context.h"
-#include "app/style_stream.h"
 #include "model/style.h"
+#include "model/style_file_stream.h"
 #include "platform/archive.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::optional<CDesignPreview> ReadDesignPreview(const std::string& path) {
         if (ar.GetLength() < 4) return std::nullopt;
         std::uint32_t tag = 0;
         ar >> tag;
-        if (!IsOwnDesignTag(tag)) return std::nullopt;
+        if (!kvt::IsOwnDesignTag(tag)) return std::nullopt;
         ar.Seek(0);
         CGStyle style;
         if (ReadStyleStream(style, ar) != 1) return std::nullopt;

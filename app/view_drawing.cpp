@@ -306,6 +306,7 @@ QImage CDesignView::RenderImage() {
     {
         QPainter painter(&m_back);
         CQPainterDrawContext dc(painter, Config().SmoothCurves ? DrawKind::Smooth : DrawKind::Plain);
+        dc.SetClientRect(CRect(0, 0, size.width() - 1, size.height() - 1));   // guide lines clip to it
         OnDraw(dc, CRect(0, 0, size.width(), size.height()));
     }
     emit drawn();
@@ -322,7 +323,5 @@ void CDesignView::paintEvent(QPaintEvent*) {
 
 void CDesignView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    g_rcViewClient = CRect(0, 0, viewport()->width() - 1, viewport()->height() - 1);
-    StructureSettings().viewClient = g_rcViewClient;   // guide lines clip to what the view shows
     InvalidateView();
 }

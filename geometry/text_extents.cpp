@@ -11,15 +11,6 @@
 namespace {
 
 
-bool IsBreak(char c) { return c == '\r' || c == '\n'; }
-
-// Index of the first break at or after i, or of the last character when no
-// break follows (i < size).
-std::size_t FindBreakOrLast(const std::string& text, std::size_t i) {
-    while (i + 1 < text.size() && !IsBreak(text[i])) ++i;
-    return i;
-}
-
 // Box size in model units: the font turned to pixels by scale, measured on
 // the screen context, and the result brought back to model units.
 CSize MeasureModelText(const LOGFONT& lf, const std::string& text, double scale) {
@@ -57,13 +48,13 @@ CSize GetMultilineTextExtent(CDrawContext& dc, const std::string& text, int* lin
         maxWidth = std::max(maxWidth, lineWidth);
     };
     for (std::size_t i = 0; i < text.size();) {
-        if (IsBreak(text[i])) {
+        if (IsTextLineBreak(text[i])) {
             endLine();
             ++lines;
             lineHasText = false;
             lineWidth = lineHeight = 0;
             ++i;
-            if (i < text.size() && IsBreak(text[i])) ++i;
+            if (i < text.size() && IsTextLineBreak(text[i])) ++i;
             continue;
         }
         lineHasText = true;
@@ -117,34 +108,4 @@ CSize GetRotatedTextBoxUp(const LOGFONT& lf, const std::string& text, CPoint& co
     cornerX = origin + CSize(size.cx, 0);
     TurnByEscapement(lf, origin, {&cornerUp, &cornerUpX, &cornerX});
     return size;
-}
-
-int CountTextLines(const std::string& text) {
-    int n = 0;
-    bool lineHasText = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsBreak(text[i]) && i + 1 < text.size()) {
-            ++n;
-            lineHasText = false;
-            if (IsBreak(text[i + 1])) ++i;
-        } else {
-            lineHasText = true;
-        }
-    }
-    return lineHasText ? n + 1 : n;
-}
-
-std::string GetTextLine(const std::string& text, int n) {
-    if (n < 0) return {};
-    std::size_t i = 0;
-    int skipped = 0;
-    for (; skipped < n && i < text.size(); ++skipped) {
-        std::size_t k = FindBreakOrLast(text, i);
-        i = k + 1;
-        if (IsBreak(text[k]) && i < text.size() && IsBreak(text[i])) ++i;
-    }
-    if (skipped < n || i >= text.size()) return {};
-    std::size_t k = FindBreakOrLast(text, i);
-    std::size_t end = IsBreak(text[k]) ? k : k + 1;
-    return text.substr(i, end - i);
 }

@@ -1,13 +1,13 @@
 // Measuring texts that may span several lines and carry a rotation: the
 // extent of a multi-line text on a drawing context, the size and turned
-// corners of a text box for a font in model units, and the lines of a text.
-// A line break is one CR or LF, or two of them in a row taken together
-// (CR LF, LF CR, CR CR, LF LF); a third starts a further break.
+// corners of a text box for a font in model units (the lines of a text are
+// platform/text_lines.h).
 #pragma once
 
 #include <string>
 
 #include "platform/drawing_context.h"
+#include "platform/text_lines.h"
 #include "platform/types.h"
 
 // (widest line, line count * height of the tallest character) in the
@@ -33,8 +33,3 @@ CSize GetRotatedTextBox(const LOGFONT& lf, const std::string& text, const CPoint
 // (0, -h), cornerUpX = origin + (w, -h), cornerX = origin + (w, 0), turned.
 CSize GetRotatedTextBoxUp(const LOGFONT& lf, const std::string& text, CPoint& cornerUp,
                           const CPoint& origin, CPoint& cornerUpX, CPoint& cornerX, double scale);
-
-// Number of lines; a break at the very end starts no further line.
-int CountTextLines(const std::string& text);
-// Line n (from 0) without its break; empty when there is no such line.
-std::string GetTextLine(const std::string& text, int n);

@@ -10,7 +10,7 @@
 #include "model/length_record.h"
 #include "model/model_state.h"
 #include "model/structure/structure_settings.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 #include "model/mtm_primitive.h"
 #include "model/pattern.h"
 #include "model/style.h"

@@ -24,7 +24,7 @@
 #include "model/pattern.h"
 #include "model/records/record_settings.h"
 #include "model/style.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

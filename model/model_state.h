@@ -15,9 +15,6 @@ struct CModelSettings {
     int showNonGradePoints = 1;       // "显示/隐藏非放码点"
     int showSeamLines = 1;            // "显示/隐藏缝份线"
 
-    // Size index that a size nest drawing or a grain-line recomputation is
-    // working on, -1 otherwise; the size-name label code reads it.
-    int labelSize = -1;
     // The one size whose grain line the view draws while a piece's grain
     // line is the same in every size; -1: every size draws its own.
     int grainLineSize = -1;

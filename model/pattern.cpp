@@ -8,26 +8,13 @@
 #include "geometry/lines.h"
 #include "geometry/units.h"
 #include "model/owned_lists.h"
+#include "model/per_size.h"
 #include "model/style.h"
 
 namespace {
 
 // The alignment points start this far apart along +y.
 constexpr int kPatternAlignmentSpanMM = 2000;
-
-template <class T>
-void InsertCopyOfNeighbour(std::vector<T>& v, int i) {
-    // The entry at i copies the size that will follow it, or the one before
-    // it when i is the new last index.
-    const int n = static_cast<int>(v.size());
-    T copy = n == 0 ? T() : v[i < n ? i : n - 1];
-    v.insert(v.begin() + i, copy);
-}
-
-template <class T>
-void EraseAt(std::vector<T>& v, int i) {
-    if (i >= 0 && i < static_cast<int>(v.size())) v.erase(v.begin() + i);
-}
 
 }  // namespace
 
@@ -108,11 +95,11 @@ void CGPattern::InsertSize(int i) {
     if (m_sizeLists.size() > 1) m_sizeLists[i] = m_sizeLists[i == 0 ? 1 : i - 1];
     for (const auto& g : m_lineGrades) g->InsertSize(i);
     for (const auto& m : m_mtm) m->InsertSize(i);
-    InsertCopyOfNeighbour(m_rectStale, i);
-    InsertCopyOfNeighbour(m_rects, i);
-    InsertCopyOfNeighbour(m_viewRectStale, i);
-    InsertCopyOfNeighbour(m_viewRects, i);
-    InsertCopyOfNeighbour(m_laserRecords, i);
+    InsertSizeEntry(m_rectStale, i);
+    InsertSizeEntry(m_rects, i);
+    InsertSizeEntry(m_viewRectStale, i);
+    InsertSizeEntry(m_viewRects, i);
+    InsertSizeEntry(m_laserRecords, i);
     m_rectStale[i] = 1;
     m_viewRectStale[i] = 1;
     // Point records keep per-size factors and vectors; rebuilt, they match the sizes again.
@@ -122,8 +109,8 @@ void CGPattern::InsertSize(int i) {
 void CGPattern::RemoveSize(int i) {
     if (!ValidSize(i)) return;
     for (CPatternMaterial& m : m_materials) {
-        EraseAt(m.pieceCounts, i);
-        EraseAt(m.secondCounts, i);
+        RemoveSizeEntry(m.pieceCounts, i);
+        RemoveSizeEntry(m.secondCounts, i);
     }
     for (const auto& e : m_designElements) e->RemoveSize(i);
     for (const auto& e : m_elements) e->RemoveSize(i);
@@ -137,11 +124,11 @@ void CGPattern::RemoveSize(int i) {
     m_sizeLists.erase(m_sizeLists.begin() + i);
     for (const auto& g : m_lineGrades) g->RemoveSize(i);
     for (const auto& m : m_mtm) m->RemoveSize(i);
-    EraseAt(m_rectStale, i);
-    EraseAt(m_rects, i);
-    EraseAt(m_viewRectStale, i);
-    EraseAt(m_viewRects, i);
-    EraseAt(m_laserRecords, i);
+    RemoveSizeEntry(m_rectStale, i);
+    RemoveSizeEntry(m_rects, i);
+    RemoveSizeEntry(m_viewRectStale, i);
+    RemoveSizeEntry(m_viewRects, i);
+    RemoveSizeEntry(m_laserRecords, i);
     if (!m_mtmRecords.empty()) RebuildMTMRecords();
 }
 

@@ -295,7 +295,11 @@ public:
     std::vector<CGLaserPathRec>& GetLaserRecords(int size);
 
     // ---- Label texts ----
-    std::string ExpandLabelCodes(std::string text, int size);
+    // The codes of a label template replaced by the piece's values in the
+    // size. The size-name code lists every shown size when several names
+    // are wanted (showSeveralSizeNames) and either the size is -1 or the
+    // caller asks for every shown size (a grain line the same in all).
+    std::string ExpandLabelCodes(std::string text, int size, bool everyShownSize = false);
 
     // ---- Design document stream (pattern_stream.cpp, pattern_export.cpp) ----
     // The pattern record, newest layout; the structure elements must be numbered.

@@ -47,8 +47,8 @@ int CountAt(const std::vector<int>& counts, int size) {
 }
 
 // The size's name, or, while several names are wanted, every shown size's.
-std::string SizeNames(const CGStyle& style, int size, const CModelSettings& settings) {
-    const bool all = settings.showSeveralSizeNames && (settings.labelSize != -1 || size == -1);
+std::string SizeNames(const CGStyle& style, int size, const CModelSettings& settings, bool everyShownSize) {
+    const bool all = settings.showSeveralSizeNames && (everyShownSize || size == -1);
     if (!all) {
         const CGSizeItem* item = style.GetSize(size);
         return item ? item->GetName() : std::string();
@@ -85,7 +85,7 @@ std::string LeftRightList(const std::vector<CPatternMaterial>& materials, int si
 
 }  // namespace
 
-std::string CGPattern::ExpandLabelCodes(std::string text, int size) {
+std::string CGPattern::ExpandLabelCodes(std::string text, int size, bool everyShownSize) {
     if (!m_style) return Trimmed(text);
     const CModelSettings& settings = ModelSettings();
     const int units = m_style->GetUnitsPerMM();
@@ -110,7 +110,7 @@ std::string CGPattern::ExpandLabelCodes(std::string text, int size) {
     };
 
     const std::pair<char, std::function<std::string()>> codes[] = {
-        {'S', [&] { return SizeNames(*m_style, size, settings); }},
+        {'S', [&] { return SizeNames(*m_style, size, settings, everyShownSize); }},
         {'T', [&] { return m_style->GetStyleName(); }},
         {'P', [&] { return m_name; }},
         {'U', [&] { return m_style->GetCustomerName(); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/design_element.h"
 #include "model/marks/mark_settings.h"
 #include "model/pattern.h"
 #include "model/stream_format.h"
@@ -11,9 +12,9 @@
 
 CGPPrimitive::CGPPrimitive(CGPattern* pattern, int type)
     : m_modified(pattern ? pattern->GetSizeCount() : 0, 1),
-      m_rects(m_modified.size()),
-      m_placedModified(m_modified.size(), 1),
-      m_placedRects(m_modified.size()),
+      m_rects(m_modified.Count()),
+      m_placedModified(m_modified.Count(), 1),
+      m_placedRects(m_modified.Count()),
       m_pattern(pattern),
       m_type(type) {}
 
@@ -26,25 +27,25 @@ CRect CGPPrimitive::CalcPlacedRect(int size, int, int, double, double, int, int)
 }
 
 void CGPPrimitive::InsertSize(int index) {
-    index = std::clamp(index, 0, GetSizeCount());
-    m_modified.insert(m_modified.begin() + index, 1);
-    m_rects.insert(m_rects.begin() + index, CRect());
-    m_placedModified.insert(m_placedModified.begin() + index, 1);
-    m_placedRects.insert(m_placedRects.begin() + index, CRect());
+    // A new size's caches are stale.
+    m_modified.InsertSizeValue(index, 1);
+    m_rects.InsertSizeValue(index, CRect());
+    m_placedModified.InsertSizeValue(index, 1);
+    m_placedRects.InsertSizeValue(index, CRect());
 }
 
 void CGPPrimitive::RemoveSize(int index) {
     if (!ValidSize(index)) return;
-    m_modified.erase(m_modified.begin() + index);
-    m_rects.erase(m_rects.begin() + index);
-    m_placedModified.erase(m_placedModified.begin() + index);
-    m_placedRects.erase(m_placedRects.begin() + index);
+    m_modified.RemoveSize(index);
+    m_rects.RemoveSize(index);
+    m_placedModified.RemoveSize(index);
+    m_placedRects.RemoveSize(index);
 }
 
 void CGPPrimitive::SetModified(int size) {
     if (size == -1) {
-        std::fill(m_modified.begin(), m_modified.end(), 1);
-        std::fill(m_placedModified.begin(), m_placedModified.end(), 1);
+        m_modified.Fill(1);
+        m_placedModified.Fill(1);
     } else if (ValidSize(size)) {
         m_modified[size] = 1;
         m_placedModified[size] = 1;
@@ -66,11 +67,41 @@ bool CGPPrimitive::HitTest(int, CPoint, double, int&, int&, CPoint&, double&) { 
 bool CGPPrimitive::HitTestDistance(int, CPoint, double, void*&, double&) { return false; }
 bool CGPPrimitive::HitTestPoint(int, CPoint, double, CPoint&, double&) { return false; }
 bool CGPPrimitive::FindNearestPoint(int, CPoint, double, CGDPPrimitive*&, CGPPrimitive*&, double&) { return false; }
-void CGPPrimitive::ReplaceDesignRef(CGDPPrimitive*, CGDPPrimitive*) {}
-bool CGPPrimitive::RefersToDesign(const CGDPPrimitive*) const { return false; }
+CDesignRefSlots CGPPrimitive::DesignRefSlots() const {
+    CDesignRefSlots slots;
+    // Listing only names the members; nothing is changed through a const element.
+    const_cast<CGPPrimitive*>(this)->ListDesignRefs(slots);
+    return slots;
+}
+
+void CGPPrimitive::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
+    if (!a) return;
+    const CDesignRefSlots slots = DesignRefSlots();
+    bool changed = false;
+    for (int i = 0; i < slots.Count(); ++i) {
+        if (slots.Get(i) != a) continue;
+        slots.Set(i, b);
+        changed = true;
+    }
+    if (changed) SetModified(-1);
+}
+
+bool CGPPrimitive::RefersToDesign(const CGDPPrimitive* element) const {
+    if (!element) return false;
+    const CDesignRefSlots slots = DesignRefSlots();
+    for (int i = 0; i < slots.Count(); ++i)
+        if (slots.Get(i) == element) return true;
+    return false;
+}
 bool CGPPrimitive::RefersToPattern(const CGPPrimitive*) const { return false; }
 void CGPPrimitive::ReplacePatternRef(CGPPrimitive*, CGPPrimitive*) {}
-void CGPPrimitive::GetDesignRefs(std::vector<CGDPPrimitive*>&) const {}
+void CGPPrimitive::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
+    const CDesignRefSlots slots = DesignRefSlots();
+    if (slots.Empty()) return;
+    out.clear();
+    for (int i = 0; i < slots.Count(); ++i)
+        if (CGDPPrimitive* e = slots.Get(i)) out.push_back(e);
+}
 void CGPPrimitive::GetPatternRefs(std::vector<CGPPrimitive*>& out) const { out.clear(); }
 void CGPPrimitive::Draw(CDrawContext*, int, int, double, double, int, COLORREF, double, int, int) {}
 void CGPPrimitive::Plot(CPlotDC*, int, int, double, double, int, COLORREF, double, int, int) {}
@@ -134,12 +165,29 @@ COLORREF CGPPrimitive::DefaultColour(int size) const {
 }
 void CGPPrimitive::CopyFrom(const CGPPrimitive&) {}
 void CGPPrimitive::Scale(double) {}
-void CGPPrimitive::ResolveReferences() {}
-void CGPPrimitive::MarkRefsUsed() {}
-void CGPPrimitive::RegisterWithRefs() {}
+void CGPPrimitive::ResolveReferences() {
+    const CDesignRefSlots slots = DesignRefSlots();
+    if (slots.Empty()) return;
+    for (int i = 0; i < slots.Count(); ++i) {
+        if (slots.HasStoredId(i)) slots.Set(i, m_pattern ? m_pattern->GetDesignElementAt(slots.StoredId(i)) : nullptr);
+    }
+    SetModified(-1);
+}
+
+void CGPPrimitive::MarkRefsUsed() {
+    const CDesignRefSlots slots = DesignRefSlots();
+    for (int i = 0; i < slots.Count(); ++i)
+        if (CGDPPrimitive* e = slots.Get(i)) e->SetUsed(1);
+}
+
+void CGPPrimitive::RegisterWithRefs() {
+    const CDesignRefSlots slots = DesignRefSlots();
+    for (int i = 0; i < slots.Count(); ++i)
+        if (CGDPPrimitive* e = slots.Get(i)) e->AddPatternDependant(this);
+}
 
 void CGPPrimitive::SetPlacedModified(int size) {
-    if (size == -1) std::fill(m_placedModified.begin(), m_placedModified.end(), 1);
+    if (size == -1) m_placedModified.Fill(1);
     else if (ValidSize(size)) m_placedModified[size] = 1;
 }
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "model/draw_forward.h"
+#include "model/element_ref_slots.h"
 #include "model/mtm_primitive.h"
+#include "model/per_size.h"
 #include "platform/types.h"
 
 class CGPattern;
@@ -83,6 +85,10 @@ public:
     virtual bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance);
     virtual bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance);
     virtual bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element, double& distance);
+    // The structure-reference slots (ReplaceDesignRef, RefersToDesign,
+    // GetDesignRefs, ResolveReferences, MarkRefsUsed, RegisterWithRefs)
+    // answer from the references ListDesignRefs names; a kind overrides one
+    // only where its answer differs.
     virtual void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b);
     virtual bool RefersToDesign(const CGDPPrimitive* element) const;
     virtual bool RefersToPattern(const CGPPrimitive* element) const;
@@ -209,12 +215,16 @@ public:
 protected:
     // Geometry of the size for the caches; kinds override to give their rectangle.
     virtual CRect CalcBoundRect(int size);
+    // The members that hold the kind's structure references, with the
+    // numbers they are resolved from; the base has none.
+    virtual void ListDesignRefs(CDesignRefSlots& /*slots*/) {}
+    CDesignRefSlots DesignRefSlots() const;
     bool ValidSize(int size) const { return size >= 0 && size < GetSizeCount(); }
 
-    std::vector<int> m_modified;
-    std::vector<CRect> m_rects;
-    std::vector<int> m_placedModified;
-    std::vector<CRect> m_placedRects;
+    CPerSize<int> m_modified;
+    CPerSize<CRect> m_rects;
+    CPerSize<int> m_placedModified;
+    CPerSize<CRect> m_placedRects;
 
 private:
     CGPattern* m_pattern;

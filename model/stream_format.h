@@ -10,6 +10,11 @@ namespace kvt {
 
 // The letters QMGT as a big-endian 32-bit value: a file starts 54 47 4D 51.
 constexpr std::int32_t kMagic = 0x514D4754;
+// Own design files begin with "QMGT" or "QMGE" (stored least significant
+// byte first); the writer always writes the first.
+constexpr std::uint32_t kDesignTagT = static_cast<std::uint32_t>(kMagic);
+constexpr std::uint32_t kDesignTagE = 0x514D4745;
+inline constexpr bool IsOwnDesignTag(std::uint32_t tag) { return tag == kDesignTagT || tag == kDesignTagE; }
 constexpr int kCurrentVersion = 141;
 
 // Section markers.

@@ -134,6 +134,12 @@ public:
     int SetPageUnit(int unit);
     int GetPageUnit() const { return m_state.pageUnit; }
     const CDrawState& GetState() const { return m_state; }
+    // The device area the drawing is for (a view's client rectangle, right
+    // and bottom inclusive); lines drawn to the window's edges, such as
+    // guide lines, are clipped to it. Whoever draws sets it; until then it
+    // is a full-HD screen.
+    void SetClientRect(const CRect& rect) { m_client = rect; }
+    const CRect& GetClientRect() const { return m_client; }
 
     // Clipping, in the coordinates of the drawing calls.
     virtual void IntersectClipRect(const CRect& rect) = 0;
@@ -199,6 +205,7 @@ private:
 
     DrawKind m_kind;
     CDrawState m_state;
+    CRect m_client{0, 0, 1919, 1079};
     CPoint m_position;
 };
 

@@ -16,8 +16,8 @@
 #include "model/marks/notch_shape.h"
 #include "model/model_state.h"
 #include "model/pattern.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

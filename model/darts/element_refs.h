@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/per_size.h"
 #include "platform/types.h"
 
 class CArchive;
@@ -97,18 +98,3 @@ CPoint MidPointRounded(CPoint a, CPoint b);
 int UnitsPerMMOf(const CGPattern* pattern);
 // The style's file version, the current one when the pattern has no style.
 int StyleVersionOf(const CGPattern* pattern);
-
-// Per-size arrays kept in step with the style's size list: a new entry is a
-// copy of the one that was at the index, or of the last when appending.
-template <class T>
-void InsertSizeEntry(std::vector<T>& list, int index) {
-    const int n = static_cast<int>(list.size());
-    if (index < 0) index = 0;
-    if (index > n) index = n;
-    const T copy = n == 0 ? T{} : list[index < n ? index : n - 1];
-    list.insert(list.begin() + index, copy);
-}
-template <class T>
-void RemoveSizeEntry(std::vector<T>& list, int index) {
-    if (index >= 0 && index < static_cast<int>(list.size())) list.erase(list.begin() + index);
-}

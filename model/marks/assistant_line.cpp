@@ -125,25 +125,25 @@ bool CGPAssistantLine::Fresh(int size) {
 
 void CGPAssistantLine::InsertSize(int index) {
     CGPPrimitive::InsertSize(index);
-    InsertSizeCopy(m_aStartNotch, index, CGPShapePoints());
-    InsertSizeCopy(m_aEndNotch, index, CGPShapePoints());
-    InsertSizeCopy(m_aViewLine, index, CDPointList());
-    InsertSizeCopy(m_aViewMirrorLine, index, CDPointList());
-    InsertSizeCopy(m_aViewLines, index, std::vector<CDPointList>());
-    InsertSizeCopy(m_aViewMirrorLines, index, std::vector<CDPointList>());
-    InsertSizeCopy(m_aViewValid, index, 0);
+    InsertSizeEntry(m_aStartNotch, index, CGPShapePoints());
+    InsertSizeEntry(m_aEndNotch, index, CGPShapePoints());
+    InsertSizeEntry(m_aViewLine, index, CDPointList());
+    InsertSizeEntry(m_aViewMirrorLine, index, CDPointList());
+    InsertSizeEntry(m_aViewLines, index, std::vector<CDPointList>());
+    InsertSizeEntry(m_aViewMirrorLines, index, std::vector<CDPointList>());
+    InsertSizeEntry(m_aViewValid, index, 0);
     m_aViewValid[std::clamp(index, 0, static_cast<int>(m_aViewValid.size()) - 1)] = 0;
 }
 
 void CGPAssistantLine::RemoveSize(int index) {
     CGPPrimitive::RemoveSize(index);
-    EraseSizeEntry(m_aStartNotch, index);
-    EraseSizeEntry(m_aEndNotch, index);
-    EraseSizeEntry(m_aViewLine, index);
-    EraseSizeEntry(m_aViewMirrorLine, index);
-    EraseSizeEntry(m_aViewLines, index);
-    EraseSizeEntry(m_aViewMirrorLines, index);
-    EraseSizeEntry(m_aViewValid, index);
+    RemoveSizeEntry(m_aStartNotch, index);
+    RemoveSizeEntry(m_aEndNotch, index);
+    RemoveSizeEntry(m_aViewLine, index);
+    RemoveSizeEntry(m_aViewMirrorLine, index);
+    RemoveSizeEntry(m_aViewLines, index);
+    RemoveSizeEntry(m_aViewMirrorLines, index);
+    RemoveSizeEntry(m_aViewValid, index);
 }
 
 void CGPAssistantLine::SetModified(int size) {
@@ -160,15 +160,14 @@ void CGPAssistantLine::SetPlacedModified(int size) {
 
 // ---- References ----
 
-void CGPAssistantLine::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a) return;
-    bool changed = false;
-    for (CGDPPrimitive** ref : {&m_pDesignCurve, &m_start.refA, &m_start.refB, &m_end.refA, &m_end.refB}) {
-        if (*ref != a) continue;
-        *ref = b;
-        changed = true;
-    }
-    if (changed) SetModified(-1);
+void CGPAssistantLine::ListDesignRefs(CDesignRefSlots& slots) {
+    // The structure references among the stored numbers; 1 and 4 are the
+    // piece curves the ends lie on.
+    slots.Add(m_pDesignCurve, m_nRefIds[0])
+        .Add(m_start.refA, m_nRefIds[2])
+        .Add(m_start.refB, m_nRefIds[3])
+        .Add(m_end.refA, m_nRefIds[5])
+        .Add(m_end.refB, m_nRefIds[6]);
 }
 
 void CGPAssistantLine::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
@@ -215,18 +214,6 @@ void CGPAssistantLine::ResolveReferences() {
     m_end.refA = design(m_nRefIds[5]);
     m_end.refB = design(m_nRefIds[6]);
     SetModified(-1);
-}
-
-void CGPAssistantLine::MarkRefsUsed() {
-    std::vector<CGDPPrimitive*> refs;
-    GetDesignRefs(refs);
-    for (CGDPPrimitive* e : refs) e->SetUsed(1);
-}
-
-void CGPAssistantLine::RegisterWithRefs() {
-    std::vector<CGDPPrimitive*> refs;
-    GetDesignRefs(refs);
-    for (CGDPPrimitive* e : refs) e->AddPatternDependant(this);
 }
 
 // ---- Copies ----

@@ -59,7 +59,6 @@ public:
     bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element,
                           double& distance) override;
-    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     bool RefersToPattern(const CGPPrimitive* element) const override;
@@ -76,8 +75,6 @@ public:
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
     void Scale(double factor) override;
     void ResolveReferences() override;
-    void MarkRefsUsed() override;
-    void RegisterWithRefs() override;
     void SetPlacedModified(int size) override;
     bool IsTemporary() const override { return m_bTemporary != 0; }
     bool HasEndRefs() const override { return HasEndNotch() != 0; }
@@ -102,6 +99,9 @@ public:
 
     static bool FindStartNotch(CPointList& line, const CPointList& border, int unitsPerMM, int depth, int width,
                                CGPShapePoints& out);
+
+protected:
+    void ListDesignRefs(CDesignRefSlots& slots) override;
 
 private:
     // The design curve as a structure curve; null for any other kind.

@@ -24,8 +24,8 @@
 #include "model/pattern.h"
 #include "model/style.h"
 #include "model/structure/design_curve.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

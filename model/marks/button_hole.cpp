@@ -100,9 +100,9 @@ int CGPButtonHole::GetHoles(int size, std::vector<CGPButtonHoleShape>& out) {
     return 1;
 }
 
-void CGPButtonHole::InsertCache(int index) { InsertSizeCopy(m_aShapes, index, std::vector<CGPButtonHoleShape>()); }
+void CGPButtonHole::InsertCache(int index) { InsertSizeEntry(m_aShapes, index, std::vector<CGPButtonHoleShape>()); }
 
-void CGPButtonHole::RemoveCache(int index) { EraseSizeEntry(m_aShapes, index); }
+void CGPButtonHole::RemoveCache(int index) { RemoveSizeEntry(m_aShapes, index); }
 
 void CGPButtonHole::Recalc(int size) {
     if (!ValidSize(size)) return;

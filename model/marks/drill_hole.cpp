@@ -103,9 +103,9 @@ int CGPDrill::GetHole(int size, int index, CPoint& centre, CLineStyleRec& hole) 
     return 1;
 }
 
-void CGPDrill::InsertCache(int index) { InsertSizeCopy(m_aHoles, index, CPointList()); }
+void CGPDrill::InsertCache(int index) { InsertSizeEntry(m_aHoles, index, CPointList()); }
 
-void CGPDrill::RemoveCache(int index) { EraseSizeEntry(m_aHoles, index); }
+void CGPDrill::RemoveCache(int index) { RemoveSizeEntry(m_aHoles, index); }
 
 void CGPDrill::Recalc(int size) {
     if (!ValidSize(size)) return;

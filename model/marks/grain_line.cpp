@@ -82,43 +82,22 @@ bool CGPGrainLine::GetLabel(int size, int first, CGrainLabel& out) {
 void CGPGrainLine::InsertSize(int index) {
     index = std::clamp(index, 0, GetSizeCount());
     CGPPrimitive::InsertSize(index);
-    m_label1.insert(m_label1.begin() + index, CGrainLabel());
-    m_label2.insert(m_label2.begin() + index, CGrainLabel());
+    // A new size's labels are laid out when it is recomputed.
+    m_label1.InsertSizeValue(index, CGrainLabel());
+    m_label2.InsertSizeValue(index, CGrainLabel());
 }
 
 void CGPGrainLine::RemoveSize(int index) {
     if (!ValidSize(index)) return;
     CGPPrimitive::RemoveSize(index);
-    m_label1.erase(m_label1.begin() + index);
-    m_label2.erase(m_label2.begin() + index);
+    m_label1.RemoveSize(index);
+    m_label2.RemoveSize(index);
 }
 
 bool CGPGrainLine::HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) {
     if (!m_pEnd1 || !m_pEnd2) return false;
     return NearestPointOnSegment(m_pEnd1->GetPosition(size), m_pEnd2->GetPosition(size), tolerance, p, &hit,
                                  &distance);
-}
-
-void CGPGrainLine::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a) return;
-    auto* point = dynamic_cast<CGDPoint*>(b);
-    bool changed = false;
-    for (CGDPoint** field : {&m_pEnd1, &m_pEnd2, &m_pTextStart, &m_pTextEnd})
-        if (*field && *field == a) {
-            *field = point;
-            changed = true;
-        }
-    if (changed) SetModified(-1);
-}
-
-void CGPGrainLine::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
-    out.clear();
-    for (CGDPoint* p : {m_pEnd1, m_pEnd2, m_pTextStart, m_pTextEnd})
-        if (p) out.push_back(p);
-}
-
-bool CGPGrainLine::RefersToDesign(const CGDPPrimitive* e) const {
-    return e && (e == m_pEnd1 || e == m_pEnd2 || e == m_pTextStart || e == m_pTextEnd);
 }
 
 int CGPGrainLine::Read(CArchive& ar) {
@@ -189,22 +168,11 @@ CGPPrimitive* CGPGrainLine::Clone(const CDesignMap& mapDesign) {
 void CGPGrainLine::Scale(double) { SetModified(-1); }
 
 void CGPGrainLine::ResolveReferences() {
-    const CGPattern* pattern = GetPattern();
-    auto at = [pattern](int id) { return pattern ? dynamic_cast<CGDPoint*>(pattern->GetDesignElementAt(id)) : nullptr; };
-    m_pEnd1 = at(m_nEnd1Id);
-    m_pEnd2 = at(m_nEnd2Id);
-    m_pTextStart = at(m_nTextStartId);
-    m_pTextEnd = at(m_nTextEndId);
+    CGPPrimitive::ResolveReferences();
+    // The text runs between both text points or along the line.
     if (!m_pTextStart || !m_pTextEnd) m_pTextStart = m_pTextEnd = nullptr;
-    SetModified(-1);
 }
 
-void CGPGrainLine::MarkRefsUsed() {
-    for (CGDPoint* p : {m_pEnd1, m_pEnd2, m_pTextStart, m_pTextEnd})
-        if (p) p->SetUsed(1);
-}
-
-void CGPGrainLine::RegisterWithRefs() {
-    for (CGDPoint* p : {m_pEnd1, m_pEnd2, m_pTextStart, m_pTextEnd})
-        if (p) p->AddPatternDependant(this);
+void CGPGrainLine::ListDesignRefs(CDesignRefSlots& slots) {
+    slots.Add(m_pEnd1, m_nEnd1Id).Add(m_pEnd2, m_nEnd2Id).Add(m_pTextStart, m_nTextStartId).Add(m_pTextEnd, m_nTextEndId);
 }

@@ -51,9 +51,6 @@ public:
     void RemoveSize(int index) override;
     void Recalc(int size) override;
     bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
-    void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
-    bool RefersToDesign(const CGDPPrimitive* element) const override;
     void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
               int ox, int oy) override;
     void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
@@ -65,10 +62,11 @@ public:
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
     void Scale(double factor) override;
     void ResolveReferences() override;
-    void MarkRefsUsed() override;
-    void RegisterWithRefs() override;
 
     static int SkipRead(CArchive& ar);
+
+protected:
+    void ListDesignRefs(CDesignRefSlots& slots) override;
 
 private:
     // The label angle of the size: the line's, the text line's, or the
@@ -81,7 +79,7 @@ private:
     bool SameInEverySize() const;
     CPointList PieceContour(int size) const;
     void LayOutLabel(int size, bool first, const LOGFONT& font, CPoint mid, double angle, double lineLength,
-                     int arrowLength, const CPointList& contour);
+                     int arrowLength, const CPointList& contour, bool everySizeName);
     void PlaceLabel(CGrainLabel& label, bool first, CPoint mid, int size) const;
 
     CGDPoint* m_pEnd1 = nullptr;
@@ -89,6 +87,6 @@ private:
     int m_bTextAcross = 0;
     CGDPoint* m_pTextStart = nullptr;
     CGDPoint* m_pTextEnd = nullptr;
-    std::vector<CGrainLabel> m_label1, m_label2;   // per size
+    CPerSize<CGrainLabel> m_label1, m_label2;   // per size
     int m_nEnd1Id = -1, m_nEnd2Id = -1, m_nTextStartId = -1, m_nTextEndId = -1;
 };

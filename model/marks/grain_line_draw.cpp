@@ -17,7 +17,7 @@
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 
 namespace {
 

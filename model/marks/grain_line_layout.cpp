@@ -136,12 +136,14 @@ void CGPGrainLine::PlaceLabel(CGrainLabel& l, bool first, CPoint mid, int size) 
 }
 
 void CGPGrainLine::LayOutLabel(int size, bool first, const LOGFONT& font, CPoint mid, double angle,
-                               double lineLength, int arrowLength, const CPointList& contour) {
+                               double lineLength, int arrowLength, const CPointList& contour,
+                               bool everySizeName) {
     CGrainLabel& l = first ? m_label1[size] : m_label2[size];
     const CMarkSettings& settings = MarkSettings();
     const int u = GetStyle()->GetUnitsPerMM();
     l = CGrainLabel();
-    l.text = GetPattern()->ExpandLabelCodes(first ? settings.grainLineText1 : settings.grainLineText2, size);
+    l.text = GetPattern()->ExpandLabelCodes(first ? settings.grainLineText1 : settings.grainLineText2, size,
+                                            everySizeName);
     GetRotatedTextBox(font, l.text, l.origin, l.heightEnd, l.widthEnd, l.far, u / 10.0);
     for (CPoint* p : {&l.heightEnd, &l.widthEnd, &l.far}) RotatePoint(*p, 0, 0, std::sin(angle), std::cos(angle));
     if (!(m_pTextStart && m_pTextEnd) && !m_bTextAcross && settings.grainLineTextScaled) {
@@ -184,10 +186,11 @@ void CGPGrainLine::Recalc(int size) {
     }
     const int u = style->GetUnitsPerMM();
     const CPointList contour = PieceContour(size);
-    CModelSettings& model = ModelSettings();
-    const int savedLabelSize = model.labelSize;
-    if (model.showSeveralSizeNames && model.grainLineSize == -1 && size == style->GetBaseSize() && SameInEverySize())
-        model.labelSize = size;
+    const CModelSettings& model = ModelSettings();
+    // A line drawn in every size but the same in all names every shown size
+    // in the base size's labels.
+    const bool everySizeName = model.showSeveralSizeNames && model.grainLineSize == -1 &&
+                               size == style->GetBaseSize() && SameInEverySize();
     LOGFONT font = MarkSettings().grainLineFont;
     font.lfHeight = RoundToInt(font.lfHeight / 10000.0 * u);
     font.lfWidth = RoundToInt(font.lfWidth / 10000.0 * u);
@@ -200,8 +203,8 @@ void CGPGrainLine::Recalc(int size) {
     double vx = 0, vy = 0;
     GrainArrowVector(p1, p2, u, vx, vy);
     const int arrow = RoundToInt(std::hypot(vx, vy));
-    LayOutLabel(size, true, font, mid, angle, length, arrow, contour);
-    LayOutLabel(size, false, font, mid, angle, length, arrow, contour);
+    LayOutLabel(size, true, font, mid, angle, length, arrow, contour, everySizeName);
+    LayOutLabel(size, false, font, mid, angle, length, arrow, contour, everySizeName);
     // Both labels end up shrunk alike; two collapsed labels stay as they are.
     CGrainLabel& l1 = m_label1[size];
     CGrainLabel& l2 = m_label2[size];
@@ -220,6 +223,5 @@ void CGPGrainLine::Recalc(int size) {
     }
     m_rects[size] = GetPolylineRect(points);
     m_modified[size] = 0;
-    model.labelSize = savedLabelSize;
     CheckInsidePiece(size, contour);
 }

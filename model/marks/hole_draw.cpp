@@ -16,8 +16,8 @@
 #include "model/marks/hole_text_common.h"
 #include "model/marks/drill_hole.h"
 #include "model/model_state.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

@@ -200,19 +200,19 @@ void CHoleLayout::Between(int size, int upm, Rule rule, const CPointList& curve,
 }
 
 void CHoleLayout::InsertSize(int index) {
-    InsertSizeCopy(m_aGroupCount, index, 0);
-    InsertSizeCopy(m_aStartOffset, index, 0);
-    InsertSizeCopy(m_aEndOffset, index, 0);
-    InsertSizeCopy(m_aSpacing, index, 0);
-    InsertSizeCopy(m_aGaps, index, std::vector<int>());
+    InsertSizeEntry(m_aGroupCount, index, 0);
+    InsertSizeEntry(m_aStartOffset, index, 0);
+    InsertSizeEntry(m_aEndOffset, index, 0);
+    InsertSizeEntry(m_aSpacing, index, 0);
+    InsertSizeEntry(m_aGaps, index, std::vector<int>());
 }
 
 void CHoleLayout::RemoveSize(int index) {
-    EraseSizeEntry(m_aGroupCount, index);
-    EraseSizeEntry(m_aStartOffset, index);
-    EraseSizeEntry(m_aEndOffset, index);
-    EraseSizeEntry(m_aSpacing, index);
-    EraseSizeEntry(m_aGaps, index);
+    RemoveSizeEntry(m_aGroupCount, index);
+    RemoveSizeEntry(m_aStartOffset, index);
+    RemoveSizeEntry(m_aEndOffset, index);
+    RemoveSizeEntry(m_aSpacing, index);
+    RemoveSizeEntry(m_aGaps, index);
 }
 
 void CHoleLayout::Scale(double factor) {

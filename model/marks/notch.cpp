@@ -208,24 +208,6 @@ void CGPNotchBase::OnElementChanged(int size, CGPPrimitive* changed) {
     if (changed && changed == m_pCurve && GetPattern()) GetPattern()->NotifyElementChangedForSize(size, this, 0);
 }
 
-void CGPNotchBase::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a) return;
-    auto* point = dynamic_cast<CGDPoint*>(b);
-    bool changed = false;
-    for (CGDPoint** field : {&m_pPoint1, &m_pPoint2})
-        if (*field && *field == a) {
-            *field = point;
-            changed = true;
-        }
-    if (changed) SetModified(-1);
-}
-
-void CGPNotchBase::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
-    out.clear();
-    if (m_pPoint1) out.push_back(m_pPoint1);
-    if (m_pPoint2) out.push_back(m_pPoint2);
-}
-
 bool CGPNotchBase::RefersToDesign(const CGDPPrimitive* e) const {
     if (!e) return false;
     if (e == m_pPoint1) return true;
@@ -248,16 +230,6 @@ bool CGPNotchBase::RefersToPattern(const CGPPrimitive* e) const { return e && e 
 void CGPNotchBase::GetHostCurves(std::vector<CGPPrimitive*>& out) const {
     out.clear();
     if (m_pCurve) out.push_back(m_pCurve);
-}
-
-void CGPNotchBase::MarkRefsUsed() {
-    if (m_pPoint1) m_pPoint1->SetUsed(1);
-    if (m_pPoint2) m_pPoint2->SetUsed(1);
-}
-
-void CGPNotchBase::RegisterWithRefs() {
-    if (m_pPoint1) m_pPoint1->AddPatternDependant(this);
-    if (m_pPoint2) m_pPoint2->AddPatternDependant(this);
 }
 
 // ---- Copying and scaling ----
@@ -392,4 +364,8 @@ void CGPLinkedNotch::ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* n
 
 void CGPLinkedNotch::CopyPartnerTo(CGPNotchBase& clone) const {
     if (auto* c = dynamic_cast<CGPLinkedNotch*>(&clone)) c->SetLinkedElement(m_pLinked, m_nLinkValue);
+}
+
+void CGPNotchBase::ListDesignRefs(CDesignRefSlots& slots) {
+    slots.Add(m_pPoint1, m_nPoint1Id).Add(m_pPoint2, m_nPoint2Id);
 }

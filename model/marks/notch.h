@@ -97,8 +97,6 @@ public:
     void Recalc(int size) override;
     void OnElementChanged(int size, CGPPrimitive* changed) override;
     bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
-    void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
@@ -114,14 +112,13 @@ public:
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
     void Scale(double factor) override;
     void ResolveReferences() override;
-    void MarkRefsUsed() override;
-    void RegisterWithRefs() override;
     void GetHostCurves(std::vector<CGPPrimitive*>& out) const override;
 
     // Passes over the twenty fields of a stored notch (after the base part).
     static int SkipRead(CArchive& ar, int version);
 
 protected:
+    void ListDesignRefs(CDesignRefSlots& slots) override;
     // The partner a clone takes over (the kinds give theirs).
     virtual void CopyPartnerTo(CGPNotchBase& /*clone*/) const {}
     // The style's file version (the current one without a style).

@@ -9,7 +9,7 @@
 #include "geometry/point_transforms.h"
 #include "geometry/units.h"
 #include "model/curves/curve_settings.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 
 CGPShapePoints CalcNotchShapePoints(CPoint base, CPoint tip, int width) {
     CGPShapePoints s(base, tip, base, base, base, base);

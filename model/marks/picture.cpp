@@ -12,7 +12,7 @@
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/archive.h"
 #include "platform/drawing_context.h"
 
@@ -154,30 +154,6 @@ bool CGPPicture::HitTestPoint(int size, CPoint p, double, CPoint& hit, double& d
     return true;
 }
 
-void CGPPicture::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a) return;
-    bool changed = false;
-    for (CGDPoint*& corner : m_pCorner) {
-        if (corner != a) continue;
-        corner = dynamic_cast<CGDPoint*>(b);
-        changed = true;
-    }
-    if (changed) SetModified(-1);
-}
-
-void CGPPicture::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
-    out.clear();
-    for (CGDPoint* corner : m_pCorner)
-        if (corner) out.push_back(corner);
-}
-
-bool CGPPicture::RefersToDesign(const CGDPPrimitive* element) const {
-    if (!element) return false;
-    for (const CGDPoint* corner : m_pCorner)
-        if (corner == element) return true;
-    return false;
-}
-
 void CGPPicture::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF, double scale,
                       int ox, int oy) {
     if (!dc || !m_pImage || !ValidSize(size) || scale <= 0) return;
@@ -306,18 +282,6 @@ void CGPPicture::Scale(double factor) {
     m_nNativeHeight = RoundToInt(m_nNativeHeight * factor);
 }
 
-void CGPPicture::ResolveReferences() {
-    const CGPattern* p = GetPattern();
-    for (int i = 0; i < 4; ++i) m_pCorner[i] = p ? dynamic_cast<CGDPoint*>(p->GetDesignElementAt(m_nCornerId[i])) : nullptr;
-    SetModified(-1);
-}
-
-void CGPPicture::MarkRefsUsed() {
-    for (CGDPoint* c : m_pCorner)
-        if (c) c->SetUsed(1);
-}
-
-void CGPPicture::RegisterWithRefs() {
-    for (CGDPoint* c : m_pCorner)
-        if (c) c->AddPatternDependant(this);
+void CGPPicture::ListDesignRefs(CDesignRefSlots& slots) {
+    for (int i = 0; i < 4; ++i) slots.Add(m_pCorner[i], m_nCornerId[i]);
 }

@@ -44,9 +44,6 @@ public:
 
     void Recalc(int size) override;
     bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
-    void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
-    bool RefersToDesign(const CGDPPrimitive* element) const override;
     void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
               int ox, int oy) override;
     void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
@@ -57,10 +54,10 @@ public:
     void CopyFrom(const CGPPrimitive& source) override;
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
     void Scale(double factor) override;
-    void ResolveReferences() override;
-    void MarkRefsUsed() override;
-    void RegisterWithRefs() override;
     static int SkipRead(CArchive& ar, int version, int sizeCount);
+
+protected:
+    void ListDesignRefs(CDesignRefSlots& slots) override;
 
 private:
     std::unique_ptr<CPictureImage> m_pImage;

@@ -10,8 +10,8 @@
 #include "model/pattern.h"
 #include "model/stream_format.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 #include "platform/archive.h"
 
 using kvt::Int;
@@ -74,19 +74,6 @@ bool CGPPoint::FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimit
     distance = d;
     return true;
 }
-
-void CGPPoint::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a || a != m_pAnchor) return;
-    m_pAnchor = dynamic_cast<CGDPoint*>(b);
-    SetModified(-1);
-}
-
-void CGPPoint::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
-    out.clear();
-    if (m_pAnchor) out.push_back(m_pAnchor);
-}
-
-bool CGPPoint::RefersToDesign(const CGDPPrimitive* e) const { return e && e == m_pAnchor; }
 
 int CGPPoint::PlacedPositions(int size, int cx, int cy, double sinA, double cosA, CPoint out[2]) const {
     const CGPattern* pattern = GetPattern();
@@ -169,15 +156,6 @@ CGPPrimitive* CGPPoint::Clone(const CDesignMap& mapDesign) {
     return pattern->AddElement(std::make_unique<CGPPoint>(pattern, anchor));
 }
 
-void CGPPoint::ResolveReferences() {
-    m_pAnchor = GetPattern() ? dynamic_cast<CGDPoint*>(GetPattern()->GetDesignElementAt(m_nAnchorId)) : nullptr;
-    SetModified(-1);
-}
-
-void CGPPoint::MarkRefsUsed() {
-    if (m_pAnchor) m_pAnchor->SetUsed(1);
-}
-
-void CGPPoint::RegisterWithRefs() {
-    if (m_pAnchor) m_pAnchor->AddPatternDependant(this);
+void CGPPoint::ListDesignRefs(CDesignRefSlots& slots) {
+    slots.Add(m_pAnchor, m_nAnchorId);
 }

@@ -24,9 +24,6 @@ public:
     bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element,
                           double& distance) override;
-    void ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) override;
-    void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
-    bool RefersToDesign(const CGDPPrimitive* element) const override;
     void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
               int ox, int oy) override;
     void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
@@ -36,11 +33,11 @@ public:
     int Write(CArchive& ar) override;
     void CopyFrom(const CGPPrimitive& source) override;
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void ResolveReferences() override;
-    void MarkRefsUsed() override;
-    void RegisterWithRefs() override;
 
     static int SkipRead(CArchive& ar);
+
+protected:
+    void ListDesignRefs(CDesignRefSlots& slots) override;
 
 private:
     // The position and, on a piece shown as a half, its mirror image.

@@ -17,7 +17,7 @@
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/archive.h"
 
 namespace {
@@ -94,16 +94,16 @@ bool CGPText::ShowsMirror() const {
 
 void CGPText::InsertSize(int index) {
     CGPPrimitive::InsertSize(index);
-    InsertSizeCopy(m_arrText, index, std::string());
-    InsertSizeCopy(m_arrFrame, index, CGPQuad());
-    InsertSizeCopy(m_arrMirrorFrame, index, CGPQuad());
+    InsertSizeEntry(m_arrText, index, std::string());
+    InsertSizeEntry(m_arrFrame, index, CGPQuad());
+    InsertSizeEntry(m_arrMirrorFrame, index, CGPQuad());
 }
 
 void CGPText::RemoveSize(int index) {
     CGPPrimitive::RemoveSize(index);
-    EraseSizeEntry(m_arrText, index);
-    EraseSizeEntry(m_arrFrame, index);
-    EraseSizeEntry(m_arrMirrorFrame, index);
+    RemoveSizeEntry(m_arrText, index);
+    RemoveSizeEntry(m_arrFrame, index);
+    RemoveSizeEntry(m_arrMirrorFrame, index);
 }
 
 void CGPText::Recalc(int size) {
@@ -139,19 +139,6 @@ bool CGPText::HitTestPoint(int size, CPoint p, double, CPoint& hit, double& dist
     distance = 0.0;
     return true;
 }
-
-void CGPText::ReplaceDesignRef(CGDPPrimitive* a, CGDPPrimitive* b) {
-    if (!a || a != m_pAnchor) return;
-    m_pAnchor = dynamic_cast<CGDPoint*>(b);
-    SetModified(-1);
-}
-
-void CGPText::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
-    out.clear();
-    if (m_pAnchor) out.push_back(m_pAnchor);
-}
-
-bool CGPText::RefersToDesign(const CGDPPrimitive* element) const { return element && element == m_pAnchor; }
 
 int CGPText::ViewAngle() const {
     const CGPattern* p = GetPattern();
@@ -297,16 +284,6 @@ void CGPText::Scale(double factor) {
     m_font.lfWidth = RoundToInt(m_font.lfWidth * factor);
 }
 
-void CGPText::ResolveReferences() {
-    const CGPattern* p = GetPattern();
-    m_pAnchor = p ? dynamic_cast<CGDPoint*>(p->GetDesignElementAt(m_nAnchorId)) : nullptr;
-    SetModified(-1);
-}
-
-void CGPText::MarkRefsUsed() {
-    if (m_pAnchor) m_pAnchor->SetUsed(1);
-}
-
-void CGPText::RegisterWithRefs() {
-    if (m_pAnchor) m_pAnchor->AddPatternDependant(this);
+void CGPText::ListDesignRefs(CDesignRefSlots& slots) {
+    slots.Add(m_pAnchor, m_nAnchorId);
 }

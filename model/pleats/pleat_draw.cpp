@@ -15,8 +15,8 @@
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/pleats/pleat_frame.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/records/symmetry_mirror.h"
 #include "model/stream_format.h"
 #include "model/style.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 #include "platform/archive.h"
 
 using kvt::Int;

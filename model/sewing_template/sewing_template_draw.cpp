@@ -27,8 +27,8 @@
 #include "model/pattern.h"
 #include "model/sewing_template/sewing_template.h"
 #include "model/sewing_template/template_settings.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

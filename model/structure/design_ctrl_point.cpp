@@ -13,7 +13,7 @@
 #include "model/structure/structure_settings.h"
 #include "model/style.h"
 #include "model/style_records.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 #include "platform/archive.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/structure/design_curve.h"
 #include "model/structure/structure_settings.h"
 #include "model/style.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 
 namespace {
 

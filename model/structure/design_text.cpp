@@ -10,7 +10,7 @@
 #include "geometry/units.h"
 #include "model/model_state.h"
 #include "model/style.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 #include "platform/archive.h"
 
 CGDText::CGDText(CGStyle* owner, COLORREF colour, int shown) : CGDPPrimitive(owner, kDesignText, colour, shown) {}

@@ -23,8 +23,8 @@
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/structure_settings.h"
 #include "model/style.h"
-#include "output/plot_dc.h"
-#include "output/plot_helpers.h"
+#include "platform/plot_dc.h"
+#include "model/plot_helpers.h"
 
 // One arrow of the label with what belongs to it.
 struct CGGradeDataLabel::Axis {

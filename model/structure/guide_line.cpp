@@ -93,7 +93,8 @@ void CGDGuideLine::DrawLine(int size, CDrawContext* dc, int penStyle, COLORREF c
     m_notShown = 1;
     const CGStyle* style = GetStyle();
     if (!style || size != style->GetBaseSize() || scale <= 0) return;
-    const CRect& client = StructureSettings().viewClient;
+    if (!dc) return;
+    const CRect client = dc->GetClientRect();
     const CPoint v = ModelToViewPt(m_point, scale, origin.x, origin.y);
     const CPoint m0 = ViewToModelPt(CPoint(client.left, client.top), scale, origin.x, origin.y);
     const CPoint m1 = ViewToModelPt(CPoint(client.right, client.bottom), scale, origin.x, origin.y);

@@ -11,9 +11,6 @@ struct CStructureSettings {
     COLORREF guideLineColour = 0x808080;
     int showStoredPolylines = 1;             // the grey line a curve keeps behind it
     COLORREF storedPolylineColour = 0x808080;
-    // The view's client area from its last resize; guide lines are clipped
-    // to the part of the model that it shows.
-    CRect viewClient{0, 0, 1919, 1079};
     int gradeArrowLength = 300000;           // grade data label arrows on paper
     int gradeLabelHeight = 30000;            // height of the grade data label texts
 };

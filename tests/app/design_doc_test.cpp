@@ -3,8 +3,9 @@
 
 #include "app/design_file.h"
 #include "app/recent_file_list.h"
-#include "app/style_stream.h"
 #include "doc_test_support.h"
+#include "exchange/format_registry.h"
+#include "model/style_file_stream.h"
 #include "platform/archive.h"
 #include "platform/string_table.h"
 
@@ -86,6 +87,8 @@ TEST_F(DesignDocTest, UnusableFilesLeaveTheOpenDesignAlone) {
 
     auto truncated = good;
     truncated.resize(good.size() / 2);
+    const std::string notSupported = qmkvt::LoadString(exchange::kIdsFormatNotSupported);
+    ASSERT_FALSE(notSupported.empty());
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -95,8 +98,8 @@ TEST_F(DesignDocTest, UnusableFilesLeaveTheOpenDesignAlone) {
         {"reversed-tag.kvt", {'Q', 'M', 'G', 'T', 0, 0, 0, 0}, ""},
         {"short.kvt", {'T', 'G'}, ""},
         {"truncated.kvt", truncated, "文件已损坏!"},
-        {"formula.kvt", {'T', 'F', 'M', 'Q', 1, 2, 3, 4}, "This kind of design file is not supported yet"},
-        {"third.kvt", {0x90, 0x6e, 0x68, 0xb5, 1, 2, 3, 4}, "This kind of design file is not supported yet"},
+        {"formula.kvt", {'T', 'F', 'M', 'Q', 1, 2, 3, 4}, notSupported.c_str()},
+        {"third.kvt", {0x90, 0x6e, 0x68, 0xb5, 1, 2, 3, 4}, notSupported.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +150,7 @@ TEST_F(DesignDocTest, FailedWritesKeepTheOldFileAndSayWhy) {
          },
          "保存文件出现错误！"},
         {"no end marker",
-         [](CGStyle&, CArchive& ar, bool) { ar << kDesignTagT << std::int32_t{141}; },
+         [](CGStyle&, CArchive& ar, bool) { ar << kvt::kDesignTagT << std::int32_t{141}; },
          "Write file error ! CDesignDoc::SaveFile:1"},
         // The export block of a runaway document asks for more memory than there is.
         {"out of memory",
@@ -332,23 +335,49 @@ TEST_F(DesignDocTest, ListenersFollowReplacementsAndSaves) {
 }
 
 TEST_F(DesignDocTest, ForeignReadersRunWithTheLoadingFlagSet) {
-    constexpr std::uint32_t kTag = 0x55555555;
     bool loadingWhileRead = false;
-    CDesignDoc::RegisterDesignReader(kTag, [&](CDesignDoc& d, CArchive&) {
-        loadingWhileRead = IsStyleLoading();
-        d.GetStyle()->SetStyleName("converted");
-        d.GetStyle()->InsertSize(0, "S", 0, 1, "", 1);
-        return 1;
-    });
-    PutBytes(Path("foreign.dat"), {0x55, 0x55, 0x55, 0x55, 0, 0});
+    std::string sourcePath;
+    exchange::FormatRegistry().Register(
+        {.id = "doc-test-foreign",
+         .tags = {0x4B4B4B4B},
+         .read = [&](CArchive&, CGStyle& style, const exchange::CImportOptions& options) {
+             loadingWhileRead = IsStyleLoading();
+             sourcePath = options.sourcePath;
+             style.SetStyleName("converted");
+             style.InsertSize(0, "S", 0, 1, "", 1);
+             return exchange::CExchangeResult::Success();
+         }});
+    PutBytes(Path("foreign.dat"), {0x4B, 0x4B, 0x4B, 0x4B, 0, 0});
     EXPECT_EQ(doc->OpenFile(Path("foreign.dat").string()), 1);
-    CDesignDoc::RegisterDesignReader(kTag, nullptr);
+    exchange::FormatRegistry().Unregister("doc-test-foreign");
     EXPECT_TRUE(loadingWhileRead);
     EXPECT_FALSE(IsStyleLoading());
+    EXPECT_EQ(sourcePath, Path("foreign.dat").string());
     EXPECT_EQ(doc->GetStyle()->GetStyleName(), "converted");
     // A converted design is untitled and modified, and not a recent file.
     EXPECT_EQ(fs::path(doc->GetPathName()).filename().string(), "未命名.kvt");
     EXPECT_TRUE(doc->IsModified());
+}
+
+// A foreign reader that finds the file damaged leaves the open design as
+// it was and says why, without the "not supported" wording.
+TEST_F(DesignDocTest, AForeignReaderRefusingTheFileKeepsTheOpenDesign) {
+    Decorate("open design");
+    exchange::FormatRegistry().Register({.id = "doc-test-damaged",
+                                         .tags = {0x4C4C4C4C},
+                                         .read = [](CArchive& ar, CGStyle& style, const exchange::CImportOptions&) {
+                                             style.SetStyleName("half read");
+                                             std::int32_t v = 0;
+                                             for (;;) ar >> v;  // runs off the end
+                                             return exchange::CExchangeResult::Success();
+                                         }});
+    PutBytes(Path("damaged.dat"), {0x4C, 0x4C, 0x4C, 0x4C, 1, 2});
+    notifier.messages.clear();
+    EXPECT_EQ(doc->OpenFile(Path("damaged.dat").string()), 0);
+    exchange::FormatRegistry().Unregister("doc-test-damaged");
+    EXPECT_EQ(doc->GetStyle()->GetStyleName(), "open design");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, "文件已损坏!");
 }
 
 }  // namespace

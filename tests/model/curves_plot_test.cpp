@@ -8,10 +8,10 @@
 #include "curve_fixture.h"
 #include "geometry/units.h"
 #include "model/model_state.h"
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 #include "platform/archive.h"
 #include "tests/model/settings_guard.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

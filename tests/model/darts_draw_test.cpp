@@ -8,7 +8,7 @@
 #include "model/pleats/knife_pleat.h"
 #include "platform/recording_draw_context.h"
 #include "tests/model/settings_guard.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 void RegisterDartKinds();
 void RegisterPleatKinds();

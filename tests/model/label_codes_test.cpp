@@ -83,11 +83,11 @@ TEST(LabelCodes, SeveralSizeNamesWhileDrawing) {
     CModelSettings& settings = ModelSettings();
     const CModelSettings saved = settings;
     settings.showSeveralSizeNames = 1;
-    settings.labelSize = -1;
     EXPECT_EQ(f.pattern->ExpandLabelCodes("&S", 1), "S1");
     EXPECT_EQ(f.pattern->ExpandLabelCodes("&S", -1), "S0,S1");
-    settings.labelSize = 0;
-    EXPECT_EQ(f.pattern->ExpandLabelCodes("&S", 1), "S0,S1");
+    EXPECT_EQ(f.pattern->ExpandLabelCodes("&S", 1, true), "S0,S1");
+    settings.showSeveralSizeNames = 0;
+    EXPECT_EQ(f.pattern->ExpandLabelCodes("&S", 1, true), "S1");
     settings = saved;
 }
 

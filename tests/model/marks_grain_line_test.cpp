@@ -10,7 +10,7 @@
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
 #include "tests/model/settings_guard.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ TEST(MarksGrainLine, SizeNamesListEveryShownSizeWhenTheLineIsTheSameInAll) {
     ModelSettings().showSeveralSizeNames = 1;
     MarkSettings().grainLineText1 = "&S";
     EXPECT_EQ(g.Label(0, 1).text, "S0,S1");
-    EXPECT_EQ(ModelSettings().labelSize, -1);   // put back
+    EXPECT_EQ(g.grain->GetPattern()->ExpandLabelCodes("&S", 0), "S0");   // nothing left behind
     g.end2->SetPosition(1, {16000, 10000});
     g.grain->SetModified(-1);
     EXPECT_EQ(g.Label(0, 1).text, "S0");

@@ -8,7 +8,7 @@
 #include "model/model_state.h"
 #include "platform/recording_draw_context.h"
 #include "tests/model/settings_guard.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/marks/picture.h"
 #include "geometry/view_mapping.h"
 #include "platform/recording_draw_context.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 #include "platform/zip_memory.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/archive.h"
 #include "platform/recording_draw_context.h"
 #include "tests/model/settings_guard.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

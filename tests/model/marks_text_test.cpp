@@ -5,7 +5,7 @@
 #include "marks_hole_text_fixture.h"
 #include "model/marks/piece_text.h"
 #include "platform/recording_draw_context.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/curves/ctrl_point.h"
 #include "model/model_state.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/recording_draw_context.h"
 #include "stream_fixtures.h"
 

@@ -8,7 +8,7 @@
 #include "platform/recording_draw_context.h"
 #include "sewing_template_fixture.h"
 #include "tests/model/settings_guard.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/element_registry.h"
 #include "model/stream_format.h"
 #include "model/stream_framing.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/archive.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/style_records.h"
 #include "platform/recording_draw_context.h"
 #include "structure_fixture.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "geometry/view_mapping.h"
 #include "model/model_state.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/recording_draw_context.h"
 #include "structure_fixture.h"
 

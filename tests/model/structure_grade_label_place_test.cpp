@@ -14,7 +14,7 @@
 #include "model/structure/structure_settings.h"
 #include "platform/recording_draw_context.h"
 #include "structure_fixture.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

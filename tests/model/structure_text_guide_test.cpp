@@ -154,13 +154,13 @@ TEST(StructureGuideLine, ClippedToTheShownPartOfTheModel) {
 
 TEST(StructureGuideLine, OnlyADrawnLineIsPicked) {
     auto style = MakeStyle(2);
-    StructureSettings().viewClient = {0, 0, 99, 99};
     CGDGuideLine line(style.get(), 0, 1);
     line.SetLine(kGuideHorizontal, 0, 300);
     CPoint hit;
     double d = 0;
     EXPECT_FALSE(line.HitTest({400, 302}, 5, 0, hit, d));
     CRecordingDrawContext dc;
+    dc.SetClientRect({0, 0, 99, 99});
     line.DrawAt(1, &dc, 10.0, {0, 0});   // not the base size: nothing shown
     EXPECT_EQ(line.IsNotShown(), 1);
     line.DrawAt(0, &dc, 10.0, {0, 0});

@@ -7,7 +7,7 @@
 #include "geometry/units.h"
 #include "model/structure/design_text.h"
 #include "structure_fixture.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 

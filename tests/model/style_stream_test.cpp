@@ -42,6 +42,10 @@ std::string FirstDifference(const std::vector<std::uint8_t>& a, const std::vecto
 TEST(StreamFormat, ConstantsArePinned) {
     // Changing any of these makes every saved document unreadable.
     EXPECT_EQ(kvt::kMagic, 0x514D4754);
+    EXPECT_EQ(kvt::kDesignTagT, 0x514D4754u);
+    EXPECT_EQ(kvt::kDesignTagE, 0x514D4745u);
+    for (std::uint32_t tag : {0x514D4754u, 0x514D4745u}) EXPECT_TRUE(kvt::IsOwnDesignTag(tag)) << tag;
+    for (std::uint32_t tag : {0x544D4751u, 0x514D4654u, 0u}) EXPECT_FALSE(kvt::IsOwnDesignTag(tag)) << tag;
     EXPECT_EQ(kvt::kCurrentVersion, 141);
     EXPECT_EQ(kvt::kElementCountOffset, 0x2B7);
     EXPECT_EQ(kvt::kElementCountMask, 0x5A3C);

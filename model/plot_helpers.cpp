@@ -1,4 +1,4 @@
-#include "output/plot_helpers.h"
+#include "model/plot_helpers.h"
 
 #include "geometry/units.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "geometry/view_mapping.h"
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 #include "platform/types.h"
 
 // The view and plot mapping of a model point (ModelToViewXY): rounded (x - origin) / scale.

@@ -1,7 +1,8 @@
-// A plot context that records what it is asked to draw, for the tests.
+// A plot context that records what it is asked to draw, for the tests of
+// everything that plots (the model's elements, plot jobs, drivers).
 #pragma once
 
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#include "output/plot_helpers.h"
-#include "recording_plot_dc.h"
+#include "model/plot_helpers.h"
+#include "platform/recording_plot_dc.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 using Stroke = CRecordingPlotDC::Stroke;
 
-double Dist(CPoint a, CPoint b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }
+double PlotMarkDist(CPoint a, CPoint b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); }
 
 }  // namespace
 
@@ -34,11 +34,11 @@ TEST(PlotPointMarkTest, StarAndTwoOctagons) {
         EXPECT_EQ(plot.strokes[o.first].p, CPoint(p.x - int(o.radius), p.y)) << "starts at the left tip";
         EXPECT_EQ(plot.strokes[o.first + 8].p, plot.strokes[o.first].p) << "closes";
         for (std::size_t i = o.first; i < o.first + 9; ++i) {
-            EXPECT_NEAR(Dist(plot.strokes[i].p, p), o.radius, 1.0) << i;
+            EXPECT_NEAR(PlotMarkDist(plot.strokes[i].p, p), o.radius, 1.0) << i;
             if (i > o.first) {
                 EXPECT_FALSE(plot.strokes[i].move);
                 // Neighbouring tips of a regular octagon are 45 degrees apart.
-                EXPECT_NEAR(Dist(plot.strokes[i].p, plot.strokes[i - 1].p), 2 * o.radius * std::sin(std::numbers::pi / 8), 1.5) << i;
+                EXPECT_NEAR(PlotMarkDist(plot.strokes[i].p, plot.strokes[i - 1].p), 2 * o.radius * std::sin(std::numbers::pi / 8), 1.5) << i;
             }
         }
     }
@@ -99,15 +99,4 @@ TEST(PlotPointListTest, EmptyListsGiveEmptyPolylines) {
     ASSERT_EQ(plot.polylines.size(), 2u);
     EXPECT_TRUE(plot.polylines[0].empty());
     EXPECT_TRUE(plot.polylines[1].empty());
-}
-
-TEST(CPlotDCTest, PolygonLeavesTheCallersArrayAlone) {
-    CRecordingPlotDC plot;
-    const CPoint pts[] = {{1, 2}, {3, 4}, {5, 0}};
-    plot.Polygon(pts, 3);
-    ASSERT_EQ(plot.polylines.size(), 1u);
-    EXPECT_EQ(plot.polylines[0], (CPointList{{1, 2}, {3, 4}, {5, 0}, {1, 2}}));
-    EXPECT_EQ(pts[2], CPoint(5, 0));
-    plot.Polygon(nullptr, 5);
-    EXPECT_TRUE(plot.polylines.back().empty());
 }

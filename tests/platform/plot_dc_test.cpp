@@ -1,7 +1,7 @@
 // What the plot output context does before a driver says otherwise.
 #include <gtest/gtest.h>
 
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 TEST(PlotDC, TextExtentEstimateWithoutDriverMetrics) {
     CRecordingPlotDC plot;
@@ -38,4 +38,15 @@ TEST(PlotDC, WithoutRasterOutputABitmapPlotsNothing) {
     const std::uint8_t pixel[4] = {1, 2, 3, 255};
     plot.DrawBitmap({0, 0}, {0, 10}, {10, 0}, {10, 10}, true, 0xFFFFFF, 1, 1, 4, 0x0026200A, pixel);
     EXPECT_EQ(plot.calls, 0);
+}
+
+TEST(PlotDC, PolygonLeavesTheCallersArrayAlone) {
+    CRecordingPlotDC plot;
+    const CPoint pts[] = {{1, 2}, {3, 4}, {5, 0}};
+    plot.Polygon(pts, 3);
+    ASSERT_EQ(plot.polylines.size(), 1u);
+    EXPECT_EQ(plot.polylines[0], (CPointList{{1, 2}, {3, 4}, {5, 0}, {1, 2}}));
+    EXPECT_EQ(pts[2], CPoint(5, 0));
+    plot.Polygon(nullptr, 5);
+    EXPECT_TRUE(plot.polylines.back().empty());
 }

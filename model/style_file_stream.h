@@ -1,22 +1,14 @@
 // The design document stream as the document uses it: reading and writing a
-// whole style through one archive, telling own files by their tag, and the
-// deep copy that undo steps keep.
+// whole style through one archive, and the deep copy that undo steps keep.
+// Own files are told by their tag (kvt::IsOwnDesignTag in stream_format.h).
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "model/stream_format.h"
 
 class CArchive;
 class CGStyle;
-
-// Own design files begin with "QMGT" or "QMGE" (stored least significant
-// byte first) and end with the end marker.
-inline constexpr std::uint32_t kDesignTagT = static_cast<std::uint32_t>(kvt::kMagic);
-inline constexpr std::uint32_t kDesignTagE = 0x514D4745;
-
-bool IsOwnDesignTag(std::uint32_t tag);
 
 // Reads a style from the archive's position. Returns 1, or the reader's
 // error: kvt::kErrorUnknownFile for a foreign or newer file, kvt::kErrorDamaged

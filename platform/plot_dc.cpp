@@ -1,11 +1,11 @@
-#include "output/plot_dc.h"
+#include "platform/plot_dc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "geometry/text_extents.h"
 #include "platform/drawing_context.h"
+#include "platform/text_lines.h"
 
 void CPlotDC::Polygon(const CPoint* points, int count) {
     if (points == nullptr || count <= 0) {

@@ -1,9 +1,7 @@
-#include "app/style_stream.h"
+#include "model/style_file_stream.h"
 
 #include "model/style.h"
 #include "platform/archive.h"
-
-bool IsOwnDesignTag(std::uint32_t tag) { return tag == kDesignTagT || tag == kDesignTagE; }
 
 int ReadStyleStream(CGStyle& style, CArchive& ar) {
     int code = kvt::kErrorNone;
