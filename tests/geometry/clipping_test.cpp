@@ -132,7 +132,7 @@ TEST(ClipPolylineToOutline, ClosedLineStartingOnTheOutlineGivesOnePiecePerCrossi
                                            {{1000, 800}, {800, 800}, {800, 1000}}};
     CPointList polyline = closed;
     std::vector<CPointList> out;
-    ClipPolylineToOutline(kUpm, polyline, kSquare, out);
+    ClipPolylineToOutline(kUpm, polyline, kBigSquare, out);
     EXPECT_EQ(out, expected);
 }
 
