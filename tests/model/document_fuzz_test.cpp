@@ -25,7 +25,7 @@
 #include "model/style.h"
 #include "platform/archive.h"
 #include "platform/recording_draw_context.h"
-#include "tests/output/recording_plot_dc.h"
+#include "platform/recording_plot_dc.h"
 
 namespace {
 
