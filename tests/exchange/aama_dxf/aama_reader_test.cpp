@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -247,4 +248,21 @@ TEST(AamaReader, PieceWithoutOutlineIsDroppedWithAWarning) {
     EXPECT_NE(FindPiece(style, "GOOD"), nullptr);
     EXPECT_EQ(error, "BAD纸样数据错误! 纸样被删除!\n");
     std::filesystem::remove_all(dir);
+}
+
+TEST(AamaReader, PieceTurnsSoThatItsGrainLineIsSquare) {
+    struct Case {
+        const char* grainEnd;   // from (10, 10) mm
+        double turn;            // expected rotation, radians, sign free
+    };
+    for (const Case& c : {Case{"60\n21\n60", 0.7853981634}, Case{"10\n21\n60", 0.0}}) {
+        const std::string file =
+            std::string("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: P\n") +
+            "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n80\n20\n0\n0\nVERTEX\n10\n80\n20\n80\n0\nSEQEND\n" +
+            "0\nLINE\n8\n7\n10\n10\n20\n10\n11\n" + c.grainEnd + "\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+        CAamaReader reader{AamaImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        EXPECT_NEAR(std::fabs(style->GetPatternAt(0)->GetRotationAngle()), c.turn, 1e-6) << c.grainEnd;
+    }
 }
