@@ -506,9 +506,11 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
     if (curve) {
         for (const CAamaNotchRec& n : m_lstNotches) {
             CGPCtrlPoint* at = CtrlPointForMark(m_pPattern, curve, m_nCurSize, n.position, m_dSnap);
-            if (at)
+            if (!at) continue;
+            CGPPrimitive* notch =
                 AddPieceNotch(m_pPattern, curve, at->m_pPoint, n.shape, ImportUnits(kImportNotchDepth, m_nUnitsPerMM),
-                              ImportUnits(kImportNotchWidth, m_nUnitsPerMM), n.angle, m_nCurSize);
+                              ImportUnits(kImportNotchWidth, m_nUnitsPerMM), n.angleGiven ? n.angle : 0.0, m_nCurSize);
+            if (n.angleGiven) m_notchFileAngles.insert(notch);
         }
     }
     m_lstNotches.clear();

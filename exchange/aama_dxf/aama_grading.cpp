@@ -209,6 +209,7 @@ void CAamaReader::FinishPieces() {
     m_ctrlRules.clear();
     m_lineRules.clear();
     m_drillRules.clear();
+    ConvertNotchAngles();
     for (int i = m_pStyle->GetPatternCount() - 1; i >= 0; --i) {
         CGPattern* p = m_pStyle->GetPatternAt(i);
         CGPPrimitive* outline = nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/aama_dxf/grade_rule_reader.h"
@@ -65,6 +66,9 @@ public:
     std::unique_ptr<CGStyle> TakeStyle();
     const std::string& GetError() const { return m_strMessage; }
     const std::string& GetWarnings() const { return m_strWarnings; }
+    // The piece's notch angle (from the bisector toward d at x) of a notch
+    // the file points at fileAngle degrees; within -360 .. 360.
+    static double NotchAngleToPiece(CPoint x, CPoint d, double fileAngle, int unitsPerMM);
 
 private:
     struct BlockInfo {
@@ -106,6 +110,8 @@ private:
     CPoint RuleOffset(int rule, int size, int block) const;
     void FinishPieces();
     void RecogniseSeam(CGPattern* pattern);
+    void ConvertNotchAngles();
+    void ConvertPieceNotchAngles(CGPattern* pattern);
 
     AamaImportOptions m_options;
     CDxfLineReader m_reader;
@@ -140,4 +146,6 @@ private:
     std::unordered_map<const CGDCtrlPoint*, int> m_lineRules;
     std::unordered_map<const CGPPrimitive*, int> m_drillRules;
     std::unordered_map<const CGPattern*, int> m_pieceBlock;
+    // Notches whose file gave an angle, until the angles are converted.
+    std::unordered_set<const CGPPrimitive*> m_notchFileAngles;
 };

@@ -11,6 +11,7 @@
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
+#include "model/marks/notch.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 
@@ -265,4 +266,57 @@ TEST(AamaReader, PieceTurnsSoThatItsGrainLineIsSquare) {
         std::unique_ptr<CGStyle> style = reader.TakeStyle();
         EXPECT_NEAR(std::fabs(style->GetPatternAt(0)->GetRotationAngle()), c.turn, 1e-6) << c.grainEnd;
     }
+}
+
+namespace {
+
+// Direction of the notch's mark in the size, in degrees of the file's
+// coordinates (y up), from the mark's base to its tip.
+double AamaNotchFileDirection(CGPPrimitive* e, int size) {
+    auto* notch = static_cast<CGPNotchBase*>(e);
+    CShapePointsList marks;
+    if (!notch->GetOutline2(size, marks) || marks.empty()) return -1000;
+    const CGPShapePoints& m = marks.front();
+    const double deg = std::atan2(-(double(m.m_ptTip.y) - m.m_ptBase.y), double(m.m_ptTip.x) - m.m_ptBase.x) * 180.0 / M_PI;
+    return deg < 0 ? deg + 360 : deg;
+}
+
+}  // namespace
+
+TEST(AamaNotches, FileAnglePointsTheNotchTheWayTheFileDrawsIt) {
+    struct Case {
+        const char* notch;    // x, y and the optional angle group of the POINT
+        double pieceAngle;    // the notch's angle on the piece
+        double direction;     // where its mark points, file degrees
+    };
+    const Case cases[] = {
+        {"10\n0\n20\n30\n50\n45\n", 315, 45},    // left side: the bisector runs along +x
+        {"10\n50\n20\n0\n50\n45\n", 45, 45},     // bottom: the bisector runs along +y of the file
+        {"10\n50\n20\n0\n50\n0\n", 90, 0},       // angle 0 given: along +x of the file
+        {"10\n50\n20\n0\n", 0, 90},              // no angle: square to the line, inward
+    };
+    for (const Case& c : cases) {
+        const std::string file =
+            std::string("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: P\n") +
+            "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n100\n20\n0\n0\nVERTEX\n10\n100\n20\n60\n"
+            "0\nVERTEX\n10\n0\n20\n60\n0\nSEQEND\n0\nLINE\n8\n7\n10\n10\n20\n10\n11\n80\n21\n10\n"
+            "0\nPOINT\n8\n4\n" + c.notch + "0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+        CAamaReader reader{AamaImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = style->GetPatternAt(0);
+        CGPPrimitive* notch = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kNotch, notch)) << c.notch;
+        EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, c.pieceAngle, 1e-6) << c.notch;
+        EXPECT_NEAR(AamaNotchFileDirection(notch, 0), c.direction, 0.5) << c.notch;
+    }
+}
+
+TEST(AamaNotches, AngleToPieceStaysWithinOneTurn) {
+    const CPoint x(0, 0);
+    EXPECT_NEAR(CAamaReader::NotchAngleToPiece(x, CPoint(100, 0), 45, 100), 315, 1e-9);
+    EXPECT_NEAR(CAamaReader::NotchAngleToPiece(x, CPoint(0, -100), 45, 100), 45, 1e-6);
+    EXPECT_NEAR(CAamaReader::NotchAngleToPiece(x, CPoint(0, 100), -400, 100), 310, 1e-6);
+    const double huge = CAamaReader::NotchAngleToPiece(x, CPoint(100, 0), 1e300, 100);
+    EXPECT_TRUE(huge > -360 && huge < 360);
 }
