@@ -170,6 +170,7 @@ void CAamaReader::GradeByRules(CGPattern* pattern, int block) {
 
 void CAamaReader::FinishPieces() {
     const int sizes = m_pStyle->GetSizeCount();
+    bool merged = false;
     if (m_bGraded && m_options.baseSizeOnly) {
         for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
             CGPattern* p = m_pStyle->GetPatternAt(i);
@@ -191,8 +192,14 @@ void CAamaReader::FinishPieces() {
             auto it = m_pieceBlock.find(p);
             GradeByRules(p, it == m_pieceBlock.end() ? -1 : it->second);
         }
-    } else if (sizes > 1) {
-        for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) MergePerSizeElements(m_pStyle->GetPatternAt(i), m_nBaseSize);
+    } else {
+        ChooseGradePoints();
+        if (sizes > 1) {
+            AttachSymmetryAxis();
+            for (int i = 0; i < m_pStyle->GetPatternCount(); ++i)
+                MergePerSizeElements(m_pStyle->GetPatternAt(i), m_nBaseSize);
+            merged = true;
+        }
     }
     for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
         CGPattern* p = m_pStyle->GetPatternAt(i);
@@ -219,6 +226,7 @@ void CAamaReader::FinishPieces() {
             m_pStyle->DeletePattern(p);
             continue;
         }
+        if (merged) GradeIntermediatePoints(p);
         AamaAlignGrainLine(p, m_nBaseSize);
         if (m_options.seamAllowance) RecogniseSeam(p);
         MarkImportedPieceStale(p);

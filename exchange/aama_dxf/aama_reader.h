@@ -20,6 +20,9 @@ class CGPattern;
 class CGPCtrlPoint;
 class CGPPrimitive;
 class CGDCtrlPoint;
+class CGPCurve;
+class CGDCurve;
+class CGDPoint;
 
 struct AamaImportOptions {
     bool readTexts = true;
@@ -111,6 +114,13 @@ private:
     void FinishPieces();
     void RecogniseSeam(CGPattern* pattern);
     void ConvertNotchAngles();
+    // Grade points of files without rules and the per-size points between them.
+    void ChooseGradePoints();
+    void AttachSymmetryAxis();
+    void GradeIntermediatePoints(CGPattern* pattern);
+    void GradeOutlineRuns(CGPCurve* curve);
+    void GradeLineRuns(CGDCurve* curve);
+    void GradeRun(const std::vector<CGDPoint*>& run);
     void ConvertPieceNotchAngles(CGPattern* pattern);
 
     AamaImportOptions m_options;

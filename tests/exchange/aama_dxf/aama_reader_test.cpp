@@ -320,3 +320,51 @@ TEST(AamaNotches, AngleToPieceStaysWithinOneTurn) {
     const double huge = CAamaReader::NotchAngleToPiece(x, CPoint(100, 0), 1e300, 100);
     EXPECT_TRUE(huge > -360 && huge < 360);
 }
+
+TEST(AamaGradePoints, NestWithoutRulesGradesPointsBetweenTurnPointsAndKeepsTheFold) {
+    // Size S: a 100 x 100 mm square; size M (the base): 110 wide with a curve
+    // point in the middle of its top side. Both fold on their right side.
+    auto block = [](const char* size, int w, bool middle) {
+        std::string s = "0\nBLOCK\n2\nP\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: BACK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: ";
+        s += size;
+        s += "\n0\nPOLYLINE\n8\n1\n66\n1\n70\n1\n";
+        std::vector<std::pair<int, int>> pts = {{0, 0}, {w, 0}, {w, 100}};
+        if (middle) pts.push_back({w / 2, 100});
+        pts.push_back({0, 100});
+        for (auto [x, y] : pts) s += "0\nVERTEX\n8\n1\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        s += "0\nSEQEND\n";
+        if (middle) s += "0\nPOINT\n8\n3\n10\n" + std::to_string(w / 2) + "\n20\n100\n";
+        s += "0\nLINE\n8\n6\n10\n" + std::to_string(w) + "\n20\n0\n11\n" + std::to_string(w) + "\n21\n100\n";
+        return s + "0\nENDBLK\n";
+    };
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n" + block("S", 100, false) + block("M", 110, true) +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: M\n0\nENDSEC\n0\nEOF\n";
+    CAamaReader reader{AamaImportOptions()};
+    ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/back.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetPatternCount(), 1);
+    CGPattern* piece = style->GetPatternAt(0);
+    // The turn points became grade points, the curve point did not.
+    CGPCtrlPoint* middle = CtrlAt(piece, 1, CPoint(5500, -10000));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->m_bGraded, 0);
+    CGPCtrlPoint* corner = CtrlAt(piece, 1, CPoint(0, -10000));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->m_bGraded, 1);
+    EXPECT_EQ(corner->GetPos(0), CPoint(0, -10000));
+    // In S the middle point keeps its place between the graded corners.
+    EXPECT_EQ(middle->GetPos(0), CPoint(5000, -10000));
+    // The fold's points sit on the outline and follow each size.
+    ASSERT_TRUE(piece->IsSymmetric());
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(1, kOutline, outline));
+    EXPECT_NE(static_cast<CGPCurve*>(outline)->FindCtrlPointByPoint(a), nullptr);
+    EXPECT_NE(static_cast<CGPCurve*>(outline)->FindCtrlPointByPoint(b), nullptr);
+    for (CGDPoint* p : {a, b}) {
+        EXPECT_EQ(p->GetPosition(1).x, 11000);
+        EXPECT_EQ(p->GetPosition(0).x, 10000);
+    }
+}
