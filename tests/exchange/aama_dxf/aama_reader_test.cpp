@@ -368,3 +368,71 @@ TEST(AamaGradePoints, NestWithoutRulesGradesPointsBetweenTurnPointsAndKeepsTheFo
         EXPECT_EQ(p->GetPosition(0).x, 10000);
     }
 }
+
+namespace {
+
+std::string AamaPolyline(int layer, const std::vector<std::pair<int, int>>& pts, bool closed) {
+    std::string s = "0\nPOLYLINE\n8\n" + std::to_string(layer) + "\n66\n1\n70\n" + (closed ? "1" : "0") + "\n";
+    for (auto [x, y] : pts) s += "0\nVERTEX\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    return s + "0\nSEQEND\n";
+}
+
+std::string AamaOneBlockFile(const std::string& entities, const char* author) {
+    return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: P\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n" +
+           entities + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nAUTHOR: " + author +
+           "\n0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+TEST(AamaSewLineBlocks, SecondSetOfLinesGivesTheOutlineUnlessTheWriterIsSolvane) {
+    // A square on layer 1 and, on layer 84, the same with a peak on its top
+    // side; the peak is a vertex only the second set has.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true) +
+                                 AamaPolyline(84, {{0, 0}, {100, 0}, {100, 100}, {50, 110}, {0, 100}}, true);
+    struct Case {
+        const char* author;
+        std::size_t points;
+    };
+    for (const Case& c : {Case{"ACME CAD", 5}, Case{"SOLVANE", 4}}) {
+        CAamaReader reader{AamaImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, c.author), "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kOutline, outline)) << c.author;
+        CCtrlPointPtrs ctrl;
+        static_cast<CGPCurve*>(outline)->GetCtrlPoints(ctrl);
+        EXPECT_EQ(ctrl.size(), c.points) << c.author;
+        if (c.points == 5) {
+            CGPCtrlPoint* peak = CtrlAt(style->GetPatternAt(0), 0, CPoint(5000, -11000));
+            ASSERT_NE(peak, nullptr);
+            EXPECT_EQ(peak->m_nKind, CPK_CURVE);
+        }
+    }
+}
+
+TEST(AamaSewLineBlocks, FoldMovesOntoAnOpenSewLineThatBecomesTheOutline) {
+    // Cut line 100 x 100 folded on its right side; the sew line runs 10 mm
+    // inside and ends on the fold.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true) +
+                                 AamaPolyline(14, {{100, 10}, {10, 10}, {10, 90}, {100, 90}}, false) +
+                                 "0\nLINE\n8\n6\n10\n100\n20\n0\n11\n100\n21\n100\n";
+    for (bool seam : {true, false}) {
+        AamaImportOptions o;
+        o.seamAllowance = seam;
+        CAamaReader reader(o);
+        ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = style->GetPatternAt(0);
+        CGDPoint* a = nullptr;
+        CGDPoint* b = nullptr;
+        piece->GetSymmetryAxis(a, b);
+        ASSERT_TRUE(a && b) << seam;
+        std::vector<CPoint> ends = {a->GetPosition(0), b->GetPosition(0)};
+        std::sort(ends.begin(), ends.end(), [](CPoint p, CPoint q) { return p.y < q.y; });
+        if (seam)
+            EXPECT_EQ(ends, (std::vector<CPoint>{CPoint(10000, -9000), CPoint(10000, -1000)}));
+        else
+            EXPECT_EQ(ends, (std::vector<CPoint>{CPoint(10000, -10000), CPoint(10000, 0)}));
+    }
+}
