@@ -113,6 +113,8 @@ private:
     CPoint RuleOffset(int rule, int size, int block) const;
     void FinishPieces();
     void RecogniseSeam(CGPattern* pattern);
+    void DropEqualSeamRecs(CGPCurve* outline);
+    void ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline);
     void ConvertNotchAngles();
     // Grade points of files without rules and the per-size points between them.
     void ChooseGradePoints();

@@ -69,6 +69,8 @@ void CAamaReader::RecogniseSeam(CGPattern* pattern) {
                 ctrl[i]->SetSeamRec(
                     std::make_unique<CGPSeamRec>(ctrl[i], widths[(i + n - 1) % n], widths[i], 1, 0, 0, 0, nullptr));
             outline->SetModified(-1);
+            DropEqualSeamRecs(outline);
+            ZeroFoldSeam(pattern, outline);
         }
     }
     pattern->DeleteElement(-1, cutLine);

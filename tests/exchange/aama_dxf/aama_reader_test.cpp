@@ -436,3 +436,53 @@ TEST(AamaSewLineBlocks, FoldMovesOntoAnOpenSewLineThatBecomesTheOutline) {
             EXPECT_EQ(ends, (std::vector<CPoint>{CPoint(10000, -10000), CPoint(10000, 0)}));
     }
 }
+
+TEST(AamaSeamRefine, RecordThatRepeatsItsNeighboursIsDropped) {
+    // Sew line with a point in the middle of its bottom side; seam 10 left,
+    // 5 bottom, 15 right, 20 top: the middle point's widths equal its neighbours'.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}, true) +
+                                 AamaPolyline(14, {{10, 5}, {50, 5}, {85, 5}, {85, 40}, {10, 40}}, true);
+    AamaImportOptions o;
+    o.seamAllowance = true;
+    CAamaReader reader(o);
+    ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPCtrlPoint* middle = CtrlAt(piece, 0, CPoint(5000, -500));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->m_pSeamRec, nullptr);
+    CGPCtrlPoint* corner = CtrlAt(piece, 0, CPoint(1000, -500));
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(corner->m_pSeamRec, nullptr);
+    // The seam line still runs along the cut line.
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+    CPointList seam;
+    outline->GetSeamLinePoints(0, seam);
+    const CRect box = GetPointListRect(seam);
+    EXPECT_NEAR(box.left, 0, 50);
+    EXPECT_NEAR(box.right, 10000, 50);
+    EXPECT_NEAR(box.top, -6000, 50);
+    EXPECT_NEAR(box.bottom, 0, 50);
+}
+
+TEST(AamaSeamRefine, NoSeamAcrossTheFold) {
+    // The cut line reaches 5 mm past the fold at x = 100; the sew line ends on it.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {105, 0}, {105, 100}, {0, 100}}, true) +
+                                 AamaPolyline(14, {{100, 10}, {10, 10}, {10, 90}, {100, 90}}, false) +
+                                 "0\nLINE\n8\n6\n10\n100\n20\n0\n11\n100\n21\n100\n";
+    AamaImportOptions o;
+    o.seamAllowance = true;
+    CAamaReader reader(o);
+    ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    CGPattern* piece = style->GetPatternAt(0);
+    ASSERT_TRUE(piece->IsSymmetric());
+    for (CPoint at : {CPoint(10000, -1000), CPoint(10000, -9000)}) {
+        CGPCtrlPoint* c = CtrlAt(piece, 0, at);
+        ASSERT_NE(c, nullptr) << at.y;
+        ASSERT_NE(c->m_pSeamRec, nullptr) << at.y;
+        EXPECT_EQ(std::min(c->m_pSeamRec->m_nWidthIn, c->m_pSeamRec->m_nWidthOut), 0) << at.y;
+        EXPECT_EQ(std::max(c->m_pSeamRec->m_nWidthIn, c->m_pSeamRec->m_nWidthOut), 1000) << at.y;
+    }
+}
