@@ -383,6 +383,18 @@ std::string AamaOneBlockFile(const std::string& entities, const char* author) {
            "\n0\nENDSEC\n0\nEOF\n";
 }
 
+// The style of a one-block file; null (with a failure) when it cannot be read.
+std::unique_ptr<CGStyle> AamaImportBlock(const std::string& entities, bool seamAllowance) {
+    AamaImportOptions o;
+    o.seamAllowance = seamAllowance;
+    CAamaReader reader(o);
+    if (!reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) {
+        ADD_FAILURE() << reader.GetError();
+        return nullptr;
+    }
+    return reader.TakeStyle();
+}
+
 }  // namespace
 
 TEST(AamaSewLineBlocks, SecondSetOfLinesGivesTheOutlineUnlessTheWriterIsSolvane) {
@@ -418,11 +430,8 @@ TEST(AamaSewLineBlocks, FoldMovesOntoAnOpenSewLineThatBecomesTheOutline) {
                                  AamaPolyline(14, {{100, 10}, {10, 10}, {10, 90}, {100, 90}}, false) +
                                  "0\nLINE\n8\n6\n10\n100\n20\n0\n11\n100\n21\n100\n";
     for (bool seam : {true, false}) {
-        AamaImportOptions o;
-        o.seamAllowance = seam;
-        CAamaReader reader(o);
-        ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) << reader.GetError();
-        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        std::unique_ptr<CGStyle> style = AamaImportBlock(entities, seam);
+        ASSERT_NE(style, nullptr);
         CGPattern* piece = style->GetPatternAt(0);
         CGDPoint* a = nullptr;
         CGDPoint* b = nullptr;
@@ -442,11 +451,8 @@ TEST(AamaSeamRefine, RecordThatRepeatsItsNeighboursIsDropped) {
     // 5 bottom, 15 right, 20 top: the middle point's widths equal its neighbours'.
     const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}, true) +
                                  AamaPolyline(14, {{10, 5}, {50, 5}, {85, 5}, {85, 40}, {10, 40}}, true);
-    AamaImportOptions o;
-    o.seamAllowance = true;
-    CAamaReader reader(o);
-    ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) << reader.GetError();
-    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    std::unique_ptr<CGStyle> style = AamaImportBlock(entities, true);
+    ASSERT_NE(style, nullptr);
     CGPattern* piece = style->GetPatternAt(0);
     CGPCtrlPoint* middle = CtrlAt(piece, 0, CPoint(5000, -500));
     ASSERT_NE(middle, nullptr);
@@ -471,11 +477,8 @@ TEST(AamaSeamRefine, NoSeamAcrossTheFold) {
     const std::string entities = AamaPolyline(1, {{0, 0}, {105, 0}, {105, 100}, {0, 100}}, true) +
                                  AamaPolyline(14, {{100, 10}, {10, 10}, {10, 90}, {100, 90}}, false) +
                                  "0\nLINE\n8\n6\n10\n100\n20\n0\n11\n100\n21\n100\n";
-    AamaImportOptions o;
-    o.seamAllowance = true;
-    CAamaReader reader(o);
-    ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) << reader.GetError();
-    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    std::unique_ptr<CGStyle> style = AamaImportBlock(entities, true);
+    ASSERT_NE(style, nullptr);
     CGPattern* piece = style->GetPatternAt(0);
     ASSERT_TRUE(piece->IsSymmetric());
     for (CPoint at : {CPoint(10000, -1000), CPoint(10000, -9000)}) {
