@@ -114,6 +114,8 @@ private:
     void FinishPieces();
     void RecogniseSeam(CGPattern* pattern);
     void DropEqualSeamRecs(CGPCurve* outline);
+    // A copy of the piece as imported, outside the work area, linked as its twin.
+    void MakeShadowCopy(CGPattern* pattern);
     void ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline);
     void ConvertNotchAngles();
     // Grade points of files without rules and the per-size points between them.

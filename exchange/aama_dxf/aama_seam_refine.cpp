@@ -1,11 +1,14 @@
 // Refinements of recognised seam widths: records that only repeat their
-// neighbours go, and a symmetric piece has no seam across its fold.
+// neighbours go, and a symmetric piece has no seam across its fold; the
+// piece as imported stays beside it as its shadow.
 #include <cstdlib>
+#include <memory>
 
 #include "exchange/aama_dxf/aama_reader.h"
 #include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
 #include "model/pattern.h"
+#include "model/style.h"
 
 namespace {
 
@@ -82,4 +85,24 @@ void CAamaReader::ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline) {
         else c->m_pSeamRec->m_nWidthIn = 0;
     }
     outline->SetModified(-1);
+}
+
+void CAamaReader::MakeShadowCopy(CGPattern* pattern) {
+    int flag = 0;
+    CGPattern* partner = nullptr;
+    pattern->GetLinkedTwin(flag, partner);
+    if (flag == 0 && partner) {
+        pattern->SetShadow(0);
+        pattern->SetLinkedTwin(0, nullptr);
+        partner->SetLinkedTwin(0, nullptr);
+        m_pStyle->DeletePattern(partner);
+    }
+    auto copy = std::make_unique<CGPattern>(m_pStyle.get());
+    copy->CopyFrom(*pattern);
+    CGPattern* shadow = m_pStyle->AddPattern(std::move(copy));
+    shadow->SetLinkedTwin(1, pattern);
+    pattern->SetLinkedTwin(0, shadow);
+    pattern->SetShadow(1);
+    shadow->SetPlacement(0, pattern->GetPlacementOffset(), pattern->GetRotationCentre(), pattern->GetRotationAngle());
+    MarkImportedPieceStale(shadow);
 }

@@ -489,3 +489,30 @@ TEST(AamaSeamRefine, NoSeamAcrossTheFold) {
         EXPECT_EQ(std::max(c->m_pSeamRec->m_nWidthIn, c->m_pSeamRec->m_nWidthOut), 1000) << at.y;
     }
 }
+
+TEST(AamaSeamRefine, PieceAsImportedStaysAsItsShadow) {
+    AamaImportOptions o;
+    o.seamAllowance = true;
+    CAamaReader reader(o);
+    ASSERT_TRUE(reader.ReadBytes(AamaTwoLineFile(10, 5, 15, 20), "/nonexistent/cuff.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetPatternCount(), 2);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPattern* shadow = style->GetPatternAt(1);
+    int flag = -1;
+    CGPattern* partner = nullptr;
+    piece->GetLinkedTwin(flag, partner);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(partner, shadow);
+    shadow->GetLinkedTwin(flag, partner);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(partner, piece);
+    EXPECT_EQ(shadow->IsInWorkArea(), 0);
+    // The shadow keeps the cut line as an ordinary internal line; the piece has none.
+    EXPECT_EQ(CountSizeElements(shadow, 0, kOutline), 1);
+    ASSERT_EQ(CountSizeElements(shadow, 0, kAssistantLine), 1);
+    CGPPrimitive* line = nullptr;
+    ASSERT_TRUE(shadow->FindSizeElementByType(0, kAssistantLine, line));
+    EXPECT_EQ(static_cast<CGPAssistantLine*>(line)->IsTemporary(), 0);
+    EXPECT_EQ(CountSizeElements(piece, 0, kAssistantLine), 0);
+}
