@@ -516,3 +516,33 @@ TEST(AamaSeamRefine, PieceAsImportedStaysAsItsShadow) {
     EXPECT_EQ(static_cast<CGPAssistantLine*>(line)->IsTemporary(), 0);
     EXPECT_EQ(CountSizeElements(piece, 0, kAssistantLine), 0);
 }
+
+TEST(AamaReader, FoldedNestOpensIntoOneGradedFoldedPiece) {
+    AamaImportOptions o;
+    o.seamAllowance = true;
+    CAamaReader reader(o);
+    ASSERT_TRUE(reader.ReadBytes(ReadFixtureBytes(ExchangeFixture("aama_dxf/data/folded_nest.dxf")),
+                                 "/nonexistent/folded_nest.dxf"))
+        << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetSizeCount(), 2);
+    ASSERT_EQ(style->GetPatternCount(), 2);   // the piece and its shadow
+    CGPattern* piece = style->GetPatternAt(0);
+    ASSERT_TRUE(piece->IsSymmetric());
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    EXPECT_EQ(std::min(a->GetPosition(1).y, b->GetPosition(1).y), -9500);
+    EXPECT_EQ(a->GetPosition(0).x, 10000);
+    EXPECT_EQ(a->GetPosition(1).x, 11000);
+    // The peak of the sew line: a curve point, between the graded turn points in S.
+    CGPCtrlPoint* peak = CtrlAt(piece, 1, CPoint(5500, -10300));
+    ASSERT_NE(peak, nullptr);
+    EXPECT_EQ(peak->m_nKind, CPK_CURVE);
+    EXPECT_EQ(peak->m_bGraded, 0);
+    // S scales the side between the corners at (10, 95) and (w, 95) by 9/10.
+    EXPECT_EQ(peak->GetPos(0), CPoint(5050, -10220));
+    CGPPrimitive* notch = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(1, kNotch, notch));
+    EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, 315, 1e-6);
+}
