@@ -5,6 +5,8 @@
 #include "geometry/angle_constants.h"
 #include "geometry/circles.h"
 #include "geometry/locate.h"
+#include "geometry/point_transforms.h"
+#include "geometry/units.h"
 
 namespace {
 
@@ -98,4 +100,46 @@ bool IsPointBeforeOnPolyline(int upm, CPointList& polyline, CPoint p1, CPoint p2
         if (p == p1) return true;
     }
     return false;
+}
+
+namespace {
+
+// The first vertex at least `gap` of line away from b, walking dir from the
+// vertex first (b itself or the end of b's segment on that side).
+bool BisectorVertexAway(const CPointList& shape, CPoint b, int first, int dir, double gap, CPoint& out) {
+    const int n = static_cast<int>(shape.size());
+    double length = std::hypot(double(shape[first].x) - b.x, double(shape[first].y) - b.y);
+    for (int steps = 0, j = first; steps <= n; ++steps) {
+        if (length >= gap) {
+            out = shape[j];
+            return true;
+        }
+        const int next = (j + dir + n) % n;
+        length += std::hypot(double(shape[next].x) - shape[j].x, double(shape[next].y) - shape[j].y);
+        j = next;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BisectorPointOnClosedPolyline(const CPointList& outline, CPoint p, double tol, double gap, int length,
+                                   CPoint& out) {
+    int vertex = kNoPos, start = kNoPos, end = kNoPos;
+    if (outline.size() < 3 || !FindPointOnClosedPolyline(outline, tol, p, nullptr, nullptr, &start, &vertex, &end))
+        return false;
+    const int back = vertex != kNoPos ? vertex : start;
+    const int ahead = vertex != kNoPos ? vertex : end;
+    if (back < 0 || ahead < 0) return false;
+    CPoint before, after;
+    if (!BisectorVertexAway(outline, p, back, -1, gap, before) || !BisectorVertexAway(outline, p, ahead, +1, gap, after))
+        return false;
+    const double a = AngleBetweenLines(p, after, p, before);
+    CPoint turned = after;
+    RotatePoint(turned, p.x, p.y, std::sin(a / 2), std::cos(a / 2));
+    const double vx = double(turned.x) - p.x, vy = double(turned.y) - p.y;
+    const double len = std::hypot(vx, vy);
+    if (len == 0) return false;
+    out = CPoint(p.x + RoundToInt(vx / len * length), p.y + RoundToInt(vy / len * length));
+    return true;
 }

@@ -141,10 +141,73 @@ CImportVertexList AamaVertices(const CPointList& points, const CPointList& curve
     return vertices;
 }
 
+bool AamaPointLess(CPoint a, CPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// Distance of p from the segment a-b (from a when the segment is a point).
+double AamaSegmentDistance(CPoint a, CPoint b, CPoint p) {
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double u = len2 > 0 ? ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / len2 : 0.0;
+    u = std::clamp(u, 0.0, 1.0);
+    return std::hypot(a.x + u * dx - p.x, a.y + u * dy - p.y);
+}
+
+// Distance of p from the infinite line through a and b; from a when they are one point.
+double AamaLineDistance(CPoint a, CPoint b, CPoint p) {
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double len = std::hypot(dx, dy);
+    if (len == 0) return std::hypot(double(p.x) - a.x, double(p.y) - a.y);
+    return std::fabs(dx * (double(p.y) - a.y) - dy * (double(p.x) - a.x)) / len;
+}
+
+// Fits the mirror ends to the sew line: an open sew line whose two ends lie
+// on the mirror line gives the ends and is closed (the cut line too); a
+// closed one gives its two neighbouring vertices on the mirror line (the two
+// nearest the mirror's ends when more lie on it).
+void AamaRefitMirror(CPointList& sew, CPointList& cut, CPoint mirror[2], int unitsPerMM) {
+    const bool closed = sew.size() > 3 && sew.front() == sew.back();
+    if (!closed) {
+        if (AamaSegmentDistance(mirror[0], mirror[1], sew.front()) > unitsPerMM ||
+            AamaSegmentDistance(mirror[0], mirror[1], sew.back()) > unitsPerMM)
+            return;
+        mirror[0] = sew.front();
+        mirror[1] = sew.back();
+        sew.push_back(sew.front());
+        if (cut.size() > 2 && cut.front() != cut.back()) cut.push_back(cut.front());
+        return;
+    }
+    const int n = static_cast<int>(sew.size()) - 1;   // without the closing point
+    std::vector<int> on;
+    for (int i = 0; i < n; ++i)
+        if (AamaLineDistance(mirror[0], mirror[1], sew[i]) <= unitsPerMM) on.push_back(i);
+    if (on.size() >= 3) {
+        int nearest[2] = {on.front(), on.front()};
+        for (int e = 0; e < 2; ++e)
+            for (int i : on)
+                if (std::hypot(double(sew[i].x) - mirror[e].x, double(sew[i].y) - mirror[e].y) <
+                    std::hypot(double(sew[nearest[e]].x) - mirror[e].x, double(sew[nearest[e]].y) - mirror[e].y))
+                    nearest[e] = i;
+        if (nearest[0] != nearest[1]) on = {nearest[0], nearest[1]};
+    }
+    if (on.size() != 2) return;
+    const int gap = std::abs(on[0] - on[1]);
+    if (gap != 1 && gap != n - 1) return;
+    // Each mirror end takes the nearer of the two vertices.
+    const bool swap = std::hypot(double(sew[on[0]].x) - mirror[0].x, double(sew[on[0]].y) - mirror[0].y) >
+                      std::hypot(double(sew[on[1]].x) - mirror[0].x, double(sew[on[1]].y) - mirror[0].y);
+    mirror[0] = sew[swap ? on[1] : on[0]];
+    mirror[1] = sew[swap ? on[0] : on[1]];
+}
+
 }  // namespace
 
 struct CAamaReader::BlockWork {
     std::vector<CPointList> cut, sew, internal;
+    // The second set of lines (layers 84 to 87) of the sew-line variant, with
+    // the vertices of either set.
+    bool sewVariant = false;
+    std::vector<CPointList> cut2, sew2, internal2;
+    CPointList firstVertices, secondVertices;
     CPointList turns, curves;
     std::vector<CAamaMarkRec> numbered;
     CPoint mirror[2];
@@ -312,19 +375,21 @@ void CAamaReader::ParseBlock(CGPattern* pattern) {
     m_lstNotches.clear();
     BlockWork work;
     const BlockInfo& info = m_blocks[m_nBlock];
-    // Files that give the second set of lines (layers 84 to 87) without a
-    // layer-1 cut line are read from that set.
-    const bool secondSet = info.cutCount == 0 && info.sewCount > 0;
+    // Files with a second set of lines (a layer-84 cut line) are read from
+    // that set, except those of the one system that writes it otherwise.
+    work.sewVariant = info.sewCount > 0 && m_strAuthor.find("SOLVANE") == std::string::npos;
     auto groupOf = [&](int layer, bool polyline) -> std::vector<CPointList>* {
-        if (secondSet) {
-            if (layer == 84) return &work.cut;
-            if (layer == 87) return &work.sew;
-            if (layer == 85 || layer == 86) return &work.internal;
-        }
         if (layer == 1) return &work.cut;
         if (layer == 14) return &work.sew;
-        if (layer >= 84 && layer <= 87) return nullptr;
-        if (!polyline && (layer == 5 || layer == 6 || layer == 7)) return nullptr;
+        if (layer == 8 || layer == 11) return &work.internal;
+        if (work.sewVariant) {
+            if (layer == 84) return &work.cut2;
+            if (layer == 87) return &work.sew2;
+            if (!polyline && (layer == 9 || layer == 10)) return nullptr;
+            return &work.internal2;
+        }
+        if (layer >= 85 && layer <= 87) return nullptr;
+        if (polyline && layer == 84) return nullptr;
         return &work.internal;
     };
     while (!m_reader.AtEnd()) {
@@ -335,6 +400,10 @@ void CAamaReader::ParseBlock(CGPattern* pattern) {
             const int layer = AtoiSafe(ReadLine());
             CPointList points;
             ReadPolylineVertices(points, work.curves);
+            if (work.sewVariant) {
+                CPointList& set = layer >= 84 && layer <= 87 ? work.secondVertices : work.firstVertices;
+                set.insert(set.end(), points.begin(), points.end());
+            }
             if (points.size() >= 2)
                 if (auto* g = groupOf(layer, true)) g->push_back(points);
             work.lastKind = layer;
@@ -413,6 +482,16 @@ CGPPrimitive* CAamaReader::BuildInternalLine(CPointList points, const CPointList
 
 void CAamaReader::AssembleBlock(BlockWork& work) {
     const double t = 0.15 * m_dScale;
+    if (work.sewVariant) {
+        // Vertices only the second set has are curve points.
+        CPointList first = work.firstVertices;
+        std::sort(first.begin(), first.end(), AamaPointLess);
+        for (CPoint p : work.secondVertices)
+            if (!std::binary_search(first.begin(), first.end(), p, AamaPointLess)) work.curves.push_back(p);
+        if (!work.cut2.empty()) work.cut = std::move(work.cut2);
+        if (!work.sew2.empty()) work.sew = std::move(work.sew2);
+        if (!work.internal2.empty()) work.internal = std::move(work.internal2);
+    }
     for (std::vector<CPointList>* group : {&work.cut, &work.sew})
         if (group->size() >= 2)
             for (const CPointList& l : *group)
@@ -422,7 +501,7 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
                 }
     CPointList sew = AamaMergeParts(work.sew, t);
     CPointList cut = AamaMergeParts(work.cut, t);
-    if (cut.size() > 3 && cut.front() != cut.back()) cut.push_back(cut.front());
+    if (cut.size() > (work.sewVariant ? 2u : 3u) && cut.front() != cut.back()) cut.push_back(cut.front());
     RemoveDuplicatePoints(sew);
     RemoveDuplicatePoints(cut);
     bool same = false;
@@ -431,12 +510,18 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
         sew.clear();
         same = true;
     }
+    // The fold of a piece whose sew line becomes its outline sits on the sew line.
+    CPoint refit[2] = {work.mirror[0], work.mirror[1]};
+    if (m_options.seamAllowance && work.mirrorRead && sew.size() >= 2)
+        AamaRefitMirror(sew, cut, refit, m_nUnitsPerMM);
     const double a = AamaArea(cut);
     const double b = AamaClosed(sew) ? AamaArea(sew) : 0;
     CGPPrimitive* outline = nullptr;
     std::vector<CAamaMarkRec>& numbered = work.numbered;
     if (m_options.seamAllowance && AamaClosed(sew) && AamaClosed(cut)) {
         if (a > b) {
+            work.mirror[0] = refit[0];
+            work.mirror[1] = refit[1];
             outline = BuildOutline(sew, work.curves, work.turns, numbered);
             BuildInternalLine(cut, work.curves, work.turns, numbered, true);
         } else {
@@ -506,9 +591,11 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
     if (curve) {
         for (const CAamaNotchRec& n : m_lstNotches) {
             CGPCtrlPoint* at = CtrlPointForMark(m_pPattern, curve, m_nCurSize, n.position, m_dSnap);
-            if (at)
+            if (!at) continue;
+            CGPPrimitive* notch =
                 AddPieceNotch(m_pPattern, curve, at->m_pPoint, n.shape, ImportUnits(kImportNotchDepth, m_nUnitsPerMM),
-                              ImportUnits(kImportNotchWidth, m_nUnitsPerMM), n.angle, m_nCurSize);
+                              ImportUnits(kImportNotchWidth, m_nUnitsPerMM), n.angleGiven ? n.angle : 0.0, m_nCurSize);
+            if (n.angleGiven) m_notchFileAngles.insert(notch);
         }
     }
     m_lstNotches.clear();

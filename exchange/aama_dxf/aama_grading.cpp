@@ -7,6 +7,7 @@
 
 #include "exchange/aama_dxf/aama_reader.h"
 #include "exchange/dxf_common/import_text.h"
+#include "geometry/circles.h"
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
@@ -20,6 +21,28 @@ namespace {
 
 const char* const kAamaOrigins[] = {"OPTITEX", "SCANVEC", "PAD",    "ASSYST", "GRAFIS",      "DOCAD",   "ECHO",
                                     "SYSTEMA", "LECTRA",  "ET",     "NISSYO", "SOFTFASHION", "FK GROUP"};
+
+constexpr double kAamaPi = 3.14159265359;
+
+// Turns the piece so that its base-size grain line runs along a multiple of
+// 90 degrees, about the grain line's first end; a piece without one keeps
+// its placement.
+void AamaAlignGrainLine(CGPattern* pattern, int base) {
+    CGPPrimitive* grain = nullptr;
+    if (!pattern->FindSizeElementByType(base, kGrainLine, grain)) return;
+    CGDPPrimitive* e1 = nullptr;
+    CGDPPrimitive* e2 = nullptr;
+    grain->GetEndElements(e1, e2);
+    auto* p1 = dynamic_cast<CGDPoint*>(e1);
+    auto* p2 = dynamic_cast<CGDPoint*>(e2);
+    if (!p1 || !p2 || p1->GetPosition(base) == p2->GetPosition(base)) return;
+    const double a = GetAngle(p1->GetPosition(base), p2->GetPosition(base)) + pattern->GetRotationAngle();
+    const double g = a * 180.0 / kAamaPi;
+    const double target = RoundImport(g / 90.0) * 90.0;
+    if (std::fabs(target - g) <= 0.001) return;
+    pattern->SetPlacement(pattern->IsInWorkArea(), pattern->GetPlacementOffset(), p1->GetPosition(base),
+                          pattern->GetRotationAngle() + target * kAamaPi / 180.0 - a);
+}
 
 }  // namespace
 
@@ -147,6 +170,7 @@ void CAamaReader::GradeByRules(CGPattern* pattern, int block) {
 
 void CAamaReader::FinishPieces() {
     const int sizes = m_pStyle->GetSizeCount();
+    bool merged = false;
     if (m_bGraded && m_options.baseSizeOnly) {
         for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
             CGPattern* p = m_pStyle->GetPatternAt(i);
@@ -168,8 +192,14 @@ void CAamaReader::FinishPieces() {
             auto it = m_pieceBlock.find(p);
             GradeByRules(p, it == m_pieceBlock.end() ? -1 : it->second);
         }
-    } else if (sizes > 1) {
-        for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) MergePerSizeElements(m_pStyle->GetPatternAt(i), m_nBaseSize);
+    } else {
+        ChooseGradePoints();
+        if (sizes > 1) {
+            AttachSymmetryAxis();
+            for (int i = 0; i < m_pStyle->GetPatternCount(); ++i)
+                MergePerSizeElements(m_pStyle->GetPatternAt(i), m_nBaseSize);
+            merged = true;
+        }
     }
     for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
         CGPattern* p = m_pStyle->GetPatternAt(i);
@@ -186,6 +216,7 @@ void CAamaReader::FinishPieces() {
     m_ctrlRules.clear();
     m_lineRules.clear();
     m_drillRules.clear();
+    ConvertNotchAngles();
     for (int i = m_pStyle->GetPatternCount() - 1; i >= 0; --i) {
         CGPattern* p = m_pStyle->GetPatternAt(i);
         CGPPrimitive* outline = nullptr;
@@ -195,6 +226,8 @@ void CAamaReader::FinishPieces() {
             m_pStyle->DeletePattern(p);
             continue;
         }
+        if (merged) GradeIntermediatePoints(p);
+        AamaAlignGrainLine(p, m_nBaseSize);
         if (m_options.seamAllowance) RecogniseSeam(p);
         MarkImportedPieceStale(p);
     }

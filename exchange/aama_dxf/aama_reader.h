@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/aama_dxf/grade_rule_reader.h"
@@ -19,6 +20,9 @@ class CGPattern;
 class CGPCtrlPoint;
 class CGPPrimitive;
 class CGDCtrlPoint;
+class CGPCurve;
+class CGDCurve;
+class CGDPoint;
 
 struct AamaImportOptions {
     bool readTexts = true;
@@ -65,6 +69,9 @@ public:
     std::unique_ptr<CGStyle> TakeStyle();
     const std::string& GetError() const { return m_strMessage; }
     const std::string& GetWarnings() const { return m_strWarnings; }
+    // The piece's notch angle (from the bisector toward d at x) of a notch
+    // the file points at fileAngle degrees; within -360 .. 360.
+    static double NotchAngleToPiece(CPoint x, CPoint d, double fileAngle, int unitsPerMM);
 
 private:
     struct BlockInfo {
@@ -106,6 +113,19 @@ private:
     CPoint RuleOffset(int rule, int size, int block) const;
     void FinishPieces();
     void RecogniseSeam(CGPattern* pattern);
+    void DropEqualSeamRecs(CGPCurve* outline);
+    // A copy of the piece as imported, outside the work area, linked as its twin.
+    void MakeShadowCopy(CGPattern* pattern);
+    void ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline);
+    void ConvertNotchAngles();
+    // Grade points of files without rules and the per-size points between them.
+    void ChooseGradePoints();
+    void AttachSymmetryAxis();
+    void GradeIntermediatePoints(CGPattern* pattern);
+    void GradeOutlineRuns(CGPCurve* curve);
+    void GradeLineRuns(CGDCurve* curve);
+    void GradeRun(const std::vector<CGDPoint*>& run);
+    void ConvertPieceNotchAngles(CGPattern* pattern);
 
     AamaImportOptions m_options;
     CDxfLineReader m_reader;
@@ -140,4 +160,6 @@ private:
     std::unordered_map<const CGDCtrlPoint*, int> m_lineRules;
     std::unordered_map<const CGPPrimitive*, int> m_drillRules;
     std::unordered_map<const CGPattern*, int> m_pieceBlock;
+    // Notches whose file gave an angle, until the angles are converted.
+    std::unordered_set<const CGPPrimitive*> m_notchFileAngles;
 };

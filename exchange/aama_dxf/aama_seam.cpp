@@ -54,6 +54,9 @@ void CAamaReader::RecogniseSeam(CGPattern* pattern) {
     sew = ClosedCopy(sew);
     const bool apart = cut.size() >= 2 && sew.size() >= 2 && DirectedDistance(sew, cut) >= m_nUnitsPerMM;
     if (apart) {
+        // The cut line stays in the shadow as an ordinary internal line.
+        cutLine->SetTemporary(0);
+        MakeShadowCopy(pattern);
         CCtrlPointPtrs ctrl;
         outline->GetCtrlPoints(ctrl);
         const int n = static_cast<int>(ctrl.size());
@@ -69,6 +72,8 @@ void CAamaReader::RecogniseSeam(CGPattern* pattern) {
                 ctrl[i]->SetSeamRec(
                     std::make_unique<CGPSeamRec>(ctrl[i], widths[(i + n - 1) % n], widths[i], 1, 0, 0, 0, nullptr));
             outline->SetModified(-1);
+            DropEqualSeamRecs(outline);
+            ZeroFoldSeam(pattern, outline);
         }
     }
     pattern->DeleteElement(-1, cutLine);

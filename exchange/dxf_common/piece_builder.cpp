@@ -172,7 +172,7 @@ CGPPrimitive* AddPieceText(CGPattern* pattern, CPoint at, const std::string& tex
 CGPPrimitive* AddPieceNotch(CGPattern* pattern, CGPPrimitive* outline, CGDPoint* point, int shape, int depth,
                             int width, double angle, int size) {
     auto notch = std::make_unique<CGPNotch>(pattern, outline, point, 0, 1, 0);
-    notch->SetShapeParams(shape, depth, width, angle, 0, 0, 0, 0);
+    notch->SetShapeParams(shape, depth, width, angle, kImportNotchCommand, 0, 0, 0);
     CGPPrimitive* raw = pattern->AddElement(std::move(notch));
     pattern->AddSizeElement(size, raw);
     return raw;

@@ -38,6 +38,8 @@ constexpr int kImportDrillRadius = 25000;
 constexpr int kImportNotchWidth = 35000;
 constexpr int kImportNotchDepth = 50000;
 constexpr int kImportTextHeight = 50000;
+// Fifth shape value of imported notches: cut, not only drawn.
+constexpr int kImportNotchCommand = 0;
 // A length in 1/10000 mm in internal units, rounded.
 int ImportUnits(int tenThousandths, int unitsPerMM);
 // Material records one block may describe; more are a damaged file.

@@ -216,6 +216,7 @@ void CTiipReader::BuildPieces() {
         ParseBlock();
         if (!m_bGrainLineRead) target->ResetGrainLine(0.0, 0.618);
     }
+    FixNotchAngles();
     for (int i = m_pStyle->GetPatternCount() - 1; i >= 0; --i) {
         CGPattern* p = m_pStyle->GetPatternAt(i);
         if (m_pStyle->GetSizeCount() > 1) MergePerSizeElements(p, m_nBaseSize);

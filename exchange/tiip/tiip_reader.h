@@ -55,6 +55,11 @@ private:
     void ReadBlockText(BlockInfo& block);
     void ParseHeaderText(const std::string& text);
     void BuildPieces();
+    // Every notch's file angle (beyond 0.1 degree either way) as the piece's angle, in every size.
+    void FixNotchAngles();
+    // The piece's angle of a notch at position on the closed outline that the
+    // file gives at angle degrees; false when the position is not on it.
+    bool NotchAngle(const CPointList& outline, CPoint position, double angle, double& out) const;
     void ParseBlock();
     CTiipComment ReadComment();
     void ReadOutline();

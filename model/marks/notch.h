@@ -89,6 +89,10 @@ public:
     // The notch's reference position in the size, without a group's offset;
     // the first structure point's position when it cannot be found.
     CPoint CalcPosition(int size);
+    // The point at the notch width from its position along the bisector of
+    // its curve's angle there: the direction of a notch of angle 0. False
+    // when the position is not on the curve.
+    bool GetBisectorPoint(int size, CPoint& out);
 
     // ---- Slots ----
     CRect CalcPlacedRect(int size, int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) override;

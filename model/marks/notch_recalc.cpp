@@ -9,6 +9,7 @@
 #include "geometry/angle_constants.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
+#include "geometry/normals.h"
 #include "geometry/point_in_outline.h"
 #include "geometry/point_transforms.h"
 #include "geometry/polyline_intersections.h"
@@ -72,38 +73,13 @@ ShapeLines RunLines(CGPCurve& curve, int size, bool symmetric) {
     return l;
 }
 
-// The first vertex at least `gap` of line away from b, walking dir from
-// the vertex first (b itself or the end of b's segment on that side).
-std::optional<CPoint> VertexAway(const CPointList& shape, CPoint b, int first, int dir, double gap) {
-    const int n = static_cast<int>(shape.size());
-    double length = std::hypot(double(shape[first].x) - b.x, double(shape[first].y) - b.y);
-    for (int steps = 0, j = first; steps <= n; ++steps) {
-        if (length >= gap) return shape[j];
-        const int next = (j + dir + n) % n;
-        length += std::hypot(double(shape[next].x) - shape[j].x, double(shape[next].y) - shape[j].y);
-        j = next;
-    }
-    return std::nullopt;
-}
-
 // The tip of a mark at B: depth along the bisector of the line's angle at
 // B (the normal at a smooth point), turned by the notch's angle.
 std::optional<CPoint> CalcTip(const CPointList& shape, CPoint b, int upm, int depth, double angleDeg) {
-    int vertex = kNoPos, start = kNoPos, end = kNoPos;
-    if (!FindPointOnClosedPolyline(shape, upm * 0.5, b, nullptr, nullptr, &start, &vertex, &end)) return std::nullopt;
-    const int back = vertex != kNoPos ? vertex : start;
-    const int ahead = vertex != kNoPos ? vertex : end;
-    if (back < 0 || ahead < 0) return std::nullopt;
-    const auto p = VertexAway(shape, b, back, -1, upm * 0.1);
-    const auto q = VertexAway(shape, b, ahead, +1, upm * 0.1);
-    if (!p || !q) return std::nullopt;
-    const double a = AngleBetweenLines(b, *q, b, *p);
-    CPoint turned = *q;
-    RotatePoint(turned, b.x, b.y, std::sin(a / 2), std::cos(a / 2));
-    auto tip = AlongDirection(b, double(turned.x) - b.x, double(turned.y) - b.y, depth);
-    if (!tip) return std::nullopt;
+    CPoint tip;
+    if (!BisectorPointOnClosedPolyline(shape, b, upm * 0.5, upm * 0.1, depth, tip)) return std::nullopt;
     const double rad = angleDeg * kPi / 180.0;
-    RotatePoint(*tip, b.x, b.y, std::sin(rad), std::cos(rad));
+    RotatePoint(tip, b.x, b.y, std::sin(rad), std::cos(rad));
     return tip;
 }
 
@@ -168,6 +144,17 @@ void CGPNotchBase::ComputeMarks(int size) {
         if (const auto s = SeamCrossing(*curve, size, *use, b, *tip, fromTip, upm))
             m_aCutMarks[size].push_back(CalcNotchShapePoints(*s, *s + (*tip - b), m_nWidth));
     }
+}
+
+bool CGPNotchBase::GetBisectorPoint(int size, CPoint& out) {
+    CGPCurve* curve = Curve();
+    const CGStyle* style = GetStyle();
+    if (!curve || !m_pPoint1 || !style || !ValidSize(size)) return false;
+    const int upm = style->GetUnitsPerMM();
+    const CPoint b = CalcPosition(size);
+    CPointList shape;
+    curve->GetPoints(size, shape);
+    return BisectorPointOnClosedPolyline(shape, b, upm * 0.5, upm * 0.1, m_nWidth, out);
 }
 
 bool CGPNotchBase::GroupPositions(int size, CGPCurve& curve, std::vector<CPoint>& out, bool withGroup) const {

@@ -124,6 +124,18 @@ TEST(ExchangeMutation, AamaCopiesGiveErrorOrStyle) {
     });
 }
 
+TEST(ExchangeMutation, AamaFoldedNestCopiesGiveErrorOrStyle) {
+    // Per-size blocks without rules, the second set of lines, a fold and a notch angle.
+    RunMutations("aama_dxf/data/folded_nest.dxf", 7, [](const std::string& bytes) {
+        AamaImportOptions o;
+        o.seamAllowance = bytes.size() % 2 == 0;
+        CAamaReader reader(o);
+        const bool ok = reader.ReadBytes(bytes, "/nonexistent/folded_nest.dxf");
+        EXPECT_EQ(ok, reader.TakeStyle() != nullptr);
+        return ok;
+    });
+}
+
 TEST(ExchangeMutation, RuleFileCopiesGiveErrorOrTable) {
     RunMutations("aama_dxf/data/coat.rul", 4, [](const std::string& bytes) {
         CGradeRuleTable table;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
+#include "model/marks/notch.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 
@@ -247,4 +249,300 @@ TEST(AamaReader, PieceWithoutOutlineIsDroppedWithAWarning) {
     EXPECT_NE(FindPiece(style, "GOOD"), nullptr);
     EXPECT_EQ(error, "BAD纸样数据错误! 纸样被删除!\n");
     std::filesystem::remove_all(dir);
+}
+
+TEST(AamaReader, PieceTurnsSoThatItsGrainLineIsSquare) {
+    struct Case {
+        const char* grainEnd;   // from (10, 10) mm
+        double turn;            // expected rotation, radians, sign free
+    };
+    for (const Case& c : {Case{"60\n21\n60", 0.7853981634}, Case{"10\n21\n60", 0.0}}) {
+        const std::string file =
+            std::string("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: P\n") +
+            "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n80\n20\n0\n0\nVERTEX\n10\n80\n20\n80\n0\nSEQEND\n" +
+            "0\nLINE\n8\n7\n10\n10\n20\n10\n11\n" + c.grainEnd + "\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+        CAamaReader reader{AamaImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        EXPECT_NEAR(std::fabs(style->GetPatternAt(0)->GetRotationAngle()), c.turn, 1e-6) << c.grainEnd;
+    }
+}
+
+namespace {
+
+// Direction of the notch's mark in the size, in degrees of the file's
+// coordinates (y up), from the mark's base to its tip.
+double AamaNotchFileDirection(CGPPrimitive* e, int size) {
+    auto* notch = static_cast<CGPNotchBase*>(e);
+    CShapePointsList marks;
+    if (!notch->GetOutline2(size, marks) || marks.empty()) return -1000;
+    const CGPShapePoints& m = marks.front();
+    const double deg = std::atan2(-(double(m.m_ptTip.y) - m.m_ptBase.y), double(m.m_ptTip.x) - m.m_ptBase.x) * 180.0 / M_PI;
+    return deg < 0 ? deg + 360 : deg;
+}
+
+}  // namespace
+
+TEST(AamaNotches, FileAnglePointsTheNotchTheWayTheFileDrawsIt) {
+    struct Case {
+        const char* notch;    // x, y and the optional angle group of the POINT
+        double pieceAngle;    // the notch's angle on the piece
+        double direction;     // where its mark points, file degrees
+    };
+    const Case cases[] = {
+        {"10\n0\n20\n30\n50\n45\n", 315, 45},    // left side: the bisector runs along +x
+        {"10\n50\n20\n0\n50\n45\n", 45, 45},     // bottom: the bisector runs along +y of the file
+        {"10\n50\n20\n0\n50\n0\n", 90, 0},       // angle 0 given: along +x of the file
+        {"10\n50\n20\n0\n", 0, 90},              // no angle: square to the line, inward
+    };
+    for (const Case& c : cases) {
+        const std::string file =
+            std::string("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: P\n") +
+            "0\nPOLYLINE\n8\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n100\n20\n0\n0\nVERTEX\n10\n100\n20\n60\n"
+            "0\nVERTEX\n10\n0\n20\n60\n0\nSEQEND\n0\nLINE\n8\n7\n10\n10\n20\n10\n11\n80\n21\n10\n"
+            "0\nPOINT\n8\n4\n" + c.notch + "0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+        CAamaReader reader{AamaImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = style->GetPatternAt(0);
+        CGPPrimitive* notch = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kNotch, notch)) << c.notch;
+        EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, c.pieceAngle, 1e-6) << c.notch;
+        EXPECT_NEAR(AamaNotchFileDirection(notch, 0), c.direction, 0.5) << c.notch;
+    }
+}
+
+TEST(AamaNotches, AngleToPieceStaysWithinOneTurn) {
+    const CPoint x(0, 0);
+    EXPECT_NEAR(CAamaReader::NotchAngleToPiece(x, CPoint(100, 0), 45, 100), 315, 1e-9);
+    EXPECT_NEAR(CAamaReader::NotchAngleToPiece(x, CPoint(0, -100), 45, 100), 45, 1e-6);
+    EXPECT_NEAR(CAamaReader::NotchAngleToPiece(x, CPoint(0, 100), -400, 100), 310, 1e-6);
+    const double huge = CAamaReader::NotchAngleToPiece(x, CPoint(100, 0), 1e300, 100);
+    EXPECT_TRUE(huge > -360 && huge < 360);
+}
+
+TEST(AamaGradePoints, NestWithoutRulesGradesPointsBetweenTurnPointsAndKeepsTheFold) {
+    // Size S: a 100 x 100 mm square; size M (the base): 110 wide with a curve
+    // point in the middle of its top side. Both fold on their right side.
+    auto block = [](const char* size, int w, bool middle) {
+        std::string s = "0\nBLOCK\n2\nP\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: BACK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: ";
+        s += size;
+        s += "\n0\nPOLYLINE\n8\n1\n66\n1\n70\n1\n";
+        std::vector<std::pair<int, int>> pts = {{0, 0}, {w, 0}, {w, 100}};
+        if (middle) pts.push_back({w / 2, 100});
+        pts.push_back({0, 100});
+        for (auto [x, y] : pts) s += "0\nVERTEX\n8\n1\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        s += "0\nSEQEND\n";
+        if (middle) s += "0\nPOINT\n8\n3\n10\n" + std::to_string(w / 2) + "\n20\n100\n";
+        s += "0\nLINE\n8\n6\n10\n" + std::to_string(w) + "\n20\n0\n11\n" + std::to_string(w) + "\n21\n100\n";
+        return s + "0\nENDBLK\n";
+    };
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n" + block("S", 100, false) + block("M", 110, true) +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: M\n0\nENDSEC\n0\nEOF\n";
+    CAamaReader reader{AamaImportOptions()};
+    ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/back.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetPatternCount(), 1);
+    CGPattern* piece = style->GetPatternAt(0);
+    // The turn points became grade points, the curve point did not.
+    CGPCtrlPoint* middle = CtrlAt(piece, 1, CPoint(5500, -10000));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->m_bGraded, 0);
+    CGPCtrlPoint* corner = CtrlAt(piece, 1, CPoint(0, -10000));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->m_bGraded, 1);
+    EXPECT_EQ(corner->GetPos(0), CPoint(0, -10000));
+    // In S the middle point keeps its place between the graded corners.
+    EXPECT_EQ(middle->GetPos(0), CPoint(5000, -10000));
+    // The fold's points sit on the outline and follow each size.
+    ASSERT_TRUE(piece->IsSymmetric());
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(1, kOutline, outline));
+    EXPECT_NE(static_cast<CGPCurve*>(outline)->FindCtrlPointByPoint(a), nullptr);
+    EXPECT_NE(static_cast<CGPCurve*>(outline)->FindCtrlPointByPoint(b), nullptr);
+    for (CGDPoint* p : {a, b}) {
+        EXPECT_EQ(p->GetPosition(1).x, 11000);
+        EXPECT_EQ(p->GetPosition(0).x, 10000);
+    }
+}
+
+namespace {
+
+std::string AamaPolyline(int layer, const std::vector<std::pair<int, int>>& pts, bool closed) {
+    std::string s = "0\nPOLYLINE\n8\n" + std::to_string(layer) + "\n66\n1\n70\n" + (closed ? "1" : "0") + "\n";
+    for (auto [x, y] : pts) s += "0\nVERTEX\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    return s + "0\nSEQEND\n";
+}
+
+std::string AamaOneBlockFile(const std::string& entities, const char* author) {
+    return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: P\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: M\n" +
+           entities + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nAUTHOR: " + author +
+           "\n0\nENDSEC\n0\nEOF\n";
+}
+
+// The style of a one-block file; null (with a failure) when it cannot be read.
+std::unique_ptr<CGStyle> AamaImportBlock(const std::string& entities, bool seamAllowance) {
+    AamaImportOptions o;
+    o.seamAllowance = seamAllowance;
+    CAamaReader reader(o);
+    if (!reader.ReadBytes(AamaOneBlockFile(entities, "ACME"), "/nonexistent/p.dxf")) {
+        ADD_FAILURE() << reader.GetError();
+        return nullptr;
+    }
+    return reader.TakeStyle();
+}
+
+}  // namespace
+
+TEST(AamaSewLineBlocks, SecondSetOfLinesGivesTheOutlineUnlessTheWriterIsSolvane) {
+    // A square on layer 1 and, on layer 84, the same with a peak on its top
+    // side; the peak is a vertex only the second set has.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true) +
+                                 AamaPolyline(84, {{0, 0}, {100, 0}, {100, 100}, {50, 110}, {0, 100}}, true);
+    struct Case {
+        const char* author;
+        std::size_t points;
+    };
+    for (const Case& c : {Case{"ACME CAD", 5}, Case{"SOLVANE", 4}}) {
+        CAamaReader reader{AamaImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(AamaOneBlockFile(entities, c.author), "/nonexistent/p.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kOutline, outline)) << c.author;
+        CCtrlPointPtrs ctrl;
+        static_cast<CGPCurve*>(outline)->GetCtrlPoints(ctrl);
+        EXPECT_EQ(ctrl.size(), c.points) << c.author;
+        if (c.points == 5) {
+            CGPCtrlPoint* peak = CtrlAt(style->GetPatternAt(0), 0, CPoint(5000, -11000));
+            ASSERT_NE(peak, nullptr);
+            EXPECT_EQ(peak->m_nKind, CPK_CURVE);
+        }
+    }
+}
+
+TEST(AamaSewLineBlocks, FoldMovesOntoAnOpenSewLineThatBecomesTheOutline) {
+    // Cut line 100 x 100 folded on its right side; the sew line runs 10 mm
+    // inside and ends on the fold.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true) +
+                                 AamaPolyline(14, {{100, 10}, {10, 10}, {10, 90}, {100, 90}}, false) +
+                                 "0\nLINE\n8\n6\n10\n100\n20\n0\n11\n100\n21\n100\n";
+    for (bool seam : {true, false}) {
+        std::unique_ptr<CGStyle> style = AamaImportBlock(entities, seam);
+        ASSERT_NE(style, nullptr);
+        CGPattern* piece = style->GetPatternAt(0);
+        CGDPoint* a = nullptr;
+        CGDPoint* b = nullptr;
+        piece->GetSymmetryAxis(a, b);
+        ASSERT_TRUE(a && b) << seam;
+        std::vector<CPoint> ends = {a->GetPosition(0), b->GetPosition(0)};
+        std::sort(ends.begin(), ends.end(), [](CPoint p, CPoint q) { return p.y < q.y; });
+        if (seam)
+            EXPECT_EQ(ends, (std::vector<CPoint>{CPoint(10000, -9000), CPoint(10000, -1000)}));
+        else
+            EXPECT_EQ(ends, (std::vector<CPoint>{CPoint(10000, -10000), CPoint(10000, 0)}));
+    }
+}
+
+TEST(AamaSeamRefine, RecordThatRepeatsItsNeighboursIsDropped) {
+    // Sew line with a point in the middle of its bottom side; seam 10 left,
+    // 5 bottom, 15 right, 20 top: the middle point's widths equal its neighbours'.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 60}, {0, 60}}, true) +
+                                 AamaPolyline(14, {{10, 5}, {50, 5}, {85, 5}, {85, 40}, {10, 40}}, true);
+    std::unique_ptr<CGStyle> style = AamaImportBlock(entities, true);
+    ASSERT_NE(style, nullptr);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPCtrlPoint* middle = CtrlAt(piece, 0, CPoint(5000, -500));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->m_pSeamRec, nullptr);
+    CGPCtrlPoint* corner = CtrlAt(piece, 0, CPoint(1000, -500));
+    ASSERT_NE(corner, nullptr);
+    ASSERT_NE(corner->m_pSeamRec, nullptr);
+    // The seam line still runs along the cut line.
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+    CPointList seam;
+    outline->GetSeamLinePoints(0, seam);
+    const CRect box = GetPointListRect(seam);
+    EXPECT_NEAR(box.left, 0, 50);
+    EXPECT_NEAR(box.right, 10000, 50);
+    EXPECT_NEAR(box.top, -6000, 50);
+    EXPECT_NEAR(box.bottom, 0, 50);
+}
+
+TEST(AamaSeamRefine, NoSeamAcrossTheFold) {
+    // The cut line reaches 5 mm past the fold at x = 100; the sew line ends on it.
+    const std::string entities = AamaPolyline(1, {{0, 0}, {105, 0}, {105, 100}, {0, 100}}, true) +
+                                 AamaPolyline(14, {{100, 10}, {10, 10}, {10, 90}, {100, 90}}, false) +
+                                 "0\nLINE\n8\n6\n10\n100\n20\n0\n11\n100\n21\n100\n";
+    std::unique_ptr<CGStyle> style = AamaImportBlock(entities, true);
+    ASSERT_NE(style, nullptr);
+    CGPattern* piece = style->GetPatternAt(0);
+    ASSERT_TRUE(piece->IsSymmetric());
+    for (CPoint at : {CPoint(10000, -1000), CPoint(10000, -9000)}) {
+        CGPCtrlPoint* c = CtrlAt(piece, 0, at);
+        ASSERT_NE(c, nullptr) << at.y;
+        ASSERT_NE(c->m_pSeamRec, nullptr) << at.y;
+        EXPECT_EQ(std::min(c->m_pSeamRec->m_nWidthIn, c->m_pSeamRec->m_nWidthOut), 0) << at.y;
+        EXPECT_EQ(std::max(c->m_pSeamRec->m_nWidthIn, c->m_pSeamRec->m_nWidthOut), 1000) << at.y;
+    }
+}
+
+TEST(AamaSeamRefine, PieceAsImportedStaysAsItsShadow) {
+    AamaImportOptions o;
+    o.seamAllowance = true;
+    CAamaReader reader(o);
+    ASSERT_TRUE(reader.ReadBytes(AamaTwoLineFile(10, 5, 15, 20), "/nonexistent/cuff.dxf")) << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetPatternCount(), 2);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPattern* shadow = style->GetPatternAt(1);
+    int flag = -1;
+    CGPattern* partner = nullptr;
+    piece->GetLinkedTwin(flag, partner);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(partner, shadow);
+    shadow->GetLinkedTwin(flag, partner);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(partner, piece);
+    EXPECT_EQ(shadow->IsInWorkArea(), 0);
+    // The shadow keeps the cut line as an ordinary internal line; the piece has none.
+    EXPECT_EQ(CountSizeElements(shadow, 0, kOutline), 1);
+    ASSERT_EQ(CountSizeElements(shadow, 0, kAssistantLine), 1);
+    CGPPrimitive* line = nullptr;
+    ASSERT_TRUE(shadow->FindSizeElementByType(0, kAssistantLine, line));
+    EXPECT_EQ(static_cast<CGPAssistantLine*>(line)->IsTemporary(), 0);
+    EXPECT_EQ(CountSizeElements(piece, 0, kAssistantLine), 0);
+}
+
+TEST(AamaReader, FoldedNestOpensIntoOneGradedFoldedPiece) {
+    AamaImportOptions o;
+    o.seamAllowance = true;
+    CAamaReader reader(o);
+    ASSERT_TRUE(reader.ReadBytes(ReadFixtureBytes(ExchangeFixture("aama_dxf/data/folded_nest.dxf")),
+                                 "/nonexistent/folded_nest.dxf"))
+        << reader.GetError();
+    std::unique_ptr<CGStyle> style = reader.TakeStyle();
+    ASSERT_EQ(style->GetSizeCount(), 2);
+    ASSERT_EQ(style->GetPatternCount(), 2);   // the piece and its shadow
+    CGPattern* piece = style->GetPatternAt(0);
+    ASSERT_TRUE(piece->IsSymmetric());
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    EXPECT_EQ(std::min(a->GetPosition(1).y, b->GetPosition(1).y), -9500);
+    EXPECT_EQ(a->GetPosition(0).x, 10000);
+    EXPECT_EQ(a->GetPosition(1).x, 11000);
+    // The peak of the sew line: a curve point, between the graded turn points in S.
+    CGPCtrlPoint* peak = CtrlAt(piece, 1, CPoint(5500, -10300));
+    ASSERT_NE(peak, nullptr);
+    EXPECT_EQ(peak->m_nKind, CPK_CURVE);
+    EXPECT_EQ(peak->m_bGraded, 0);
+    // S scales the side between the corners at (10, 95) and (w, 95) by 9/10.
+    EXPECT_EQ(peak->GetPos(0), CPoint(5050, -10220));
+    CGPPrimitive* notch = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(1, kNotch, notch));
+    EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, 315, 1e-6);
 }

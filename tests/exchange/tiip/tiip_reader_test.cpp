@@ -2,6 +2,7 @@
 
 #include "../exchange_test_support.h"
 #include "exchange/tiip/tiip_reader.h"
+#include "model/marks/notch.h"
 #include "geometry/bounds.h"
 #include "model/curves/curve_kinds.h"
 
@@ -94,4 +95,30 @@ TEST(TiipReader, BlockWithoutPieceOrSizeTextShiftsNoNames) {
     outline->GetPoints(0, small);
     EXPECT_NEAR(GetPointListRect(base).Width(), 11000, 1);
     EXPECT_NEAR(GetPointListRect(small).Width(), 10000, 1);
+}
+
+TEST(TiipNotches, FileAngleBecomesTheAngleFromTheInwardBisector) {
+    struct Case {
+        const char* angle;
+        double expected;
+    };
+    // The notch sits on the bottom side, where the inward bisector runs at
+    // 270 degrees in the piece: 360 - 270 - angle, cut to two decimals.
+    const Case cases[] = {{"45", 45}, {"45.123", 44.87}, {"-30", 120}, {"0.1", 0.1}, {"-0.05", -0.05}};
+    for (const Case& c : cases) {
+        std::string file = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nTEXT\n10\n0\n20\n0\n1\nPIECE: YOKE\n"
+                           "0\nPOLYLINE\n999\n1,0,0\n8\n1\n";
+        for (auto [x, y] : {std::pair{0, 0}, {50, 0}, {100, 0}, {100, 50}, {0, 50}}) {
+            file += std::string("0\nVERTEX\n999\n") + (x == 50 ? "0,1,1" : "0,1,0") + "\n8\n1\n10\n" +
+                    std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+            if (x == 50) file += std::string("50\n") + c.angle + "\n";
+        }
+        file += "0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
+        CTiipReader reader{TiipImportOptions()};
+        ASSERT_TRUE(reader.ReadBytes(file)) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPPrimitive* notch = nullptr;
+        ASSERT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kNotch, notch)) << c.angle;
+        EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, c.expected, 1e-9) << c.angle;
+    }
 }
