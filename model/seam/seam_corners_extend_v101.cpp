@@ -1,12 +1,13 @@
 // Corner rules of seam version 101 that end one seam square to its edge on
 // the edge's extension (types 4 to 9): to the other seam, by the extension
-// length, and the blunt form; each with its mirror image on the outgoing edge.
+// length, and the blunt form. The rules of the outgoing edge (5, 7, 9) are
+// those of the incoming edge on the sections read backwards.
 #include <cmath>
 
 #include "geometry/lines.h"
 #include "geometry/point_lists.h"
-#include "geometry/polylines.h"
 #include "geometry/polyline_intersections.h"
+#include "geometry/polylines.h"
 #include "model/curves/pattern_curve.h"
 #include "model/seam/section_steps.h"
 
@@ -29,22 +30,6 @@ CPoint SquareEndIn(CPointList& din, CPoint q, CPoint t) {
     } else {
         f = CPoint(a1.x + t.x - q.x, a1.y + t.y - q.y);
         din.push_back(f);
-    }
-    return f;
-}
-
-CPoint SquareEndOut(CPointList& dout, CPoint q, CPoint t) {
-    const CPoint b1 = dout.front(), b2 = ExtAtStart(dout);
-    CPoint f;
-    FootOnLineThrough(t.x, t.y, b1, b2, f);
-    const double r = GetSegmentRatio(f, b1, b2);
-    if (r >= 1) {
-        dout.insert(dout.begin(), f);
-    } else if (r >= 0) {
-        dout.front() = f;
-    } else {
-        f = CPoint(b1.x + t.x - q.x, b1.y + t.y - q.y);
-        dout.insert(dout.begin(), f);
     }
     return f;
 }
@@ -73,101 +58,68 @@ bool SegmentHitNearest(CPoint a, CPoint b, const CPointList& list, CPoint p, CPo
     return true;
 }
 
-bool EntryFails(const CSeamVertex& v, const CPointList& o) { return v.m_nWidthIn < 0 || v.m_nWidthOut < 0 || o.size() < 3; }
-}  // namespace
-
-int CGPCurve::CornerExtendInV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
-                                 const CPointList& o, CPointList& L) {
-    auto fallback = [&] { return CornerIntersectV101(v, P, D, m, L); };
-    if (EntryFails(v, o)) return fallback();
+// One extended corner on the incoming edge: type 4 (to the other seam), 6
+// (by the extension length) or 8 (blunt). False when the rule's fallback is due.
+bool ExtendIncoming(int kind, int upm, const CSeamVertex& v, const std::vector<CPointList>& P,
+                    std::vector<CPointList>& D, const CPointList& m, const CPointList& o, CPointList& L) {
     L.clear();
     int in, out;
-    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return fallback();
-    const int upm = StyleUnitsPerMM();
+    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return false;
     const CPoint Q = v.m_pt, Pin = ExtAtEnd(P[in]);
-    CPoint C;
-    if (Ahead(Q, Pin, D[out].front(), ExtAtStart(D[out]), C)) {
-        if (!ExtensionPasses(Q, C, m, o)) return fallback();
-        const CPoint F = SquareEndIn(D[in], Q, C);
-        D[out].insert(D[out].begin(), C);
-        Dedup(D[in]);
-        Dedup(D[out]);
-        L = {F, C};
-        return 1;
-    }
-    if (!FirstHit(Q, Pin, D[out], C)) return fallback();
-    const CPoint F = SquareEndIn(D[in], Q, C);
-    L = {F, C};
-    D[out] = Tail(upm, D[out], C);
-    if (!D[out].empty()) SetStart(D[out], C);
-    Dedup(D[in]);
-    Dedup(D[out]);
-    return 1;
-}
-
-int CGPCurve::CornerExtendOutV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
-                                  const CPointList& o, CPointList& L) {
-    auto fallback = [&] { return CornerIntersectV101(v, P, D, m, L); };
-    if (EntryFails(v, o)) return fallback();
-    L.clear();
-    int in, out;
-    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return fallback();
-    const int upm = StyleUnitsPerMM();
-    const CPoint Q = v.m_pt, Pout = ExtAtStart(P[out]);
-    CPoint C;
-    if (Ahead(Q, Pout, D[in].back(), ExtAtEnd(D[in]), C)) {
-        if (!ExtensionPasses(Q, C, m, o)) return fallback();
-        const CPoint F = SquareEndOut(D[out], Q, C);
-        D[in].push_back(C);
-        Dedup(D[in]);
-        Dedup(D[out]);
-        L = {C, F};
-        return 1;
-    }
-    if (!FirstHit(Q, Pout, D[in], C)) return fallback();
-    const CPoint F = SquareEndOut(D[out], Q, C);
-    L = {C, F};
-    D[in] = Head(upm, D[in], C);
-    if (!D[in].empty()) SetEnd(D[in], C);
-    Dedup(D[in]);
-    Dedup(D[out]);
-    return 1;
-}
-
-int CGPCurve::CornerExtendInByV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
-                                   const CPointList& o, CPointList& L) {
-    auto fallback = [&] { return CornerIntersectV101(v, P, D, m, L); };
-    if (EntryFails(v, o)) return fallback();
-    L.clear();
-    int in, out;
-    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return fallback();
-    const int upm = StyleUnitsPerMM();
-    const CPoint Q = v.m_pt;
-    const int e = std::abs(v.m_nExtend);
-    const CPoint E = e > 0 ? Toward(Q, ExtAtEnd(P[in]), e) : Q;
-    if (E != Q && !ExtensionPasses(Q, E, m, o)) return fallback();
     CPointList& Din = D[in];
     CPointList& Dout = D[out];
+    if (kind == 4) {
+        CPoint C;
+        if (Ahead(Q, Pin, Dout.front(), ExtAtStart(Dout), C)) {
+            if (!ExtensionPasses(Q, C, m, o)) return false;
+            const CPoint F = SquareEndIn(Din, Q, C);
+            Dout.insert(Dout.begin(), C);
+            Dedup(Din);
+            Dedup(Dout);
+            L = {F, C};
+            return true;
+        }
+        if (!FirstHit(Q, Pin, Dout, C)) return false;
+        const CPoint F = SquareEndIn(Din, Q, C);
+        L = {F, C};
+        Dout = Tail(upm, Dout, C);
+        if (!Dout.empty()) SetStart(Dout, C);
+        Dedup(Din);
+        Dedup(Dout);
+        return true;
+    }
+    const int e = std::abs(v.m_nExtend);
+    const CPoint E = e > 0 ? Toward(Q, Pin, e) : Q;
+    if (E != Q && !ExtensionPasses(Q, E, m, o)) return false;
     const CPoint F = SquareEndIn(Din, Q, E);
     Din.push_back(E);
     Dedup(Din);
     L = {F, E};
-    const CPoint B1 = Dout.front(), B2 = ExtAtStart(Dout);
     CPoint X;
+    if (kind == 8) {
+        if (E != Q && SegmentHitNearest(Q, E, Dout, Q, X)) {
+            Dout = Tail(upm, Dout, X);
+            if (!Dout.empty()) SetStart(Dout, X);
+        }
+        if (!Dout.empty()) L.push_back(Dout.front());
+        return true;
+    }
+    // Type 6: join the outgoing seam to the extension; the first join that works wins.
+    const CPoint B1 = Dout.front(), B2 = ExtAtStart(Dout);
     if (E != Q && SegmentHitNearest(Q, E, Dout, Q, X)) {
         CPointList s = Tail(upm, Dout, X);
         Dedup(s);
         if (s.size() > 1) {
             Dout = s;
             L.push_back(X);
-            return 1;
+            return true;
         }
     }
     if (E != Q && FirstHit(B1, B2, CPointList{Q, E}, X)) {
         SetStart(Dout, X);
         Dedup(Dout);
         L.push_back(X);
-        return 1;
+        return true;
     }
     if (Din.size() > 1) {
         const CPointList K{Din[Din.size() - 2], Din.back()};
@@ -179,7 +131,6 @@ int CGPCurve::CornerExtendInByV101(CSeamVertex& v, const Sections& P, Sections& 
                 SetStart(s, X);
                 Dout = s;
                 L.back() = X;
-                return 1;
             }
         } else if (FirstHit(B1, B2, K, X)) {
             SetEnd(Din, X);
@@ -189,113 +140,59 @@ int CGPCurve::CornerExtendInByV101(CSeamVertex& v, const Sections& P, Sections& 
             L.back() = X;
         }
     }
-    return 1;
+    return true;
 }
 
+bool EntryFails(const CSeamVertex& v, const CPointList& o) { return v.m_nWidthIn < 0 || v.m_nWidthOut < 0 || o.size() < 3; }
+}  // namespace
+
+namespace {
+// The rule of the incoming edge, or (outgoing) the same on the sections read
+// backwards with the result read forwards again.
+bool ExtendEitherEdge(bool outgoing, int kind, int upm, const CSeamVertex& v, const std::vector<CPointList>& P,
+                      std::vector<CPointList>& D, const CPointList& m, const CPointList& o, CPointList& L) {
+    if (!outgoing) return ExtendIncoming(kind, upm, v, P, D, m, o, L);
+    CSeamVertex w = v;
+    std::swap(w.m_nWidthIn, w.m_nWidthOut);
+    const SectionList rp = ReversedSections(P);
+    SectionList rd = ReversedSections(D);
+    CPointList rl;
+    if (!ExtendIncoming(kind, upm, w, rp, rd, m, o, rl)) return false;
+    D = ReversedSections(rd);
+    L = Reversed(rl);
+    return true;
+}
+}  // namespace
+
+namespace {
+int ExtendOrIntersect(CGPCurve& c, bool outgoing, int kind, CSeamVertex& v, const std::vector<CPointList>& P,
+                      std::vector<CPointList>& D, const CPointList& m, const CPointList& o, CPointList& L) {
+    if (!EntryFails(v, o) && ExtendEitherEdge(outgoing, kind, c.StyleUnitsPerMM(), v, P, D, m, o, L)) return 1;
+    return c.CornerIntersectV101(v, P, D, m, L);
+}
+}  // namespace
+
+int CGPCurve::CornerExtendInV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
+                                 const CPointList& o, CPointList& L) {
+    return ExtendOrIntersect(*this, false, 4, v, P, D, m, o, L);
+}
+int CGPCurve::CornerExtendOutV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
+                                  const CPointList& o, CPointList& L) {
+    return ExtendOrIntersect(*this, true, 4, v, P, D, m, o, L);
+}
+int CGPCurve::CornerExtendInByV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
+                                   const CPointList& o, CPointList& L) {
+    return ExtendOrIntersect(*this, false, 6, v, P, D, m, o, L);
+}
 int CGPCurve::CornerExtendOutByV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
                                     const CPointList& o, CPointList& L) {
-    auto fallback = [&] { return CornerIntersectV101(v, P, D, m, L); };
-    if (EntryFails(v, o)) return fallback();
-    L.clear();
-    int in, out;
-    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return fallback();
-    const int upm = StyleUnitsPerMM();
-    const CPoint Q = v.m_pt;
-    const int e = std::abs(v.m_nExtend);
-    const CPoint E = e > 0 ? Toward(Q, ExtAtStart(P[out]), e) : Q;
-    if (E != Q && !ExtensionPasses(Q, E, m, o)) return fallback();
-    CPointList& Din = D[in];
-    CPointList& Dout = D[out];
-    const CPoint F = SquareEndOut(Dout, Q, E);
-    Dout.insert(Dout.begin(), E);
-    Dedup(Dout);
-    L = {E, F};
-    const CPoint A1 = Din.back(), A2 = ExtAtEnd(Din);
-    CPoint X;
-    if (E != Q && SegmentHitNearest(Q, E, Din, Q, X)) {
-        CPointList s = Head(upm, Din, X);
-        Dedup(s);
-        if (s.size() > 1) {
-            Din = s;
-            L.insert(L.begin(), X);
-            return 1;
-        }
-    }
-    if (E != Q && FirstHit(A1, A2, CPointList{Q, E}, X)) {
-        SetEnd(Din, X);
-        Dedup(Din);
-        L.insert(L.begin(), X);
-        return 1;
-    }
-    if (Dout.size() > 1) {
-        const CPointList K{Dout[0], Dout[1]};
-        if (SegmentHitNearest(K[0], K[1], Din, A1, X)) {
-            CPointList s = Head(upm, Din, X);
-            Dedup(s);
-            if (s.size() > 1) {
-                SetStart(Dout, X);
-                SetEnd(s, X);
-                Din = s;
-                L.front() = X;
-                return 1;
-            }
-        } else if (FirstHit(A1, A2, K, X)) {
-            SetStart(Dout, X);
-            SetEnd(Din, X);
-            Dedup(Din);
-            Dedup(Dout);
-            L.front() = X;
-        }
-    }
-    return 1;
+    return ExtendOrIntersect(*this, true, 6, v, P, D, m, o, L);
 }
-
 int CGPCurve::CornerExtendInBluntV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
                                       const CPointList& o, CPointList& L) {
-    auto fallback = [&] { return CornerIntersectV101(v, P, D, m, L); };
-    if (EntryFails(v, o)) return fallback();
-    L.clear();
-    int in, out;
-    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return fallback();
-    const int upm = StyleUnitsPerMM();
-    const CPoint Q = v.m_pt;
-    const int e = std::abs(v.m_nExtend);
-    const CPoint E = e > 0 ? Toward(Q, ExtAtEnd(P[in]), e) : Q;
-    if (E != Q && !ExtensionPasses(Q, E, m, o)) return fallback();
-    const CPoint F = SquareEndIn(D[in], Q, E);
-    D[in].push_back(E);
-    Dedup(D[in]);
-    L = {F, E};
-    CPoint X;
-    if (E != Q && SegmentHitNearest(Q, E, D[out], Q, X)) {
-        D[out] = Tail(upm, D[out], X);
-        if (!D[out].empty()) SetStart(D[out], X);
-    }
-    if (!D[out].empty()) L.push_back(D[out].front());
-    return 1;
+    return ExtendOrIntersect(*this, false, 8, v, P, D, m, o, L);
 }
-
 int CGPCurve::CornerExtendOutBluntV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
                                        const CPointList& o, CPointList& L) {
-    auto fallback = [&] { return CornerIntersectV101(v, P, D, m, L); };
-    if (EntryFails(v, o)) return fallback();
-    L.clear();
-    int in, out;
-    if (!FindInOut(P, v.m_pt, in, out) || !SectionsUsable(D, in, out)) return fallback();
-    const int upm = StyleUnitsPerMM();
-    const CPoint Q = v.m_pt;
-    const int e = std::abs(v.m_nExtend);
-    const CPoint E = e > 0 ? Toward(Q, ExtAtStart(P[out]), e) : Q;
-    if (E != Q && !ExtensionPasses(Q, E, m, o)) return fallback();
-    const CPoint F = SquareEndOut(D[out], Q, E);
-    D[out].insert(D[out].begin(), E);
-    Dedup(D[out]);
-    L = {E, F};
-    CPoint X;
-    if (E != Q && SegmentHitNearest(Q, E, D[in], Q, X)) {
-        D[in] = Head(upm, D[in], X);
-        if (!D[in].empty()) SetEnd(D[in], X);
-    }
-    if (!D[in].empty()) L.insert(L.begin(), D[in].back());
-    return 1;
+    return ExtendOrIntersect(*this, true, 8, v, P, D, m, o, L);
 }

@@ -29,13 +29,6 @@ CPoint Mid(CPoint a, CPoint b) {
     return m;
 }
 
-// The sections read backwards: section k of the result is section n-1-k reversed.
-std::vector<CPointList> ReversedSections(const std::vector<CPointList>& s) {
-    std::vector<CPointList> r(s.size());
-    for (size_t k = 0; k < s.size(); ++k) r[s.size() - 1 - k] = Reversed(s[k]);
-    return r;
-}
-
 // The incoming mirrored corner on sections whose incoming index is in and
 // outgoing index out. backwards: the sections were reversed for the
 // outgoing form (turns and the raw polygon part follow the original sense).

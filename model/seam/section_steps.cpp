@@ -59,6 +59,12 @@ CPointList Reversed(CPointList list) {
     return list;
 }
 
+SectionList ReversedSections(const SectionList& s) {
+    SectionList r(s.size());
+    for (size_t k = 0; k < s.size(); ++k) r[s.size() - 1 - k] = Reversed(s[k]);
+    return r;
+}
+
 CPointList MirroredAbout(const CPointList& list, CPoint a, CPoint b) {
     if (a == b) return list;
     CPointList out;

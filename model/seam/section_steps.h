@@ -27,6 +27,9 @@ void SetEnd(CPointList& list, CPoint x);
 void SetStart(CPointList& list, CPoint x);
 void Dedup(CPointList& list);
 CPointList Reversed(CPointList list);
+// The sections read backwards: section k of the result is section n-1-k
+// reversed, so that the outgoing section of a corner becomes its incoming one.
+SectionList ReversedSections(const SectionList& sections);
 CPointList MirroredAbout(const CPointList& list, CPoint a, CPoint b);
 CPoint MirroredPoint(CPoint p, CPoint a, CPoint b);
 
