@@ -428,6 +428,11 @@ protected:
     CPointList m_listBasePoints;
     int m_recalcDepth = 0;
     bool m_tearingDown = false;
+    // While a dispatcher of version 101 on builds the corner lines of a size:
+    // the control points' positions there, sorted, and the negative-seam flag.
+    mutable std::vector<CPoint> m_cornerLineCtrlPositions;
+    mutable int m_cornerLineSize = -1;
+    mutable int m_cornerLineNegative = 0;
 
 private:
     // A leaving control point drops its records, links and what lies on it.

@@ -3,6 +3,8 @@
 // constant and tapered offsets of an open polyline, loops, the extension
 // point, the straight-corner mark of a record and the corner lines.
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <cmath>
 #include <limits>
 
@@ -379,14 +381,18 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     if (A.size() < 2 || B.size() < 2) return;
     const int upm = StyleUnitsPerMM();
     const double tol = upm * 0.05;
-    const bool neg = HasOnlyNegativeSeam();
+    auto byXY = [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    const bool cached = m_cornerLineSize == size;
+    std::vector<CPoint> positions;
+    if (!cached) {
+        for (const auto& cp : m_listCtrlPoints) positions.push_back(cp->GetPos(size));
+        std::sort(positions.begin(), positions.end(), byXY);
+    }
+    const std::vector<CPoint>& sorted = cached ? m_cornerLineCtrlPositions : positions;
+    const bool neg = cached ? m_cornerLineNegative != 0 : HasOnlyNegativeSeam();
     CPointList C;
     for (const CPoint& a : A)
-        for (const auto& cp : m_listCtrlPoints)
-            if (cp->GetPos(size) == a) {
-                C.push_back(a);
-                break;
-            }
+        if (std::binary_search(sorted.begin(), sorted.end(), a, byXY)) C.push_back(a);
     const int t = static_cast<int>(C.size());
     if (t == 0) return;
     std::vector<CPointList> L(t);
@@ -403,9 +409,19 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         if (ClosedNeighbours(A, C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
     }
     std::vector<int> tag(B.size(), -1);
-    for (size_t i = 0; i < B.size(); ++i)
-        for (int u = 0; u < t && tag[i] < 0; ++u)
-            if (L[u].size() >= 2 && std::find(L[u].begin() + 1, L[u].end(), B[i]) != L[u].end()) tag[i] = u;
+    {
+        // The first line (by index) that holds each point after its start.
+        std::unordered_map<std::uint64_t, int> owner;
+        for (int u = t; u-- > 0;)
+            if (L[u].size() >= 2)
+                for (size_t k = 1; k < L[u].size(); ++k)
+                    owner[(std::uint64_t(std::uint32_t(L[u][k].x)) << 32) | std::uint32_t(L[u][k].y)] = u;
+        if (!owner.empty())
+            for (size_t i = 0; i < B.size(); ++i) {
+                const auto it = owner.find((std::uint64_t(std::uint32_t(B[i].x)) << 32) | std::uint32_t(B[i].y));
+                if (it != owner.end()) tag[i] = it->second;
+            }
+    }
     // An end without a line gets the straight line to the offset's end; a
     // line a corner rule stored there is kept.
     if (tag.front() == -1) {
@@ -416,17 +432,13 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         tag.back() = t - 1;
         if (L[t - 1].size() < 2) L[t - 1] = {A.back(), B.back()};
     }
+    // Sharpest corners first (the first of equals), then the rest in order.
     std::vector<int> order;
-    for (;;) {
-        int best = -1;
-        for (int u = 0; u < t; ++u)
-            if (dev[u] > 0 && (best < 0 || dev[u] > dev[best])) best = u;
-        if (best < 0) break;
-        order.push_back(best);
-        dev[best] = 0;
-    }
+    for (int u = 0; u < t; ++u)
+        if (dev[u] > 0) order.push_back(u);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return dev[a] > dev[b]; });
     for (int u = 1; u + 1 < t; ++u)
-        if (std::find(order.begin(), order.end(), u) == order.end()) order.push_back(u);
+        if (!(dev[u] > 0)) order.push_back(u);
     // Neighbouring indices that already have a line.
     auto below = [&](int u) {
         for (int k = u - 1; k >= 0; --k)

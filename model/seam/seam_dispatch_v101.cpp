@@ -126,6 +126,10 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     int base = style ? style->GetBaseSize() : size;
     if (!ValidCacheSize(base)) base = size;
     const CPointList baseOutline = base == size ? outline : m_cache[base].points;
+    const VertexIndex baseIndex(baseOutline), outlineIndex(outline);
+    CPointList ccw = outline;
+    if (SignedArea(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
+    const VertexIndex ccwIndex(ccw);
     auto mark = [&](CGPSeamRec* r) {
         if (version == 101) MarkStraightCornerV101(base, r, baseOutline);
         else MarkStraightCornerV102(base, r, baseOutline);
@@ -134,7 +138,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     auto baseAngle = [&](const CGPCtrlPoint* c, double& a) {
         CPoint prev, next;
         const CPoint p = c->GetPos(base);
-        if (!ClosedNeighbours(baseOutline, p, prev, next)) return false;
+        if (!baseIndex.Neighbours(p, prev, next)) return false;
         a = AngleDegrees(p, prev, next);
         return true;
     };
@@ -317,7 +321,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
         const CGPSeamRec* H = R[(k + 1) % S];
         const CPoint pi = I->m_pCtrlPoint->GetPos(size), ph = H->m_pCtrlPoint->GetPos(size);
         if (pi == ph) P[k] = {pi};
-        else GetClosedOutlinePart(upm, outline, pi, ph, P[k]);
+        else SectionOfOutline(upm, ccw, ccwIndex, pi, ph, P[k]);
         D[k] = P[k];
         RemoveNearPointsV101(D[k]);
         const int M = I->m_nWidthOut, N = H->m_nWidthIn;
@@ -342,7 +346,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
         int c = code(r);
         if ((r->m_nWidthIn >= 0 || r->m_nWidthOut >= 0) && r->m_nWidthIn != r->m_nWidthOut) {
             CPoint prev, next;
-            if (ClosedNeighbours(outline, at, prev, next)) {
+            if (outlineIndex.Neighbours(at, prev, next)) {
                 const double b = AngleBetweenLines(prev, at, at, next) * 180.0 / 3.14159265359;
                 if (b > 0 && b < 15.0) c = 10;
             }
@@ -432,10 +436,17 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             D[j].front() = mid;
         }
     }
+    m_cornerLineCtrlPositions.clear();
+    for (const auto& c : m_listCtrlPoints) m_cornerLineCtrlPositions.push_back(c->GetPos(size));
+    std::sort(m_cornerLineCtrlPositions.begin(), m_cornerLineCtrlPositions.end(),
+              [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    m_cornerLineNegative = HasOnlyNegativeSeam() ? 1 : 0;
+    m_cornerLineSize = size;
     for (size_t k = 0; k < S; ++k) {
         if (version >= 103) BuildCornerLinesV103(size, P[k], D[k], lines);
         else BuildCornerLinesV101(size, P[k], D[k], lines);
     }
+    m_cornerLineSize = -1;
     seam = JoinSections(D);
     RemoveClosedLoops(seam);
     RemoveDuplicatePointsClosed(seam);

@@ -173,10 +173,11 @@ void CGPCurve::BuildSeamLineSections(int version, int size, CPointList& seam) {
     }
     if (version >= 103 && !seam.empty()) {
         // Corner lines end on seam-line vertices.
+        const VertexIndex seamIndex(seam);
         for (CCurveLineRec& rec : cache.cornerLines) {
             if (rec.points.size() < 2) continue;
             for (size_t n = 1; n < rec.points.size(); ++n) {
-                if (std::find(seam.begin(), seam.end(), rec.points[n]) != seam.end()) continue;
+                if (seamIndex.Find(rec.points[n]) >= 0) continue;
                 int d = 0;
                 rec.points[n] = NearestListPoint(rec.points[n], seam, d);
             }

@@ -154,4 +154,39 @@ bool ClosedNeighbours(const CPointList& list, CPoint p, CPoint& prev, CPoint& ne
     return true;
 }
 
+namespace {
+std::uint64_t VertexKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
+}  // namespace
+
+VertexIndex::VertexIndex(const CPointList& list) : m_list(list) {
+    m_first.reserve(list.size());
+    for (size_t i = list.size(); i-- > 0;) m_first[VertexKey(list[i])] = static_cast<int>(i);
+}
+
+int VertexIndex::Find(CPoint p) const {
+    const auto it = m_first.find(VertexKey(p));
+    return it == m_first.end() ? -1 : it->second;
+}
+
+bool VertexIndex::Neighbours(CPoint p, CPoint& prev, CPoint& next) const {
+    const int i = Find(p);
+    const int n = static_cast<int>(m_list.size());
+    if (i < 0 || n < 3) return false;
+    prev = m_list[(i + n - 1) % n];
+    next = m_list[(i + 1) % n];
+    return true;
+}
+
+bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, CPoint p1, CPoint p2, CPointList& out) {
+    const int n = static_cast<int>(ccw.size());
+    const int a = index.Find(p1), b = index.Find(p2);
+    if (a < 0 || b < 0 || a == b || n < 3) return GetClosedOutlinePart(upm, ccw, p1, p2, out);
+    out.clear();
+    for (int k = a;; k = (k + 1) % n) {
+        out.push_back(ccw[k]);
+        if (k == b) break;
+    }
+    return true;
+}
+
 }  // namespace seam_steps

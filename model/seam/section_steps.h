@@ -4,7 +4,9 @@
 // ahead test of two lines and the crossing that keeps the shortest part.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/types.h"
@@ -55,5 +57,21 @@ CPoint Toward(CPoint p, CPoint q, double d);
 double AngleDegrees(CPoint p, CPoint a, CPoint b);
 // The neighbours of a vertex equal to p in a closed list; false when p is not a vertex.
 bool ClosedNeighbours(const CPointList& list, CPoint p, CPoint& prev, CPoint& next);
+
+// The first index of every point of a list, for lookups in constant time.
+class VertexIndex {
+public:
+    explicit VertexIndex(const CPointList& list);
+    int Find(CPoint p) const;
+    // The neighbours of p in the list read as closed; false when p is not a vertex.
+    bool Neighbours(CPoint p, CPoint& prev, CPoint& next) const;
+
+private:
+    const CPointList& m_list;
+    std::unordered_map<std::uint64_t, int> m_first;
+};
+// The part of the outline from p1 to p2 as GetClosedOutlinePart gives it,
+// sliced through the index when both are vertices of the counter-clockwise outline.
+bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, CPoint p1, CPoint p2, CPointList& out);
 
 }  // namespace seam_steps
