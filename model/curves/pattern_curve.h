@@ -433,6 +433,8 @@ protected:
     mutable std::vector<CPoint> m_cornerLineCtrlPositions;
     mutable int m_cornerLineSize = -1;
     mutable int m_cornerLineNegative = 0;
+    // ... and where the first line of each corner point lies in the size's list.
+    mutable struct CCornerLineLookup* m_cornerLineLookup = nullptr;
 
 private:
     // A leaving control point drops its records, links and what lies on it.

@@ -396,7 +396,14 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     const int t = static_cast<int>(C.size());
     if (t == 0) return;
     std::vector<CPointList> L(t);
+    CCornerLineLookup* lookup = cached ? m_cornerLineLookup : nullptr;
     auto storedAt = [&](CPoint c) -> CCurveLineRec* {
+        if (lookup) {
+            const auto it = lookup->first.find(CCornerLineLookup::Key(c));
+            if (it != lookup->first.end() && it->second < lines.size() && lines[it->second].points.size() >= 2 &&
+                lines[it->second].points.front() == c)
+                return &lines[it->second];
+        }
         for (CCurveLineRec& r : lines)
             if (r.points.size() >= 2 && r.points.front() == c) return &r;
         return nullptr;
@@ -529,6 +536,7 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
             CCurveLineRec rec;
             rec.points = L[u];
             lines.push_back(rec);
+            if (lookup && L[u].size() >= 2) lookup->first.emplace(CCornerLineLookup::Key(C[u]), lines.size() - 1);
         }
     }
 }

@@ -442,11 +442,16 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
               [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     m_cornerLineNegative = HasOnlyNegativeSeam() ? 1 : 0;
     m_cornerLineSize = size;
+    CCornerLineLookup lookup;
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i].points.size() >= 2) lookup.first[CCornerLineLookup::Key(lines[i].points.front())] = i;
+    m_cornerLineLookup = &lookup;
     for (size_t k = 0; k < S; ++k) {
         if (version >= 103) BuildCornerLinesV103(size, P[k], D[k], lines);
         else BuildCornerLinesV101(size, P[k], D[k], lines);
     }
     m_cornerLineSize = -1;
+    m_cornerLineLookup = nullptr;
     seam = JoinSections(D);
     RemoveClosedLoops(seam);
     RemoveDuplicatePointsClosed(seam);

@@ -75,3 +75,10 @@ private:
 bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, CPoint p1, CPoint p2, CPointList& out);
 
 }  // namespace seam_steps
+
+// The index in a corner-line list of the first line of two points or more
+// that starts at each point, kept while the corner lines of a size are built.
+struct CCornerLineLookup {
+    std::unordered_map<std::uint64_t, size_t> first;
+    static std::uint64_t Key(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
+};
