@@ -403,6 +403,7 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
             if (it != lookup->first.end() && it->second < lines.size() && lines[it->second].points.size() >= 2 &&
                 lines[it->second].points.front() == c)
                 return &lines[it->second];
+            if (it == lookup->first.end()) return nullptr;
         }
         for (CCurveLineRec& r : lines)
             if (r.points.size() >= 2 && r.points.front() == c) return &r;
