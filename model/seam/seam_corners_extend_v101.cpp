@@ -82,14 +82,14 @@ bool ExtendIncoming(int kind, int upm, const CSeamVertex& v, const std::vector<C
         if (!FirstHit(Q, Pin, Dout, C)) return false;
         const CPoint F = SquareEndIn(Din, Q, C);
         L = {F, C};
-        Dout = Tail(upm, Dout, C);
+        Dout = TailFrom(upm, Dout, C);
         if (!Dout.empty()) SetStart(Dout, C);
         Dedup(Din);
         Dedup(Dout);
         return true;
     }
     const int e = std::abs(v.m_nExtend);
-    const CPoint E = e > 0 ? Toward(Q, Pin, e) : Q;
+    const CPoint E = e > 0 ? StepToward(Q, Pin, e) : Q;
     if (E != Q && !ExtensionPasses(Q, E, m, o)) return false;
     const CPoint F = SquareEndIn(Din, Q, E);
     Din.push_back(E);
@@ -98,7 +98,7 @@ bool ExtendIncoming(int kind, int upm, const CSeamVertex& v, const std::vector<C
     CPoint X;
     if (kind == 8) {
         if (E != Q && SegmentHitNearest(Q, E, Dout, Q, X)) {
-            Dout = Tail(upm, Dout, X);
+            Dout = TailFrom(upm, Dout, X);
             if (!Dout.empty()) SetStart(Dout, X);
         }
         if (!Dout.empty()) L.push_back(Dout.front());
@@ -107,7 +107,7 @@ bool ExtendIncoming(int kind, int upm, const CSeamVertex& v, const std::vector<C
     // Type 6: join the outgoing seam to the extension; the first join that works wins.
     const CPoint B1 = Dout.front(), B2 = ExtAtStart(Dout);
     if (E != Q && SegmentHitNearest(Q, E, Dout, Q, X)) {
-        CPointList s = Tail(upm, Dout, X);
+        CPointList s = TailFrom(upm, Dout, X);
         Dedup(s);
         if (s.size() > 1) {
             Dout = s;
@@ -124,7 +124,7 @@ bool ExtendIncoming(int kind, int upm, const CSeamVertex& v, const std::vector<C
     if (Din.size() > 1) {
         const CPointList K{Din[Din.size() - 2], Din.back()};
         if (SegmentHitNearest(K[0], K[1], Dout, B1, X)) {
-            CPointList s = Tail(upm, Dout, X);
+            CPointList s = TailFrom(upm, Dout, X);
             Dedup(s);
             if (s.size() > 1) {
                 SetEnd(Din, X);
@@ -159,7 +159,7 @@ bool ExtendEitherEdge(bool outgoing, int kind, int upm, const CSeamVertex& v, co
     CPointList rl;
     if (!ExtendIncoming(kind, upm, w, rp, rd, m, o, rl)) return false;
     D = ReversedSections(rd);
-    L = Reversed(rl);
+    L = ReversedList(rl);
     return true;
 }
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 CPoint AfterEnd(const CPointList& l) { return CGPCurve::GetExtensionPointV101(l, false); }
 CPoint BeforeStart(const CPointList& l) { return CGPCurve::GetExtensionPointV101(l, true); }
 
-CPoint Mid(CPoint a, CPoint b) {
+CPoint MirrorMid(CPoint a, CPoint b) {
     CPoint m;
     MidPoint(a, b, m);
     return m;
@@ -46,8 +46,8 @@ struct MirrorInCorner {
     int in, out;
     CPoint Pin;
 
-    CPoint M(CPoint p) const { return MirroredPoint(p, Q, Pin); }
-    CPointList M(const CPointList& l) const { return MirroredAbout(l, Q, Pin); }
+    CPoint M(CPoint p) const { return MirrorPointAbout(p, Q, Pin); }
+    CPointList M(const CPointList& l) const { return MirrorListAbout(l, Q, Pin); }
 
     bool Stage1() {
         CPointList O2 = D[out];
@@ -57,18 +57,18 @@ struct MirrorInCorner {
         bool met = false;
         if (!FirstHit(m1, m2, O2, X)) {
             const CPointList m3 = M3;
-            if (ShortestCrossing(M3, O2, [&](CPoint x) { return LengthD(Tail(upm, m3, x)); }, X)) {
-                M3 = Head(upm, M3, X);
-                O2 = Head(upm, O2, X);
+            if (ShortestCrossing(M3, O2, [&](CPoint x) { return LengthD(TailFrom(upm, m3, x)); }, X)) {
+                M3 = HeadAt(upm, M3, X);
+                O2 = HeadAt(upm, O2, X);
                 if (M3.size() > 1 && O2.size() > 1) {
-                    const CPoint Z = Mid(M3.back(), O2.back());
+                    const CPoint Z = MirrorMid(M3.back(), O2.back());
                     SetEnd(M3, Z);
                     SetEnd(O2, Z);
                     met = true;
                 }
             }
         } else {
-            O2 = Head(upm, O2, X);
+            O2 = HeadAt(upm, O2, X);
             Dedup(O2);
             if (O2.size() > 1) {
                 SetEnd(O2, X);
@@ -76,7 +76,7 @@ struct MirrorInCorner {
             }
         }
         if (!met) return false;
-        O2 = Reversed(O2);
+        O2 = ReversedList(O2);
         M3.insert(M3.end(), O2.begin(), O2.end());
         if (v103) L.push_back(O2.front());
         else L.insert(L.end(), O2.begin(), O2.end());
@@ -106,15 +106,15 @@ struct MirrorInCorner {
                 }
             }
             if (!toCrossing) {
-                O2 = Tail(upm, O2, X);
+                O2 = TailFrom(upm, O2, X);
                 Dedup(O2);
                 CPoint Y;
                 if (FirstHit(Q, Pin, M3, Y)) {
-                    M3 = Head(upm, M3, Y);
+                    M3 = HeadAt(upm, M3, Y);
                     Dedup(M3);
-                    if (!v103) L = Head(upm, L, Y);
+                    if (!v103) L = HeadAt(upm, L, Y);
                     if (M3.size() > 1 && O2.size() > 1) {
-                        const CPoint Z = Mid(M3.back(), O2.front());
+                        const CPoint Z = MirrorMid(M3.back(), O2.front());
                         SetEnd(M3, Z);
                         SetStart(O2, Z);
                         if (v103) L.push_back(Z);
@@ -126,15 +126,15 @@ struct MirrorInCorner {
         }
         if (!ok) {
             const CPointList o2 = O2;
-            if (ShortestCrossing(M3, O2, [&](CPoint x) { return LengthD(Head(upm, o2, x)); }, X)) {
-                M3 = Head(upm, M3, X);
-                O2 = Tail(upm, O2, X);
+            if (ShortestCrossing(M3, O2, [&](CPoint x) { return LengthD(HeadAt(upm, o2, x)); }, X)) {
+                M3 = HeadAt(upm, M3, X);
+                O2 = TailFrom(upm, O2, X);
                 Dedup(M3);
                 Dedup(O2);
                 if (v103) {
                     L.push_back(X);
                 } else {
-                    L = Head(upm, L, X);
+                    L = HeadAt(upm, L, X);
                     Dedup(L);
                 }
                 ok = true;
@@ -174,7 +174,7 @@ struct MirrorInCorner {
         CPointList G;
         if (backwards) {
             if (!GetClosedOutlinePart(upm, o, far, P4, G)) return false;
-            G = Reversed(G);
+            G = ReversedList(G);
         } else if (!GetClosedOutlinePart(upm, o, P4, far, G)) {
             return false;
         }
@@ -187,30 +187,30 @@ struct MirrorInCorner {
         if (IntersectPolylines(Bm, G, crossings) > 0) {
             int d = 0;
             X = NearestListPoint(m1, crossings, d);
-            G = Head(upm, G, X);
-            Bm = Head(upm, Bm, X);
+            G = HeadAt(upm, G, X);
+            Bm = HeadAt(upm, Bm, X);
             if (G.empty() || Bm.empty()) return false;
             SetEnd(G, X);
             SetEnd(Bm, X);
         } else if (FirstHit(m1, m2, G, X)) {
-            G = Head(upm, G, X);
+            G = HeadAt(upm, G, X);
             if (G.empty()) return false;
             SetEnd(G, X);
         } else {
             return false;
         }
-        G = Reversed(G);
+        G = ReversedList(G);
         Bm.insert(Bm.end(), G.begin(), G.end());
         Dedup(Bm);
         Bm = M(Bm);
         D[in] = Bm;
         L.insert(L.end(), Bm.begin(), Bm.end());
         if (FirstHit(Q, Pin, D[out], X)) {
-            D[out] = Tail(upm, D[out], X);
+            D[out] = TailFrom(upm, D[out], X);
             if (!D[out].empty()) SetStart(D[out], X);
         }
         if (FirstHit(Q, Pin, L, X)) {
-            L = Tail(upm, L, X);
+            L = TailFrom(upm, L, X);
             if (!L.empty()) SetStart(L, X);
         }
         return true;
@@ -225,7 +225,7 @@ struct MirrorInCorner {
             return true;
         }
         if (!FirstHit(Q, Pin, O2, X)) return false;
-        O2 = Tail(upm, O2, X);
+        O2 = TailFrom(upm, O2, X);
         Dedup(O2);
         if (O2.size() > 1) SetStart(O2, X);
         return !O2.empty();
@@ -240,12 +240,12 @@ struct MirrorInCorner {
         if (!Ahead(m1, m2, O2.back(), AfterEnd(O2), Y)) return false;
         CPointList T = O2;
         SetEnd(T, Y);
-        T = Reversed(M(T));
+        T = ReversedList(M(T));
         L.insert(L.end(), T.begin(), T.end());
         T.insert(T.begin(), D[in].begin(), D[in].end());
         Dedup(T);
         if (T.size() <= 1 || O2.size() <= 1) return false;
-        const CPoint Z = Mid(T.back(), O2.front());
+        const CPoint Z = MirrorMid(T.back(), O2.front());
         SetEnd(T, Z);
         SetStart(O2, Z);
         SetEnd(L, Z);
@@ -305,7 +305,7 @@ int CGPCurve::CornerMirrorShared(bool in, bool v103, CSeamVertex& v, const Secti
                      n - 1 - so, n - 1 - si, AfterEnd(rp[n - 1 - so])};
     if (!c.Run()) return fallback();
     D = ReversedSections(rd);
-    L = Reversed(rl);
+    L = ReversedList(rl);
     return 1;
 }
 

@@ -44,7 +44,7 @@ bool SegmentClearOfOutline(CPoint a, CPoint b, const CPointList& outline, double
     return hits.empty();
 }
 
-CPoint Turned(CPoint p, CPoint about, double sinA, double cosA) {
+CPoint TurnedAbout(CPoint p, CPoint about, double sinA, double cosA) {
     RotatePoint(p, about.x, about.y, sinA, cosA);
     return p;
 }
@@ -74,7 +74,7 @@ int CGPCurve::CornerIntersectV101(CSeamVertex& v, const Sections& P, Sections& D
                 // A mitre that runs away becomes a cut across the bisector.
                 v.m_nType = 12;
                 v.m_nExtend = std::max(std::abs(v.m_nWidthIn), std::abs(v.m_nWidthOut));
-                const CPoint d = Toward(Q, X, v.m_nExtend);
+                const CPoint d = StepToward(Q, X, v.m_nExtend);
                 CPoint f1, f2;
                 FootOnLineThrough(d.x, d.y, A1, X, f1);
                 FootOnLineThrough(d.x, d.y, B1, X, f2);
@@ -95,19 +95,19 @@ int CGPCurve::CornerIntersectV101(CSeamVertex& v, const Sections& P, Sections& D
     CPoint Pa, Pb, Pc;
     double scoreA = 0, scoreB = 0, scoreC = 0;
     if (FirstHit(A1, A2, Dout, Pa) && SegmentClearOfOutline(A1, Pa, m, tol)) {
-        CPointList t = Tail(upm, Dout, Pa);
+        CPointList t = TailFrom(upm, Dout, Pa);
         Dedup(t);
-        if (t.size() > 1) scoreA = Share(Tail(upm, Dout, Pa), Dout);
+        if (t.size() > 1) scoreA = Share(TailFrom(upm, Dout, Pa), Dout);
     }
     if (FirstHit(B1, B2, Din, Pb) && SegmentClearOfOutline(B1, Pb, m, tol)) {
-        CPointList h = Head(upm, Din, Pb);
+        CPointList h = HeadAt(upm, Din, Pb);
         Dedup(h);
-        if (h.size() > 1) scoreB = Share(Head(upm, Din, Pb), Din);
+        if (h.size() > 1) scoreB = Share(HeadAt(upm, Din, Pb), Din);
     }
-    if (ShortestCrossing(Din, Dout, [&](CPoint x) { return LengthD(Tail(upm, Din, x)); }, Pc))
-        scoreC = std::min(Share(Head(upm, Din, Pc), Din), Share(Tail(upm, Dout, Pc), Dout));
+    if (ShortestCrossing(Din, Dout, [&](CPoint x) { return LengthD(TailFrom(upm, Din, x)); }, Pc))
+        scoreC = std::min(Share(HeadAt(upm, Din, Pc), Din), Share(TailFrom(upm, Dout, Pc), Dout));
     if (scoreC > 0 && scoreC > std::max(scoreB, scoreA)) {
-        CPointList h = Head(upm, Din, Pc), t = Tail(upm, Dout, Pc);
+        CPointList h = HeadAt(upm, Din, Pc), t = TailFrom(upm, Dout, Pc);
         Dedup(h);
         Dedup(t);
         if (h.size() > 1 && t.size() > 1) {
@@ -121,7 +121,7 @@ int CGPCurve::CornerIntersectV101(CSeamVertex& v, const Sections& P, Sections& D
         return 0;
     }
     if (scoreB > 0 && scoreB > std::max(scoreC, scoreA)) {
-        CPointList h = Head(upm, Din, Pb);
+        CPointList h = HeadAt(upm, Din, Pb);
         Dedup(h);
         if (!h.empty()) SetEnd(h, Pb);
         Din = h;
@@ -130,7 +130,7 @@ int CGPCurve::CornerIntersectV101(CSeamVertex& v, const Sections& P, Sections& D
         return 1;
     }
     if (scoreA > 0 && scoreA > std::max(scoreC, scoreB)) {
-        CPointList t = Tail(upm, Dout, Pa);
+        CPointList t = TailFrom(upm, Dout, Pa);
         if (!t.empty()) SetStart(t, Pa);
         Dout = t;
         SetEnd(Din, Pa);
@@ -156,10 +156,10 @@ int CGPCurve::CornerStraightV101(CSeamVertex& v, const Sections& P, Sections& D,
     const bool haveIn = in >= 0 && D[in].size() > 1, haveOut = out >= 0 && D[out].size() > 1;
     if (haveIn) {
         const CPointList& s = P[in];
-        const CPoint R = Turned(s[s.size() - 2], Q, 1, 0);
+        const CPoint R = TurnedAbout(s[s.size() - 2], Q, 1, 0);
         CPoint X;
         if (FirstHit(Q, R, D[in], X)) {
-            CPointList h = Head(upm, D[in], X);
+            CPointList h = HeadAt(upm, D[in], X);
             Dedup(h);
             if (h.size() > 1) {
                 SetEnd(h, X);
@@ -170,10 +170,10 @@ int CGPCurve::CornerStraightV101(CSeamVertex& v, const Sections& P, Sections& D,
         }
     }
     if (haveOut) {
-        const CPoint R = Turned(P[out][1], Q, -1, 0);
+        const CPoint R = TurnedAbout(P[out][1], Q, -1, 0);
         CPoint X;
         if (FirstHit(Q, R, D[out], X)) {
-            CPointList t = Tail(upm, D[out], X);
+            CPointList t = TailFrom(upm, D[out], X);
             Dedup(t);
             if (t.size() > 1) {
                 SetStart(t, X);
@@ -186,9 +186,9 @@ int CGPCurve::CornerStraightV101(CSeamVertex& v, const Sections& P, Sections& D,
     if (haveIn && haveOut && D[in].size() > 1 && D[out].size() > 1) {
         CPoint X;
         const CPointList& Din = D[in];
-        if (ShortestCrossing(Din, D[out], [&](CPoint x) { return LengthD(Tail(upm, Din, x)); }, X)) {
-            CPointList h = Head(upm, D[in], X), t = Tail(upm, D[out], X);
-            CPointList loopIn = Tail(upm, D[in], X), loopOut = Head(upm, D[out], X);
+        if (ShortestCrossing(Din, D[out], [&](CPoint x) { return LengthD(TailFrom(upm, Din, x)); }, X)) {
+            CPointList h = HeadAt(upm, D[in], X), t = TailFrom(upm, D[out], X);
+            CPointList loopIn = TailFrom(upm, D[in], X), loopOut = HeadAt(upm, D[out], X);
             Dedup(h), Dedup(t), Dedup(loopIn), Dedup(loopOut);
             CPointList kept = h, loop = loopIn;
             kept.insert(kept.end(), t.begin(), t.end());
@@ -221,7 +221,7 @@ int CGPCurve::CornerCrossCutV101(CSeamVertex& v, const Sections& P, Sections& D,
     if (Ahead(Q, Pout, O2.back(), EndExt(O2), X)) {
         O2.push_back(X);
     } else if (FirstHit(Q, Pout, O2, X)) {
-        O2 = Head(upm, O2, X);
+        O2 = HeadAt(upm, O2, X);
         if (!O2.empty()) SetEnd(O2, X);
     } else {
         return CornerIntersectV101(v, P, D, m, L);
@@ -229,7 +229,7 @@ int CGPCurve::CornerCrossCutV101(CSeamVertex& v, const Sections& P, Sections& D,
     if (Ahead(Q, Pin, O3.front(), StartExt(O3), X)) {
         O3.insert(O3.begin(), X);
     } else if (FirstHit(Q, Pin, O3, X)) {
-        O3 = Tail(upm, O3, X);
+        O3 = TailFrom(upm, O3, X);
         if (!O3.empty()) SetStart(O3, X);
     } else {
         return CornerIntersectV101(v, P, D, m, L);
@@ -265,13 +265,13 @@ int CGPCurve::CornerBisectorCutShared(bool v103, CSeamVertex& v, const Sections&
     CPointList O3 = D[in], O2 = D[out];
     const CPoint p = P[in][P[in].size() - 2], r = P[out][1];
     const double F = AngleBetweenLines(Q, r, Q, p);
-    const CPoint H = Turned(r, Q, std::sin(F / 2), std::cos(F / 2));
+    const CPoint H = TurnedAbout(r, Q, std::sin(F / 2), std::cos(F / 2));
     CPoint d = Q;
     if (e > 0) {
-        const CPoint t = Toward(Q, H, e);
+        const CPoint t = StepToward(Q, H, e);
         d = CPoint(2 * Q.x - t.x, 2 * Q.y - t.y);
     }
-    const CPoint h90 = Turned(H, Q, 1, 0);
+    const CPoint h90 = TurnedAbout(H, Q, 1, 0);
     const CPoint c1(h90.x + d.x - Q.x, h90.y + d.y - Q.y);
     const CPoint c2(2 * d.x - c1.x, 2 * d.y - c1.y);
     CPointList extIn, extOut;
@@ -282,7 +282,7 @@ int CGPCurve::CornerBisectorCutShared(bool v103, CSeamVertex& v, const Sections&
         extIn = {b, X};
         Dedup(extIn);
     } else if (FirstHit(d, c1, O3, X)) {
-        O3 = Head(upm, O3, X);
+        O3 = HeadAt(upm, O3, X);
         Dedup(O3);
         if (O3.size() > 1) SetEnd(O3, X);
     } else {
@@ -294,16 +294,16 @@ int CGPCurve::CornerBisectorCutShared(bool v103, CSeamVertex& v, const Sections&
         extOut = {pf, X};
         Dedup(extOut);
     } else if (FirstHit(d, c2, O2, X)) {
-        O2 = Tail(upm, O2, X);
+        O2 = TailFrom(upm, O2, X);
         Dedup(O2);
         if (O2.size() > 1) SetStart(O2, X);
     } else {
         return fallback();
     }
     const CPointList o3 = O3;
-    if (ShortestCrossing(O3, O2, [&](CPoint x) { return LengthD(Tail(upm, o3, x)); }, X)) {
-        O3 = Head(upm, O3, X);
-        O2 = Tail(upm, O2, X);
+    if (ShortestCrossing(O3, O2, [&](CPoint x) { return LengthD(TailFrom(upm, o3, x)); }, X)) {
+        O3 = HeadAt(upm, O3, X);
+        O2 = TailFrom(upm, O2, X);
         Dedup(O3);
         Dedup(O2);
         if (O3.size() <= 1 || O2.size() <= 1) return fallback();
@@ -336,23 +336,23 @@ int CGPCurve::CornerPointedV101(CSeamVertex& v, const Sections& P, Sections& D, 
     const CPoint p = P[in][P[in].size() - 2], r = P[out][1];
     const CPoint A1 = D[in].back(), A2 = EndExt(D[in]), B1 = D[out].front(), B2 = StartExt(D[out]);
     CPoint M;
-    if (IntersectLinesByPoints(MirroredPoint(A1, Q, p), MirroredPoint(A2, Q, p), MirroredPoint(B1, Q, r),
-                               MirroredPoint(B2, Q, r), M) != 1 ||
+    if (IntersectLinesByPoints(MirrorPointAbout(A1, Q, p), MirrorPointAbout(A2, Q, p), MirrorPointAbout(B1, Q, r),
+                               MirrorPointAbout(B2, Q, r), M) != 1 ||
         M == Q)
         return fallback();
     CPoint d = Q;
     if (e > 0) {
-        const CPoint t = Toward(Q, M, e);
+        const CPoint t = StepToward(Q, M, e);
         d = CPoint(2 * Q.x - t.x, 2 * Q.y - t.y);
     }
-    const CPoint mp = MirroredPoint(M, Q, p), mr = MirroredPoint(M, Q, r);
+    const CPoint mp = MirrorPointAbout(M, Q, p), mr = MirrorPointAbout(M, Q, r);
     const CPoint m1(mp.x + d.x - Q.x, mp.y + d.y - Q.y), m2(mr.x + d.x - Q.x, mr.y + d.y - Q.y);
     CPointList O2 = D[in], O3 = D[out];
     CPoint X;
     if (Ahead(d, m1, A1, A2, X)) {
         SetEnd(O2, X);
     } else if (FirstHit(d, m1, O2, X)) {
-        O2 = Head(upm, O2, X);
+        O2 = HeadAt(upm, O2, X);
         if (O2.size() > 1) SetEnd(O2, X);
     } else {
         return fallback();
@@ -360,7 +360,7 @@ int CGPCurve::CornerPointedV101(CSeamVertex& v, const Sections& P, Sections& D, 
     if (Ahead(d, m2, B1, B2, X)) {
         SetStart(O3, X);
     } else if (FirstHit(d, m2, O3, X)) {
-        O3 = Tail(upm, O3, X);
+        O3 = TailFrom(upm, O3, X);
         if (O3.size() > 1) SetStart(O3, X);
     } else {
         return fallback();

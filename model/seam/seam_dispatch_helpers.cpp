@@ -49,7 +49,7 @@ void SideNormal(CPoint q, CPoint r, int side, double& nx, double& ny) {
     }
 }
 
-CPoint Moved(CPoint p, double nx, double ny, double w) {
+CPoint OffsetAlongNormal(CPoint p, double nx, double ny, double w) {
     return CPoint(p.x + RoundToInt(nx * w), p.y + RoundToInt(ny * w));
 }
 
@@ -188,7 +188,7 @@ void JoinOffsetSegment(CPointList& w, CPoint q, CPoint b1, CPoint b2, const Offs
         w.insert(w.end(), {a1, mid, b2});
     } else if (IntersectLinesByPointsCheck(a1, a2, b2, b1, x) == 1) {
         if (SquaredDistance(q, x) > j.bevelLimit * j.bevelLimit) {
-            const CPoint xp = Toward(q, x, j.bevelWidth);
+            const CPoint xp = StepToward(q, x, j.bevelWidth);
             CPoint fa, fb;
             FootOnLineThrough(xp.x, xp.y, a1, a2, fa);
             FootOnLineThrough(xp.x, xp.y, b1, b2, fb);
@@ -221,7 +221,7 @@ void CGPCurve::OffsetPolylineShared(bool v102, const CPointList& in, int width, 
         if (r == q) continue;
         double nx, ny;
         SideNormal(q, r, side, nx, ny);
-        const CPoint b1 = Moved(q, nx, ny, width);
+        const CPoint b1 = OffsetAlongNormal(q, nx, ny, width);
         const CPoint b2(r.x + b1.x - q.x, r.y + b1.y - q.y);
         JoinOffsetSegment(w, q, b1, b2, j);
         q = r;
@@ -259,8 +259,8 @@ void CGPCurve::OffsetPolylineTaperedShared(bool v102, const CPointList& in, int 
         const double wr = total > 0 ? wq + (double(w2) - w1) * seg / total : wq;
         double nx, ny;
         SideNormal(q, r, side, nx, ny);
-        const CPoint b1 = Moved(q, nx, ny, wq);
-        const CPoint b2 = Moved(r, nx, ny, wr);
+        const CPoint b1 = OffsetAlongNormal(q, nx, ny, wq);
+        const CPoint b2 = OffsetAlongNormal(r, nx, ny, wr);
         j.bevelWidth = std::max(wq, wr);
         if (v102) {
             const CPoint p = haveBefore ? before : CPoint(2 * q.x - r.x, 2 * q.y - r.y);

@@ -289,7 +289,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
         auto consider = [&](const std::vector<CGPCtrlPoint*>& cands, const CPointList& F, bool first) {
             for (CGPCtrlPoint* c : cands) {
                 const CPoint p = c->GetPos(base);
-                const double h = PolylineLength(Head(upm, F, p)), g = PolylineLength(Tail(upm, F, p));
+                const double h = PolylineLength(HeadAt(upm, F, p)), g = PolylineLength(TailFrom(upm, F, p));
                 if (h * h + g * g < best) {
                     best = h * h + g * g;
                     winner = c;

@@ -36,7 +36,7 @@ struct RegionLists {
             if (hits.empty()) return false;
             int d = 0;
             x = NearestListPoint(v, hits, d);
-            A = Head(upm, A, x);
+            A = HeadAt(upm, A, x);
             if (A.size() < 2) return false;
         }
         if (shared) B = A;
@@ -52,7 +52,7 @@ struct RegionLists {
             if (hits.empty()) return false;
             int d = 0;
             x = NearestListPoint(v, hits, d);
-            B = Tail(upm, B, x);
+            B = TailFrom(upm, B, x);
             if (B.size() < 2) return false;
         }
         if (shared) A = B;
@@ -63,17 +63,17 @@ struct RegionLists {
 // The list mirrored about u-v and reversed, starting (arriving side) where
 // the list ends, or ending (leaving side) where it starts.
 CPointList FoldedArriving(const CPointList& a, CPoint u, CPoint v) {
-    CPointList f = Reversed(MirroredAbout(a, u, v));
+    CPointList f = ReversedList(MirrorListAbout(a, u, v));
     if (!f.empty()) f.front() = a.back();
     return f;
 }
 CPointList FoldedLeaving(const CPointList& b, CPoint u, CPoint v) {
-    CPointList f = Reversed(MirroredAbout(b, u, v));
+    CPointList f = ReversedList(MirrorListAbout(b, u, v));
     if (!f.empty()) f.back() = b.front();
     return f;
 }
 
-CPointList Joined(std::initializer_list<const CPointList*> parts) {
+CPointList JoinedPieces(std::initializer_list<const CPointList*> parts) {
     CPointList out;
     for (const CPointList* p : parts) out.insert(out.end(), p->begin(), p->end());
     RemoveDuplicatePoints(out);
@@ -95,18 +95,18 @@ int CGPCurve::JoinPiecesV102(CPointList& first, CPointList& second) const {
     } else {
         CPoint z1, z2;
         double d1 = 0, d2 = 0;
-        const bool use1 = FirstHit(a1, a2, S, z1) && Tail(upm, S, z1).size() >= 2;
-        const bool use2 = FirstHit(b1, b2, F, z2) && Head(upm, F, z2).size() >= 2;
+        const bool use1 = FirstHit(a1, a2, S, z1) && TailFrom(upm, S, z1).size() >= 2;
+        const bool use2 = FirstHit(b1, b2, F, z2) && HeadAt(upm, F, z2).size() >= 2;
         if (use1) d1 = std::hypot(double(z1.x) - a1.x, double(z1.y) - a1.y);
         if (use2) d2 = std::hypot(double(z2.x) - b1.x, double(z2.y) - b1.y);
         if (use2 && (!use1 || d2 <= d1)) {
             SetStart(S, z2);
-            F = Head(upm, F, z2);
+            F = HeadAt(upm, F, z2);
             SetEnd(F, z2);
             joined = true;
         } else if (use1) {
             SetEnd(F, z1);
-            S = Tail(upm, S, z1);
+            S = TailFrom(upm, S, z1);
             SetStart(S, z1);
             joined = true;
         } else {
@@ -115,7 +115,7 @@ int CGPCurve::JoinPiecesV102(CPointList& first, CPointList& second) const {
             double best = 0;
             bool found = false;
             for (const CPoint& h : hits) {
-                const double hl = LengthD(Head(upm, F, h)), tl = LengthD(Tail(upm, S, h));
+                const double hl = LengthD(HeadAt(upm, F, h)), tl = LengthD(TailFrom(upm, S, h));
                 if (hl > 0 && tl > 0 && hl + tl > best) {
                     best = hl + tl;
                     x = h;
@@ -123,7 +123,7 @@ int CGPCurve::JoinPiecesV102(CPointList& first, CPointList& second) const {
                 }
             }
             if (found) {
-                CPointList f = Head(upm, F, x), s = Tail(upm, S, x);
+                CPointList f = HeadAt(upm, F, x), s = TailFrom(upm, S, x);
                 if (f.size() >= 2 && s.size() >= 2) {
                     CPoint mid;
                     MidPoint(f.back(), s.front(), mid);
@@ -176,7 +176,7 @@ int CGPCurve::CornerMirrorRegionV102(CSeamVertex& J, CSeamVertex& I, const Secti
         if (!JoinPiecesV102(a, r.G)) return false;
         CPointList b = FoldedLeaving(r.B, M, PI);
         if (!JoinPiecesV102(r.G, b)) return false;
-        D[k] = Joined({&a, &r.G, &b});
+        D[k] = JoinedPieces({&a, &r.G, &b});
         D[in] = r.A;
         D[out] = r.B;
         L1 = {a.front(), a.back()};
@@ -214,7 +214,7 @@ int CGPCurve::CornerFoldRegionV102(CSeamVertex& J, CSeamVertex& I, const Section
         if (n0 == n1) return false;
         CPointList a2 = FoldedArriving(a1, n0, n1), b2 = FoldedLeaving(b1, n0, n1);
         if (!JoinPiecesV102(a2, r.G) || !JoinPiecesV102(r.G, b2)) return false;
-        D[k] = Joined({&a1, &a2, &r.G, &b2, &b1});
+        D[k] = JoinedPieces({&a1, &a2, &r.G, &b2, &b1});
         D[in] = r.A;
         D[out] = r.B;
         L1 = {a1.front(), a1.back(), a2.front(), a2.back()};
@@ -250,10 +250,10 @@ int CGPCurve::CornerExtendRegionV102(CSeamVertex& J, CSeamVertex& I, const Secti
         if (eJ < 0) {
             CPoint x;
             if (!PointAtDistanceFromPos(G, 0, std::abs(eJ), &x)) return false;
-            G = Tail(upm, G, x);
+            G = TailFrom(upm, G, x);
             if (G.size() < 2) return false;
         } else if (eJ > 0) {
-            G.insert(G.begin(), Toward(G.front(), RegionStartExt(G), eJ));
+            G.insert(G.begin(), StepToward(G.front(), RegionStartExt(G), eJ));
         }
         if (eJ != 0) {
             ScaleRotatePointList(a.front(), a.back(), G.front(), a, a);
@@ -262,16 +262,16 @@ int CGPCurve::CornerExtendRegionV102(CSeamVertex& J, CSeamVertex& I, const Secti
         if (eI < 0) {
             CPoint x;
             if (!PointAtDistanceFromPos(G, static_cast<int>(G.size()) - 1, -std::abs(eI), &x)) return false;
-            G = Head(upm, G, x);
+            G = HeadAt(upm, G, x);
             if (G.size() < 2) return false;
         } else if (eI > 0) {
-            G.push_back(Toward(G.back(), RegionEndExt(G), eI));
+            G.push_back(StepToward(G.back(), RegionEndExt(G), eI));
         }
         if (eI != 0) {
             ScaleRotatePointList(b.back(), b.front(), G.back(), b, b);
             SetStart(b, G.back());
         }
-        D[k] = Joined({&a, &G, &b});
+        D[k] = JoinedPieces({&a, &G, &b});
         D[in] = r.A;
         D[out] = r.B;
         L1 = {a.front(), a.back()};

@@ -48,7 +48,7 @@ bool CornerRayAt(const CPointList& k, double tol, CPoint s, CPoint& r) {
     return r != s;
 }
 
-bool Along(const CPointList& k, CPoint p, double d, CPoint& out) {
+bool AlongOutline(const CPointList& k, CPoint p, double d, CPoint& out) {
     if (d == 0) {
         out = p;
         return true;
@@ -105,18 +105,18 @@ int CGPCurve::CalcWidthStepShared(bool lastAttempt, CSeamVertex v, const CPointL
         p2 = narrowing ? StartLineExt(other) : EndLineExt(other);
     };
     auto cutKeep = [&](CPoint x) {
-        keep = narrowing ? Head(upm, keep, x) : Tail(upm, keep, x);
+        keep = narrowing ? HeadAt(upm, keep, x) : TailFrom(upm, keep, x);
         return keep.size() >= 2;
     };
     auto cutOther = [&](CPoint x) {
-        other = narrowing ? Tail(upm, other, x) : Head(upm, other, x);
+        other = narrowing ? TailFrom(upm, other, x) : HeadAt(upm, other, x);
         return other.size() >= 2;
     };
     const int L1 = v.m_nLength1, L2 = v.m_nLength2;
     CPoint S1, S2, R, X, p1, p2, xKeep, xOther;
     bool step1 = false, step2 = false, step3 = false;
     if (L1 > 0) {
-        if (Along(K, v.m_pt, dir * L1, S1) && CornerRayAt(K, tol, S1, R)) {
+        if (AlongOutline(K, v.m_pt, dir * L1, S1) && CornerRayAt(K, tol, S1, R)) {
             keepLine(p1, p2);
             if (Ahead(S1, R, p1, p2, X)) {
                 xKeep = X;
@@ -127,7 +127,7 @@ int CGPCurve::CalcWidthStepShared(bool lastAttempt, CSeamVertex v, const CPointL
             }
         }
     } else if (L1 < 0) {
-        if (Along(K, v.m_pt, -dir * std::abs(L1), S1) && CornerRayAt(K, tol, S1, R) && FirstHit(S1, R, keep, X)) {
+        if (AlongOutline(K, v.m_pt, -dir * std::abs(L1), S1) && CornerRayAt(K, tol, S1, R) && FirstHit(S1, R, keep, X)) {
             xKeep = narrowing ? keep.back() : keep.front();
             step1 = cutKeep(X);
         }
@@ -137,7 +137,7 @@ int CGPCurve::CalcWidthStepShared(bool lastAttempt, CSeamVertex v, const CPointL
         step1 = true;
     }
     if (!step1) return 0;
-    if (Along(K, S1, dir * std::abs(L2), S2) && CornerRayAt(K, tol, S2, R)) {
+    if (AlongOutline(K, S1, dir * std::abs(L2), S2) && CornerRayAt(K, tol, S2, R)) {
         otherLine(p1, p2);
         if (Ahead(S2, R, p1, p2, X)) {
             if (narrowing) SetStart(other, X);

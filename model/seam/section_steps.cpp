@@ -30,13 +30,13 @@ bool SectionsUsable(const SectionList& offsets, int in, int out) {
            offsets[in].size() >= 2 && offsets[out].size() >= 2;
 }
 
-CPointList Head(int upm, const CPointList& list, CPoint x) {
+CPointList HeadAt(int upm, const CPointList& list, CPoint x) {
     CPointList out;
     if (list.empty() || !GetPolylineHead(upm, list, x, out)) out.clear();
     return out;
 }
 
-CPointList Tail(int upm, const CPointList& list, CPoint x) {
+CPointList TailFrom(int upm, const CPointList& list, CPoint x) {
     CPointList out;
     if (list.empty() || !GetPolylineTail(upm, list, x, out)) out.clear();
     return out;
@@ -54,25 +54,25 @@ void SetStart(CPointList& list, CPoint x) {
 
 void Dedup(CPointList& list) { RemoveDuplicatePoints(list); }
 
-CPointList Reversed(CPointList list) {
+CPointList ReversedList(CPointList list) {
     std::reverse(list.begin(), list.end());
     return list;
 }
 
 SectionList ReversedSections(const SectionList& s) {
     SectionList r(s.size());
-    for (size_t k = 0; k < s.size(); ++k) r[s.size() - 1 - k] = Reversed(s[k]);
+    for (size_t k = 0; k < s.size(); ++k) r[s.size() - 1 - k] = ReversedList(s[k]);
     return r;
 }
 
-CPointList MirroredAbout(const CPointList& list, CPoint a, CPoint b) {
+CPointList MirrorListAbout(const CPointList& list, CPoint a, CPoint b) {
     if (a == b) return list;
     CPointList out;
     MirrorPointListAboutLine(list, a, b, out);
     return out;
 }
 
-CPoint MirroredPoint(CPoint p, CPoint a, CPoint b) { return MirrorPointAboutLine(p.x, p.y, a, b); }
+CPoint MirrorPointAbout(CPoint p, CPoint a, CPoint b) { return MirrorPointAboutLine(p.x, p.y, a, b); }
 
 CPointList RayHits(CPoint p, CPoint r, const CPointList& list) {
     CPointList hits;
@@ -135,7 +135,7 @@ CPoint Lerp(CPoint a, CPoint b, double t) {
     return CPoint(RoundToInt(a.x + (double(b.x) - a.x) * t), RoundToInt(a.y + (double(b.y) - a.y) * t));
 }
 
-CPoint Toward(CPoint p, CPoint q, double d) {
+CPoint StepToward(CPoint p, CPoint q, double d) {
     const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, len = std::hypot(dx, dy);
     if (len <= 0) return p;
     return CPoint(RoundToInt(p.x + dx / len * d), RoundToInt(p.y + dy / len * d));

@@ -23,17 +23,17 @@ bool SectionsUsable(const SectionList& offsets, int in, int out);
 
 // The part of the list up to x and from x on (x located within 0.05 mm);
 // empty when x does not lie on the list.
-CPointList Head(int upm, const CPointList& list, CPoint x);
-CPointList Tail(int upm, const CPointList& list, CPoint x);
+CPointList HeadAt(int upm, const CPointList& list, CPoint x);
+CPointList TailFrom(int upm, const CPointList& list, CPoint x);
 void SetEnd(CPointList& list, CPoint x);
 void SetStart(CPointList& list, CPoint x);
 void Dedup(CPointList& list);
-CPointList Reversed(CPointList list);
+CPointList ReversedList(CPointList list);
 // The sections read backwards: section k of the result is section n-1-k
 // reversed, so that the outgoing section of a corner becomes its incoming one.
 SectionList ReversedSections(const SectionList& sections);
-CPointList MirroredAbout(const CPointList& list, CPoint a, CPoint b);
-CPoint MirroredPoint(CPoint p, CPoint a, CPoint b);
+CPointList MirrorListAbout(const CPointList& list, CPoint a, CPoint b);
+CPoint MirrorPointAbout(CPoint p, CPoint a, CPoint b);
 
 // The crossing of the ray p->r with the list nearest to p (rounded
 // distances, the first of equals); false without one.
@@ -52,7 +52,7 @@ bool Crosses(const CPointList& a, const CPointList& b);
 // a + (b - a) * t, rounded.
 CPoint Lerp(CPoint a, CPoint b, double t);
 // The point at distance d from p toward q (p itself when they coincide).
-CPoint Toward(CPoint p, CPoint q, double d);
+CPoint StepToward(CPoint p, CPoint q, double d);
 // Angle at p from p->a to p->b in degrees, with the seam code's pi.
 double AngleDegrees(CPoint p, CPoint a, CPoint b);
 // The neighbours of a vertex equal to p in a closed list; false when p is not a vertex.
