@@ -236,6 +236,7 @@ void CGPCtrlPoint::CopyFrom(const CGPCtrlPoint& s) {
         auto rec = std::make_unique<CGPSeamRec>(*r);
         rec->m_nVersion = r->m_nVersion;
         rec->m_nTypeOverride = r->m_nTypeOverride;
+        rec->m_nExtendOverride = r->m_nExtendOverride;
         rec->m_pLinkedRec = nullptr;
         LinkIndices(*r, rec->m_nLinkPattern, rec->m_nLinkElement, rec->m_nLinkCtrlPoint);
         SetSeamRec(std::move(rec));

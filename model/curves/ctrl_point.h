@@ -59,6 +59,9 @@ public:
     CGPSeamRec* m_pLinkedRec = nullptr;   // not owned
     int m_nVersion = kNewestSeamVersion;
     int m_nTypeOverride = -1;             // memory only
+    // The cut distance the base size chose with an override of type 12;
+    // memory only, so that computing a seam line never changes the document.
+    int m_nExtendOverride = -1;
     int m_nLinkPattern = -1;              // link indices while reading or copying
     int m_nLinkElement = -1;
     int m_nLinkCtrlPoint = -1;

@@ -209,6 +209,110 @@ public:
     void CornerExtendInBluntV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out);
     void CornerExtendOutBluntV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out);
 
+    // ---- Seam lines of versions 101 to 103 ----
+    // Builders and their corner dispatchers.
+    void CalcSeamLineV101(int size, CPointList& seam);
+    void CalcSeamLineV102(int size, CPointList& seam);
+    void CalcSeamLineV103(int size, CPointList& seam);
+    void DispatchCornersV101(int size, const CPointList& outline, CPointList& seam);
+    void DispatchCornersV102(int size, const CPointList& outline, CPointList& seam);
+    void DispatchCornersV103(int size, const CPointList& outline, CPointList& seam);
+
+    // Corner-dispatch helpers and their per-version forms.
+    void RemoveNearPointsV101(CPointList& list) const;
+    void RemoveNearPointsV102(CPointList& list) const { RemoveNearPointsV101(list); }
+    void RemoveNearPointsV103(CPointList& list) const { RemoveNearPointsV102(list); }
+    void RemoveZigzagsV101(CPointList& list) const;
+    void RemoveZigzagsV102(CPointList& list) const { RemoveZigzagsV101(list); }
+    void RemoveZigzagsV103(CPointList& list) const { RemoveZigzagsV102(list); }
+    static CPoint GetExtensionPointV101(const CPointList& list, bool atStart);
+    static CPoint GetExtensionPointV102(const CPointList& list, bool atStart) { return GetExtensionPointV101(list, atStart); }
+    static CPoint GetExtensionPointV103(const CPointList& list, bool atStart) { return GetExtensionPointV102(list, atStart); }
+    void OffsetPolylineV101(const CPointList& in, int width, int side, CPointList& out) const;
+    void OffsetPolylineV102(const CPointList& in, int width, int side, CPointList& out) const;
+    void OffsetPolylineV103(const CPointList& in, int width, int side, CPointList& out) const { OffsetPolylineV102(in, width, side, out); }
+    void OffsetPolylineTaperedV101(const CPointList& in, int w1, int w2, int side, CPointList& out) const;
+    void OffsetPolylineTaperedV102(const CPointList& in, int w1, int w2, int side, CPointList& out) const;
+    void OffsetPolylineTaperedV103(const CPointList& in, int w1, int w2, int side, CPointList& out) const { OffsetPolylineTaperedV102(in, w1, w2, side, out); }
+    static void RemoveLoopsV101(CPointList& list);
+    static void RemoveLoopsV102(CPointList& list) { RemoveLoopsV101(list); }
+    static void RemoveLoopsV103(CPointList& list) { RemoveLoopsV102(list); }
+    int MarkStraightCornerV101(int size, CGPSeamRec* rec, const CPointList& outline) const;
+    int MarkStraightCornerV102(int size, CGPSeamRec* rec, const CPointList& outline) const;
+    int MarkStraightCornerV103(int size, CGPSeamRec* rec, const CPointList& outline) const { return MarkStraightCornerV102(size, rec, outline); }
+    void BuildCornerLinesV101(int size, const CPointList& outline, CPointList& offset, CCurveLineList& lines) const;
+    void BuildCornerLinesV102(int size, const CPointList& outline, CPointList& offset, CCurveLineList& lines) const { BuildCornerLinesV101(size, outline, offset, lines); }
+    void BuildCornerLinesV103(int size, const CPointList& outline, CPointList& offset, CCurveLineList& lines) const;
+
+    // Corner rules of versions 101 to 103: the corner context, the outline
+    // sections P, the offset sections D (trimmed in place), the closed
+    // outline m, the raw seam polygon o and the corner points L. Nonzero when
+    // the corner was built.
+    using Sections = std::vector<CPointList>;
+    int CornerIntersectV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, CPointList& L);
+    int CornerMirrorInV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerMirrorOutV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendInV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendOutV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendInByV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendOutByV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendInBluntV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendOutBluntV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerStraightV101(CSeamVertex& v, const Sections& P, Sections& D, CPointList& L);
+    int CornerCrossCutV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerBisectorCutV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerPointedV101(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+
+    int CornerIntersectV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, CPointList& L) { return CornerIntersectV101(v, P, D, m, L); }
+    int CornerMirrorInV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerMirrorOutV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendInV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendInV101(v, P, D, m, o, L); }
+    int CornerExtendOutV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendOutV101(v, P, D, m, o, L); }
+    int CornerExtendInByV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendInByV101(v, P, D, m, o, L); }
+    int CornerExtendOutByV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendOutByV101(v, P, D, m, o, L); }
+    int CornerExtendInBluntV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendInBluntV101(v, P, D, m, o, L); }
+    int CornerExtendOutBluntV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendOutBluntV101(v, P, D, m, o, L); }
+    int CornerStraightV102(CSeamVertex& v, const Sections& P, Sections& D, CPointList& L) { return CornerStraightV101(v, P, D, L); }
+    int CornerCrossCutV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerCrossCutV101(v, P, D, m, o, L); }
+    int CornerBisectorCutV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerBisectorCutV101(v, P, D, m, o, L); }
+    int CornerPointedV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerPointedV101(v, P, D, m, o, L); }
+    int CalcWidthStepV102(CSeamVertex v, const CPointList& m, CPointList& A, CPointList& B, CPoint& X1, CPoint& X2) const;
+    int CornerWidthStepV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerWidthStepSmoothV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerWidthStepRoundV102(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int JoinPiecesV102(CPointList& first, CPointList& second) const;
+    int CornerMirrorRegionV102(CSeamVertex& J, CSeamVertex& I, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L1, CPointList& L2);
+    int CornerFoldRegionV102(CSeamVertex& J, CSeamVertex& I, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L1, CPointList& L2);
+    int CornerExtendRegionV102(CSeamVertex& J, CSeamVertex& I, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L1, CPointList& L2);
+
+    int CornerIntersectV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, CPointList& L) { return CornerIntersectV102(v, P, D, m, L); }
+    int CornerMirrorInV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerMirrorOutV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerExtendInV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendInV102(v, P, D, m, o, L); }
+    int CornerExtendOutV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendOutV102(v, P, D, m, o, L); }
+    int CornerExtendInByV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendInByV102(v, P, D, m, o, L); }
+    int CornerExtendOutByV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendOutByV102(v, P, D, m, o, L); }
+    int CornerExtendInBluntV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendInBluntV102(v, P, D, m, o, L); }
+    int CornerExtendOutBluntV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerExtendOutBluntV102(v, P, D, m, o, L); }
+    int CornerStraightV103(CSeamVertex& v, const Sections& P, Sections& D, CPointList& L) { return CornerStraightV102(v, P, D, L); }
+    int CornerCrossCutV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerCrossCutV102(v, P, D, m, o, L); }
+    int CornerBisectorCutV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerPointedV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L) { return CornerPointedV102(v, P, D, m, o, L); }
+    int CalcWidthStepV103(CSeamVertex v, const CPointList& m, CPointList& A, CPointList& B, CPoint& X1, CPoint& X2) const;
+    int CornerWidthStepV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerWidthStepSmoothV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerWidthStepRoundV103(CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L);
+    int JoinPiecesV103(CPointList& first, CPointList& second) const { return JoinPiecesV102(first, second); }
+    int CornerMirrorRegionV103(CSeamVertex& J, CSeamVertex& I, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L1, CPointList& L2) { return CornerMirrorRegionV102(J, I, P, D, m, o, L1, L2); }
+    int CornerFoldRegionV103(CSeamVertex& J, CSeamVertex& I, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L1, CPointList& L2) { return CornerFoldRegionV102(J, I, P, D, m, o, L1, L2); }
+    int CornerExtendRegionV103(CSeamVertex& J, CSeamVertex& I, const Sections& P, Sections& D, const CPointList& m, const CPointList& o, CPointList& L1, CPointList& L2) { return CornerExtendRegionV102(J, I, P, D, m, o, L1, L2); }
+
+    // Linked corners of versions 102 and 103: they also give the corner line.
+    bool CalcLinkedCornerInV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J);
+    bool CalcLinkedCornerOutV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J);
+    bool CalcLinkedCornerInV103(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) { return CalcLinkedCornerInV102(size, corner, seam, J); }
+    bool CalcLinkedCornerOutV103(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) { return CalcLinkedCornerOutV102(size, corner, seam, J); }
+
     // Linked corners.
     bool CalcLinkedCornerInV100(int size, CGPCtrlPoint* corner, CPointList& seam);
     bool CalcLinkedCornerOutV100(int size, CGPCtrlPoint* corner, CPointList& seam);
@@ -324,6 +428,13 @@ protected:
     CPointList m_listBasePoints;
     int m_recalcDepth = 0;
     bool m_tearingDown = false;
+    // While a dispatcher of version 101 on builds the corner lines of a size:
+    // the control points' positions there, sorted, and the negative-seam flag.
+    mutable std::vector<CPoint> m_cornerLineCtrlPositions;
+    mutable int m_cornerLineSize = -1;
+    mutable int m_cornerLineNegative = 0;
+    // ... and where the first line of each corner point lies in the size's list.
+    mutable struct CCornerLineLookup* m_cornerLineLookup = nullptr;
 
 private:
     // A leaving control point drops its records, links and what lies on it.
@@ -334,6 +445,22 @@ private:
     void BuildTaggedOutline(int size, CTaggedPointList& tags) const;
     // Every dart and pleat of the size that sits on this curve shapes the outline.
     void ApplyDartsAndPleats(int size, CPointList& outline) const;
+    // The shared steps of the builders of versions 101 to 103.
+    bool BuildOutlineForSeam(int size, CPointList& outline);
+    void DispatchCornersShared(int version, int size, const CPointList& outline, CPointList& seam);
+    void BuildSeamLineSections(int version, int size, CPointList& seam);
+    int ApplyCornerRule(int version, int code, bool linked, CSeamVertex& v, const Sections& P, Sections& D,
+                        const CPointList& m, const CPointList& o, CPointList& L);
+    int CalcWidthStepShared(bool lastAttempt, CSeamVertex v, const CPointList& m, CPointList& A, CPointList& B,
+                            CPoint& X1, CPoint& X2) const;
+    int CornerWidthStepShared(int version, int shape, CSeamVertex& v, const Sections& P, Sections& D,
+                              const CPointList& m, const CPointList& o, CPointList& L);
+    int CornerMirrorShared(bool in, bool v103, CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
+                           const CPointList& o, CPointList& L);
+    int CornerBisectorCutShared(bool v103, CSeamVertex& v, const Sections& P, Sections& D, const CPointList& m,
+                                const CPointList& o, CPointList& L);
+    void OffsetPolylineShared(bool v102, const CPointList& in, int width, int side, CPointList& out) const;
+    void OffsetPolylineTaperedShared(bool v102, const CPointList& in, int w1, int w2, int side, CPointList& out) const;
     void AddAxisSeamRecords();
     void ApplyLinkedCorners(int size, CPointList& seam);
     void DrawSeamAmounts(CDrawContext* dc, int size, const CViewMap& map, COLORREF colour);

@@ -71,3 +71,16 @@ bool NearestOf(const CPointList& list, CPoint p, CPoint& out) {
     }
     return !list.empty();
 }
+
+bool CornerGuardHandled(CGPCurve& curve, int size, const CCornerArgs& c, const CPointList& raw, CPointList& out,
+                        bool sideTest) {
+    if (IsDegenerateCorner(c)) {
+        out.push_back(c.Q);
+        return true;
+    }
+    if (sideTest && !CornerSideHolds(c)) {
+        curve.CornerIntersectV100(size, c, raw, out);
+        return true;
+    }
+    return false;
+}

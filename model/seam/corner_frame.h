@@ -30,3 +30,8 @@ bool CornerSideHolds(const CCornerArgs& c);
 CPoint StepFrom(CPoint q, CPoint a, CPoint b, double len);
 // The crossing in the list nearest to p; false for an empty list.
 bool NearestOf(const CPointList& list, CPoint p, CPoint& out);
+// The guard every version-100 corner rule starts with: a degenerate vertex
+// stands for itself and, with sideTest, a corner turning away from the seam
+// side becomes an intersecting corner. True when the guard built the corner.
+bool CornerGuardHandled(CGPCurve& curve, int size, const CCornerArgs& c, const CPointList& raw, CPointList& out,
+                        bool sideTest);

@@ -67,10 +67,7 @@ bool MirrorCorner(const CCornerArgs& c, const CPointList& raw, bool in, int upm,
 }  // namespace
 
 void CGPCurve::CornerMirrorInV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, false)) return;
     if (MirrorCorner(c, raw, true, StyleUnitsPerMM(), out)) return;
     CCornerArgs cut = c;
     cut.e = std::max(std::abs(c.wQ1), std::abs(c.wQ2));
@@ -78,10 +75,7 @@ void CGPCurve::CornerMirrorInV100(int size, const CCornerArgs& c, const CPointLi
 }
 
 void CGPCurve::CornerMirrorOutV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, false)) return;
     if (MirrorCorner(c, raw, false, StyleUnitsPerMM(), out)) return;
     CCornerArgs cut = c;
     cut.e = std::max(std::abs(c.wQ1), std::abs(c.wQ2));
@@ -117,10 +111,7 @@ ExtendResult ExtendToSeam(const CCornerArgs& c, const CPointList& raw, bool in, 
 }  // namespace
 
 void CGPCurve::CornerExtendInV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, false)) return;
     const ExtendResult r = ExtendToSeam(c, raw, true, out);
     if (r != ExtendResult::Built) CornerIntersectV100(size, c, raw, out);
     const bool recorded = r == ExtendResult::TooLong && IsErrorCheckOn(GetType());
@@ -129,10 +120,7 @@ void CGPCurve::CornerExtendInV100(int size, const CCornerArgs& c, const CPointLi
 }
 
 void CGPCurve::CornerExtendOutV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, false)) return;
     const ExtendResult r = ExtendToSeam(c, raw, false, out);
     if (r != ExtendResult::Built) CornerIntersectV100(size, c, raw, out);
     const bool recorded = r == ExtendResult::TooLong && IsErrorCheckOn(GetType());
@@ -141,14 +129,7 @@ void CGPCurve::CornerExtendOutV100(int size, const CCornerArgs& c, const CPointL
 }
 
 void CGPCurve::CornerExtendInByV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     const CPoint e = StepFrom(c.Q, c.P, c.Q, c.e);
     const CPoint foot = Foot(e, f.L1);
@@ -169,14 +150,7 @@ void CGPCurve::CornerExtendInByV100(int size, const CCornerArgs& c, const CPoint
 }
 
 void CGPCurve::CornerExtendOutByV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     CPoint e = StepFrom(c.Q, c.R, c.Q, c.e);
     const CPoint foot = Foot(e, f.L2);
@@ -195,14 +169,7 @@ void CGPCurve::CornerExtendOutByV100(int size, const CCornerArgs& c, const CPoin
 }
 
 void CGPCurve::CornerExtendInBluntV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     const CPoint e = StepFrom(c.Q, c.P, c.Q, c.e);
     out.push_back(Foot(e, f.L1));
@@ -211,14 +178,7 @@ void CGPCurve::CornerExtendInBluntV100(int size, const CCornerArgs& c, const CPo
 }
 
 void CGPCurve::CornerExtendOutBluntV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     const CPoint e = StepFrom(c.Q, c.R, c.Q, c.e);
     out.push_back(Foot(c.Q, f.L1));

@@ -94,10 +94,7 @@ void CGPCurve::CalcCornerV100(int size, const CCornerArgs& c, int type, int, int
 }
 
 void CGPCurve::CornerIntersectV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, false)) return;
     const CCornerFrame f(c);
     const bool constant = c.wP == c.wQ1 && c.wQ2 == c.wR;
     CPoint x;
@@ -164,28 +161,14 @@ void CGPCurve::CornerIntersectV100(int size, const CCornerArgs& c, const CPointL
 }
 
 void CGPCurve::CornerStraightV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     out.push_back(Foot(c.Q, f.L1));
     out.push_back(Foot(c.Q, f.L2));
 }
 
 void CGPCurve::CornerCrossCutV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     CPoint x1, x2;
     if (Meet(f.L1, f.E2, x1) == 1 && Meet(f.L2, f.E1, x2) == 1) {
@@ -198,14 +181,7 @@ void CGPCurve::CornerCrossCutV100(int size, const CCornerArgs& c, const CPointLi
 }
 
 void CGPCurve::CornerBisectorCutV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
-    if (!CornerSideHolds(c)) {
-        CornerIntersectV100(size, c, raw, out);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, true)) return;
     const CCornerFrame f(c);
     const double k = StyleUnitsPerMM() * 100.0 + c.e;
     auto unitTo = [&](CPoint to, double& ux, double& uy) {
@@ -234,10 +210,7 @@ void CGPCurve::CornerBisectorCutV100(int size, const CCornerArgs& c, const CPoin
 }
 
 void CGPCurve::CornerPointedV100(int size, const CCornerArgs& c, const CPointList& raw, CPointList& out) {
-    if (IsDegenerateCorner(c)) {
-        out.push_back(c.Q);
-        return;
-    }
+    if (CornerGuardHandled(*this, size, c, raw, out, false)) return;
     const CCornerFrame f(c);
     CPoint y;
     if (!CornerSideHolds(c) ||

@@ -1,6 +1,6 @@
 // The one place that chooses the seam-line builder by the largest seam
-// version among a curve's records. Versions 101 to 103 are built by the
-// version-100 builder until their own builders are added here.
+// version among a curve's records. Every version has its own builder; a
+// version this program does not know is built by the newest builder below it.
 #include "model/curves/pattern_curve.h"
 
 namespace {
@@ -12,18 +12,17 @@ struct SeamVersionEntry {
 };
 
 const SeamVersionEntry kSeamBuilders[] = {
-    {101, &CGPCurve::CalcSeamLineV100},
-    {102, &CGPCurve::CalcSeamLineV100},
-    {103, &CGPCurve::CalcSeamLineV100},
+    {100, &CGPCurve::CalcSeamLineV100},
+    {101, &CGPCurve::CalcSeamLineV101},
+    {102, &CGPCurve::CalcSeamLineV102},
+    {103, &CGPCurve::CalcSeamLineV103},
 };
 }  // namespace
 
 void CGPCurve::CalcSeamLine(int size, CPointList& seam) {
     const int version = GetMaxSeamVersion();
+    const SeamVersionEntry* chosen = &kSeamBuilders[0];
     for (const SeamVersionEntry& e : kSeamBuilders)
-        if (e.version == version) {
-            (this->*e.builder)(size, seam);
-            return;
-        }
-    CalcSeamLineV100(size, seam);   // 100, and any version this program does not know
+        if (e.version <= version) chosen = &e;
+    (this->*chosen->builder)(size, seam);
 }

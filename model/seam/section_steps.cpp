@@ -1,0 +1,192 @@
+#include "model/seam/section_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geometry/circles.h"
+#include "geometry/lines.h"
+#include "geometry/point_lists.h"
+#include "geometry/polyline_intersections.h"
+#include "geometry/polyline_parts.h"
+#include "geometry/polylines.h"
+#include "geometry/units.h"
+
+namespace seam_steps {
+
+bool FindInOut(const SectionList& sections, CPoint q, int& in, int& out) {
+    in = out = -1;
+    for (int k = 0; k < static_cast<int>(sections.size()) && (in < 0 || out < 0); ++k) {
+        const CPointList& s = sections[k];
+        if (s.size() < 2) continue;
+        if (in < 0 && s.back() == q) in = k;
+        if (out < 0 && s.front() == q) out = k;
+    }
+    return in >= 0 && out >= 0;
+}
+
+bool SectionsUsable(const SectionList& offsets, int in, int out) {
+    return in >= 0 && out >= 0 && in < static_cast<int>(offsets.size()) && out < static_cast<int>(offsets.size()) &&
+           offsets[in].size() >= 2 && offsets[out].size() >= 2;
+}
+
+CPointList HeadAt(int upm, const CPointList& list, CPoint x) {
+    CPointList out;
+    if (list.empty() || !GetPolylineHead(upm, list, x, out)) out.clear();
+    return out;
+}
+
+CPointList TailFrom(int upm, const CPointList& list, CPoint x) {
+    CPointList out;
+    if (list.empty() || !GetPolylineTail(upm, list, x, out)) out.clear();
+    return out;
+}
+
+void SetEnd(CPointList& list, CPoint x) {
+    if (list.empty()) list.push_back(x);
+    else list.back() = x;
+}
+
+void SetStart(CPointList& list, CPoint x) {
+    if (list.empty()) list.push_back(x);
+    else list.front() = x;
+}
+
+void Dedup(CPointList& list) { RemoveDuplicatePoints(list); }
+
+CPointList ReversedList(CPointList list) {
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+SectionList ReversedSections(const SectionList& s) {
+    SectionList r(s.size());
+    for (size_t k = 0; k < s.size(); ++k) r[s.size() - 1 - k] = ReversedList(s[k]);
+    return r;
+}
+
+CPointList MirrorListAbout(const CPointList& list, CPoint a, CPoint b) {
+    if (a == b) return list;
+    CPointList out;
+    MirrorPointListAboutLine(list, a, b, out);
+    return out;
+}
+
+CPoint MirrorPointAbout(CPoint p, CPoint a, CPoint b) { return MirrorPointAboutLine(p.x, p.y, a, b); }
+
+CPointList RayHits(CPoint p, CPoint r, const CPointList& list) {
+    CPointList hits;
+    if (p != r && list.size() >= 2) IntersectRayPolyline(p, r, list, hits);
+    return hits;
+}
+
+bool FirstHit(CPoint p, CPoint r, const CPointList& list, CPoint& out) {
+    const CPointList hits = RayHits(p, r, list);
+    int best = std::numeric_limits<int>::max();
+    for (const CPoint& h : hits) {
+        const int d = Distance(h, p);
+        if (d < best) {
+            best = d;
+            out = h;
+        }
+    }
+    return !hits.empty();
+}
+
+bool Ahead(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out) {
+    if (p1 == p2 || p3 == p4) return false;
+    CPoint x;
+    if (IntersectLinesByPointsCheck(p1, p2, p3, p4, x) != 1) return false;
+    out = x;
+    return true;
+}
+
+bool ShortestCrossing(const CPointList& a, const CPointList& b, const std::function<double(CPoint)>& length,
+                      CPoint& out) {
+    if (a.size() < 2 || b.size() < 2) return false;
+    CPointList hits;
+    if (IntersectPolylines(a, b, hits) == 0) return false;
+    double best = std::numeric_limits<double>::max();
+    bool found = false;
+    for (const CPoint& h : hits) {
+        const double len = length(h);
+        if (!found || len < best) {
+            best = len;
+            out = h;
+            found = true;
+        }
+    }
+    return found;
+}
+
+double LengthD(const CPointList& list) {
+    double d = 0;
+    if (list.size() >= 2) PolylineLengthD(list, d);
+    return d;
+}
+
+bool Crosses(const CPointList& a, const CPointList& b) {
+    if (a.size() < 2 || b.size() < 2) return false;
+    CPointList hits;
+    return IntersectPolylines(a, b, hits) > 0;
+}
+
+CPoint Lerp(CPoint a, CPoint b, double t) {
+    return CPoint(RoundToInt(a.x + (double(b.x) - a.x) * t), RoundToInt(a.y + (double(b.y) - a.y) * t));
+}
+
+CPoint StepToward(CPoint p, CPoint q, double d) {
+    const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, len = std::hypot(dx, dy);
+    if (len <= 0) return p;
+    return CPoint(RoundToInt(p.x + dx / len * d), RoundToInt(p.y + dy / len * d));
+}
+
+double AngleDegrees(CPoint p, CPoint a, CPoint b) {
+    return AngleBetweenLines(p, a, p, b) * 180.0 / 3.14159265359;
+}
+
+bool ClosedNeighbours(const CPointList& list, CPoint p, CPoint& prev, CPoint& next) {
+    const auto it = std::find(list.begin(), list.end(), p);
+    if (it == list.end() || list.size() < 3) return false;
+    const size_t i = static_cast<size_t>(it - list.begin()), n = list.size();
+    prev = list[(i + n - 1) % n];
+    next = list[(i + 1) % n];
+    return true;
+}
+
+namespace {
+std::uint64_t VertexKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
+}  // namespace
+
+VertexIndex::VertexIndex(const CPointList& list) : m_list(list) {
+    m_first.reserve(list.size());
+    for (size_t i = list.size(); i-- > 0;) m_first[VertexKey(list[i])] = static_cast<int>(i);
+}
+
+int VertexIndex::Find(CPoint p) const {
+    const auto it = m_first.find(VertexKey(p));
+    return it == m_first.end() ? -1 : it->second;
+}
+
+bool VertexIndex::Neighbours(CPoint p, CPoint& prev, CPoint& next) const {
+    const int i = Find(p);
+    const int n = static_cast<int>(m_list.size());
+    if (i < 0 || n < 3) return false;
+    prev = m_list[(i + n - 1) % n];
+    next = m_list[(i + 1) % n];
+    return true;
+}
+
+bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, CPoint p1, CPoint p2, CPointList& out) {
+    const int n = static_cast<int>(ccw.size());
+    const int a = index.Find(p1), b = index.Find(p2);
+    if (a < 0 || b < 0 || a == b || n < 3) return GetClosedOutlinePart(upm, ccw, p1, p2, out);
+    out.clear();
+    for (int k = a;; k = (k + 1) % n) {
+        out.push_back(ccw[k]);
+        if (k == b) break;
+    }
+    return true;
+}
+
+}  // namespace seam_steps

@@ -1,0 +1,84 @@
+// The steps the corner rules of seam versions 101 to 103 are written with:
+// finding the two sections that meet at a corner, the parts of a list before
+// and after a point, setting the ends of a list, first hits of rays, the
+// ahead test of two lines and the crossing that keeps the shortest part.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace seam_steps {
+
+using SectionList = std::vector<CPointList>;
+
+// The sections that end (in) and start (out) at q, skipping sections of
+// fewer than two points; false unless both were found.
+bool FindInOut(const SectionList& sections, CPoint q, int& in, int& out);
+// Both found and both offset sections hold two points or more.
+bool SectionsUsable(const SectionList& offsets, int in, int out);
+
+// The part of the list up to x and from x on (x located within 0.05 mm);
+// empty when x does not lie on the list.
+CPointList HeadAt(int upm, const CPointList& list, CPoint x);
+CPointList TailFrom(int upm, const CPointList& list, CPoint x);
+void SetEnd(CPointList& list, CPoint x);
+void SetStart(CPointList& list, CPoint x);
+void Dedup(CPointList& list);
+CPointList ReversedList(CPointList list);
+// The sections read backwards: section k of the result is section n-1-k
+// reversed, so that the outgoing section of a corner becomes its incoming one.
+SectionList ReversedSections(const SectionList& sections);
+CPointList MirrorListAbout(const CPointList& list, CPoint a, CPoint b);
+CPoint MirrorPointAbout(CPoint p, CPoint a, CPoint b);
+
+// The crossing of the ray p->r with the list nearest to p (rounded
+// distances, the first of equals); false without one.
+bool FirstHit(CPoint p, CPoint r, const CPointList& list, CPoint& out);
+// The ray's crossings with the list (empty when none).
+CPointList RayHits(CPoint p, CPoint r, const CPointList& list);
+// The lines p1-p2 and p3-p4 meet ahead of p1 toward p2 and of p3 toward p4.
+bool Ahead(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out);
+// Among the crossings of a and b, the one whose kept length is smallest
+// (strictly; the first of equals); false without crossings.
+bool ShortestCrossing(const CPointList& a, const CPointList& b, const std::function<double(CPoint)>& length,
+                      CPoint& out);
+double LengthD(const CPointList& list);
+// The segment or list crosses the list at any point.
+bool Crosses(const CPointList& a, const CPointList& b);
+// a + (b - a) * t, rounded.
+CPoint Lerp(CPoint a, CPoint b, double t);
+// The point at distance d from p toward q (p itself when they coincide).
+CPoint StepToward(CPoint p, CPoint q, double d);
+// Angle at p from p->a to p->b in degrees, with the seam code's pi.
+double AngleDegrees(CPoint p, CPoint a, CPoint b);
+// The neighbours of a vertex equal to p in a closed list; false when p is not a vertex.
+bool ClosedNeighbours(const CPointList& list, CPoint p, CPoint& prev, CPoint& next);
+
+// The first index of every point of a list, for lookups in constant time.
+class VertexIndex {
+public:
+    explicit VertexIndex(const CPointList& list);
+    int Find(CPoint p) const;
+    // The neighbours of p in the list read as closed; false when p is not a vertex.
+    bool Neighbours(CPoint p, CPoint& prev, CPoint& next) const;
+
+private:
+    const CPointList& m_list;
+    std::unordered_map<std::uint64_t, int> m_first;
+};
+// The part of the outline from p1 to p2 as GetClosedOutlinePart gives it,
+// sliced through the index when both are vertices of the counter-clockwise outline.
+bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, CPoint p1, CPoint p2, CPointList& out);
+
+}  // namespace seam_steps
+
+// The index in a corner-line list of the first line of two points or more
+// that starts at each point, kept while the corner lines of a size are built.
+struct CCornerLineLookup {
+    std::unordered_map<std::uint64_t, size_t> first;
+    static std::uint64_t Key(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
+};
