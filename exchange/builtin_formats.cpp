@@ -2,6 +2,15 @@
 // here; the order is the order formats are tried in (see Register).
 #include "exchange/format_registry.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "exchange/aama_dxf/aama_reader.h"
+#include "exchange/autocad_dxf/autocad_reader.h"
+#include "exchange/gerber/gerber_import.h"
+#include "exchange/hpgl/hpgl_pieces.h"
+#include "exchange/tiip/tiip_reader.h"
+
 namespace exchange {
 
 namespace {
@@ -18,14 +27,136 @@ void RegisterTaggedFormatsNotBuilt(CFormatRegistry& registry) {
     registry.Register({.id = "preview-header", .tags = {0x55555555, 0xaaaaaaaa, 0x99999999}});
 }
 
+std::string HeadText(std::span<const std::uint8_t> head) {
+    return std::string(reinterpret_cast<const char*>(head.data()), head.size());
+}
+
+// A check box of an import dialog: "0" or "1"; the fallback when absent.
+bool OptionFlag(const CImportOptions& options, const char* name, bool fallback) {
+    const auto it = options.values.find(name);
+    return it == options.values.end() ? fallback : it->second != "0";
+}
+
+int OptionInt(const CImportOptions& options, const char* name, int fallback) {
+    const auto it = options.values.find(name);
+    return it == options.values.end() ? fallback : std::atoi(it->second.c_str());
+}
+
+std::string OptionText(const CImportOptions& options, const char* name, const std::string& fallback) {
+    const auto it = options.values.find(name);
+    return it == options.values.end() ? fallback : it->second;
+}
+
+// These readers work from the file itself (a rule file or the other files of
+// a style sit beside it), so they need the path the import command opened.
+template <class Read>
+CExchangeResult ReadFromSource(const CImportOptions& options, Read read) {
+    if (options.sourcePath.empty()) return CExchangeResult::Error(EExchangeStatus::Failed, "");
+    std::string error;
+    if (!read(options.sourcePath, error)) return CExchangeResult::Error(EExchangeStatus::Failed, error);
+    return CExchangeResult::Success();
+}
+
+void RegisterTiipFormat(CFormatRegistry& registry) {
+    registry.Register({.id = "tiip-dxf",
+                       .extensions = {".dxf"},
+                       .probe = [](std::span<const std::uint8_t> head) { return ProbeTiip(HeadText(head)); },
+                       .read = [](CArchive&, CGStyle& style, const CImportOptions& options) {
+                           TiipImportOptions o;
+                           o.readTexts = OptionFlag(options, "readTexts", o.readTexts);
+                           o.scale = OptionText(options, "scale", o.scale);
+                           o.grainDirection = OptionInt(options, "grainDirection", o.grainDirection);
+                           return ReadFromSource(options, [&](const std::string& path, std::string& error) {
+                               return ReadTiip(path, o, style, error);
+                           });
+                       }});
+}
+
+void RegisterAamaDxfFormat(CFormatRegistry& registry) {
+    registry.Register({.id = "aama-dxf",
+                       .extensions = {".dxf", ".aam"},
+                       .probe = [](std::span<const std::uint8_t> head) { return ProbeAamaDxf(HeadText(head)); },
+                       .read = [](CArchive&, CGStyle& style, const CImportOptions& options) {
+                           AamaImportOptions o;
+                           o.readTexts = OptionFlag(options, "readTexts", o.readTexts);
+                           o.scale = OptionText(options, "scale", o.scale);
+                           o.seamAllowance = OptionFlag(options, "seamAllowance", o.seamAllowance);
+                           o.baseSizeOnly = OptionFlag(options, "baseSizeOnly", o.baseSizeOnly);
+                           o.grainDirection = OptionInt(options, "grainDirection", o.grainDirection);
+                           return ReadFromSource(options, [&](const std::string& path, std::string& error) {
+                               return ReadAamaDxf(path, o, style, error);
+                           });
+                       }});
+}
+
+void RegisterAutoCadDxfFormat(CFormatRegistry& registry) {
+    registry.Register({.id = "autocad-dxf",
+                       .extensions = {".dxf"},
+                       .probe = [](std::span<const std::uint8_t> head) { return ProbeAutoCadDxf(HeadText(head)); },
+                       .read = [](CArchive&, CGStyle& style, const CImportOptions& options) {
+                           AutoCadImportOptions o;
+                           o.readTexts = OptionFlag(options, "readTexts", o.readTexts);
+                           switch (options.unit) {
+                               case ELengthUnit::Millimetre: o.unit = 0; break;
+                               case ELengthUnit::Centimetre: o.unit = 1; break;
+                               case ELengthUnit::Inch: o.unit = 2; break;
+                               case ELengthUnit::FormatDefault: break;
+                           }
+                           o.importKind = OptionInt(options, "importKind", o.importKind);
+                           return ReadFromSource(options, [&](const std::string& path, std::string& error) {
+                               return ReadAutoCadDxf(path, o, style, error);
+                           });
+                       }});
+}
+
+void RegisterGerberFormat(CFormatRegistry& registry) {
+    registry.Register({.id = "gerber",
+                       .extensions = {".zip", ".tmp"},
+                       .probe = [](std::span<const std::uint8_t> head) {
+                           return ProbeGerberFile(head.data(), head.size());
+                       },
+                       .read = [](CArchive&, CGStyle& style, const CImportOptions& options) {
+                           GerberImportOptions o;
+                           o.styleEntry = OptionInt(options, "styleEntry", o.styleEntry);
+                           o.chosenStyle = OptionInt(options, "chosenStyle", o.chosenStyle);
+                           return ReadFromSource(options, [&](const std::string& path, std::string& error) {
+                               return ReadGerberStyle(path, o, style, error);
+                           });
+                       }});
+}
+
+void RegisterHpglFormat(CFormatRegistry& registry) {
+    registry.Register({.id = "hpgl",
+                       .extensions = {".plt", ".hpg", ".hpgl", ".cut"},
+                       .probe = [](std::span<const std::uint8_t> head) {
+                           return ProbeHpglFile(head.data(), head.size());
+                       },
+                       .read = [](CArchive&, CGStyle& style, const CImportOptions& options) {
+                           HpglImportOptions o;
+                           const std::string unit = OptionText(options, "unit", "");
+                           if (unit == "0.1") o.unit = 0.1;
+                           else if (unit == "0.0254") o.unit = 0.0254;
+                           o.spacingMM = std::atof(OptionText(options, "spacingMM", "0").c_str());
+                           if (!(o.spacingMM >= 0 && o.spacingMM < 1e6)) o.spacingMM = 0;
+                           return ReadFromSource(options, [&](const std::string& path, std::string& error) {
+                               return ReadHpglPlot(path, o, style, error);
+                           });
+                       }});
+}
+
 }  // namespace
 
 void RegisterBuiltinFormats(CFormatRegistry& registry) {
-    // Format folders register here, the more particular of two formats that
-    // share an extension first, e.g.
-    //   RegisterAamaDxfFormat(registry);      // exchange/aama_dxf/
-    //   RegisterAutoCadDxfFormat(registry);   // exchange/autocad_dxf/
+    // The more particular of two formats that share an extension first:
+    // a TIIP file is a DXF file with its own leading comment, and a DXF
+    // file is taken as AAMA/ASTM unless the import command asks for
+    // AutoCAD.
     RegisterTaggedFormatsNotBuilt(registry);
+    RegisterTiipFormat(registry);
+    RegisterAamaDxfFormat(registry);
+    RegisterAutoCadDxfFormat(registry);
+    RegisterGerberFormat(registry);
+    RegisterHpglFormat(registry);
 }
 
 }  // namespace exchange

@@ -380,4 +380,20 @@ TEST_F(DesignDocTest, AForeignReaderRefusingTheFileKeepsTheOpenDesign) {
     EXPECT_EQ(notifier.messages[0].text, "文件已损坏!");
 }
 
+// Opening a pattern-exchange file reads it through its importer into a new,
+// untitled design.
+TEST_F(DesignDocTest, OpeningADxfFileImportsItsPieces) {
+    const std::string dxf = QMKVT_SOURCE_DIR "/tests/exchange/aama_dxf/data/coat.dxf";
+    const fs::path copy = Path("coat.dxf");
+    fs::copy_file(dxf, copy, fs::copy_options::overwrite_existing);
+    fs::copy_file(QMKVT_SOURCE_DIR "/tests/exchange/aama_dxf/data/coat.rul", Path("coat.rul"),
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(doc->OpenFile(copy.string()), 1);
+    ASSERT_NE(doc->GetStyle(), nullptr);
+    EXPECT_GT(doc->GetStyle()->GetPatternCount(), 0);
+    EXPECT_GT(doc->GetStyle()->GetSizeCount(), 1);   // graded by the rule file beside it
+    EXPECT_EQ(fs::path(doc->GetPathName()).filename().string(), "未命名.kvt");
+    EXPECT_TRUE(doc->IsModified());
+}
+
 }  // namespace

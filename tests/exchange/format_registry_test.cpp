@@ -212,3 +212,57 @@ TEST(FormatRegistry, ImportFileFindsTheFormatAndPassesThePath) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// The program's registry reads each built-in foreign format's fixture
+// through the one import call, by probing alone or by the format asked for.
+TEST(FormatRegistry, BuiltInImportersReadTheirFixtures) {
+    const std::string data = QMKVT_SOURCE_DIR "/tests/exchange/";
+    struct Case {
+        std::string file;
+        const char* formatId;    // empty: found from the bytes and the name
+        const char* foundId;     // the format the registry finds for the file
+    } cases[] = {
+        {"aama_dxf/data/coat.dxf", "", "aama-dxf"},
+        {"tiip/data/jacket.dxf", "", "tiip-dxf"},
+        {"autocad_dxf/data/pieces.dxf", "autocad-dxf", "aama-dxf"},
+        {"hpgl/data/two_pieces.plt", "", "hpgl"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = data + c.file;
+        CArchive ar(path, CArchive::load);
+        ASSERT_TRUE(ar.IsOpen()) << path;
+        const CFileFormat* found = FormatRegistry().FindForFile(ReadProbeBytes(ar), path);
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_EQ(found->id, c.foundId) << path;
+
+        CGStyle style;
+        const CExchangeResult result = ImportFile(FormatRegistry(), path, style, {}, c.formatId);
+        EXPECT_TRUE(result.Ok()) << path << ": " << result.message;
+        EXPECT_GT(style.GetPatternCount(), 0) << path;
+    }
+}
+
+// A reader that works from its file refuses bytes without one, and a file
+// that is no DXF at all is refused by the DXF reader asked for by name.
+TEST(FormatRegistry, BuiltInImportersRefuseWhatTheyCannotRead) {
+    const std::uint8_t bytes[] = {'0', '\n'};
+    CArchive mem(bytes, sizeof bytes);
+    CGStyle style;
+    const CFileFormat* aama = FormatRegistry().FindById("aama-dxf");
+    ASSERT_NE(aama, nullptr);
+    EXPECT_FALSE(CFormatRegistry::Read(*aama, mem, style, {}).Ok());
+
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qmkvt_builtin_formats_test";
+    std::filesystem::create_directories(dir);
+    const std::string junk = (dir / "junk.dxf").string();
+    {
+        std::ofstream out(junk, std::ios::binary);
+        out << "not a drawing at all";
+    }
+    for (const char* id : {"aama-dxf", "autocad-dxf", "tiip-dxf"}) {
+        CGStyle s;
+        EXPECT_FALSE(ImportFile(FormatRegistry(), junk, s, {}, id).Ok()) << id;
+        EXPECT_EQ(s.GetPatternCount(), 0) << id;
+    }
+    std::filesystem::remove_all(dir);
+}
