@@ -174,11 +174,16 @@ int CDesignDoc::ReadOwnFormat(CArchive& ar) {
     return 0;
 }
 
-int CDesignDoc::ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& path) {
-    if (kvt::IsOwnDesignTag(tag)) return ReadOwnFormat(ar);
-    const exchange::CFileFormat* format = exchange::FormatRegistry().FindForFile(exchange::ReadProbeBytes(ar), path);
-    if (!format) return 0;
-    exchange::CImportOptions options;
+int CDesignDoc::ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& path, const CForeignImport* import) {
+    if (!import && kvt::IsOwnDesignTag(tag)) return ReadOwnFormat(ar);
+    const exchange::CFileFormat* format =
+        import ? exchange::FormatRegistry().FindById(import->formatId)
+               : exchange::FormatRegistry().FindForFile(exchange::ReadProbeBytes(ar), path);
+    if (!format) {
+        if (import) AppMessageBoxMain(LoadString(kIdsUnknownFile), MB_ICONERROR);
+        return 0;
+    }
+    exchange::CImportOptions options = import ? import->options : exchange::CImportOptions();
     options.sourcePath = path;
     const exchange::CExchangeResult result = exchange::CFormatRegistry::Read(*format, ar, *m_pStyle, options);
     if (result.Ok()) return 1;
@@ -190,21 +195,25 @@ int CDesignDoc::ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& pa
     return 0;
 }
 
-int CDesignDoc::ReadFileInto(const std::string& path, std::uint32_t& tag) {
+int CDesignDoc::ReadFileInto(const std::string& path, std::uint32_t& tag, const CForeignImport* import) {
     CStyleLoadingScope loading;
     CArchive ar(path, CArchive::load);
-    if (!ar.IsOpen() || ar.GetLength() < 4) return 0;
+    if (!ar.IsOpen() || ar.GetLength() < 4) {
+        // An import names its file: one that cannot be read is reported.
+        if (import) AppMessageBoxMain(LoadString(kIdsOpenFailed) + "\n" + path, MB_ICONERROR);
+        return 0;
+    }
     try {
         ar >> tag;
         ar.Seek(0);
-        return ReadByTag(ar, tag, path);
+        return ReadByTag(ar, tag, path, import);
     } catch (const CArchiveException&) {
         AppMessageBoxMain(LoadString(kIdsDamagedFile), MB_ICONERROR);
         return 0;
     }
 }
 
-int CDesignDoc::OpenFile(const std::string& path) {
+int CDesignDoc::OpenFile(const std::string& path, const CForeignImport* import) {
     NotifyBeforeReplace();
     const int lines = m_pStyle ? m_pStyle->GetOriginalPatternCount() : 0;
     double scale = 1000.0;
@@ -218,7 +227,7 @@ int CDesignDoc::OpenFile(const std::string& path) {
     m_pStyle = std::make_unique<CGStyle>("", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM);
     m_pStyle->SetViewTransform(scale, origin);
     std::uint32_t tag = 0;
-    const int result = ReadFileInto(path, tag);
+    const int result = ReadFileInto(path, tag, import);
     if (result != 1) {
         const EStyleChange change = previous ? EStyleChange::Restored : EStyleChange::Loaded;
         m_pStyle = previous ? std::move(previous) : MakeDefaultStyle();
@@ -228,7 +237,7 @@ int CDesignDoc::OpenFile(const std::string& path) {
     previous.reset();
     m_undo.ClearUndo();
     m_undo.ClearRedo();
-    AfterOpen(path, kvt::IsOwnDesignTag(tag));
+    AfterOpen(path, !import && kvt::IsOwnDesignTag(tag));
     AfterStyleReplaced(lines, EStyleChange::Loaded);
     return 1;
 }

@@ -17,11 +17,19 @@
 
 #include "app/safety_backup.h"
 #include "app/undo_history.h"
+#include "exchange/format_registry.h"
 #include "model/style.h"
 #include "tools/base/undo_step.h"
 
 class CArchive;
 class CDesignDoc;
+
+// An import command's choice: the format to read the file with and the
+// options its dialog collected.
+struct CForeignImport {
+    std::string formatId;
+    exchange::CImportOptions options;
+};
 class CRecentFileList;
 
 // Why the document's style was replaced.
@@ -86,7 +94,9 @@ public:
     // Reads any supported design file into a new current style: 1, or 0 when
     // the file is unreadable, damaged or of an unknown kind; the open design
     // then stays as it was (a document without a style gets a new one).
-    int OpenFile(const std::string& path);
+    // An import names the format and its options instead of letting the
+    // file's tag and contents choose.
+    int OpenFile(const std::string& path, const CForeignImport* import = nullptr);
     // Writes the own format; `primary` is false for the safety backup.
     int SaveFile(const std::string& path, bool primary);
     bool CheckSaveFolder(const std::string& path) const;
@@ -135,8 +145,8 @@ public:
 
 private:
     void ReplaceStyle(std::unique_ptr<CGStyle> style);
-    int ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& path);
-    int ReadFileInto(const std::string& path, std::uint32_t& tag);
+    int ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& path, const CForeignImport* import);
+    int ReadFileInto(const std::string& path, std::uint32_t& tag, const CForeignImport* import);
     void AfterOpen(const std::string& path, bool ownFormat);
     void AfterStyleReplaced(int previousListLines, EStyleChange change);
     // Undo and redo: exchanges the style with the newest step of a list.

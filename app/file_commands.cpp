@@ -71,6 +71,19 @@ bool CFileCommands::SaveModified() {
     return !m_host.IsModified();
 }
 
+bool CFileCommands::OfferSaveBeforeReplace() {
+    if (!m_host.IsModified()) return true;
+    int answer = m_host.MessageBox(qmkvt::LoadString(IDS_SAVE_PROMPT), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES) {
+        OnFileSave();
+        // A save that failed or was cancelled keeps the design open, so
+        // that its changes are not thrown away.
+        if (m_host.IsModified()) return false;
+    }
+    return true;
+}
+
 void CFileCommands::OnFileNew() {
     m_host.ResetCurrentTool();
     if (!SaveModified()) return;
@@ -87,16 +100,7 @@ void CFileCommands::OnFileOpen() {
         char last = initial.empty() ? '/' : initial.back();
         initial += last == '/' || last == '\\' ? "*.kvt" : "/*.kvt";
     }
-    if (m_host.IsModified()) {
-        int answer = m_host.MessageBox(qmkvt::LoadString(IDS_SAVE_PROMPT), MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL) return;
-        if (answer == IDYES) {
-            OnFileSave();
-            // A save that failed or was cancelled keeps the design open, so
-            // that its changes are not thrown away.
-            if (m_host.IsModified()) return;
-        }
-    }
+    if (!OfferSaveBeforeReplace()) return;
     // After No the changes are dropped only when another design replaces
     // them: a cancelled dialog or an unreadable file keeps the design open
     // and still modified, so that closing asks again.

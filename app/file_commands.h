@@ -56,6 +56,11 @@ public:
 
     // True to go on; false when the user cancelled.
     bool SaveModified();
+    // Before another design replaces this one (open, import): asks to save a
+    // modified design. False when the user cancelled, or the save failed or
+    // was cancelled; the design then stays open and modified. After No the
+    // flag stays too, until another design has replaced this one.
+    bool OfferSaveBeforeReplace();
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();

@@ -31,6 +31,7 @@
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "app/window_placement.h"
+#include "dialogs/exchange/import_file_dialogs.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -478,6 +479,9 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_OPEN_KVT: m_pFileCommands->OnFileOpen(); break;
     case ID_FILE_SAVE_KVT: m_pFileCommands->OnFileSave(); break;
     case ID_FILE_SAVE_AS_KVT: m_pFileCommands->OnFileSaveAs(); break;
+    case ID_FILE_IMPORT_AAMA:
+    case ID_FILE_IMPORT_TIIP:
+    case ID_FILE_IMPORT_DXF: OnFileImport(command); break;
     case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
     case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;
     case ID_CANCEL_KVT: m_pView->OnCancel(); break;

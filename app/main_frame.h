@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/file_commands.h"
 #include "tools/base/command_table.h"
 
+struct CImportDialogChoices;
 class CCurveShapeCombo;
 class CDesignView;
 class CGradingBar;
@@ -39,6 +41,12 @@ struct CPaletteGrid {
     int rows = 0;
 };
 CPaletteGrid PaletteGrid(int commandCount);
+
+// What an import command reads: the file and how.
+struct CImportChoice {
+    std::string path;
+    CForeignImport import;
+};
 
 class CMainFrame : public QMainWindow, public IDesignDocListener {
     Q_OBJECT
@@ -78,6 +86,14 @@ public:
     void SetCustomPrompt(const QString& text) { m_customPrompt = text; }
     void SetPromptText(const QString& text);
 
+    // The import commands (24559 AAMA/ASTM, 24560 TIIP, 24725 AutoCAD DXF):
+    // offer to save, ask for the file in the format's dialog and read it
+    // as the document's new style (main_frame_import.cpp).
+    void OnFileImport(int command);
+    // Answers the import dialogs instead of the user (tests); null: the dialogs.
+    using ImportChooser = std::function<std::optional<CImportChoice>(int command)>;
+    void SetImportChooser(ImportChooser chooser) { m_importChooser = std::move(chooser); }
+
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
     // Where the window layout is kept; the settings file by default.
@@ -116,6 +132,7 @@ protected:
 private:
     class CFileHost;
 
+    std::optional<CImportChoice> ChooseImportFile(int command);
     void CreateActions();
     QAction* MakeAction(int command);
     void CreateMenus();
@@ -170,6 +187,8 @@ private:
     std::vector<CVideoToolBar*> m_toolBars;
     std::unique_ptr<CFileHost> m_pFileHost;
     std::unique_ptr<CFileCommands> m_pFileCommands;
+    ImportChooser m_importChooser;
+    std::unique_ptr<CImportDialogChoices> m_pImportChoices;
     int m_nPromptId = 0;
     QString m_customPrompt;
     QString m_layoutFile;

@@ -145,3 +145,30 @@ AutoCadImportOptions CAutoCADDXFFileDlg::GetOptions() const {
     o.importKind = m_choices.acadImportKind;
     return o;
 }
+
+exchange::CImportOptions ImportOptionsOf(const AamaImportOptions& options) {
+    exchange::CImportOptions o;
+    o.values = {{"readTexts", options.readTexts ? "1" : "0"},
+                {"scale", options.scale},
+                {"seamAllowance", options.seamAllowance ? "1" : "0"},
+                {"baseSizeOnly", options.baseSizeOnly ? "1" : "0"},
+                {"grainDirection", std::to_string(options.grainDirection)}};
+    return o;
+}
+
+exchange::CImportOptions ImportOptionsOf(const TiipImportOptions& options) {
+    exchange::CImportOptions o;
+    o.values = {{"readTexts", options.readTexts ? "1" : "0"},
+                {"scale", options.scale},
+                {"grainDirection", std::to_string(options.grainDirection)}};
+    return o;
+}
+
+exchange::CImportOptions ImportOptionsOf(const AutoCadImportOptions& options) {
+    exchange::CImportOptions o;
+    static constexpr exchange::ELengthUnit kUnits[] = {exchange::ELengthUnit::Millimetre,
+                                                       exchange::ELengthUnit::Centimetre, exchange::ELengthUnit::Inch};
+    if (options.unit >= 0 && options.unit < 3) o.unit = kUnits[options.unit];
+    o.values = {{"readTexts", options.readTexts ? "1" : "0"}, {"importKind", std::to_string(options.importKind)}};
+    return o;
+}

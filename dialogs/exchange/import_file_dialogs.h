@@ -10,6 +10,7 @@
 
 #include "exchange/aama_dxf/aama_reader.h"
 #include "exchange/autocad_dxf/autocad_reader.h"
+#include "exchange/format_registry.h"
 #include "exchange/tiip/tiip_reader.h"
 
 class QCheckBox;
@@ -35,6 +36,11 @@ struct CImportScaleItem {
     const char* stored;
 };
 extern const CImportScaleItem kImportScaleItems[6];
+
+// The dialogs' choices as the format registry's readers take them by name.
+exchange::CImportOptions ImportOptionsOf(const AamaImportOptions& options);
+exchange::CImportOptions ImportOptionsOf(const TiipImportOptions& options);
+exchange::CImportOptions ImportOptionsOf(const AutoCadImportOptions& options);
 
 class CReadDXFFileDlg : public QFileDialog {
     Q_OBJECT

@@ -57,10 +57,11 @@ TEST(CommandTable, CommandsWithoutHandlerAreNeverEnabled) {
         EXPECT_EQ(row.promptId, row.command);
         EXPECT_EQ(row.tipId, row.command);
     }
-    // The imports wait for the format registry.
+    // The imports are the frame's and always enabled.
     for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF}) {
         ASSERT_NE(FindCommand(id), nullptr);
-        EXPECT_EQ(FindCommand(id)->handler, ECommandHandler::NotBuilt);
+        EXPECT_EQ(FindCommand(id)->handler, ECommandHandler::Frame);
+        EXPECT_EQ(FindCommand(id)->enable, ECommandEnable::Always);
     }
 }
 

@@ -24,10 +24,10 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_OPEN_KVT, ECommandHandler::Frame, ECommandEnable::Always, 0, 402),
     CommandRow(ID_FILE_SAVE_KVT, ECommandHandler::Frame, ECommandEnable::StyleModified, 0, 403),
     CommandRow(ID_FILE_SAVE_AS_KVT, ECommandHandler::Frame, ECommandEnable::Style, 0),
-    // imports: the format registry will run them
-    CommandRow(ID_FILE_IMPORT_AAMA, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
-    CommandRow(ID_FILE_IMPORT_TIIP, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
-    CommandRow(ID_FILE_IMPORT_DXF, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    // imports of foreign pattern files through the format registry
+    CommandRow(ID_FILE_IMPORT_AAMA, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_FILE_IMPORT_TIIP, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_FILE_IMPORT_DXF, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_APP_EXIT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     // undo, redo, cancel, plot
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),

@@ -1,0 +1,53 @@
+// The File menu's imports of foreign pattern files: each offers to save the
+// open design, asks for the file and its choices in the format's dialog, and
+// lets the document read it through the format registry into a style of its
+// own. A file that cannot be read is reported and the open design stays.
+#include <QDialog>
+
+#include "app/design_view.h"
+#include "app/main_frame.h"
+#include "dialogs/exchange/import_file_dialogs.h"
+
+namespace {
+
+// The registry's format of each import command.
+const char* ImportFormatOfCommand(int command) {
+    switch (command) {
+    case ID_FILE_IMPORT_AAMA: return "aama-dxf";
+    case ID_FILE_IMPORT_TIIP: return "tiip-dxf";
+    case ID_FILE_IMPORT_DXF: return "autocad-dxf";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::optional<CImportChoice> CMainFrame::ChooseImportFile(int command) {
+    if (!m_pImportChoices) m_pImportChoices = std::make_unique<CImportDialogChoices>();
+    CImportChoice choice;
+    if (command == ID_FILE_IMPORT_DXF) {
+        CAutoCADDXFFileDlg dialog(*m_pImportChoices, this);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        choice.path = dialog.selectedFiles().front().toStdString();
+        choice.import.options = ImportOptionsOf(dialog.GetOptions());
+    } else {
+        const bool aama = command == ID_FILE_IMPORT_AAMA;
+        CReadDXFFileDlg dialog(aama, *m_pImportChoices, this);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        choice.path = dialog.selectedFiles().front().toStdString();
+        choice.import.options = aama ? ImportOptionsOf(dialog.GetAamaOptions()) : ImportOptionsOf(dialog.GetTiipOptions());
+    }
+    return choice;
+}
+
+void CMainFrame::OnFileImport(int command) {
+    const char* format = ImportFormatOfCommand(command);
+    if (!format || !m_pDocument) return;
+    if (CKRVTool* tool = m_pView->GetCurrentTool()) tool->Reset();
+    if (!m_pFileCommands->OfferSaveBeforeReplace()) return;
+    std::optional<CImportChoice> choice = m_importChooser ? m_importChooser(command) : ChooseImportFile(command);
+    if (!choice) return;
+    choice->import.formatId = format;
+    // The document reports a file it cannot read and keeps the open design.
+    m_pDocument->OpenFile(choice->path, &choice->import);
+}

@@ -1,0 +1,154 @@
+// The File menu's imports of foreign pattern files, driven through the main
+// window's actions: they are enabled and listed, an AAMA/ASTM file with its
+// grade rules becomes the document's style, and a design whose save was
+// cancelled or whose file cannot be read stays open as it was.
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/main_frame.h"
+#include "doc_test_support.h"
+#include "model/pattern.h"
+
+namespace {
+
+class FileImport : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+        frame->AttachDocument(doc.get());
+        frame->SetImportChooser([this](int command) -> std::optional<CImportChoice> {
+            asked.push_back(command);
+            if (importPath.empty()) return std::nullopt;
+            return CImportChoice{importPath, {{}, importOptions}};
+        });
+    }
+    void TearDown() override {
+        frame->AttachDocument(nullptr);
+        frame.reset();
+        DocTest::TearDown();
+    }
+    static std::string CoatFixture() { return std::string(QMKVT_SOURCE_DIR) + "/tests/exchange/aama_dxf/data/coat.dxf"; }
+
+    std::unique_ptr<CMainFrame> frame;
+    std::vector<int> asked;
+    std::string importPath;
+    exchange::CImportOptions importOptions;
+};
+
+TEST_F(FileImport, TheImportCommandsAreEnabledInTheFileMenu) {
+    QMenu* file = frame->menuBar()->findChild<QMenu*>("FileMenu");
+    ASSERT_NE(file, nullptr);
+    const QList<QAction*> actions = file->actions();
+    const qsizetype saveAs = actions.indexOf(frame->GetAction(ID_FILE_SAVE_AS_KVT));
+    const qsizetype exit = actions.indexOf(frame->GetAction(ID_APP_EXIT));
+    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF}) {
+        QAction* action = frame->GetAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_TRUE(action->isEnabled()) << id;
+        const qsizetype at = actions.indexOf(action);
+        EXPECT_GT(at, saveAs) << id;
+        EXPECT_LT(at, exit) << id;
+    }
+}
+
+TEST_F(FileImport, AnAamaFileWithItsRulesBecomesTheDocumentsStyle) {
+    importPath = CoatFixture();
+    doc->SaveUndoStep();   // a change: the user is asked and drops it
+    notifier.reply = IDNO;
+    frame->GetAction(ID_FILE_IMPORT_AAMA)->trigger();
+    EXPECT_EQ(asked, std::vector<int>{ID_FILE_IMPORT_AAMA});
+    ASSERT_EQ(notifier.messages.size(), 1u) << notifier.messages.back().text;
+    EXPECT_EQ(notifier.messages[0].text, qmkvt::LoadString(20017));
+    const CGStyle* style = doc->GetStyle();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->GetStyleName(), "COAT");
+    ASSERT_EQ(style->GetSizeCount(), 3);
+    EXPECT_EQ(style->GetSize(2)->GetName(), "L");
+    EXPECT_EQ(style->GetBaseSize(), 1);
+    ASSERT_GE(style->GetPatternCount(), 1);
+    EXPECT_EQ(style->GetPatternAt(0)->GetName(), "FRONT");
+    // A converted design is new work: modified, untitled, with a fresh history.
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(FileNameOf(doc->GetPathName()), qmkvt::LoadString(21008));
+    EXPECT_FALSE(doc->CanUndo());
+}
+
+TEST_F(FileImport, AFileItsFormatCannotReadIsReportedAndTheDesignStays) {
+    Decorate("kept");
+    const std::string path = Path("not_a_dxf.dxf").string();
+    PutBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 'd', 'x', 'f', '\n'});
+    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF}) {
+        notifier.messages.clear();
+        importPath = path;
+        frame->OnCommand(id);
+        EXPECT_EQ(notifier.messages.size(), 1u) << id;
+        EXPECT_EQ(doc->GetStyle()->GetStyleName(), "kept") << id;
+        EXPECT_EQ(doc->GetStyle()->GetPatternCount(), 2) << id;
+    }
+    // A file that is not there is reported too.
+    notifier.messages.clear();
+    importPath = Path("missing.dxf").string();
+    frame->OnCommand(ID_FILE_IMPORT_AAMA);
+    EXPECT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(doc->GetStyle()->GetStyleName(), "kept");
+}
+
+// The save prompt's answer, and whether the Save As dialog that Yes opens
+// for an untitled design is cancelled.
+struct CancelledSaveCase {
+    int answer;
+    const char* name;
+};
+
+class FileImportCancelledSave : public FileImport, public testing::WithParamInterface<CancelledSaveCase> {};
+
+TEST_P(FileImportCancelledSave, KeepsTheDesignModifiedAndImportsNothing) {
+    Decorate("unsaved");
+    doc->SetModifiedFlag(true);
+    importPath = CoatFixture();
+    notifier.reply = GetParam().answer;
+    // Yes opens the Save As dialog of the untitled design; the user cancels it.
+    int dialogs = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    frame->GetAction(ID_FILE_IMPORT_AAMA)->trigger();
+    closer.stop();
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, qmkvt::LoadString(20017));
+    EXPECT_EQ(dialogs, GetParam().answer == IDYES ? 1 : 0);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetStyle()->GetStyleName(), "unsaved");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FileImportCancelledSave,
+                         testing::Values(CancelledSaveCase{IDCANCEL, "Cancel"}, CancelledSaveCase{IDYES, "YesThenCancel"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileImport, NoAtThePromptImportsAndACancelledDialogKeepsTheDesign) {
+    Decorate("dropped");
+    doc->SetModifiedFlag(true);
+    notifier.reply = IDNO;
+    frame->OnCommand(ID_FILE_IMPORT_TIIP);   // the dialog is cancelled: nothing chosen
+    EXPECT_EQ(asked, std::vector<int>{ID_FILE_IMPORT_TIIP});
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetStyle()->GetStyleName(), "dropped");
+    importPath = CoatFixture();
+    frame->OnCommand(ID_FILE_IMPORT_AAMA);
+    EXPECT_EQ(doc->GetStyle()->GetStyleName(), "COAT");
+}
+
+}  // namespace
