@@ -5,6 +5,7 @@
 // graded by the rules, without one the per-size blocks become graded pieces.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,7 @@ class CGDCtrlPoint;
 class CGPCurve;
 class CGDCurve;
 class CGDPoint;
+class CGPAssistantLine;
 
 struct AamaImportOptions {
     bool readTexts = true;
@@ -51,6 +53,15 @@ struct CAamaNotchRec {
     double angle = 0;
     int angleGiven = 0;
 };
+// The two widths of one seam record: arriving at its point, leaving it.
+struct CAamaSeamWidths {
+    int w1 = 0;
+    int w2 = 0;
+};
+// Width sampled along the outline beside record i: quarters (1..3) of the
+// span ahead of its point (ahead) or behind it.
+using CAamaSeamSampler = std::function<int(int record, bool ahead, int quarters)>;
+
 struct CAamaTextRec {
     CPoint position;
     std::string text;
@@ -72,6 +83,22 @@ public:
     // The piece's notch angle (from the bisector toward d at x) of a notch
     // the file points at fileAngle degrees; within -360 .. 360.
     static double NotchAngleToPiece(CPoint x, CPoint d, double fileAngle, int unitsPerMM);
+    // The distance from x on the sew polyline to the cut polyline, measured
+    // square to the sew line toward its outside; crossing gets
+    // the point met, x and width 0 when the cut line is not met.
+    static int SeamWidthAt(int unitsPerMM, CPoint x, const CPointList& sew, const CPointList& cut, CPoint* crossing);
+    // Settles differing widths of neighbouring records (in curve order,
+    // wrapping); spanAfter[i] is the outline's length from record i to the next.
+    static void SmoothWidthList(int unitsPerMM, std::vector<CAamaSeamWidths>& r, const std::vector<int>& spanAfter,
+                                const CAamaSeamSampler& sample);
+    // Evens out a record whose neighbours agree, and drops a width ten times
+    // its other side where the neighbours meet evenly.
+    static void EvenWidthList(int unitsPerMM, std::vector<CAamaSeamWidths>& r);
+    // A point from which the ray through x runs along the bisector of the
+    // polyline's angle at x (x itself when it is not on the closed polyline).
+    static CPoint BisectorPoint(int unitsPerMM, CPoint x, const CPointList& polyline);
+    // Of the crossings of the ray a->b with the polyline, the one nearest b; b when none.
+    static CPoint NearestCrossing(CPoint a, CPoint b, const CPointList& polyline);
 
 private:
     struct BlockInfo {
@@ -113,7 +140,19 @@ private:
     CPoint RuleOffset(int rule, int size, int block) const;
     void FinishPieces();
     void RecogniseSeam(CGPattern* pattern);
+    // 1 when nothing more is needed (a uniform width fits, or there is no
+    // cut line), 0 when the measured widths must be refined.
+    int FitSeamWidths(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
+    int FitUniformSeam(CGPCurve* outline, const CPointList& cut, int size);
+    // Widths 1 mm either side of the points of one span (closed: every point).
+    void MeasureSpanWidths(const std::vector<CGPCtrlPoint*>& points, const CPointList& polyline,
+                           const CPointList& cut, int size, bool closed);
     void DropEqualSeamRecs(CGPCurve* outline);
+    void SmoothSeamWidths(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
+    void EvenSeamWidths(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
+    void CheckWidthSteps(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
+    // True when either is missing or the seam line lies within 2 mm of the cut line.
+    bool SeamMatchesCutLine(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
     // A copy of the piece as imported, outside the work area, linked as its twin.
     void MakeShadowCopy(CGPattern* pattern);
     void ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline);

@@ -546,3 +546,44 @@ TEST(AamaReader, FoldedNestOpensIntoOneGradedFoldedPiece) {
     ASSERT_TRUE(piece->FindSizeElementByType(1, kNotch, notch));
     EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, 315, 1e-6);
 }
+
+TEST(AamaSeam, UniformWidthIsOneRecordAndDifferingSidesAreMeasuredPerEdge) {
+    struct Case {
+        int top;
+        std::size_t records;   // 0: at least two
+    };
+    for (const Case& c : {Case{10, 1}, Case{30, 0}}) {
+        AamaImportOptions o;
+        o.seamAllowance = true;
+        CAamaReader reader(o);
+        ASSERT_TRUE(reader.ReadBytes(AamaTwoLineFile(10, 10, 10, c.top), "/nonexistent/cuff.dxf"))
+            << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = style->GetPatternAt(0);
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+        CCtrlPointPtrs ctrl;
+        static_cast<CGPCurve*>(outline)->GetCtrlPoints(ctrl);
+        std::size_t records = 0;
+        for (CGPCtrlPoint* p : ctrl) records += p->m_pSeamRec ? 1 : 0;
+        if (c.records) EXPECT_EQ(records, c.records) << c.top;
+        else EXPECT_GE(records, 2u) << c.top;
+        if (!c.records) {
+            // The corners on the wide side carry 10 mm on one edge and 30 mm on the other.
+            for (CPoint at : {CPoint(1000, -3000), CPoint(9000, -3000)}) {
+                CGPCtrlPoint* corner = CtrlAt(piece, 0, at);
+                ASSERT_NE(corner, nullptr);
+                ASSERT_NE(corner->m_pSeamRec, nullptr) << at.x;
+                EXPECT_EQ(std::min(corner->m_pSeamRec->m_nWidthIn, corner->m_pSeamRec->m_nWidthOut), 1000) << at.x;
+                EXPECT_EQ(std::max(corner->m_pSeamRec->m_nWidthIn, corner->m_pSeamRec->m_nWidthOut), 3000) << at.x;
+            }
+        }
+        CPointList seam;
+        outline->GetSeamLinePoints(0, seam);
+        const CRect box = GetPointListRect(seam);
+        EXPECT_NEAR(box.left, 0, 50) << c.top;
+        EXPECT_NEAR(box.right, 10000, 50) << c.top;
+        EXPECT_NEAR(box.top, -6000, 50) << c.top;
+        EXPECT_NEAR(box.bottom, 0, 50) << c.top;
+    }
+}
