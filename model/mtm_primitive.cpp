@@ -1,6 +1,7 @@
 #include "model/mtm_primitive.h"
 
 #include "model/design_element.h"
+#include "model/marks/mark_settings.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
 #include "model/style.h"
@@ -46,4 +47,25 @@ CGPPrimitive* CGMTMPrimitive::ElementAt(int index) const {
 
 int CGMTMPrimitive::IndexOf(const CGPPrimitive* element) const {
     return element && m_pattern ? m_pattern->GetElementIndex(element) : -1;
+}
+
+namespace {
+constexpr COLORREF kMTMAxisColour = 0x0077FF;        // orange
+constexpr COLORREF kMTMDimensionColour = 0x777700;   // teal
+}  // namespace
+
+void CGMTMPrimitive::DrawDefault(CDrawContext* dc, CPoint centre, double sine, double cosine, int size,
+                                 double scale, CPoint origin) {
+    COLORREF colour = GetKind() == kMTMAxis ? kMTMAxisColour : kMTMDimensionColour;
+    if (m_pattern && m_pattern->IsLinkedTwin()) colour = MarkSettings().shadowColour;
+    Draw(dc, centre, sine, cosine, size, colour, scale, origin);
+}
+
+void CGMTMPrimitive::PlotDefault(CPlotDC* plot, CPoint centre, double sine, double cosine, int size,
+                                 double scale, CPoint origin) {
+    COLORREF colour = RGB(0, 0, 0);
+    const CGStyle* style = GetStyle();
+    if (m_pattern && m_pattern->IsLinkedTwin()) colour = MarkSettings().shadowColour;
+    else if (const CGSizeItem* item = style ? style->GetSize(size) : nullptr) colour = item->GetColor();
+    Plot(plot, centre, sine, cosine, size, colour, scale, origin);
 }

@@ -48,6 +48,20 @@ public:
                                 CPoint /*offset*/) {
         return CRect();
     }
+    // Draws the size's geometry in colour: turned about centre by the
+    // placement angle (sine, cosine), then mapped to the view by scale and
+    // origin. Plot sends it to the plot output the same way.
+    virtual void Draw(CDrawContext* /*dc*/, CPoint /*centre*/, double /*sine*/, double /*cosine*/, int /*size*/,
+                      COLORREF /*colour*/, double /*scale*/, CPoint /*origin*/) {}
+    virtual void Plot(CPlotDC* /*plot*/, CPoint /*centre*/, double /*sine*/, double /*cosine*/, int /*size*/,
+                      COLORREF /*colour*/, double /*scale*/, CPoint /*origin*/) {}
+    // Draw and Plot in the kind's own colour: the shadow colour in a linked
+    // twin; otherwise on screen orange for an axis and teal for a
+    // dimension, on paper the colour of the size.
+    void DrawDefault(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, double scale,
+                     CPoint origin);
+    void PlotDefault(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, double scale,
+                     CPoint origin);
     virtual int RefersTo(const CGDPPrimitive* /*element*/) const { return 0; }
     virtual int RefersToElement(const CGPPrimitive* /*element*/) const { return 0; }
     virtual void MarkRefsUsed() {}

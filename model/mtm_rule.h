@@ -65,12 +65,29 @@ public:
     // The dimension line of a size: the measured path beside itself by the
     // line offset, the arrow heads at its ends (flank, tip, flank) and the
     // text it shows: the formula, or the measured length without one.
+    // The text box (pattern coordinates) has its base line's middle on the
+    // middle of the line: corner 0 is the text's anchor, 1 above it by the
+    // text height, 2 along the base line by the text width, 3 by both. The
+    // line is broken at the box: before runs from its start to the crossing
+    // nearest to it, after from the crossing nearest to its end (both empty
+    // when the box does not cross the line twice).
     struct DimensionLine {
         CPointList line, startArrow, endArrow;
         std::string text;
+        CPoint textBox[4];
+        CPointList before, after;
     };
     void Recalc(int size) override;
     const DimensionLine& GetLine(int size);
+    // The line (broken at the text when the text crosses it) with the
+    // extension lines from both points, the arrow heads, the text, and a
+    // square at the foot of a linked axis; in the complement of the colour
+    // while in conflict. Plot: the lines, arrows and text; nothing in a
+    // cutting pass.
+    void Draw(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, COLORREF colour, double scale,
+              CPoint origin) override;
+    void Plot(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, COLORREF colour, double scale,
+              CPoint origin) override;
     int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance) override;
     CRect GetPlacedRect(int size, CPoint centre, double sine, double cosine, CPoint offset) override;
 
@@ -94,6 +111,10 @@ private:
     // The references as numbers of this pattern (the kept numbers while unresolved).
     Stored GetStored() const;
     void Rebuild();
+    // The text box and the line's parts before and after it.
+    void PlaceText(DimensionLine& g, int upm) const;
+    // Lines with the extension lines from the two points, as Draw and Plot show them.
+    void GetShownLines(int size, const DimensionLine& g, std::vector<CPointList>& lines) const;
 
     int m_type;
     CGDPoint* m_a = nullptr;

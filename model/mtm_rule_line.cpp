@@ -2,9 +2,14 @@
 // offset, an arrow head at each end, and the text it shows.
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "geometry/point_transforms.h"
+#include "geometry/locate.h"
+#include "geometry/polyline_intersections.h"
+#include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
+#include "geometry/text_extents.h"
 #include "geometry/segment_primitives.h"
 #include "geometry/units.h"
 #include "model/design_element.h"
@@ -76,8 +81,52 @@ void CGMTMRule::Recalc(int size) {
         const double arrow = upm * 120.0 > length ? length / 6.0 : upm * 20.0;
         g.startArrow = Arrow(path[0], path[1], arrow);
         g.endArrow = Arrow(path.back(), path[path.size() - 2], arrow);
+        PlaceText(g, upm);
     }
     ClearStale(size);
+}
+
+void CGMTMRule::PlaceText(DimensionLine& g, int upm) const {
+    const CGPattern* pattern = GetPattern();
+    const CGStyle* style = GetStyle();
+    if (!pattern || !style || g.line.size() < 2) return;
+    double length = 0.0;
+    PolylineLengthD(g.line, length);
+    CPoint middle = g.line.front();
+    PointAtDistanceFromPos(g.line, 0, length / 2.0, &middle);
+    const CPoint m = pattern->PatternToModel(middle);
+    LOGFONT font;
+    style->GetMTMParameters(font);
+    CPoint up, along, both;
+    GetRotatedTextBox(font, g.text, m, up, along, both, upm / 10.0);
+    // The middle of the base line onto the middle of the line.
+    const int dx = m.x - RoundToInt((m.x + along.x) / 2.0), dy = m.y - RoundToInt((m.y + along.y) / 2.0);
+    const CPoint corners[4] = {m, up, along, both};
+    for (int i = 0; i < 4; ++i) g.textBox[i] = pattern->ModelToPattern(CPoint(corners[i].x + dx, corners[i].y + dy));
+    const CPoint* b = g.textBox;
+    const CPointList box = {b[0], b[2], b[3], b[1], b[0]};
+    CPointList crossings;
+    if (IntersectPolylines(box, g.line, crossings) < 2 || crossings.size() < 2) return;
+    double shortestBefore = std::numeric_limits<double>::max(), shortestAfter = shortestBefore;
+    // Keeps part in kept when it is shorter than every part kept before.
+    auto keepShorter = [](const CPointList& part, double& shortest, CPointList& kept) {
+        double partLength = 0.0;
+        PolylineLengthD(part, partLength);
+        if (partLength < shortest) {
+            shortest = partLength;
+            kept = part;
+        }
+    };
+    for (const CPoint& x : crossings) {
+        CPointList part;
+        if (GetPolylineHead(upm, g.line, x, part)) keepShorter(part, shortestBefore, g.before);
+        if (GetPolylineTail(upm, g.line, x, part)) keepShorter(part, shortestAfter, g.after);
+    }
+    // Both parts or neither.
+    if (g.before.size() < 2 || g.after.size() < 2) {
+        g.before.clear();
+        g.after.clear();
+    }
 }
 
 const CGMTMRule::DimensionLine& CGMTMRule::GetLine(int size) {
@@ -97,5 +146,6 @@ CRect CGMTMRule::GetPlacedRect(int size, CPoint centre, double sine, double cosi
     CPointList all = g.line;
     all.insert(all.end(), g.startArrow.begin(), g.startArrow.end());
     all.insert(all.end(), g.endArrow.begin(), g.endArrow.end());
+    if (all.size() >= 2) all.insert(all.end(), std::begin(g.textBox), std::end(g.textBox));
     return PlacedRect(all, centre, sine, cosine, offset);
 }

@@ -9,6 +9,7 @@
 #include "model/curves/pattern_curve.h"
 #include "model/element_registry.h"
 #include "model/model_state.h"
+#include "model/mtm_primitive.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "platform/plot_dc.h"
@@ -50,6 +51,7 @@ void CGPattern::DrawSizeElements(CDrawContext* dc, int size, double scale, CPoin
     const double s = std::sin(m_angle), c = std::cos(m_angle);
     for (CGPPrimitive* e : m_sizeLists[size])
         if (e->GetType() != kPicture) e->DrawDefault(dc, m_centre.x, m_centre.y, s, c, size, scale, origin.x, origin.y);
+    for (const auto& m : m_mtm) m->DrawDefault(dc, m_centre, s, c, size, scale, origin);
 }
 
 void CGPattern::DrawSizePictures(CDrawContext* dc, int size, double scale, CPoint origin) {
@@ -96,6 +98,8 @@ void CGPattern::PlotSize(CPlotDC* plot, int size, double scale, CPoint origin) {
     auto plotOne = [&](CGPPrimitive* e) { e->PlotDefault(plot, m_centre.x, m_centre.y, s, c, size, scale, origin.x, origin.y); };
     for (CGPPrimitive* e : m_sizeLists[size])
         if (!cutting || PlotsInCutPass(e)) plotOne(e);
+    if (!cutting)
+        for (const auto& m : m_mtm) m->PlotDefault(plot, m_centre, s, c, size, scale, origin);
     if (!m_linkedTwin && m_partner && m_shadowShown) PlotTwin(plot, size, scale, origin);
     if (!cutting) return;
     // A cutter cuts marks and inner cuts before it cuts the piece free.
