@@ -12,6 +12,7 @@
 
 class CArchive;
 class CDrawContext;
+class CPlotDC;
 class CGDPoint;
 struct CPlacementTurn;
 class CGPCurve;
@@ -102,8 +103,12 @@ public:
     CStitchHalf m_out;
 };
 
-// Grading annotation: a label offset kept with a control point.
+// Grading annotation: a label offset kept with a control point. On paper it
+// is the grade data label of the point's design point: the arrows of the
+// point's grade steps, anchored at its base-size position plus the offset.
 struct CGGradeNote {
+    void Plot(CPlotDC* plot, CGDPoint* point, const CPlacementTurn& turn, double scale, CPoint origin) const;
+
     CPoint pt;
 };
 
@@ -149,6 +154,12 @@ public:
                     int oy) const;
     void DrawHighlight(CDrawContext* dc, int size, const CPlacementTurn& turn, COLORREF colour, double scale,
                        int ox, int oy) const;
+    // The marker as a plotted point mark in the size's colour, with the
+    // grading annotation in the base size while annotations are shown.
+    void PlotMarker(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale, int ox, int oy) const;
+    // The point's grading annotation goes on paper: it has one, annotations
+    // are shown and the size is the base size of the point's style.
+    bool GradeNotePlotted(int size) const;
 
     CGPCurve* m_pCurve = nullptr;
     int m_nKind = 0;

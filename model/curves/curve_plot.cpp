@@ -7,8 +7,10 @@
 #include "geometry/transforms.h"
 #include "geometry/units.h"
 #include "geometry/view_mapping.h"
+#include "model/curves/curve_draw_flags.h"
 #include "model/curves/curve_kinds.h"
 #include "model/curves/curve_settings.h"
+#include "model/laser_path_rec.h"
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -120,8 +122,32 @@ void CGPCurve::PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double co
     Plot(plot, cx, cy, sinA, cosA, size, item ? item->GetColor() : RGB(0, 0, 0), scale, ox, oy);
 }
 
+std::vector<CGPPrimitive*> CGPCurve::GetReferringTemplates(int size) const {
+    std::vector<CGPPrimitive*> templates;
+    CGPattern* pattern = GetPattern();
+    if (!pattern || !pattern->HasLaserTemplates()) return templates;
+    for (const CGLaserPathRec& r : pattern->GetLaserRecords(size))
+        if (r.element && r.element->RefersToPattern(this) &&
+            std::find(templates.begin(), templates.end(), r.element) == templates.end())
+            templates.push_back(r.element);
+    return templates;
+}
+
 void CGPCurve::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
                     double scale, int ox, int oy) {
+    if (!GetReferringTemplates(size).empty())
+        return PlotWithTemplates(plot, cx, cy, sinA, cosA, size, colour, scale, ox, oy);
+    PlotSizeLines(plot, cx, cy, sinA, cosA, size, colour, scale, ox, oy, nullptr);
+}
+
+void CGPCurve::PlotWithTemplates(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size,
+                                 COLORREF colour, double scale, int ox, int oy) {
+    const std::vector<CGPPrimitive*> templates = GetReferringTemplates(size);
+    PlotSizeLines(plot, cx, cy, sinA, cosA, size, colour, scale, ox, oy, &templates);
+}
+
+void CGPCurve::PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                             double scale, int ox, int oy, const std::vector<CGPPrimitive*>* templates) {
     if (!plot || !Fresh(size)) return;
     const CModelSettings& m = ModelSettings();
     const double width = m.plotLineWidth / 10000.0;
@@ -172,17 +198,24 @@ void CGPCurve::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
             pen(m.plotInnerLineType, netLength);
             send(seam);
         }
+        // The templates that refer to the curve leave out their parts of the outline.
+        CCurveLineList pieces;
+        if (templates && pattern && !outline.empty()) pattern->CutLinesAtLaserTemplates(size, outline, *templates, pieces);
+        else pieces.push_back(CCurveLineRec{0, outline, nullptr, nullptr});
+        auto sendOutline = [&] {
+            for (const CCurveLineRec& piece : pieces) send(piece.points);
+        };
         if (flags & PF_CUT_OUTLINE) {
             plot->SetPenClipMode(2, m.plotOuterLineType, width, cutLength);
-            send(outline);
+            sendOutline();
         }
         if (flags & PF_PEN_OUTLINE_CUT) {
             pen(cutTyped ? m.plotOuterLineType : m.plotInnerLineType, cutTyped ? cutLength : netLength);
-            send(outline);
+            sendOutline();
         }
         if (flags & PF_PEN_OUTLINE_NET) {
             pen(m.plotInnerLineType, netLength);
-            send(outline);
+            sendOutline();
         }
     };
     if (outer && whole) plotLines(c.unfoldedPoints, c.unfoldedSeamPoints);
@@ -207,8 +240,8 @@ void CGPCurve::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
         }
     }
 
+    const CPlacementTurn turn{cx, cy, sinA, cosA};
     if ((flags & PF_SEAMAMOUNT) && scale != 0 && std::isfinite(scale)) {
-        const CPlacementTurn turn{cx, cy, sinA, cosA};
         ForEachSeamAmount(size, 0.0, [&](CPoint t, const LOGFONT& font, const std::string& text) {
             LOGFONT plotFont = font;
             plotFont.lfHeight = RoundToInt(font.lfHeight / scale);
@@ -219,6 +252,11 @@ void CGPCurve::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
             plot->TextOut(at.x, at.y, text);
         });
     }
+
+    // The grading annotations go with the outline drawn in the base size.
+    if (m.plotPass != 1 && IsPaired(GetType()) && (GetDrawFlags(*this) & (DF_OUTLINE_SEAM | DF_OUTLINE_NET)))
+        for (const auto& p : m_listCtrlPoints)
+            if (p->GradeNotePlotted(size)) p->m_pGradeNote->Plot(plot, p->m_pPoint, turn, scale, {ox, oy});
 }
 
 void CalcPieceCutAndSeamLines(const CGPattern& pattern) {

@@ -369,8 +369,16 @@ public:
     int CalcPlotFlagsRaw() const;
     // The flags of the running pass (the cutting pass keeps only the knife).
     int GetPlotFlags() const;
+    // A curve that a sewing template of the size refers to plots with the
+    // templates (PlotWithTemplates).
     void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
               int ox, int oy);
+    // Plot, with the outline left out where the templates of the size that
+    // refer to this curve cut it.
+    void PlotWithTemplates(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                           double scale, int ox, int oy);
+    // The sewing templates of the size whose template records refer to this curve.
+    std::vector<CGPPrimitive*> GetReferringTemplates(int size) const;
     void PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
                      int oy) override;
 
@@ -389,6 +397,9 @@ protected:
     virtual void WriteKindFields(CArchive& ar) const;
     virtual int ReadKindFields(CArchive& ar, int version);
     virtual CGPCurve* NewSameKind() const;
+    // The plot of a size; with templates the outline is cut at them.
+    void PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
+                       double scale, int ox, int oy, const std::vector<CGPPrimitive*>* templates);
 
     struct SizeCache {
         CPointList points;          // outline

@@ -123,16 +123,21 @@ void CGDCtrlPoint::PlotLabel(CPlotDC* plot, int size, const CPlacementTurn& turn
     if (plot && LabelShown(size)) gradeLabel->Plot(plot, turn, scale, origin);
 }
 
-void CGDCtrlPoint::Plot(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale, CPoint origin) const {
-    const CGStyle* style = designPoint ? designPoint->GetStyle() : nullptr;
-    if (!plot || !style || size < 0 || size >= style->GetSizeCount()) return;
+bool PlotCtrlPointMark(CPlotDC* plot, const CGDPoint* point, int size, const CPlacementTurn& turn, double scale,
+                       CPoint origin) {
+    const CGStyle* style = point ? point->GetStyle() : nullptr;
+    if (!plot || !style || size < 0 || size >= style->GetSizeCount()) return false;
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     if (const CGSizeItem* item = style->GetSize(size)) plot->SetPenColor(1, item->GetColor());
-    CPoint p = designPoint->GetPosition(size);
+    CPoint p = point->GetPosition(size);
     RotatePoint(p, turn.centreX, turn.centreY, turn.sinA, turn.cosA);
     const double mark = StructureSettings().plotPointRadius / 10000.0 * style->GetUnitsPerMM();
     PlotPointMark(plot, p, mark, scale, origin.x, origin.y);
-    PlotLabel(plot, size, turn, scale, origin);
+    return true;
+}
+
+void CGDCtrlPoint::Plot(CPlotDC* plot, int size, const CPlacementTurn& turn, double scale, CPoint origin) const {
+    if (PlotCtrlPointMark(plot, designPoint, size, turn, scale, origin)) PlotLabel(plot, size, turn, scale, origin);
 }
 
 void CGDCtrlPoint::Draw(CDrawContext* dc, int size, const CPlacementTurn& turn, COLORREF colour, double scale,

@@ -23,6 +23,12 @@ void ReverseAttachRecord(CGCtrlPointRec& record);
 // has no layout for (a damaged file).
 bool ReadAttachRecord(CArchive& ar, CGCtrlPointRec& record);
 void WriteAttachRecord(CArchive& ar, const CGCtrlPointRec& record);
+// The plotted mark of a control point on the design point in the size: the
+// drawing pen in the size's colour and a point mark of the plot point
+// radius at the turned position. False (nothing sent) for a point without
+// style or a size outside its style.
+bool PlotCtrlPointMark(CPlotDC* plot, const CGDPoint* point, int size, const CPlacementTurn& turn, double scale,
+                       CPoint origin);
 
 class CGDCtrlPoint {
 public:
