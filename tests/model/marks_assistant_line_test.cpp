@@ -196,6 +196,7 @@ TEST(MarksAssistantLine, PlotByKindAndPass) {
 
 TEST(MarksAssistantLine, TemporaryLinesDrawGreyAndNotchesShowWhenHidden) {
     SettingsGuard guard;
+    ModelSettings().showTempAssistantLines = 1;   // a style read before may have hidden them
     LinePiece piece({{2000, 5000}, {8000, 5000}});
     piece.line->SetTemporary(1);
     const COLORREF sizeColour = piece.style->GetSize(0)->GetColor();
