@@ -242,6 +242,17 @@ int CDesignDoc::OpenFile(const std::string& path, const CForeignImport* import) 
     return 1;
 }
 
+void CDesignDoc::InstallImportedStyle(std::unique_ptr<CGStyle> style) {
+    if (!style) return;
+    NotifyBeforeReplace();
+    const int lines = m_pStyle ? m_pStyle->GetOriginalPatternCount() : 0;
+    m_pStyle = std::move(style);
+    m_undo.ClearUndo();
+    m_undo.ClearRedo();
+    AfterOpen(std::string(), false);
+    AfterStyleReplaced(lines, EStyleChange::Loaded);
+}
+
 void CDesignDoc::AfterOpen(const std::string& path, bool ownFormat) {
     const std::string kvtPath = fs::path(path).replace_extension(".kvt").string();
     m_modified = false;

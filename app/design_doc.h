@@ -97,6 +97,10 @@ public:
     // An import names the format and its options instead of letting the
     // file's tag and contents choose.
     int OpenFile(const std::string& path, const CForeignImport* import = nullptr);
+    // Takes a style an import built outside the format registry (a whole
+    // folder of files) as OpenFile takes a foreign file's: untitled,
+    // modified, with a fresh history.
+    void InstallImportedStyle(std::unique_ptr<CGStyle> style);
     // Writes the own format; `primary` is false for the safety backup.
     int SaveFile(const std::string& path, bool primary);
     bool CheckSaveFolder(const std::string& path) const;

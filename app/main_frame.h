@@ -86,9 +86,9 @@ public:
     void SetCustomPrompt(const QString& text) { m_customPrompt = text; }
     void SetPromptText(const QString& text);
 
-    // The import commands (24559 AAMA/ASTM, 24560 TIIP, 24725 AutoCAD DXF):
-    // offer to save, ask for the file in the format's dialog and read it
-    // as the document's new style (main_frame_import.cpp).
+    // The import commands (24559 AAMA/ASTM, 24560 TIIP, 24725 AutoCAD DXF,
+    // 24733 Gerber): offer to save, ask for the file in the format's dialog
+    // and read it as the document's new style (main_frame_import.cpp).
     void OnFileImport(int command);
     // Answers the import dialogs instead of the user (tests); null: the dialogs.
     using ImportChooser = std::function<std::optional<CImportChoice>(int command)>;
@@ -133,6 +133,7 @@ private:
     class CFileHost;
 
     std::optional<CImportChoice> ChooseImportFile(int command);
+    void ImportGerberByDialogs();
     void CreateActions();
     QAction* MakeAction(int command);
     void CreateMenus();

@@ -6,7 +6,10 @@
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
+#include "app/ui_helpers.h"
+#include "dialogs/exchange/gerber_import_flow.h"
 #include "dialogs/exchange/import_file_dialogs.h"
+#include "model/style.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ const char* ImportFormatOfCommand(int command) {
     case ID_FILE_IMPORT_AAMA: return "aama-dxf";
     case ID_FILE_IMPORT_TIIP: return "tiip-dxf";
     case ID_FILE_IMPORT_DXF: return "autocad-dxf";
+    case ID_FILE_IMPORT_GERBER: return "gerber";
     default: return nullptr;
     }
 }
@@ -40,11 +44,28 @@ std::optional<CImportChoice> CMainFrame::ChooseImportFile(int command) {
     return choice;
 }
 
+// The Gerber dialogs choose a style folder, exported ".tmp" files or a ZIP
+// archive and read the style themselves: a style folder is no single file
+// the registry could open, so the read style is handed to the document.
+void CMainFrame::ImportGerberByDialogs() {
+    auto style = std::make_unique<CGStyle>("", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM);
+    QString error;
+    if (RunGerberImport(this, *style, error)) {
+        m_pDocument->InstallImportedStyle(std::move(style));
+    } else if (!error.isEmpty()) {
+        AppMessageBoxMain(error.toStdString(), MB_ICONERROR);
+    }
+}
+
 void CMainFrame::OnFileImport(int command) {
     const char* format = ImportFormatOfCommand(command);
     if (!format || !m_pDocument) return;
     if (CKRVTool* tool = m_pView->GetCurrentTool()) tool->Reset();
     if (!m_pFileCommands->OfferSaveBeforeReplace()) return;
+    if (command == ID_FILE_IMPORT_GERBER && !m_importChooser) {
+        ImportGerberByDialogs();
+        return;
+    }
     std::optional<CImportChoice> choice = m_importChooser ? m_importChooser(command) : ChooseImportFile(command);
     if (!choice) return;
     choice->import.formatId = format;

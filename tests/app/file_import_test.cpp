@@ -13,7 +13,9 @@
 
 #include "app/main_frame.h"
 #include "doc_test_support.h"
+#include "exchange/gerber/gerber_import.h"
 #include "model/pattern.h"
+#include "tests/exchange/gerber/gerber_fixture.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(FileImport, TheImportCommandsAreEnabledInTheFileMenu) {
     const QList<QAction*> actions = file->actions();
     const qsizetype saveAs = actions.indexOf(frame->GetAction(ID_FILE_SAVE_AS_KVT));
     const qsizetype exit = actions.indexOf(frame->GetAction(ID_APP_EXIT));
-    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF}) {
+    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER}) {
         QAction* action = frame->GetAction(id);
         ASSERT_NE(action, nullptr) << id;
         EXPECT_TRUE(action->isEnabled()) << id;
@@ -56,6 +58,8 @@ TEST_F(FileImport, TheImportCommandsAreEnabledInTheFileMenu) {
         EXPECT_GT(at, saveAs) << id;
         EXPECT_LT(at, exit) << id;
     }
+    EXPECT_EQ(actions.indexOf(frame->GetAction(ID_FILE_IMPORT_GERBER)),
+              actions.indexOf(frame->GetAction(ID_FILE_IMPORT_DXF)) + 1);
 }
 
 TEST_F(FileImport, AnAamaFileWithItsRulesBecomesTheDocumentsStyle) {
@@ -84,7 +88,7 @@ TEST_F(FileImport, AFileItsFormatCannotReadIsReportedAndTheDesignStays) {
     Decorate("kept");
     const std::string path = Path("not_a_dxf.dxf").string();
     PutBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 'd', 'x', 'f', '\n'});
-    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF}) {
+    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER}) {
         notifier.messages.clear();
         importPath = path;
         frame->OnCommand(id);
@@ -98,6 +102,55 @@ TEST_F(FileImport, AFileItsFormatCannotReadIsReportedAndTheDesignStays) {
     frame->OnCommand(ID_FILE_IMPORT_AAMA);
     EXPECT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(doc->GetStyle()->GetStyleName(), "kept");
+}
+
+// A converted design is new work: modified, untitled, with a fresh history.
+void ExpectImportedGerberStyle(const CDesignDoc& doc, const std::string& name) {
+    const CGStyle* style = doc.GetStyle();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->GetStyleName(), name);
+    ASSERT_EQ(style->GetPatternCount(), 3);
+    EXPECT_EQ(style->GetPatternAt(1)->GetName(), "PIECE2");
+    ASSERT_EQ(style->GetSizeCount(), 3);
+    EXPECT_EQ(style->GetBaseSize(), 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(FileNameOf(doc.GetPathName()), qmkvt::LoadString(21008));
+    EXPECT_FALSE(doc.CanUndo());
+}
+
+TEST_F(FileImport, GerberZipArchivesAndExportedFilesBecomeTheDocumentsStyle) {
+    const struct {
+        std::string path;
+        const char* style;
+    } cases[] = {{Path("gerber.zip").string(), "ZIPSTYLE"}, {(Path("tmp") / "style.tmp").string(), "TMPSTYLE"}};
+    gerber_fixture::WriteFile(cases[0].path, gerber_fixture::TmpArchive(gerber_fixture::ThreePieces()));
+    gerber_fixture::WriteTmpFolder(Path("tmp"), gerber_fixture::ThreePieces());
+    for (const auto& c : cases) {
+        Decorate("replaced");
+        doc->SaveUndoStep();
+        doc->SetModifiedFlag(false);
+        asked.clear();
+        importPath = c.path;
+        frame->GetAction(ID_FILE_IMPORT_GERBER)->trigger();
+        EXPECT_EQ(asked, std::vector<int>{ID_FILE_IMPORT_GERBER}) << c.path;
+        EXPECT_TRUE(notifier.messages.empty()) << c.path;
+        ExpectImportedGerberStyle(*doc, c.style);
+    }
+}
+
+// A style folder is read by the Gerber dialogs themselves; the document
+// takes the style as it takes a foreign file's.
+TEST_F(FileImport, AGerberStyleFolderReadOutsideTheRegistryIsInstalledAsNewWork) {
+    Decorate("replaced");
+    doc->SaveUndoStep();
+    gerber_fixture::WriteStyleFolder(Path("style"), gerber_fixture::ThreePieces());
+    auto style = std::make_unique<CGStyle>("", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM);
+    GerberImportOptions options;
+    options.kind = kGerberStyleFolder;
+    std::string error;
+    ASSERT_TRUE(ReadGerberStyle(Path("style").string(), options, *style, error)) << error;
+    doc->InstallImportedStyle(std::move(style));
+    ExpectImportedGerberStyle(*doc, "STYLE1");
 }
 
 // The save prompt's answer, and whether the Save As dialog that Yes opens
