@@ -54,11 +54,10 @@ int CGDPPrimitive::HitTest(CPoint, double, int, CPoint&, double&) { return 0; }
 int CGDPPrimitive::FindNearestPoint(CPoint, double, int, int&, double&) { return 0; }
 void CGDPPrimitive::DrawAt(int, CDrawContext*, double, CPoint) {}
 void CGDPPrimitive::PlotAt(int, CPlotDC*, double, CPoint) {}
-void CGDPPrimitive::DrawPlaced(int, CDrawContext*, const CPlacementTurn&, COLORREF, double, CPoint) {}
+void CGDPPrimitive::DrawPlaced(int, CDrawContext*, const CPlacement&, COLORREF) {}
 
-void CGDPPrimitive::DrawPlacedFull(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour,
-                                   double scale, CPoint origin) {
-    DrawPlaced(size, dc, turn, colour, scale, origin);
+void CGDPPrimitive::DrawPlacedFull(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) {
+    DrawPlaced(size, dc, place, colour);
 }
 
 CGDPPrimitive* CGDPPrimitive::GetCopy(std::vector<CGDPPrimitive*>&, std::vector<CGDPPrimitive*>&, bool) {
@@ -234,10 +233,10 @@ void CGDPoint::DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) {
     DrawRoundDot(dc, q.x, q.y, GetColor(), scale, origin.x, origin.y, StructureSettings().pointDotRadius);
 }
 
-void CGDPoint::DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                          CPoint origin) {
+void CGDPoint::DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) {
     const CPoint q = GetPosition(size);
-    DrawRoundDotRotated(dc, q.x, q.y, colour, turn, scale, origin.x, origin.y, StructureSettings().pointDotRadius);
+    DrawRoundDotRotated(dc, q.x, q.y, colour, place.turn, place.scale, place.origin.x, place.origin.y,
+                        StructureSettings().pointDotRadius);
 }
 
 void CGDPoint::PlotAt(int size, CPlotDC* plot, double scale, CPoint origin) {

@@ -57,10 +57,8 @@ public:
     virtual void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin);
     // Drawing inside a placed pattern: model points are turned first, and
     // the caller's colour is used. The full form adds a curve's point marks.
-    virtual void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                            CPoint origin);
-    virtual void DrawPlacedFull(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour,
-                                double scale, CPoint origin);
+    virtual void DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour);
+    virtual void DrawPlacedFull(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour);
     virtual int Read(CArchive& ar);
     virtual int Write(CArchive& ar);
     virtual void CopyFrom(const CGDPPrimitive& source);
@@ -185,8 +183,7 @@ public:
     int FindNearestPoint(CPoint p, double tolerance, int size, int& part, double& distance) override;
     void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) override;
     void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin) override;
-    void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                    CPoint origin) override;
+    void DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) override;
     CGDPPrimitive* GetCopy(std::vector<CGDPPrimitive*>& originals, std::vector<CGDPPrimitive*>& copies,
                            bool copy) override;
     void Scale(double factor) override;

@@ -154,10 +154,8 @@ public:
     int FindNearestPoint(CPoint p, double tolerance, int size, int& part, double& distance) override;
     void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) override;
     void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin) override;
-    void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                    CPoint origin) override;
-    void DrawPlacedFull(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                        CPoint origin) override;
+    void DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) override;
+    void DrawPlacedFull(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) override;
     int Read(CArchive& ar) override;
     int Write(CArchive& ar) override;
     void CopyFrom(const CGDPPrimitive& source) override;

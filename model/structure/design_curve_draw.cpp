@@ -72,49 +72,51 @@ void CGDCurve::DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) {
     }
 }
 
-void CGDCurve::DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                          CPoint origin) {
+void CGDCurve::DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) {
     if (size < 0 || size >= GetSizeCount()) return;
     CPointList points, decorated;
     CalcPoints(size, points);
     GetDecoratedPoints(size, decorated);
     const float width = DrawWidth();
     if (IsPlainStyle(m_penStyle)) {
-        DrawPlacedPolyline(dc, m_decorKind == kDecorNone ? points : decorated, m_penStyle, width, colour, turn, scale,
-                           origin.x, origin.y);
+        DrawPlacedPolyline(dc, m_decorKind == kDecorNone ? points : decorated, m_penStyle, width, colour, place.turn,
+                           place.scale, place.origin.x, place.origin.y);
     } else if (IsPiecesStyle(m_penStyle)) {
         for (const CPointList& piece : m_pieces[size])
-            DrawPlacedPolyline(dc, piece, 0, width, colour, turn, scale, origin.x, origin.y);
+            DrawPlacedPolyline(dc, piece, 0, width, colour, place.turn, place.scale, place.origin.x, place.origin.y);
     }
 }
 
-void CGDCurve::DrawPlacedFull(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                              CPoint origin) {
+void CGDCurve::DrawPlacedFull(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) {
     if (size < 0 || size >= GetSizeCount()) return;
     CPointList points, decorated;
     CalcPoints(size, points);
     GetDecoratedPoints(size, decorated);
     const float width = DrawWidth();
-    DrawPlacedPolyline(dc, points, m_penStyle, width, colour, turn, scale, origin.x, origin.y);
+    DrawPlacedPolyline(dc, points, m_penStyle, width, colour, place.turn, place.scale, place.origin.x, place.origin.y);
     if (IsPiecesStyle(m_penStyle)) {
         for (const CPointList& piece : m_pieces[size])
-            DrawPlacedPolyline(dc, piece, 0, width, colour, turn, scale, origin.x, origin.y);
+            DrawPlacedPolyline(dc, piece, 0, width, colour, place.turn, place.scale, place.origin.x, place.origin.y);
     } else if (m_decorKind != kDecorNone) {
-        DrawPlacedPolyline(dc, decorated, m_penStyle, width, colour, turn, scale, origin.x, origin.y);
+        DrawPlacedPolyline(dc, decorated, m_penStyle, width, colour, place.turn, place.scale, place.origin.x,
+                           place.origin.y);
     }
     const CCurveSettings& s = CurveSettings();
     const int dot = StructureSettings().pointDotRadius;
     for (const auto& cp : m_ctrlPoints) {
         if (!cp->designPoint) continue;
         const CPoint p = cp->designPoint->GetPosition(size);
-        if (cp->kind == 1) DrawSquareDot(dc, p.x, p.y, colour, turn, scale, origin.x, origin.y, s.squareMarkerSize);
-        else DrawRoundDotRotated(dc, p.x, p.y, colour, turn, scale, origin.x, origin.y, dot);
+        if (cp->kind == 1)
+            DrawSquareDot(dc, p.x, p.y, colour, place.turn, place.scale, place.origin.x, place.origin.y,
+                          s.squareMarkerSize);
+        else
+            DrawRoundDotRotated(dc, p.x, p.y, colour, place.turn, place.scale, place.origin.x, place.origin.y, dot);
         for (const CGDPoint* t : {cp->startTangentPoint, cp->endTangentPoint}) {
             if (!t) continue;
             const CPoint q = t->GetPosition(size);
-            DrawPlacedPolyline(dc, {p, q}, m_penStyle == 0 ? PS_DOT : 0, width, colour, turn, scale, origin.x,
-                               origin.y);
-            DrawRoundDotRotated(dc, q.x, q.y, colour, turn, scale, origin.x, origin.y, dot);
+            DrawPlacedPolyline(dc, {p, q}, m_penStyle == 0 ? PS_DOT : 0, width, colour, place.turn, place.scale,
+                               place.origin.x, place.origin.y);
+            DrawRoundDotRotated(dc, q.x, q.y, colour, place.turn, place.scale, place.origin.x, place.origin.y, dot);
         }
     }
 }

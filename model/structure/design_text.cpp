@@ -72,9 +72,8 @@ void CGDText::DrawAt(int, CDrawContext* dc, double scale, CPoint origin) {
     DrawRotatedText(dc, m_anchor.x, m_anchor.y, m_font, m_text, GetColor(), scale, origin.x, origin.y);
 }
 
-void CGDText::DrawPlaced(int, CDrawContext* dc, const CPlacementTurn&, COLORREF colour, double scale,
-                         CPoint origin) {
-    DrawRotatedText(dc, m_anchor.x, m_anchor.y, m_font, m_text, colour, scale, origin.x, origin.y);
+void CGDText::DrawPlaced(int, CDrawContext* dc, const CPlacement& place, COLORREF colour) {
+    DrawRotatedText(dc, m_anchor.x, m_anchor.y, m_font, m_text, colour, place.scale, place.origin.x, place.origin.y);
 }
 
 CSize CGDText::MeasureLevel(int* lineCount) const {

@@ -34,8 +34,7 @@ public:
     int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance) override;
     void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) override;
     void PlotAt(int size, CPlotDC* plot, double scale, CPoint origin) override;
-    void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                    CPoint origin) override;
+    void DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) override;
     // Record: the common part, anchor, text, font.
     int Read(CArchive& ar) override;
     int Write(CArchive& ar) override;

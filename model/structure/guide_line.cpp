@@ -120,9 +120,8 @@ void CGDGuideLine::DrawAt(int size, CDrawContext* dc, double scale, CPoint origi
     DrawLine(size, dc, PS_DASH, StructureSettings().guideLineColour, scale, origin);
 }
 
-void CGDGuideLine::DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn&, COLORREF colour, double scale,
-                              CPoint origin) {
-    DrawLine(size, dc, PS_DASH, colour, scale, origin);
+void CGDGuideLine::DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) {
+    DrawLine(size, dc, PS_DASH, colour, place.scale, place.origin);
 }
 
 void CGDGuideLine::CopyFrom(const CGDPPrimitive& source) {

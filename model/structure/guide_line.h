@@ -29,8 +29,7 @@ public:
     CRect GetBoundRect(int) override { return {}; }
     int HitTest(CPoint p, double tolerance, int size, CPoint& hit, double& distance) override;
     void DrawAt(int size, CDrawContext* dc, double scale, CPoint origin) override;
-    void DrawPlaced(int size, CDrawContext* dc, const CPlacementTurn& turn, COLORREF colour, double scale,
-                    CPoint origin) override;
+    void DrawPlaced(int size, CDrawContext* dc, const CPlacement& place, COLORREF colour) override;
     // Record: the common part, mode, point, angle.
     int Read(CArchive& ar) override;
     int Write(CArchive& ar) override;

@@ -106,7 +106,7 @@ TEST(StructureCurveDraw, PenStylesAndTheViewCache) {
     EXPECT_EQ(dc.records.back().state.pen.style, 5);
     dc.records.clear();
     curve->DrawAt(1, &dc, 10.0, {0, 0});   // other sizes draw styles 0 to 3 and pieces only
-    curve->DrawPlaced(0, &dc, CPlacementTurn{}, 0, 10.0, {0, 0});
+    curve->DrawPlaced(0, &dc, CPlacement{{}, 10.0, {0, 0}}, 0);
     EXPECT_TRUE(dc.records.empty());
     curve->SetVisible(0);
     curve->DrawAt(0, &dc, 10.0, {0, 0});
