@@ -77,7 +77,7 @@ CDesignView::~CDesignView() {
 
 void CDesignView::SetStyle(CGStyle* style) {
     m_pStyle = style;
-    viewport()->update();
+    InvalidateView();
 }
 
 CKRVTool* CDesignView::GetTool(int no) const {
@@ -203,7 +203,12 @@ void CDesignView::ToggleSmallestSegmentPicking() {
     OnMouseMove(0, ViewPointOf(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
-void CDesignView::InvalidateView() { viewport()->update(); }
+void CDesignView::InvalidateView() {
+    m_bStyleLayerValid = false;
+    viewport()->update();
+}
+
+void CDesignView::UpdateFeedback() { viewport()->update(); }
 
 void CDesignView::MoveCursorTo(CPoint clientPoint) {
     QCursor::setPos(viewport()->mapToGlobal(QPoint(clientPoint.x, clientPoint.y)));

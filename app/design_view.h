@@ -163,8 +163,15 @@ public:
     // ---- Drawing ----
     // Draws the picture of the view into dc, whose client area is client.
     void OnDraw(CDrawContext& dc, const CRect& client);
-    // The picture as the window shows it, composed now.
+    // The picture as the window shows it, every layer composed now.
     QImage RenderImage();
+    // The picture the window paints: the style layer (everything before the
+    // tool's feedback) as last composed, unless InvalidateView was asked
+    // since or the style, the view mapping, the client size or the drawing
+    // path changed; the tool's feedback drawn over it.
+    QImage ComposeFrame();
+    // Repaints only the tool's feedback over the kept style layer.
+    void UpdateFeedback() override;
     COLORREF GetBackgroundColor() const;
 
     // ---- Work area and page overlays ----
@@ -258,7 +265,20 @@ private:
     void OnSpaceKeyUp();
     CPoint ClientCursorPos() const;
     void OnScrollBar(Qt::Orientation orientation, int position);
-    void DrawLayers(CDrawContext& dc, const CRect& client);
+    // The layers of the picture OnDraw composes, as bits.
+    enum : int { kStyleLayer = 1, kFeedbackLayer = 2 };
+    void DrawLayers(CDrawContext& dc, const CRect& client, int layers);
+    // What the kept style layer was composed for.
+    struct CStyleLayerKey {
+        const CGStyle* style = nullptr;
+        double scale = 0.0;
+        CPoint origin;
+        QSize size;
+        bool smooth = false;
+        friend bool operator==(const CStyleLayerKey&, const CStyleLayerKey&) = default;
+    };
+    CStyleLayerKey CurrentLayerKey() const;
+    void ComposeStyleLayer(const QSize& size);
     void DrawPieceFills(CDrawContext& dc, const CRect& visible);
     void DrawStructure(CDrawContext& dc, const CRect& visible);
     void DrawPieces(CDrawContext& dc, const CRect& visible);
@@ -309,6 +329,9 @@ private:
     CPoint m_ptTracked;               // model point under the tool cursor across zooms
     CRect m_rcExtent;
     QImage m_back;                    // the off-screen picture, kept at the client size
+    QImage m_styleLayer;              // the style layer of m_back, kept between repaints
+    CStyleLayerKey m_layerKey;
+    bool m_bStyleLayerValid = false;
     std::unique_ptr<CGStyle> m_pPlaceStyle;   // insertion preview
     CPoint m_ptPlaceOrigin;
     CRect m_rcPlaceBounds;

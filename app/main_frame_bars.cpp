@@ -174,7 +174,7 @@ void CMainFrame::RefreshRulersAndList() {
             ruler->update();
         }
     }
-    m_pView->viewport()->update();
+    m_pView->InvalidateView();
 }
 
 void CMainFrame::ShowLineControls(bool show) {

@@ -256,6 +256,13 @@ void CQPainterDrawContext::SetPixel(int x, int y, COLORREF color) {
     m_painter.fillRect(PixelBox(CRect(x, y, x + 1, y + 1)), ToQColor(color));
 }
 
+void CQPainterDrawContext::SetPixelBoxes(std::span<const CRect> boxes, COLORREF color) {
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor fill = ToQColor(color);
+    for (const CRect& box : boxes) m_painter.fillRect(PixelBox(box), fill);
+}
+
 const QFont& CQPainterDrawContext::SelectedFont(double* factor) const {
     if (m_fontFactor == 0.0 || !(m_fontKey == GetCurrentFont())) {
         m_fontKey = GetCurrentFont();

@@ -33,6 +33,7 @@ public:
     void Ellipse(const CRect& box) override;
     void Arc(const CRect& box, const CPoint& start, const CPoint& end) override;
     void SetPixel(int x, int y, COLORREF color) override;
+    void SetPixelBoxes(std::span<const CRect> boxes, COLORREF color) override;
     void TextOut(int x, int y, const std::string& text) override;
     int DrawText(const std::string& text, const CRect& box, unsigned format) override;
     CSize GetTextExtent(const std::string& text) const override;

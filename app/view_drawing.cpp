@@ -66,14 +66,14 @@ void CDesignView::OnDraw(CDrawContext& dc, const CRect& client) {
     if (IsLoading() || m_bDrawing) return;
     if (m_pStyle && Config().Display.CheckPatternErrors) emit errorCheckRequested();
     m_bDrawing = true;
-    DrawLayers(dc, client);
+    DrawLayers(dc, client, kStyleLayer | kFeedbackLayer);
     m_bDrawing = false;
 }
 
-void CDesignView::DrawLayers(CDrawContext& dc, const CRect& client) {
+void CDesignView::DrawLayers(CDrawContext& dc, const CRect& client, int layers) {
     if (!m_pStyle) return;   // no style: nothing, not even the background
     COLORREF background = GetBackgroundColor();
-    {
+    if (layers & kStyleLayer) {
         CSelectObject<CBrush> brush(dc, CBrush{BS_SOLID, background});
         CSelectObject<CPen> pen(dc, CPen{PS_SOLID, 1.0f, background});
         dc.Rectangle(client);
@@ -85,19 +85,21 @@ void CDesignView::DrawLayers(CDrawContext& dc, const CRect& client) {
     COLORREF oldText = dc.SetTextColor(Config().CurrentLineColor);
     int oldBk = dc.SetBkMode(TRANSPARENT);
 
-    double s = m_pStyle->GetViewScale();
-    CPoint o = m_pStyle->GetViewOrigin();
-    CRect visible;
-    ViewToModelXY(-1, -1, s, o.x, o.y, visible.left, visible.top);
-    ViewToModelXY(client.right, client.bottom, s, o.x, o.y, visible.right, visible.bottom);
-    DrawPieceFills(dc, visible);
-    // Only the scissors draw an underlay: the contour they have picked.
-    if (m_pCurTool) m_pCurTool->DrawUnderlay(&dc);
-    DrawStructure(dc, visible);
-    DrawPieces(dc, visible);
-    DrawPendingStyle(dc);
-    DrawOverlays(dc, client);
-    DrawToolFeedback(dc);
+    if (layers & kStyleLayer) {
+        double s = m_pStyle->GetViewScale();
+        CPoint o = m_pStyle->GetViewOrigin();
+        CRect visible;
+        ViewToModelXY(-1, -1, s, o.x, o.y, visible.left, visible.top);
+        ViewToModelXY(client.right, client.bottom, s, o.x, o.y, visible.right, visible.bottom);
+        DrawPieceFills(dc, visible);
+        // Only the scissors draw an underlay: the contour they have picked.
+        if (m_pCurTool) m_pCurTool->DrawUnderlay(&dc);
+        DrawStructure(dc, visible);
+        DrawPieces(dc, visible);
+        DrawPendingStyle(dc);
+        DrawOverlays(dc, client);
+    }
+    if (layers & kFeedbackLayer) DrawToolFeedback(dc);
 
     dc.SetBkMode(oldBk);
     dc.SetTextColor(oldText);
@@ -299,14 +301,47 @@ void CDesignView::DrawToolFeedback(CDrawContext& dc) {
 }
 
 QImage CDesignView::RenderImage() {
+    m_bStyleLayerValid = false;
+    return ComposeFrame();
+}
+
+CDesignView::CStyleLayerKey CDesignView::CurrentLayerKey() const {
+    CStyleLayerKey key;
+    key.style = m_pStyle;
+    if (m_pStyle) {
+        key.scale = m_pStyle->GetViewScale();
+        key.origin = m_pStyle->GetViewOrigin();
+    }
+    key.size = viewport()->size();
+    key.smooth = Config().SmoothCurves != 0;
+    return key;
+}
+
+void CDesignView::ComposeStyleLayer(const QSize& size) {
+    // Without a style (or while loading) the layer keeps the last picture.
+    if (m_styleLayer.size() != size) m_styleLayer = QImage(size, QImage::Format_RGB32);
+    if (IsLoading() || m_bDrawing) return;
+    if (m_pStyle && Config().Display.CheckPatternErrors) emit errorCheckRequested();
+    QPainter painter(&m_styleLayer);
+    CQPainterDrawContext dc(painter, Config().SmoothCurves ? DrawKind::Smooth : DrawKind::Plain);
+    dc.SetClientRect(CRect(0, 0, size.width() - 1, size.height() - 1));   // guide lines clip to it
+    m_bDrawing = true;
+    DrawLayers(dc, CRect(0, 0, size.width(), size.height()), kStyleLayer);
+    m_bDrawing = false;
+    m_layerKey = CurrentLayerKey();
+    m_bStyleLayerValid = m_pStyle != nullptr;
+}
+
+QImage CDesignView::ComposeFrame() {
     QSize size = viewport()->size();
     if (size.isEmpty()) return {};
-    if (m_back.size() != size) m_back = QImage(size, QImage::Format_RGB32);
-    {
+    if (!m_bStyleLayerValid || !(CurrentLayerKey() == m_layerKey)) ComposeStyleLayer(size);
+    m_back = m_styleLayer;
+    if (m_pStyle && !IsLoading()) {
         QPainter painter(&m_back);
         CQPainterDrawContext dc(painter, Config().SmoothCurves ? DrawKind::Smooth : DrawKind::Plain);
-        dc.SetClientRect(CRect(0, 0, size.width() - 1, size.height() - 1));   // guide lines clip to it
-        OnDraw(dc, CRect(0, 0, size.width(), size.height()));
+        dc.SetClientRect(CRect(0, 0, size.width() - 1, size.height() - 1));
+        DrawLayers(dc, CRect(0, 0, size.width(), size.height()), kFeedbackLayer);
     }
     emit drawn();
     return m_back;
@@ -314,7 +349,7 @@ QImage CDesignView::RenderImage() {
 
 void CDesignView::paintEvent(QPaintEvent*) {
     // Without a style the window keeps what it showed: the last picture.
-    QImage picture = RenderImage();
+    QImage picture = ComposeFrame();
     if (picture.isNull()) return;
     QPainter window(viewport());
     window.drawImage(0, 0, picture);

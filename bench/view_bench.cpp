@@ -1,6 +1,7 @@
 // Composing a frame of the design view: a style of 200 pieces in 10 sizes on
-// a 1920 x 1080 client area, on the plain and the smooth path, against the
-// same polylines drawn straight with QPainter as the floor.
+// a shown 1920 x 1080 client area, on the plain and the smooth path, against
+// the same fills, outlines and dots drawn straight with QPainter; and a
+// rubber band moved over the kept style layer.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <memory>
 
 #include "app/design_view.h"
+#include "tools/base/krv_tool.h"
+#include "tools/base/tool_table.h"
 #include "geometry/view_mapping.h"
 #include "model/curves/curve_kinds.h"
 #include "model/design_element.h"
@@ -66,29 +69,96 @@ double InkShare(const QImage& image) {
     return static_cast<double>(ink) / (static_cast<double>(image.width()) * image.height());
 }
 
-void ComposeFrames(benchmark::State& state, bool smooth) {
-    auto style = MakeStyle();
+// A view shown (off screen) with a client area of exactly 1920 x 1080.
+struct ShownView {
+    explicit ShownView(CGStyle* style) {
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(kWidth, kHeight);
+        view.show();
+        const QSize client = view.viewport()->size();
+        view.resize(2 * kWidth - client.width(), 2 * kHeight - client.height());
+        QApplication::processEvents();
+        view.SetStyle(style);
+        style->SetViewTransform(kScale, CPoint(0, 0));
+    }
+    void Count(benchmark::State& state) const {
+        state.counters["width"] = view.viewport()->width();
+        state.counters["height"] = view.viewport()->height();
+    }
     CDesignView view;
-    view.resize(kWidth, kHeight);
-    view.SetStyle(style.get());
-    Config().SmoothCurves = smooth ? 1 : 0;
-    view.RenderImage();   // caches of the curves filled once, as after loading
-    QImage frame;
-    for (auto _ : state) frame = view.RenderImage();
-    state.counters["ink"] = InkShare(frame);
+};
+
+void KeepFrame(const QImage& frame, const char* name) {
     // QMKVT_BENCH_PNG=folder keeps the last frame for a look.
     if (qEnvironmentVariableIsSet("QMKVT_BENCH_PNG"))
-        frame.save(qEnvironmentVariable("QMKVT_BENCH_PNG") + (smooth ? "/view_smooth.png" : "/view_plain.png"));
+        frame.save(qEnvironmentVariable("QMKVT_BENCH_PNG") + "/" + name + ".png");
+}
+
+// A full repaint: every layer composed again.
+void ComposeFrames(benchmark::State& state, bool smooth) {
+    auto style = MakeStyle();
+    Config().SmoothCurves = smooth ? 1 : 0;
+    ShownView shown(style.get());
+    shown.view.RenderImage();   // caches of the curves filled once, as after loading
+    QImage frame;
+    for (auto _ : state) frame = shown.view.RenderImage();
+    state.counters["ink"] = InkShare(frame);
+    shown.Count(state);
+    KeepFrame(frame, smooth ? "view_smooth" : "view_plain");
     Config().SmoothCurves = 0;
 }
 
 void BM_ViewPlain(benchmark::State& state) { ComposeFrames(state, false); }
 void BM_ViewSmooth(benchmark::State& state) { ComposeFrames(state, true); }
 
-// The floor: the closed outlines of every piece and size drawn straight.
+// A tool whose feedback is a rubber band: a rectangle from the anchor to the
+// cursor and a line along its diagonal.
+class RubberBandTool : public CKRVTool {
+public:
+    void Draw(CDrawContext* dc) override {
+        CSelectObject<CPen> pen(*dc, CPen{PS_DOT, 1.0f, RGB(0, 0, 255)});
+        const CPoint corners[] = {m_anchor, {m_cursor.x, m_anchor.y}, m_cursor, {m_anchor.x, m_cursor.y}, m_anchor};
+        dc->Polyline(std::span<const CPoint>(corners));
+        dc->MoveTo(m_anchor);
+        dc->LineTo(m_cursor);
+    }
+    void MoveTo(CPoint p) { m_cursor = p; }
+
+private:
+    CPoint m_anchor{200, 150};
+    CPoint m_cursor{200, 150};
+};
+
+// A mouse move with a rubber band: the tool's feedback repainted over the
+// kept style layer, through the window's own paint.
+void MoveRubberBand(benchmark::State& state, bool smooth) {
+    auto style = MakeStyle();
+    Config().SmoothCurves = smooth ? 1 : 0;
+    ShownView shown(style.get());
+    auto band = std::make_unique<RubberBandTool>();
+    RubberBandTool* tool = band.get();
+    shown.view.ReplaceTool(kToolSmartPen, std::move(band));
+    shown.view.RenderImage();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        tool->MoveTo(CPoint(300 + step % 1200, 200 + step % 700));
+        shown.view.UpdateFeedback();
+        shown.view.viewport()->repaint();
+    }
+    shown.Count(state);
+    KeepFrame(shown.view.ComposeFrame(), smooth ? "band_smooth" : "band_plain");
+    Config().SmoothCurves = 0;
+}
+
+void BM_RubberBandPlain(benchmark::State& state) { MoveRubberBand(state, false); }
+void BM_RubberBandSmooth(benchmark::State& state) { MoveRubberBand(state, true); }
+
+// The same content drawn straight with QPainter: the base-size fill of every
+// piece, the outlines of every size and a round dot on every corner.
 void DrawRaw(benchmark::State& state, bool smooth) {
     auto style = MakeStyle();
-    std::vector<QPolygonF> polygons;
+    std::vector<QPolygonF> polygons;   // piece by piece, size by size
     for (int i = 0; i < kPieces; ++i) {
         CPoint offset = style->GetPatternAt(i)->GetPlacementOffset();
         for (int s = 0; s < kSizes; ++s) {
@@ -100,6 +170,7 @@ void DrawRaw(benchmark::State& state, bool smooth) {
             polygons.push_back(polygon);
         }
     }
+    const double dot = 2.0;   // the corner marks' radius
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -111,9 +182,16 @@ void DrawRaw(benchmark::State& state, bool smooth) {
         QPen pen(Qt::black, smooth ? 1.0 : 0.0, Qt::SolidLine, Qt::FlatCap);
         pen.setCosmetic(true);
         painter.setPen(pen);
+        painter.setBrush(QColor(200, 220, 255));
+        for (std::size_t i = 0; i < polygons.size(); i += kSizes) painter.drawPolygon(polygons[i]);
         for (const QPolygonF& p : polygons) painter.drawPolyline(p);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        for (const QPolygonF& p : polygons)
+            for (int k = 0; k < kPointsPerPiece; ++k) painter.drawEllipse(p[k], dot, dot);
     }
     state.counters["ink"] = InkShare(image);
+    KeepFrame(image, smooth ? "raw_smooth" : "raw_plain");
 }
 
 void BM_RawQPainterAliased(benchmark::State& state) { DrawRaw(state, false); }
@@ -121,6 +199,8 @@ void BM_RawQPainterSmooth(benchmark::State& state) { DrawRaw(state, true); }
 
 BENCHMARK(BM_ViewPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSmooth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubberBandPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubberBandSmooth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainterAliased)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainterSmooth)->Unit(benchmark::kMillisecond);
 

@@ -53,16 +53,18 @@ CPoint Turned(int x, int y, const CPlacementTurn& t) {
 void DrawSmallDot(CDrawContext& dc, CPoint v, int r, COLORREF colour) {
     static const int kRadius3[] = {1, 2, 3, 3, 3, 2, 1};
     static const int kRadius2[] = {1, 2, 2, 2, 1};
-    if (r < 2) {
-        const CPoint plus[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-        for (CPoint d : plus) dc.SetPixel(v.x + d.x, v.y + d.y, colour);
-        return;
-    }
-    std::span<const int> rows = r == 3 ? std::span<const int>(kRadius3) : std::span<const int>(kRadius2);
-    int top = -static_cast<int>(rows.size() / 2);
+    static const int kRadius1[] = {0, 1, 0};
+    std::span<const int> rows = r == 3   ? std::span<const int>(kRadius3)
+                                : r == 2 ? std::span<const int>(kRadius2)
+                                         : std::span<const int>(kRadius1);
+    // One box per pixel row, set in one call.
+    CRect boxes[std::size(kRadius3)];
+    const int top = v.y - static_cast<int>(rows.size() / 2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (int dx = -rows[i]; dx <= rows[i]; ++dx) dc.SetPixel(v.x + dx, v.y + top + static_cast<int>(i), colour);
+        const int y = top + static_cast<int>(i);
+        boxes[i] = CRect(v.x - rows[i], y, v.x + rows[i] + 1, y + 1);
     }
+    dc.SetPixelBoxes(std::span<const CRect>(boxes, rows.size()), colour);
 }
 
 void DrawDotAtView(CDrawContext& dc, CPoint v, CDPoint exact, COLORREF colour, int r) {

@@ -72,3 +72,9 @@ CScopedScreenDrawContext::CScopedScreenDrawContext(CDrawContext& dc) : m_previou
 }
 
 CScopedScreenDrawContext::~CScopedScreenDrawContext() { SetScreenDrawContext(m_previous); }
+
+void CDrawContext::SetPixelBoxes(std::span<const CRect> boxes, COLORREF color) {
+    for (const CRect& box : boxes)
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) SetPixel(x, y, color);
+}

@@ -171,6 +171,9 @@ public:
     // towards start to the ray towards end.
     virtual void Arc(const CRect& box, const CPoint& start, const CPoint& end) = 0;
     virtual void SetPixel(int x, int y, COLORREF color) = 0;
+    // Every pixel of each box (right and bottom edges outside) set to the
+    // colour as SetPixel sets one; a back end may fill a box at once.
+    virtual void SetPixelBoxes(std::span<const CRect> boxes, COLORREF color);
 
     // Text in the selected font and the text colour. TextOut puts the top
     // left corner of the text at (x, y), turned about that point by the

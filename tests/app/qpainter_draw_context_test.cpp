@@ -230,3 +230,25 @@ TEST(PrintPath, MillimetreUnitsFollowTheDeviceResolution) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixel boxes set at once give the pixels of SetPixel one by one, on both
+// paths and with smoothing on, including a box touching the image edge.
+TEST(QPainterPixelBoxes, MatchPixelByPixel) {
+    const CRect boxes[] = {{10, 10, 17, 11}, {11, 11, 16, 14}, {0, 0, 1, 1}, {115, 118, 120, 120}, {30, 30, 30, 31}};
+    for (DrawKind kind : {DrawKind::Plain, DrawKind::Smooth}) {
+        QImage one = WhiteImage(), all = WhiteImage();
+        Draw(one, kind, [&](CDrawContext& dc) {
+            for (const CRect& b : boxes)
+                for (int y = b.top; y < b.bottom; ++y)
+                    for (int x = b.left; x < b.right; ++x) dc.SetPixel(x, y, RGB(200, 30, 40));
+        });
+        Draw(all, kind, [&](CDrawContext& dc) { dc.SetPixelBoxes(boxes, RGB(200, 30, 40)); });
+        EXPECT_EQ(one, all) << static_cast<int>(kind);
+        EXPECT_EQ(all.pixel(13, 10), qRgb(200, 30, 40));
+        EXPECT_EQ(all.pixel(30, 30), kWhite);   // an empty box sets nothing
+    }
+}
+
+}   // namespace

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPrinterInfo>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -336,3 +338,64 @@ TEST(PlotPaper, BadOrMissingSettingsGiveTheDefaults) {
 }
 
 }  // namespace
+
+// The style layer is kept between frames that only move the feedback, and
+// composed again when the view is invalidated, the mapping or the client
+// size changes or the drawing path switches.
+TEST_F(ViewLayers, TheStyleLayerIsKeptWhileOnlyTheFeedbackMoves) {
+    LoggedPiece("piece");
+    UnderlayTool tool;
+    view.SelectTool(&tool, 1, 625);
+    view.RenderImage();
+    const std::size_t perLayer = g_log.size();
+    ASSERT_GT(perLayer, 0u);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool recomposed;
+    };
+    const std::vector<Step> steps = {
+        {"feedback", [&] { view.UpdateFeedback(); }, false},
+        {"nothing", [] {}, false},
+        {"invalidated", [&] { view.InvalidateView(); }, true},
+        {"zoomed", [&] { style.SetViewTransform(50.0, CPoint(0, 0)); }, true},
+        {"panned", [&] { style.SetViewTransform(50.0, CPoint(100, 0)); }, true},
+        {"resized", [&] { view.viewport()->resize(view.viewport()->width() + 20, 300); }, true},
+        {"smooth", [&] { Config().SmoothCurves = 1; }, true},
+        {"feedback again", [&] { view.UpdateFeedback(); }, false},
+    };
+    for (const Step& step : steps) {
+        g_log.clear();
+        tool.calls.clear();
+        step.change();
+        view.ComposeFrame();
+        EXPECT_EQ(g_log.size(), step.recomposed ? perLayer : 0u) << step.what;
+        // The feedback is drawn over every frame.
+        ASSERT_FALSE(tool.calls.empty()) << step.what;
+        EXPECT_EQ(tool.calls.back().rfind("Draw", 0), 0u) << step.what;
+    }
+    Config().SmoothCurves = 0;
+}
+
+// Feedback drawn over the kept layer leaves it as it was: the next frame
+// without feedback is the frame of the style alone.
+TEST_F(ViewLayers, FeedbackDoesNotStayInTheKeptLayer) {
+    Square(1000, 1000);
+    const QImage plain = view.RenderImage().copy();
+    class BoxTool : public CRecordingTool {
+    public:
+        void Draw(CDrawContext* dc) override {
+            if (!shown) return;
+            CSelectObject<CPen> pen(*dc, CPen{PS_SOLID, 1.0f, RGB(255, 0, 255)});
+            const CPoint box[] = {{20, 20}, {200, 20}, {200, 150}, {20, 150}, {20, 20}};
+            dc->Polyline(std::span<const CPoint>(box));
+        }
+        bool shown = true;
+    } tool;
+    view.SelectTool(&tool, 1, 625);
+    const QImage with = view.ComposeFrame().copy();
+    EXPECT_EQ(with.pixelColor(100, 20), QColor(255, 0, 255));
+    tool.shown = false;
+    view.UpdateFeedback();
+    EXPECT_EQ(view.ComposeFrame(), plain);
+}

@@ -18,6 +18,9 @@ public:
     virtual CGStyle* GetStyle() const = 0;
     // Asks for the whole view to be drawn again.
     virtual void InvalidateView() = 0;
+    // Asks for the tool's feedback alone to be drawn again, over the style
+    // as it was drawn last (a rubber band that follows the mouse).
+    virtual void UpdateFeedback() { InvalidateView(); }
     // The cursor of the tool, by cursor id.
     virtual void SetToolCursor(int cursorId) = 0;
     // Shows the prompt of that string id in the status bar.
