@@ -156,7 +156,7 @@ void BM_RubberBandSmooth(benchmark::State& state) { MoveRubberBand(state, true);
 
 // The same content drawn straight with QPainter: the base-size fill of every
 // piece, the outlines of every size and a round dot on every corner.
-void DrawRaw(benchmark::State& state, bool smooth) {
+void DrawRaw(benchmark::State& state, bool smooth, bool dots = true) {
     auto style = MakeStyle();
     std::vector<QPolygonF> polygons;   // piece by piece, size by size
     for (int i = 0; i < kPieces; ++i) {
@@ -185,6 +185,7 @@ void DrawRaw(benchmark::State& state, bool smooth) {
         painter.setBrush(QColor(200, 220, 255));
         for (std::size_t i = 0; i < polygons.size(); i += kSizes) painter.drawPolygon(polygons[i]);
         for (const QPolygonF& p : polygons) painter.drawPolyline(p);
+        if (!dots) continue;
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         for (const QPolygonF& p : polygons)
@@ -196,6 +197,9 @@ void DrawRaw(benchmark::State& state, bool smooth) {
 
 void BM_RawQPainterAliased(benchmark::State& state) { DrawRaw(state, false); }
 void BM_RawQPainterSmooth(benchmark::State& state) { DrawRaw(state, true); }
+// Without the dots: the fills and outlines alone.
+void BM_RawQPainterAliasedNoDots(benchmark::State& state) { DrawRaw(state, false, false); }
+void BM_RawQPainterSmoothNoDots(benchmark::State& state) { DrawRaw(state, true, false); }
 
 BENCHMARK(BM_ViewPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSmooth)->Unit(benchmark::kMillisecond);
@@ -203,6 +207,8 @@ BENCHMARK(BM_RubberBandPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubberBandSmooth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainterAliased)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawQPainterSmooth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainterAliasedNoDots)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawQPainterSmoothNoDots)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
