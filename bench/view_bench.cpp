@@ -7,11 +7,19 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#ifdef QMKVT_BENCH_OPENGL
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QOpenGLPaintDevice>
+#endif
 
 #include <cmath>
 #include <memory>
 
 #include "app/design_view.h"
+#include "app/qpainter_draw_context.h"
 #include "tools/base/krv_tool.h"
 #include "tools/base/tool_table.h"
 #include "geometry/view_mapping.h"
@@ -110,6 +118,44 @@ void ComposeFrames(benchmark::State& state, bool smooth) {
 
 void BM_ViewPlain(benchmark::State& state) { ComposeFrames(state, false); }
 void BM_ViewSmooth(benchmark::State& state) { ComposeFrames(state, true); }
+
+#ifdef QMKVT_BENCH_OPENGL
+// The same full repaint through an OpenGL-backed painter into a frame
+// buffer object, finished with glFinish; the renderer is the label.
+void ComposeOnOpenGL(benchmark::State& state, bool smooth) {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    state.SetLabel(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    QOpenGLFramebufferObject fbo(kWidth, kHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
+    fbo.bind();
+    QOpenGLPaintDevice device(kWidth, kHeight);
+    auto style = MakeStyle();
+    Config().SmoothCurves = smooth ? 1 : 0;
+    ShownView shown(style.get());
+    auto frame = [&] {
+        QPainter painter(&device);
+        CQPainterDrawContext dc(painter, smooth ? DrawKind::Smooth : DrawKind::Plain);
+        dc.SetClientRect(CRect(0, 0, kWidth - 1, kHeight - 1));
+        shown.view.OnDraw(dc, CRect(0, 0, kWidth, kHeight));
+        painter.end();
+        context.functions()->glFinish();
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["ink"] = InkShare(fbo.toImage());
+    Config().SmoothCurves = 0;
+}
+
+void BM_ViewPlainOpenGL(benchmark::State& state) { ComposeOnOpenGL(state, false); }
+void BM_ViewSmoothOpenGL(benchmark::State& state) { ComposeOnOpenGL(state, true); }
+BENCHMARK(BM_ViewPlainOpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewSmoothOpenGL)->Unit(benchmark::kMillisecond);
+#endif
 
 // A tool whose feedback is a rubber band: a rectangle from the anchor to the
 // cursor and a line along its diagonal.

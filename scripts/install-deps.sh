@@ -10,7 +10,7 @@ packages=(
   qtkeychain-qt6-dev libgl-dev
   libzip-dev zlib1g-dev libxlsxwriter-dev libfreexl-dev libopenjp2-7-dev
   zip unzip
-  libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev libqt6opengl6-dev
   fonts-wqy-microhei
 )
 
