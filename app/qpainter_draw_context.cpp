@@ -256,11 +256,47 @@ void CQPainterDrawContext::SetPixel(int x, int y, COLORREF color) {
     m_painter.fillRect(PixelBox(CRect(x, y, x + 1, y + 1)), ToQColor(color));
 }
 
+// The image the painter draws on when opaque whole pixels may be written
+// into it straight: 32-bit pixels, no clipping, full opacity and a device
+// mapping of the pixel boxes that moves them by whole pixels only (dx, dy).
+QImage* CQPainterDrawContext::StraightPixelTarget(int& dx, int& dy) const {
+    QPaintDevice* device = m_painter.device();
+    if (!device || device->devType() != QInternal::Image || m_painter.hasClipping() || m_painter.opacity() != 1.0)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform t = m_painter.combinedTransform();
+    if (t.type() > QTransform::TxTranslate) return nullptr;
+    const QPointF corner = t.map(PixelBox(CRect(0, 0, 1, 1)).topLeft());
+    dx = static_cast<int>(std::lround(corner.x()));
+    dy = static_cast<int>(std::lround(corner.y()));
+    if (std::abs(corner.x() - dx) > 1e-9 || std::abs(corner.y() - dy) > 1e-9) return nullptr;
+    return image;
+}
+
 void CQPainterDrawContext::SetPixelBoxes(std::span<const CRect> boxes, COLORREF color) {
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     const QColor fill = ToQColor(color);
-    for (const CRect& box : boxes) m_painter.fillRect(PixelBox(box), fill);
+    int dx = 0, dy = 0;
+    QImage* image = fill.alpha() == 255 ? StraightPixelTarget(dx, dy) : nullptr;
+    if (!image) {
+        for (const CRect& box : boxes) m_painter.fillRect(PixelBox(box), fill);
+        return;
+    }
+    // Opaque pixels replace what is there, as the fill would.
+    const QRgb pixel = fill.rgba();
+    const QRect bounds = image->rect();
+    for (const CRect& box : boxes) {
+        const QRect r = QRect(box.left + dx, box.top + dy, box.Width(), box.Height()).intersected(bounds);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+            std::fill(row + r.left(), row + r.right() + 1, pixel);
+        }
+    }
 }
 
 const QFont& CQPainterDrawContext::SelectedFont(double* factor) const {

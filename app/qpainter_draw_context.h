@@ -51,6 +51,7 @@ private:
     QPen MakePen() const;
     // The rectangle of whole pixels of a box in drawing coordinates.
     QRectF PixelBox(const CRect& box) const;
+    QImage* StraightPixelTarget(int& dx, int& dy) const;
     // The box of a box shape: its right and bottom edges lie outside it.
     QRectF ShapeBox(const CRect& box) const;
     const QFont& SelectedFont(double* factor) const;

@@ -234,20 +234,39 @@ TEST(PrintPath, MillimetreUnitsFollowTheDeviceResolution) {
 namespace {
 
 // Pixel boxes set at once give the pixels of SetPixel one by one, on both
-// paths and with smoothing on, including a box touching the image edge.
+// paths, including boxes at and over the image edge,
+// and whatever the painter's translation or clipping (whole-pixel moves are
+// written straight into the image, others filled through the painter).
 TEST(QPainterPixelBoxes, MatchPixelByPixel) {
-    const CRect boxes[] = {{10, 10, 17, 11}, {11, 11, 16, 14}, {0, 0, 1, 1}, {115, 118, 120, 120}, {30, 30, 30, 31}};
+    const CRect boxes[] = {{10, 10, 17, 11},     {11, 11, 16, 14}, {0, 0, 1, 1},
+                           {115, 118, 120, 120}, {30, 30, 30, 31}, {-3, 50, 2, 52}};
+    const std::function<void(QPainter&)> setups[] = {
+        [](QPainter&) {},
+        [](QPainter& p) { p.translate(3, -4); },
+        [](QPainter& p) { p.translate(0.25, 0.5); },
+        [](QPainter& p) { p.setClipRect(12, 0, 40, 120); },
+    };
     for (DrawKind kind : {DrawKind::Plain, DrawKind::Smooth}) {
-        QImage one = WhiteImage(), all = WhiteImage();
-        Draw(one, kind, [&](CDrawContext& dc) {
-            for (const CRect& b : boxes)
-                for (int y = b.top; y < b.bottom; ++y)
-                    for (int x = b.left; x < b.right; ++x) dc.SetPixel(x, y, RGB(200, 30, 40));
-        });
-        Draw(all, kind, [&](CDrawContext& dc) { dc.SetPixelBoxes(boxes, RGB(200, 30, 40)); });
-        EXPECT_EQ(one, all) << static_cast<int>(kind);
-        EXPECT_EQ(all.pixel(13, 10), qRgb(200, 30, 40));
-        EXPECT_EQ(all.pixel(30, 30), kWhite);   // an empty box sets nothing
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            auto draw = [&](bool atOnce) {
+                QImage image = WhiteImage();
+                QPainter painter(&image);
+                setups[i](painter);
+                CQPainterDrawContext dc(painter, kind);
+                if (atOnce) dc.SetPixelBoxes(boxes, RGB(200, 30, 40));
+                for (const CRect& b : boxes)
+                    for (int y = b.top; !atOnce && y < b.bottom; ++y)
+                        for (int x = b.left; x < b.right; ++x) dc.SetPixel(x, y, RGB(200, 30, 40));
+                painter.end();
+                return image;
+            };
+            const QImage one = draw(false), all = draw(true);
+            EXPECT_EQ(one, all) << static_cast<int>(kind) << " setup " << i;
+            if (i == 0) {
+                EXPECT_EQ(all.pixel(13, 10), qRgb(200, 30, 40));
+                EXPECT_EQ(all.pixel(30, 30), kWhite);   // an empty box sets nothing
+            }
+        }
     }
 }
 
