@@ -70,14 +70,15 @@ struct CRenameRequest : CToolDialogRequest {
 class CRenameTool : public CKRVTool {
 public:
     using CKRVTool::CKRVTool;
-    void OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) override {
+    int OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) override {
         CRenameRequest request;
         request.name = m_pHost->GetStyle()->GetStyleName();
         CUndoStep step(m_pHost->GetUndoSink());
-        if (!m_pHost->RunToolDialog(request)) return;   // cancelled: the step is dropped
+        if (!m_pHost->RunToolDialog(request)) return 0;   // cancelled: the step is dropped
         m_pHost->GetStyle()->SetStyleName(request.name);
         step.Commit();
         m_pHost->InvalidateView();
+        return 1;
     }
 };
 
