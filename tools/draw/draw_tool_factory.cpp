@@ -1,0 +1,15 @@
+#include "tools/draw/draw_tool_factory.h"
+
+#include "tools/draw/curve_tool.h"
+#include "tools/draw/rectangle_tool.h"
+
+std::unique_ptr<CKRVTool> CreateDrawTool(int no, IToolHost* host) {
+    switch (no) {
+    case 3:
+        return std::make_unique<CTRectangle>(host);
+    case 6:
+        return std::make_unique<CTCurve>(host);
+    default:
+        return nullptr;
+    }
+}
