@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/display_sync.h"
+#include "tools/base/tool_settings.h"
 #include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
 #include "model/style.h"
@@ -200,6 +201,7 @@ bool CDesignView::SetEqualPartsFromText(const std::string& text) {
 
 void CDesignView::ToggleSmallestSegmentPicking() {
     m_bSmallestSegment = !m_bSmallestSegment;
+    ToolSettings().smallestSegment = m_bSmallestSegment ? 1 : 0;
     OnMouseMove(0, ViewPointOf(viewport()->mapFromGlobal(QCursor::pos())));
 }
 

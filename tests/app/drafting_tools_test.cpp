@@ -1,0 +1,111 @@
+// The drafting tools in the running window: tool commands, mouse clicks and
+// keys sent as Qt events to the real main window's view, the style and the
+// document's undo checked afterwards.
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+
+#include "app/design_view.h"
+#include "app/main_frame.h"
+#include "doc_test_support.h"
+#include "model/structure/design_curve.h"
+#include "tools/base/command_ids.h"
+#include "tools/base/tool_settings.h"
+
+namespace {
+
+class DraftingInWindow : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+        frame->resize(1000, 700);
+        frame->AttachDocument(doc.get());
+        view = frame->GetDesignView();
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        Style().SetViewTransform(5.0, CPoint(0, 0));
+        view->setFocus();
+    }
+    void TearDown() override {
+        frame->AttachDocument(nullptr);
+        frame.reset();
+        DocTest::TearDown();
+    }
+    CGStyle& Style() { return *doc->GetStyle(); }
+    QWidget* Port() { return view->viewport(); }
+    void Choose(int command) {
+        QAction* action = frame->GetAction(command);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << command;
+        action->trigger();
+        ASSERT_EQ(view->GetCurrentCommand(), command);
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseMove(Port(), at);
+        QTest::mouseClick(Port(), button, Qt::NoModifier, at);
+    }
+    CPoint Model(QPoint at) { return Style().ViewToModel(CPoint(at.x(), at.y())); }
+    std::vector<CGDCurve*> Curves() {
+        std::vector<CGDCurve*> out;
+        for (int i = 0; i < Style().GetDesignElementCount(); ++i) {
+            CGDPPrimitive* e = Style().GetDesignElementAt(i);
+            if (e->GetType() == kDesignCurve) out.push_back(static_cast<CGDCurve*>(e));
+        }
+        return out;
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+    CDesignView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DraftingInWindow, TheCurveToolMakesOneLineInOneUndoStepAndCtrlZRemovesIt) {
+    Choose(ID_TOOL_CURVE);
+    const QPoint at[] = {{100, 100}, {200, 160}, {300, 100}, {400, 160}};
+    for (QPoint p : at) Click(p);
+    EXPECT_FALSE(doc->CanUndo());
+    Click(at[3], Qt::RightButton);
+    ASSERT_EQ(Curves().size(), 1u);
+    CGDCurve* curve = Curves()[0];
+    ASSERT_EQ(curve->GetCtrlPointCount(), 4);
+    const int kinds[] = {1, 2, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(curve->GetCtrlPointAt(i)->kind, kinds[i]);
+        EXPECT_EQ(curve->GetCtrlPointAt(i)->designPoint->GetPosition(0), Model(at[i]));
+    }
+    EXPECT_TRUE(doc->CanUndo());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Curves().empty());
+    EXPECT_EQ(Style().GetDesignElementCount(), 0);
+}
+
+TEST_F(DraftingInWindow, EscDuringTheCurveLeavesNothing) {
+    Choose(ID_TOOL_CURVE);
+    Click({100, 100});
+    Click({200, 100});
+    QTest::keyClick(view, Qt::Key_Escape);
+    Click({300, 300}, Qt::RightButton);
+    EXPECT_TRUE(Curves().empty());
+    EXPECT_FALSE(doc->CanUndo());
+}
+
+TEST_F(DraftingInWindow, TheRectangleWithTypedWidthAndHeightMakesFourLines) {
+    ToolSettings().lengthUnit = 3;
+    Config().Display.DisplayUnit = 3;   // mm, as the window keeps it
+    Choose(ID_TOOL_RECTANGLE);
+    Click({200, 200});
+    QTest::mouseMove(Port(), {300, 300});
+    QTest::keyClicks(view, "50");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "30");
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(Curves().size(), 4u);
+    const CPoint first = Model({200, 200});
+    const int upm = Style().GetUnitsPerMM();
+    EXPECT_EQ(Curves()[3]->GetCtrlPointAt(1)->designPoint->GetPosition(0), first + CPoint(50 * upm, 30 * upm));
+    EXPECT_TRUE(doc->CanUndo());
+}
