@@ -2,11 +2,14 @@
 
 #include "tools/draw/curve_tool.h"
 #include "tools/draw/rectangle_tool.h"
+#include "tools/draw/set_square_tool.h"
 
 std::unique_ptr<CKRVTool> CreateDrawTool(int no, IToolHost* host) {
     switch (no) {
     case 3:
         return std::make_unique<CTRectangle>(host);
+    case 5:
+        return std::make_unique<CTSetsqure>(host);
     case 6:
         return std::make_unique<CTCurve>(host);
     default:
