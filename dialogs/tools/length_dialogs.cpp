@@ -58,8 +58,8 @@ QString LengthToText(int value, int unitsPerMM) {
 
 int TextToLength(const QString& text, int unitsPerMM) { return ParseToolLength(text.toStdString(), unitsPerMM); }
 
-bool RunLengthDialog(CLengthRequest& request, QWidget* parent) {
-    CFormDialog d(QString::fromUtf8("长度"), parent);
+bool RunLengthDialog(CLengthRequest& request, QWidget* parent, const QString& title) {
+    CFormDialog d(title, parent);
     CFractionEdit* length = d.AddEdit(QString::fromUtf8("长度"), LengthToText(request.length, request.unitsPerMM),
                                       "LengthEdit");
     QObject::connect(length, &QLineEdit::textEdited, &d.dialog, [&] {

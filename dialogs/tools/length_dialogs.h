@@ -17,7 +17,7 @@ class CPointPositionRequest;
 QString LengthToText(int value, int unitsPerMM);
 int TextToLength(const QString& text, int unitsPerMM);
 
-bool RunLengthDialog(CLengthRequest& request, QWidget* parent);
+bool RunLengthDialog(CLengthRequest& request, QWidget* parent, const QString& title);
 bool RunLengthAngleDialog(CLengthAngleRequest& request, QWidget* parent);
 // Two lengths under a title with two labels.
 bool RunTwoLengthsDialog(CTwoLengthsRequest& request, const QString& title, const QString& first,

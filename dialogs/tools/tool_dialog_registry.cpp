@@ -25,10 +25,14 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunPointPositionDialog(static_cast<CPointPositionRequest&>(r), parent);
     });
     add(kLengthDialog, [](CToolDialogRequest& r, QWidget* parent) {
-        return RunLengthDialog(static_cast<CLengthRequest&>(r), parent);
+        return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("长度"));
     });
     add(kLengthAngleDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunLengthAngleDialog(static_cast<CLengthAngleRequest&>(r), parent);
     });
     add(kRectangleDialog, TwoLengths("矩形", "宽", "高"));
+    add(kCompassesDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
+    });
+    add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
 }

@@ -109,3 +109,58 @@ TEST_F(DraftingInWindow, TheRectangleWithTypedWidthAndHeightMakesFourLines) {
     EXPECT_EQ(Curves()[3]->GetCtrlPointAt(1)->designPoint->GetPosition(0), first + CPoint(50 * upm, 30 * upm));
     EXPECT_TRUE(doc->CanUndo());
 }
+
+TEST_F(DraftingInWindow, TheCompassesIntersectTwoRadii) {
+    Config().Display.DisplayUnit = 3;
+    const int upm = Style().GetUnitsPerMM();
+    Style().SetViewTransform(upm / 2.0, CPoint(0, 0));   // 2 pixels per mm
+    // Two shown points 80 mm (160 pixels) apart.
+    for (QPoint at : {QPoint(200, 200), QPoint(360, 200)}) {
+        auto point = std::make_unique<CGDPoint>(&Style(), 0, 1);
+        point->SetPosition(-1, Model(at));
+        Style().AddDesignElement(std::move(point));
+    }
+    Choose(ID_TOOL_COMPASSES);
+    Click({200, 200});
+    Click({360, 200});
+    QTest::mouseMove(Port(), {280, 300});   // below: the lower solution
+    QTest::keyClicks(view, "50");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "50");
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(Curves().size(), 2u);
+    const CPoint meeting = Curves()[0]->GetCtrlPointAt(1)->designPoint->GetPosition(0);
+    EXPECT_EQ(meeting, Model({200, 200}) + CPoint(40 * upm, 30 * upm));
+    EXPECT_TRUE(doc->CanUndo());
+}
+
+TEST_F(DraftingInWindow, TheSetSquareDrawsItsPerpendicular) {
+    Config().Display.DisplayUnit = 3;
+    const int upm = Style().GetUnitsPerMM();
+    // A horizontal base line from view (100, 300) to (700, 300).
+    CtrlPointOwnedList ends;
+    for (QPoint at : {QPoint(100, 300), QPoint(700, 300)}) {
+        auto point = std::make_unique<CGDPoint>(&Style(), 0, 0);
+        point->SetPosition(-1, Model(at));
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->designPoint = point.get();
+        Style().AddDesignElement(std::move(point));
+        ends.push_back(std::move(cp));
+    }
+    auto line = std::make_unique<CGDCurve>(&Style(), 0, 1);
+    line->SetCtrlPoints(std::move(ends));
+    Style().AddDesignElement(std::move(line));
+    Choose(ID_TOOL_SETSQURE);
+    Click({250, 300});   // the whole line is the base
+    QTest::mouseMove(Port(), {300, 400});
+    QTest::mouseClick(Port(), Qt::LeftButton, Qt::ControlModifier, {300, 400});   // a free start
+    QTest::mouseMove(Port(), {305, 600});
+    QTest::keyClicks(view, "50");
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(Curves().size(), 2u);
+    CGDCurve* leg = Curves()[1];
+    const CPoint start = leg->GetCtrlPointAt(0)->designPoint->GetPosition(0);
+    const CPoint end = leg->GetCtrlPointAt(1)->designPoint->GetPosition(0);
+    EXPECT_EQ(start, Model({300, 400}));
+    EXPECT_EQ(end, start + CPoint(0, 50 * upm));
+}

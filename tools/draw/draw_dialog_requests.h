@@ -12,15 +12,13 @@
 inline constexpr int kLengthDialog = 164;          // "长度"
 inline constexpr int kLengthAngleDialog = 886;     // "长度和角度"
 inline constexpr int kRectangleDialog = 115;       // "矩形": width and height
-inline constexpr int kCompassesDialog = 178;       // the two radii
-inline constexpr int kOffsetPointDialog = 180;     // the offset of a point
-inline constexpr int kSetSquareDialog = 181;       // the lengths of the two legs
-inline constexpr int kHVLineDialog = 182;          // the two legs of the L
+inline constexpr int kCompassesDialog = 702;       // "单圆规": the radius
+inline constexpr int kDoubleCompassesDialog = 703; // "双圆规": the two radii
 
 // One length.
 class CLengthRequest : public CToolDialogRequest {
 public:
-    CLengthRequest() : CToolDialogRequest(kLengthDialog) {}
+    explicit CLengthRequest(int dialogId = kLengthDialog) : CToolDialogRequest(dialogId) {}
     int unitsPerMM = 10;
     int length = 0;
     std::function<void(int length)> onEdit;

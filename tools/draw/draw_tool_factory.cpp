@@ -1,5 +1,6 @@
 #include "tools/draw/draw_tool_factory.h"
 
+#include "tools/draw/compasses_tool.h"
 #include "tools/draw/curve_tool.h"
 #include "tools/draw/rectangle_tool.h"
 #include "tools/draw/set_square_tool.h"
@@ -12,6 +13,8 @@ std::unique_ptr<CKRVTool> CreateDrawTool(int no, IToolHost* host) {
         return std::make_unique<CTSetsqure>(host);
     case 6:
         return std::make_unique<CTCurve>(host);
+    case 38:
+        return std::make_unique<CTCompasses>(host);
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "geometry/polylines.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
