@@ -2,6 +2,7 @@
 
 #include "tools/draw/compasses_tool.h"
 #include "tools/draw/curve_tool.h"
+#include "tools/draw/hv_line_tool.h"
 #include "tools/draw/rectangle_tool.h"
 #include "tools/draw/set_square_tool.h"
 
@@ -9,6 +10,8 @@ std::unique_ptr<CKRVTool> CreateDrawTool(int no, IToolHost* host) {
     switch (no) {
     case 3:
         return std::make_unique<CTRectangle>(host);
+    case 4:
+        return std::make_unique<CTHVLine>(host);
     case 5:
         return std::make_unique<CTSetsqure>(host);
     case 6:
