@@ -31,6 +31,7 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthAngleDialog(static_cast<CLengthAngleRequest&>(r), parent);
     });
     add(kRectangleDialog, TwoLengths("矩形", "宽", "高"));
+    add(kOffsetPointDialog, TwoLengths("偏移", "X", "Y"));
     add(kHVLineDialog, TwoLengths("水平垂直线", "X", "Y"));
     add(kCompassesDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));

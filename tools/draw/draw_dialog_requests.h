@@ -12,6 +12,7 @@
 inline constexpr int kLengthDialog = 164;          // "长度"
 inline constexpr int kLengthAngleDialog = 886;     // "长度和角度"
 inline constexpr int kRectangleDialog = 115;       // "矩形": width and height
+inline constexpr int kOffsetPointDialog = 883;     // "偏移": the offsets X and Y
 inline constexpr int kHVLineDialog = 816;          // "水平垂直线": the two extents
 inline constexpr int kCompassesDialog = 702;       // "单圆规": the radius
 inline constexpr int kDoubleCompassesDialog = 703; // "双圆规": the two radii

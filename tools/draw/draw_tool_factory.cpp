@@ -3,6 +3,7 @@
 #include "tools/draw/compasses_tool.h"
 #include "tools/draw/curve_tool.h"
 #include "tools/draw/hv_line_tool.h"
+#include "tools/draw/offset_point_tool.h"
 #include "tools/draw/rectangle_tool.h"
 #include "tools/draw/set_square_tool.h"
 
@@ -16,6 +17,8 @@ std::unique_ptr<CKRVTool> CreateDrawTool(int no, IToolHost* host) {
         return std::make_unique<CTSetsqure>(host);
     case 6:
         return std::make_unique<CTCurve>(host);
+    case 22:
+        return std::make_unique<CTOffsetPoint>(host);
     case 38:
         return std::make_unique<CTCompasses>(host);
     default:
