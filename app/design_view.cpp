@@ -249,6 +249,20 @@ void CDesignView::SetToolDialogRunner(int dialogId, ToolDialogRunner runner) {
     }
 }
 
+bool CDesignView::ShowQuickToolPalette(CPoint clientPoint) {
+    if (!m_toolPalette) return false;
+    m_toolPalette->adjustSize();
+    const QSize size = m_toolPalette->frameGeometry().size();
+    const QRect client = viewport()->rect();
+    QPoint topLeft(clientPoint.x, clientPoint.y);
+    if (clientPoint.x + size.width() > client.right()) topLeft.setX(clientPoint.x - size.width());
+    if (clientPoint.y + size.height() > client.bottom()) topLeft.setY(clientPoint.y - size.height());
+    m_toolPalette->move(viewport()->mapToGlobal(topLeft));
+    m_toolPalette->show();
+    m_toolPalette->raise();
+    return true;
+}
+
 bool CDesignView::RunToolDialog(CToolDialogRequest& request) {
     auto it = m_dialogRunners.find(request.GetDialogId());
     return it != m_dialogRunners.end() && it->second(request, this);

@@ -83,6 +83,17 @@ TEST_F(DraftingInWindow, TheCurveToolMakesOneLineInOneUndoStepAndCtrlZRemovesIt)
     EXPECT_EQ(Style().GetDesignElementCount(), 0);
 }
 
+TEST_F(DraftingInWindow, ARightClickBeforeAPointShowsThePaletteBesideTheCursor) {
+    Choose(ID_TOOL_CURVE);
+    QWidget* palette = frame->GetCommandPalette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_FALSE(palette->isVisible());
+    Click({100, 120}, Qt::RightButton);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->pos(), Port()->mapToGlobal(QPoint(100, 120)));
+    EXPECT_TRUE(Curves().empty());
+}
+
 TEST_F(DraftingInWindow, EscDuringTheCurveLeavesNothing) {
     Choose(ID_TOOL_CURVE);
     Click({100, 100});
