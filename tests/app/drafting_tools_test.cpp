@@ -2,6 +2,7 @@
 // keys sent as Qt events to the real main window's view, the style and the
 // document's undo checked afterwards.
 #include <QAction>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/design_view.h"
 #include "app/main_frame.h"
 #include "doc_test_support.h"
+#include "../tools/fixture_piece.h"
 #include "model/structure/design_curve.h"
 #include "tools/base/command_ids.h"
 #include "tools/base/tool_settings.h"
@@ -94,6 +96,22 @@ TEST_F(DraftingInWindow, ARightClickBeforeAPointShowsThePaletteBesideTheCursor) 
     EXPECT_TRUE(Curves().empty());
 }
 
+TEST_F(DraftingInWindow, TheViewDrawsTheRubberLineOfTheCurveInTheMarkColour) {
+    Choose(ID_TOOL_CURVE);
+    Click({100, 100});
+    QTest::mouseMove(Port(), {300, 100});
+    const QImage picture = view->RenderImage();
+    int marked = 0;
+    for (int x = 150; x <= 250; ++x) {
+        const QColor c = picture.pixelColor(x, 100);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++marked;
+    }
+    EXPECT_GT(marked, 90);
+    QTest::keyClick(view, Qt::Key_Escape);
+    const QImage after = view->RenderImage();
+    EXPECT_NE(after.pixelColor(200, 100), picture.pixelColor(200, 100));
+}
+
 TEST_F(DraftingInWindow, EscDuringTheCurveLeavesNothing) {
     Choose(ID_TOOL_CURVE);
     Click({100, 100});
@@ -118,6 +136,31 @@ TEST_F(DraftingInWindow, TheRectangleWithTypedWidthAndHeightMakesFourLines) {
     const CPoint first = Model({200, 200});
     const int upm = Style().GetUnitsPerMM();
     EXPECT_EQ(Curves()[3]->GetCtrlPointAt(1)->designPoint->GetPosition(0), first + CPoint(50 * upm, 30 * upm));
+    EXPECT_TRUE(doc->CanUndo());
+}
+
+TEST_F(DraftingInWindow, TheRectangleOnATurnedPieceIsOneClosedLineOfThePiece) {
+    Config().Display.DisplayUnit = 3;
+    const int upm = Style().GetUnitsPerMM();
+    CGPattern* piece = AddRectanglePiece(&Style(), 100 * upm, 60 * upm, CPoint(-1000, -1000), 0.4);
+    view->InvalidateView();
+    Choose(ID_TOOL_RECTANGLE);
+    const CPoint inside = piece->PatternToView(CPoint(30 * upm, 30 * upm));
+    const QPoint start(inside.x, inside.y);
+    Click(start);
+    QTest::mouseMove(Port(), start + QPoint(40, 30));
+    QTest::keyClicks(view, "20");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClicks(view, "10");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(Curves().empty());
+    CGDPPrimitive* last = piece->GetDesignElementAt(piece->GetDesignElementCount() - 1);
+    ASSERT_EQ(last->GetType(), kDesignCurve);
+    auto* outline = static_cast<CGDCurve*>(last);
+    EXPECT_EQ(outline->IsClosed(), 1);
+    EXPECT_EQ(outline->GetCtrlPointCount(), 4);
+    CGPPrimitive* line = nullptr;
+    EXPECT_TRUE(piece->FindSizeElementByType(Style().GetBaseSize(), kAssistantLine, line));
     EXPECT_TRUE(doc->CanUndo());
 }
 

@@ -15,6 +15,7 @@
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "platform/recording_draw_context.h"
+#include "fixture_piece.h"
 #include "test_tool_host.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/base/krv_tool.h"
@@ -80,23 +81,7 @@ public:
     // A rectangular piece w x h (its outline through four corner points),
     // placed in the work area at offset with a turn of angle about its centre.
     CGPattern* AddPiece(int w, int h, CPoint offset, double angle) {
-        CGPattern* pattern = style->AddPattern(std::make_unique<CGPattern>(style.get()));
-        auto outline = std::make_unique<CGPOutline>(pattern);
-        for (CPoint at : {CPoint(0, 0), CPoint(w, 0), CPoint(w, h), CPoint(0, h)}) {
-            auto point = std::make_unique<CGDPoint>(pattern, RGB(0, 0, 0), 0);
-            CGDPoint* raw = point.get();
-            pattern->AddDesignElement(std::move(point));
-            raw->SetPosition(-1, at);
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = raw;
-            outline->AddCtrlPointTail(std::move(cp));
-        }
-        auto* curve = static_cast<CGPOutline*>(pattern->AddElement(std::move(outline)));
-        pattern->AddSizeElement(-1, curve);
-        curve->SetModified(-1);
-        pattern->SetPlacement(1, offset, CPoint(w / 2, h / 2), angle);
-        return pattern;
+        return AddRectanglePiece(style.get(), w, h, offset, angle);
     }
 
     // ---- Input in model units (or in a piece's own units) ----
