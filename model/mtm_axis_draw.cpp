@@ -52,7 +52,7 @@ void CGMTMAxis::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF 
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     plot->SetPenColor(1, colour);
     CPointList turned;
-    RotatePointList(line, place.Centre().x, place.Centre().y, place.turn.sinA, place.turn.cosA, turned);
+    RotatePointList(line, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, turned);
     PlotPointList(plot, turned, place.scale, place.origin.x, place.origin.y);
     const CGStyle* style = GetStyle();
     const double mark = (style ? style->GetUnitsPerMM() : 1) * (MarkSettings().plotPointSize / 10000.0);

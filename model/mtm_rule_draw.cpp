@@ -52,7 +52,7 @@ void CGMTMRule::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORR
     if (const CGStyle* style = GetStyle()) {
         style->GetMTMParameters(font);
         CPoint anchor = g.textBox[0];
-        RotatePoint(anchor, place.Centre().x, place.Centre().y, place.turn.sinA, place.turn.cosA);
+        RotatePoint(anchor, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
         DrawRotatedText(dc, anchor.x, anchor.y, font, g.text, colour, place.scale, place.origin.x, place.origin.y);
     }
     // The foot of the linked axis level with the start of the dimension line.
@@ -76,7 +76,7 @@ void CGMTMRule::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF 
     plot->SetPenColor(1, colour);
     CPointList turned;
     for (const CPointList& l : lines) {
-        RotatePointList(l, place.Centre().x, place.Centre().y, place.turn.sinA, place.turn.cosA, turned);
+        RotatePointList(l, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, turned);
         PlotPointList(plot, turned, place.scale, place.origin.x, place.origin.y);
     }
     const CGStyle* style = GetStyle();
