@@ -290,3 +290,15 @@ TEST(SnapIndex, AQueryFindsWhatALinearSearchFinds) {
     index.Query(CRect(89990, 89990, 90010, 90010), got);
     EXPECT_EQ(got, std::vector<CGDPPrimitive*>{late});
 }
+
+TEST(ToolPicks, ALengthTipIsThePrefixTheLengthInTheDisplayUnitAndItsName) {
+    ToolSettings() = CToolSettings();
+    ToolSettings().lengthUnit = 3;   // mm
+    CToolTipText tip;
+    tip.SetLengthText(" L=", 1000, 10);
+    EXPECT_EQ(tip.m_strText, " L=100mm");
+    ToolSettings().lengthUnit = 2;
+    tip.SetLengthText("X=", 1250, 10);
+    EXPECT_EQ(tip.m_strText, "X=12.5cm");
+    ToolSettings() = CToolSettings();
+}
