@@ -254,6 +254,15 @@ void CDesignView::SetToolDialogRunner(int dialogId, ToolDialogRunner runner) {
     }
 }
 
+std::vector<CGPattern*> CDesignView::GetSelectedPatterns() const {
+    return PatternSelection().GetList(CPatternSelection::kSelected);
+}
+
+void CDesignView::ClearMarkedPatterns() {
+    PatternSelection().ClearSecondList();
+    PatternSelection().ClearThirdList();
+}
+
 bool CDesignView::ShowQuickToolPalette(CPoint clientPoint) {
     if (!m_toolPalette) return false;
     m_toolPalette->adjustSize();

@@ -91,6 +91,8 @@ public:
     // Shows the right-click palette beside the client point, on the side
     // where it fits in the view; false when there is no palette.
     bool ShowQuickToolPalette(CPoint clientPoint) override;
+    std::vector<CGPattern*> GetSelectedPatterns() const override;
+    void ClearMarkedPatterns() override;
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request

@@ -12,6 +12,7 @@ void SyncToolSettings(bool smallestSegment) {
     tools.precisionAsDenominator = config.Display.PrecisionAsDenominator;
     tools.pointHintSize1 = config.Display.PointMarkSize1;
     tools.pointHintSize2 = config.Display.PointMarkSize2;
+    tools.pointHintSize3 = config.Display.PointMarkSize3;
     tools.lineThickness = config.Display.ScreenLineThickness;
     tools.operationMarkColor1 = config.Theme.Colors[kOperationMark1];
     tools.operationMarkColor2 = config.Theme.Colors[kOperationMark2];

@@ -29,6 +29,7 @@ public:
     std::map<int, DialogAnswer> dialogAnswers;
     std::vector<int> dialogsShown;
     std::vector<std::unique_ptr<CGStyle>> undoSteps;
+    std::vector<CGPattern*> selected;   // the pieces the user selected
     int invalidations = 0;
     int temporaryZoomEnds = 0;
     int captures = 0;
@@ -55,6 +56,7 @@ public:
         auto it = dialogAnswers.find(request.GetDialogId());
         return it != dialogAnswers.end() && it->second(request);
     }
+    std::vector<CGPattern*> GetSelectedPatterns() const override { return selected; }
     IUndoSink* GetUndoSink() const override { return const_cast<CTestToolHost*>(this); }
 
     std::unique_ptr<CGStyle> OpenUndoStep() override {

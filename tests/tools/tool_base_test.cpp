@@ -248,6 +248,20 @@ TEST(ToolPieceSnapping, APointOfARotatedPieceIsPickedInThePiecesOwnCoordinates) 
     EXPECT_NEAR(probe->CurrentPick().m_pt.x, 1000, 5);
 }
 
+TEST(ToolPieceSnapping, ASelectedPieceWinsOverANearerCandidateOnAnUnselectedOne) {
+    CToolHarness f;
+    CGPattern* lower = f.AddPiece(2000, 2000, CPoint(0, 0), 0.0);
+    CGPattern* upper = f.AddPiece(2000, 2000, CPoint(-1960, 0), 0.0);   // its left edge at x = 1960
+    auto* probe = f.Use<CPickProbe>();
+    // The cursor at x = 1990: 10 from the lower piece's right edge, 30 from the upper's left edge.
+    f.host.selected = {upper};
+    probe->OnMouseMove(0, f.View({1990, 1000}));
+    EXPECT_EQ(probe->CurrentPick().m_pPattern, upper);
+    f.host.selected.clear();
+    probe->OnMouseMove(0, f.View({1990, 1000}));
+    EXPECT_EQ(probe->CurrentPick().m_pPattern, lower);
+}
+
 TEST(ToolRubberBand, TheBandCollectsTheStructureLinesItTouches) {
     CrossFixture f;
     f.AddLine({2000, 2000}, {3000, 2000});
@@ -289,4 +303,16 @@ TEST(SnapIndex, AQueryFindsWhatALinearSearchFinds) {
     std::vector<CGDPPrimitive*> got;
     index.Query(CRect(89990, 89990, 90010, 90010), got);
     EXPECT_EQ(got, std::vector<CGDPPrimitive*>{late});
+}
+
+TEST(ToolPicks, ALengthTipIsThePrefixTheLengthInTheDisplayUnitAndItsName) {
+    ToolSettings() = CToolSettings();
+    ToolSettings().lengthUnit = 3;   // mm
+    CToolTipText tip;
+    tip.SetLengthText(" L=", 1000, 10);
+    EXPECT_EQ(tip.m_strText, " L=100mm");
+    ToolSettings().lengthUnit = 2;
+    tip.SetLengthText("X=", 1250, 10);
+    EXPECT_EQ(tip.m_strText, "X=12.5cm");
+    ToolSettings() = CToolSettings();
 }

@@ -37,6 +37,7 @@ void CKRVTool::Reset() {
     // An owner and its sub-tool reset each other: the guard ends the round.
     if (m_bResetting) return;
     m_bResetting = true;
+    if (m_pHost) m_pHost->ClearMarkedPatterns();
     // An operation that never got to its change records nothing.
     m_pUndoStep.reset();
     ResetBaseState();

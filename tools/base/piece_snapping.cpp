@@ -200,24 +200,29 @@ int CKRVTool::SnapToPatterns(CPoint point) {
         return found;
     };
 
-    std::vector<CGPattern*> patterns;
+    // The selected pieces first, then the others; each group in the base
+    // size, then in the other sizes.
+    const std::vector<CGPattern*> chosen = m_pHost ? m_pHost->GetSelectedPatterns() : std::vector<CGPattern*>();
+    std::vector<CGPattern*> selected, others;
     for (int i = 0; i < style->GetPatternCount(); ++i) {
         CGPattern* p = style->GetPatternAt(i);
         if (!p || !p->IsInWorkArea() || p->IsLinkedTwin()) continue;
         if (ctx.m_pPickPattern && p != ctx.m_pPickPattern) continue;
-        patterns.push_back(p);
+        const bool isSelected = std::find(chosen.begin(), chosen.end(), p) != chosen.end();
+        (isSelected ? selected : others).push_back(p);
     }
-    bool found = false;
-    if (ctx.m_nPickSize == -1 || ctx.m_nPickSize == base)
-        for (CGPattern* p : patterns) found = visit(p, base) || found;
-    if (!found) {
-        for (CGPattern* p : patterns) {
+    auto visitGroup = [&](const std::vector<CGPattern*>& group, bool baseSize) {
+        bool found = false;
+        for (CGPattern* p : group) {
             for (int s = 0; s < style->GetSizeCount(); ++s) {
-                if (s == base || (ctx.m_nPickSize != -1 && ctx.m_nPickSize != s)) continue;
+                if ((s == base) != baseSize || (ctx.m_nPickSize != -1 && ctx.m_nPickSize != s)) continue;
                 found = visit(p, s) || found;
             }
         }
-    }
+        return found;
+    };
+    const bool found = visitGroup(selected, true) || visitGroup(others, true) || visitGroup(selected, false) ||
+                       visitGroup(others, false);
     return found ? 1 : 0;
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 #include "tools/base/tool_dialog.h"
 
 class CGStyle;
+class CGPattern;
 class IUndoSink;
 
 class IToolHost {
@@ -45,4 +47,9 @@ public:
     // Shows the floating quick-tool palette beside a client point; false
     // when the program has no quick tools to offer.
     virtual bool ShowQuickToolPalette(CPoint /*clientPoint*/) { return false; }
+    // The pieces the user has selected; snapping tries them first.
+    virtual std::vector<CGPattern*> GetSelectedPatterns() const { return {}; }
+    // A tool's reset empties the two lists of marked pieces (the selected
+    // pieces stay selected).
+    virtual void ClearMarkedPatterns() {}
 };

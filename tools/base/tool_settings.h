@@ -24,10 +24,12 @@ struct CToolSettings {
     COLORREF viewBackgroundColor = RGB(255, 255, 255);
     int pointHintSize1 = 2;           // radius of the round dot, pixels
     int pointHintSize2 = 5;           // half size of the diagonal cross, pixels
+    int pointHintSize3 = 6;           // square point hint, pixels
     float lineThickness = 0.4f;
     int tipFontHeight = -12;
     int showGradePoints = 1;
     int showNonGradePoints = 1;
+    int showGradeLines = 1;           // "显示/隐藏放码线"
     COLORREF currentLineColor = RGB(0, 0, 0);
     int currentLineType = 0;
     int currentLineWidth = 1;

@@ -82,12 +82,13 @@ TEST(CurveTool, ClicksSnapToEndAndMiddlePointsAndCrossings) {
     f.Click({15, 20});      // the end point of line a: reused
     f.Click({1505, 10});    // the crossing: a new point there
     f.Click({700, 20});     // on line a
-    f.RightClick({700, 20});
+    f.Click({995, -25});    // near the middle of line a: its middle
+    f.RightClick({995, -25});
     ASSERT_EQ(f.Curves().size(), 3u);
     CGDCurve* made = f.Curves()[2];
     EXPECT_EQ(made->GetCtrlPointAt(0)->designPoint, start);
-    EXPECT_EQ(CToolHarness::CtrlPositions(made, 0), (std::vector<CPoint>{{0, 0}, {1500, 0}, {700, 0}}));
-    EXPECT_EQ(f.style->GetDesignElementCount(), before + 3);   // two new points and the line
+    EXPECT_EQ(CToolHarness::CtrlPositions(made, 0), (std::vector<CPoint>{{0, 0}, {1500, 0}, {700, 0}, {1000, 0}}));
+    EXPECT_EQ(f.style->GetDesignElementCount(), before + 4);   // three new points and the line
 }
 
 TEST(CurveTool, TheLengthModeDrawsATypedLengthInADirectionRoundedTo45Degrees) {
