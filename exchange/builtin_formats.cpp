@@ -3,9 +3,13 @@
 #include "exchange/format_registry.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "exchange/aama_dxf/aama_reader.h"
+#include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/replace_file.h"
+#include "platform/archive.h"
 #include "exchange/autocad_dxf/autocad_reader.h"
 #include "exchange/gerber/gerber_import.h"
 #include "exchange/hpgl/hpgl_pieces.h"
@@ -57,6 +61,24 @@ CExchangeResult ReadFromSource(const CImportOptions& options, Read read) {
     return CExchangeResult::Success();
 }
 
+// The DXF file goes to the archive; in the rule-file mode the rule file is
+// written beside the target first, so that a failure leaves both alone.
+CExchangeResult WriteAamaDxf(const CGStyle& style, CArchive& ar, const CExportOptions& options) {
+    const CAamaWriterOptions o = AamaWriterOptionsFrom(options.values);
+    CAamaWriter writer(o);
+    CAamaExportFiles files;
+    std::string error;
+    if (!writer.Build(style, options.targetPath, std::time(nullptr), files, error))
+        return CExchangeResult::Error(EExchangeStatus::Failed, error);
+    if (files.hasRuleFile) {
+        if (options.targetPath.empty()) return CExchangeResult::Error(EExchangeStatus::Failed, "");
+        if (!WriteFileReplacing(AamaRuleFilePath(options.targetPath), files.rul, error))
+            return CExchangeResult::Error(EExchangeStatus::Failed, error);
+    }
+    ar.Write(files.dxf.data(), files.dxf.size());
+    return CExchangeResult::Success();
+}
+
 void RegisterTiipFormat(CFormatRegistry& registry) {
     registry.Register({.id = "tiip-dxf",
                        .extensions = {".dxf"},
@@ -86,6 +108,9 @@ void RegisterAamaDxfFormat(CFormatRegistry& registry) {
                            return ReadFromSource(options, [&](const std::string& path, std::string& error) {
                                return ReadAamaDxf(path, o, style, error);
                            });
+                       },
+                       .write = [](const CGStyle& style, CArchive& ar, const CExportOptions& options) {
+                           return WriteAamaDxf(style, ar, options);
                        }});
 }
 

@@ -1,0 +1,85 @@
+// Preparing the writer's copy of the style: pieces without a material left
+// out on request, and control points at the notches of outlines so that a
+// notch is graded with the outline it sits on.
+#include <algorithm>
+#include <cmath>
+
+#include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/dxf_common/import_text.h"
+#include "exchange/dxf_common/piece_builder.h"
+#include "model/curves/ctrl_point.h"
+#include "model/curves/pattern_curve.h"
+#include "model/marks/notch.h"
+#include "model/pattern.h"
+#include "model/style.h"
+
+namespace {
+
+bool AamaHasMaterialName(const CGPattern* piece) {
+    for (const CPatternMaterial& m : piece->GetMaterials())
+        if (!TrimBlanks(m.name).empty()) return true;
+    return false;
+}
+
+// A graded control point at the notch's position in every size, unless the
+// outline has one there already.
+void AamaAddNotchCtrlPoint(CGPattern* piece, CGPNotchBase* notch, CGPCurve* curve, int base, double tolerance) {
+    const CPoint at = notch->CalcPosition(base);
+    CCtrlPointPtrs ctrl;
+    curve->GetCtrlPoints(ctrl);
+    for (CGPCtrlPoint* c : ctrl) {
+        const CPoint p = c->GetPos(base);
+        if (std::hypot(double(p.x) - at.x, double(p.y) - at.y) <= tolerance) return;
+    }
+    CPoint foot;
+    double distance = 0;
+    CGPCtrlPoint* before = nullptr;
+    CGPCtrlPoint* on = nullptr;
+    CGPCtrlPoint* after = nullptr;
+    if (!curve->FindPointSpanCtrl(base, tolerance, at, foot, distance, before, on, after) || on || !before) return;
+    CGDPoint* point = AddPiecePoint(piece, foot);
+    for (int s = 0; s < piece->GetSizeCount(); ++s)
+        if (s != base) point->SetPosition(s, notch->CalcPosition(s));
+    auto made = std::make_unique<CGPCtrlPoint>(curve);
+    // Within a curved span the new point keeps the span a curve.
+    made->m_nKind = (before->m_nKind & kCurveLikeKinds) || (after && (after->m_nKind & kCurveLikeKinds)) ? CPK_CURVE
+                                                                                                       : CPK_CORNER;
+    made->m_bGraded = 1;
+    made->m_pPoint = point;
+    curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(made), true);
+}
+
+}  // namespace
+
+void CAamaWriter::PreparePieces() {
+    CGStyle& style = *m_pStyle;
+    if (m_options.skipNoMaterial) {
+        // A twin goes with the piece it follows.
+        std::vector<const CGPattern*> gone;
+        for (int i = 0; i < style.GetPatternCount(); ++i) {
+            const CGPattern* piece = style.GetPatternAt(i);
+            if (!piece->IsLinkedTwin() && !AamaHasMaterialName(piece)) gone.push_back(piece);
+        }
+        for (int i = style.GetPatternCount() - 1; i >= 0; --i) {
+            CGPattern* piece = style.GetPatternAt(i);
+            int flag = 0;
+            CGPattern* partner = nullptr;
+            piece->GetLinkedTwin(flag, partner);
+            const bool follows = flag && std::find(gone.begin(), gone.end(), partner) != gone.end();
+            if (follows || std::find(gone.begin(), gone.end(), piece) != gone.end()) style.DeletePatternAt(i);
+        }
+    }
+    if (!m_options.notchCtrlPoints) return;
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* piece = style.GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const std::vector<CGPPrimitive*> elements = piece->GetSizeElements(m_nBaseSize);
+        for (CGPPrimitive* e : elements) {
+            if (e->GetType() != kNotch) continue;
+            auto* notch = dynamic_cast<CGPNotchBase*>(e);
+            auto* curve = notch ? dynamic_cast<CGPCurve*>(notch->GetPlacement().curve) : nullptr;
+            if (curve && curve->GetType() == kOutline)
+                AamaAddNotchCtrlPoint(piece, notch, curve, m_nBaseSize, m_dTolerance);
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#include "exchange/dxf_common/dxf_text_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/text_encoding.h"
+
+std::string DxfReal(double value) {
+    float f = static_cast<float>(value);
+    if (!std::isfinite(f)) f = 0.0f;
+    // Four decimals of -0.00001 would print "-0.0000".
+    if (std::fabs(f) < 0.00005f) f = 0.0f;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(f));
+    return buffer;
+}
+
+std::string DxfFileText(const std::string& utf8) {
+    std::string s;
+    s.reserve(utf8.size());
+    for (char c : utf8)
+        if (c != '\r' && c != '\n') s += c;
+    return Utf8ToLocal(s);
+}
+
+void CDxfTextWriter::Int(int value) { Line(std::to_string(value)); }
+
+void CDxfTextWriter::Real(double value) { Line(DxfReal(value)); }
+
+void CDxfTextWriter::Text(const std::string& utf8) { Line(DxfFileText(utf8)); }
