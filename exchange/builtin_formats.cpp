@@ -11,6 +11,7 @@
 #include "exchange/replace_file.h"
 #include "platform/archive.h"
 #include "exchange/autocad_dxf/autocad_reader.h"
+#include "exchange/autocad_dxf/dxf_writer.h"
 #include "exchange/gerber/gerber_import.h"
 #include "exchange/hpgl/hpgl_pieces.h"
 #include "exchange/tiip/tiip_reader.h"
@@ -131,6 +132,12 @@ void RegisterAutoCadDxfFormat(CFormatRegistry& registry) {
                            return ReadFromSource(options, [&](const std::string& path, std::string& error) {
                                return ReadAutoCadDxf(path, o, style, error);
                            });
+                       },
+                       .write = [](const CGStyle& style, CArchive& ar, const CExportOptions& options) {
+                           CDxfWriter writer(DxfWriterOptionsFrom(options.values));
+                           const std::string text = writer.Build(style);
+                           ar.Write(text.data(), text.size());
+                           return CExchangeResult::Success();
                        }});
 }
 

@@ -107,10 +107,7 @@ int CAamaWriter::RuleOfPositions(std::vector<CPoint> positions) {
 void CAamaWriter::WriteEntityHead(const char* entity, int layer, CPoint p) {
     float x, y;
     ToFileUnits(p, x, y);
-    m_out.Pair("  0", entity);
-    m_out.PairInt("  8", layer);
-    m_out.PairReal(" 10", x);
-    m_out.PairReal(" 20", y);
+    m_out.EntityHead(entity, std::to_string(layer), x, y);
 }
 
 void CAamaWriter::WritePoint(int layer, CPoint p) { WriteEntityHead("POINT", layer, p); }
@@ -147,10 +144,7 @@ void CAamaWriter::WriteRuleLabel(int layer, CPoint p, int rule) {
 }
 
 void CAamaWriter::WriteText(int layer, float x, float y, const std::string& utf8) {
-    m_out.Pair("  0", "TEXT");
-    m_out.PairInt("  8", layer);
-    m_out.PairReal(" 10", x);
-    m_out.PairReal(" 20", y);
+    m_out.EntityHead("TEXT", std::to_string(layer), x, y);
     m_out.PairReal(" 40", m_fTextHeight);
     m_out.Pair(" 50", "0.0000");
     m_out.Pair("  1", OutText(utf8));
@@ -160,12 +154,8 @@ void CAamaWriter::WriteText(int layer, float x, float y, const std::string& utf8
 void CAamaWriter::WriteElementText(int layer, CPoint p, int height, double angle, const std::string& utf8) {
     // The height as a length: millimetres or decimal inches, at most two
     // decimals, trailing zeros and point dropped.
-    const double length = std::abs(height) / (m_options.inches ? m_nUnitsPerMM * 25.4 : double(m_nUnitsPerMM));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", length);
-    std::string h = buffer;
-    while (!h.empty() && h.back() == '0') h.pop_back();
-    if (!h.empty() && h.back() == '.') h.pop_back();
+    const std::string h =
+        DxfLengthText(std::abs(height) / (m_options.inches ? m_nUnitsPerMM * 25.4 : double(m_nUnitsPerMM)));
     WriteEntityHead("TEXT", layer, p);
     m_out.Pair(" 40", h);
     m_out.PairReal(" 50", angle);

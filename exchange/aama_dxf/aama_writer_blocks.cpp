@@ -232,12 +232,9 @@ void CAamaWriter::WriteInternalLine(int size, CGDCurve* curve, bool asInternal) 
 }
 
 void CAamaWriter::WriteGrainLine(int size, CGPPrimitive* grain) {
-    CGDPPrimitive* e1 = nullptr;
-    CGDPPrimitive* e2 = nullptr;
-    if (!grain->GetEndElements(e1, e2)) return;
-    auto* p1 = dynamic_cast<CGDPoint*>(e1);
-    auto* p2 = dynamic_cast<CGDPoint*>(e2);
-    if (!p1 || !p2) return;
+    CGDPoint* p1 = nullptr;
+    CGDPoint* p2 = nullptr;
+    if (!GrainLineEndPoints(grain, p1, p2)) return;
     CGDPoint* ends[2] = {p1, p2};
     if (p2->GetPosition(size).x < p1->GetPosition(size).x) std::swap(ends[0], ends[1]);
     const CPoint a = ends[0]->GetPosition(size), b = ends[1]->GetPosition(size);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/design_element.h"
+#include "model/piece_element.h"
 #include "platform/text_encoding.h"
 
 std::string DxfReal(double value) {
@@ -28,3 +30,21 @@ void CDxfTextWriter::Int(int value) { Line(std::to_string(value)); }
 void CDxfTextWriter::Real(double value) { Line(DxfReal(value)); }
 
 void CDxfTextWriter::Text(const std::string& utf8) { Line(DxfFileText(utf8)); }
+
+std::string DxfLengthText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::isfinite(value) ? value : 0.0);
+    std::string h = buffer;
+    while (!h.empty() && h.back() == '0') h.pop_back();
+    if (!h.empty() && h.back() == '.') h.pop_back();
+    return h;
+}
+
+bool GrainLineEndPoints(CGPPrimitive* grain, CGDPoint*& a, CGDPoint*& b) {
+    CGDPPrimitive* e1 = nullptr;
+    CGDPPrimitive* e2 = nullptr;
+    if (!grain || !grain->GetEndElements(e1, e2)) return false;
+    a = dynamic_cast<CGDPoint*>(e1);
+    b = dynamic_cast<CGDPoint*>(e2);
+    return a && b;
+}

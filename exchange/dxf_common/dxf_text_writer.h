@@ -33,6 +33,15 @@ public:
         Real(value);
     }
 
+    // The lines every entity starts with: its name, layer and first point
+    // (already in file units).
+    void EntityHead(const char* entity, const std::string& layer, float x, float y) {
+        Pair("  0", entity);
+        Pair("  8", layer);
+        PairReal(" 10", x);
+        PairReal(" 20", y);
+    }
+
     const std::string& Str() const { return m_text; }
     std::string Take() { return std::move(m_text); }
 
@@ -42,5 +51,13 @@ private:
 
 // "%.4f" of the value stored as a float.
 std::string DxfReal(double value);
+// A length in file units with at most two decimals, trailing zeros and a
+// trailing point removed ("5", "2.5").
+std::string DxfLengthText(double value);
 // The UTF-8 text in the file's code page, carriage returns and line feeds removed.
 std::string DxfFileText(const std::string& utf8);
+
+class CGPPrimitive;
+class CGDPoint;
+// The two end points of a grain line; false when it has none.
+bool GrainLineEndPoints(CGPPrimitive* grain, CGDPoint*& a, CGDPoint*& b);
