@@ -167,6 +167,7 @@ void RegisterHpglFormat(CFormatRegistry& registry) {
                            HpglImportOptions o;
                            const std::string unit = OptionText(options, "unit", "");
                            if (unit == "0.1") o.unit = 0.1;
+                           else if (unit == "0.01") o.unit = 0.01;
                            else if (unit == "0.0254") o.unit = 0.0254;
                            o.spacingMM = std::atof(OptionText(options, "spacingMM", "0").c_str());
                            if (!(o.spacingMM >= 0 && o.spacingMM < 1e6)) o.spacingMM = 0;

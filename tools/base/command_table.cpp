@@ -29,6 +29,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_IMPORT_TIIP, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_IMPORT_DXF, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_IMPORT_GERBER, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_FILE_IMPORT_HPGL, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_APP_EXIT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     // undo, redo, cancel, plot
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),
