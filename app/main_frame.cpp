@@ -450,6 +450,7 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::Undo: return !m_pView->IsUndoBlocked() && m_pView->CanUndo();
     case ECommandEnable::Redo: return !m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo();
     case ECommandEnable::ToolBuilt: return m_pView->IsToolBuilt(row.tool);
+    case ECommandEnable::Pieces: return hasStyle && m_pView->GetStyle() && m_pView->GetStyle()->GetOriginalPatternCount() > 0;
     }
     return false;
 }
@@ -484,6 +485,8 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_IMPORT_DXF:
     case ID_FILE_IMPORT_GERBER:
     case ID_FILE_IMPORT_HPGL: OnFileImport(command); break;
+    case ID_FILE_EXPORT_AAMA:
+    case ID_FILE_EXPORT_DXF: OnFileExport(command); break;
     case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
     case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;
     case ID_CANCEL_KVT: m_pView->OnCancel(); break;

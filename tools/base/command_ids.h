@@ -17,6 +17,8 @@
     X(ID_FILE_IMPORT_DXF, 24725) \
     X(ID_FILE_IMPORT_GERBER, 24733) \
     X(ID_FILE_IMPORT_HPGL, 24788) \
+    X(ID_FILE_EXPORT_AAMA, 24561) \
+    X(ID_FILE_EXPORT_DXF, 24772) \
     X(ID_APP_EXIT, 57665) \
     /* Undo, redo, cancel and plot */ \
     X(ID_EDIT_UNDO_KVT, 24192) \
