@@ -31,6 +31,7 @@
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "app/window_placement.h"
+#include "dialogs/exchange/excel_export_dialog.h"
 #include "dialogs/exchange/import_file_dialogs.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
@@ -487,6 +488,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_IMPORT_HPGL: OnFileImport(command); break;
     case ID_FILE_EXPORT_AAMA:
     case ID_FILE_EXPORT_DXF: OnFileExport(command); break;
+    case ID_FILE_EXPORT_EXCEL: OnExportPatternList(); break;
     case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
     case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;
     case ID_CANCEL_KVT: m_pView->OnCancel(); break;

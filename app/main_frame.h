@@ -49,6 +49,9 @@ struct CImportChoice {
     CForeignImport import;
 };
 
+class CExcelExportDlg;
+struct CExcelExportChoices;
+
 // What an export command writes: the file and how.
 struct CExportChoice {
     std::string path;
@@ -106,6 +109,11 @@ public:
     // change; a failed write is reported and keeps the file that was there
     // (main_frame_export.cpp).
     void OnFileExport(int command);
+    // The pattern list to a workbook (24771): runs the list's export dialog.
+    void OnExportPatternList();
+    // Called with the dialog before it runs (tests answer it); null: the user.
+    using ExcelDialogHook = std::function<void(CExcelExportDlg& dialog)>;
+    void SetExcelDialogHook(ExcelDialogHook hook) { m_excelDialogHook = std::move(hook); }
     // Answers the export dialogs instead of the user (tests); null: the dialogs.
     using ExportChooser = std::function<std::optional<CExportChoice>(int command)>;
     void SetExportChooser(ExportChooser chooser) { m_exportChooser = std::move(chooser); }
@@ -207,6 +215,8 @@ private:
     std::unique_ptr<CFileCommands> m_pFileCommands;
     ImportChooser m_importChooser;
     ExportChooser m_exportChooser;
+    ExcelDialogHook m_excelDialogHook;
+    std::unique_ptr<CExcelExportChoices> m_pExcelChoices;
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;
     int m_nPromptId = 0;
     QString m_customPrompt;

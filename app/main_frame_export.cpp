@@ -11,6 +11,7 @@
 #include "app/view_pattern_selection.h"
 #include "dialogs/exchange/aama_export_dialog.h"
 #include "dialogs/exchange/dxf_export_dialog.h"
+#include "dialogs/exchange/excel_export_dialog.h"
 #include "exchange/aama_dxf/aama_writer.h"
 #include "exchange/autocad_dxf/dxf_writer.h"
 #include "model/pattern.h"
@@ -143,4 +144,15 @@ void CMainFrame::OnFileExport(int command) {
     const exchange::CExchangeResult result =
         exchange::ExportFile(exchange::FormatRegistry(), choice->path, *style, choice->options, format);
     if (!result.Ok()) AppMessageBoxMain(result.message, MB_ICONERROR);
+}
+
+void CMainFrame::OnExportPatternList() {
+    CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
+    if (!style || style->GetOriginalPatternCount() == 0) return;
+    if (!m_pExcelChoices) m_pExcelChoices = std::make_unique<CExcelExportChoices>();
+    const CDisplaySettings& d = Config().Display;
+    CExcelExportDlg dialog(*style, *m_pExcelChoices, m_pDocument->GetPathName(), d.DisplayUnit, d.DisplayPrecision,
+                           this);
+    if (m_excelDialogHook) m_excelDialogHook(dialog);
+    else dialog.exec();
 }

@@ -4,6 +4,7 @@
 // cannot be written is reported and leaves nothing behind.
 #include <QAction>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "exchange/aama_dxf/aama_reader.h"
 #include "exchange/aama_dxf/aama_writer.h"
 #include "exchange/autocad_dxf/dxf_writer.h"
+#include "dialogs/exchange/excel_export_dialog.h"
 #include "model/pattern.h"
 
 namespace {
@@ -113,6 +115,37 @@ TEST_F(FileExport, DxfExportOfTheChosenPiecesOnly) {
     frame->OnCommand(ID_FILE_EXPORT_DXF);
     const std::vector<std::uint8_t> all = FileBytes(exportPath);
     EXPECT_NE(std::string(all.begin(), all.end()).find("PIECE NAME:FRONT"), std::string::npos);
+}
+
+TEST_F(FileExport, PatternListGoesToAWorkbookAndItsColumnsAreRemembered) {
+    frame->DocumentStateChanged();
+    EXPECT_FALSE(frame->GetAction(ID_FILE_EXPORT_EXCEL)->isEnabled());
+    OpenCoat();
+    frame->DocumentStateChanged();
+    EXPECT_TRUE(frame->GetAction(ID_FILE_EXPORT_EXCEL)->isEnabled());
+    const std::string path = Path("list.xlsx").string();
+    int runs = 0;
+    frame->SetExcelDialogHook([&](CExcelExportDlg& dialog) {
+        ++runs;
+        dialog.SetPathChooser([&](const std::string&) { return path; });
+        if (runs == 1) {
+            // Name, then the count twice: listed once.
+            for (int row : {0, 13, 0, 13}) dialog.OfferedList()->setCurrentRow(row);
+        } else {
+            // The columns of the last export come back.
+            EXPECT_EQ(dialog.ChosenList()->count(), 2);
+        }
+        dialog.OnExport();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    frame->GetAction(ID_FILE_EXPORT_EXCEL)->trigger();
+    frame->GetAction(ID_FILE_EXPORT_EXCEL)->trigger();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(notifier.messages.empty());
+    const std::vector<std::uint8_t> bytes = FileBytes(path);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "PK");
+    EXPECT_EQ(FolderEntries(Root()), std::vector<std::string>{"list.xlsx"});
 }
 
 }  // namespace

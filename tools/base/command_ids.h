@@ -19,6 +19,7 @@
     X(ID_FILE_IMPORT_HPGL, 24788) \
     X(ID_FILE_EXPORT_AAMA, 24561) \
     X(ID_FILE_EXPORT_DXF, 24772) \
+    X(ID_FILE_EXPORT_EXCEL, 24771) \
     X(ID_APP_EXIT, 57665) \
     /* Undo, redo, cancel and plot */ \
     X(ID_EDIT_UNDO_KVT, 24192) \
