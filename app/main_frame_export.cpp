@@ -98,7 +98,7 @@ void AddExportSettings(int command, exchange::CExportOptions& options) {
     const CConfigValues& c = Config();
     const bool inches = c.Display.DisplayUnit == 0 || c.Display.DisplayUnit == 1;
     options.values["inches"] = inches ? "1" : "0";
-    if (command == ID_FILE_EXPORT_AAMA) options.values["drillRadius"] = std::to_string(c.DrillRadius);
+    options.values["drillRadius"] = std::to_string(c.DrillRadius);
     if (command == ID_FILE_EXPORT_DXF) options.values["notchWidth"] = std::to_string(c.NotchWidth);
 }
 

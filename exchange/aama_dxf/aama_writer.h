@@ -143,6 +143,14 @@ private:
     void WriteTextElement(int size, CGPPrimitive* text);
     void WriteNotches(int size, CGPCurve* curve);
     void WriteStitchLines(int size, CGPCurve* outline);
+    // Darts and pleats as the lines, holes and notches they show in the size.
+    void WriteDart(int size, CGPPrimitive* dart);
+    void WritePleat(int size, CGPPrimitive* pleat);
+    // An internal line given in every size (lines[s]); its points carry
+    // rules of their own where labels are due. A size whose line has another
+    // number of points grades nothing (it keeps the block size's positions).
+    void WriteGradedLine(int size, int layer, const std::vector<CPointList>& lines, bool closed);
+
     int SewLayer() const { return m_options.seamAsInternal || m_options.aamaStandard ? 8 : 14; }
     int QualityLayer(int layer) const { return layer == 1 ? 84 : layer == 8 ? 85 : 87; }
 

@@ -69,6 +69,10 @@ void CAamaWriter::WritePieceBlock(int size, CGPattern* piece) {
                 if (auto* curve = dynamic_cast<CGDCurve*>(line->GetDesignCurve())) WriteInternalLine(size, curve, true);
             break;
         case kButtonHole: WriteButtonHole(size, e); break;
+        case kDart:
+        case kLinkedDart: WriteDart(size, e); break;
+        case kPleat:
+        case kLinkedPleat: WritePleat(size, e); break;
         default: break;
         }
     }

@@ -12,6 +12,8 @@
 #include "geometry/point_transforms.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/pattern_curve.h"
+#include "model/darts/dart_frame.h"
+#include "model/pleats/pleat_frame.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
 #include "model/marks/grain_line.h"
@@ -290,6 +292,10 @@ void CDxfWriter::WritePatternSize(int size, CGPattern* piece) {
             break;
         case kNotch: WriteNotch(e, size); break;
         case kAssistantLine: WriteInternalLine(e, size); break;
+        case kDart:
+        case kLinkedDart: WriteDart(e, size); break;
+        case kPleat:
+        case kLinkedPleat: WritePleat(e, size); break;
         default: break;
         }
     }
@@ -525,6 +531,37 @@ void CDxfWriter::WriteInternalLine(CGPPrimitive* element, int size) {
     WritePolylineMirrored(points, curve && curve->IsClosed());
 }
 
+void CDxfWriter::WriteDart(CGPPrimitive* element, int size) {
+    auto* dart = dynamic_cast<CGPDart*>(element);
+    if (!dart) return;
+    CGPDart::CDartShape shape;
+    dart->GetSizeShape(size, shape);
+    if (!shape.visible) return;
+    for (const CPointList& leg : shape.legs)
+        if (leg.size() >= 2) WritePolylineMirrored(leg, false);
+    const int radius = DxfRound(m_options.drillRadius * double(m_nUnitsPerMM) / 10000.0);
+    for (const auto& drill : shape.drills) WriteDrillHole(drill.at, 1, radius);
+    // The leg notches as the strokes the dart draws them with.
+    for (const auto* notches : {&shape.outlineNotches, &shape.seamNotches})
+        for (const auto& notch : *notches)
+            if (notch.second.size() >= 2) WritePolylineMirrored(notch.second, false);
+}
+
+void CDxfWriter::WritePleat(CGPPrimitive* element, int size) {
+    auto* pleat = dynamic_cast<CGPPleat*>(element);
+    if (!pleat) return;
+    // Each pleat, linked or not, writes the shape of its own size once.
+    CGPPleat::CPleatShape shape;
+    pleat->GetSizeShape(size, shape);
+    for (const auto& line : shape.lines)
+        if (line.first.size() >= 2) WritePolylineMirrored(line.first, false);
+    for (const CPointPair& slant : shape.slants)
+        if (slant.p1 != slant.p2) WriteLineMirrored(slant.p1, slant.p2);
+    for (const auto* pairs : {&shape.outlinePairs, &shape.seamPairs})
+        for (const auto& pair : *pairs)
+            if (pair.first != pair.second) WriteLineMirrored(pair.first, pair.second);
+}
+
 std::map<std::string, std::string> DxfWriterOptionValues(const CDxfWriterOptions& options) {
     std::map<std::string, std::string> values;
     values["mode"] = std::to_string(options.mode);
@@ -532,6 +569,7 @@ std::map<std::string, std::string> DxfWriterOptionValues(const CDxfWriterOptions
     values["notchBumps"] = options.notchBumps ? "1" : "0";
     values["inches"] = options.inches ? "1" : "0";
     values["notchWidth"] = std::to_string(options.notchWidth);
+    values["drillRadius"] = std::to_string(options.drillRadius);
     if (!options.allPieces) {
         std::string list;
         for (int p : options.pieces) list += (list.empty() ? "" : ",") + std::to_string(p);
@@ -553,6 +591,7 @@ CDxfWriterOptions DxfWriterOptionsFrom(const std::map<std::string, std::string>&
     o.notchBumps = number("notchBumps", 0, 0, 1) != 0;
     o.inches = number("inches", 0, 0, 1) != 0;
     o.notchWidth = number("notchWidth", o.notchWidth, 0, 10000000);
+    o.drillRadius = number("drillRadius", o.drillRadius, 0, 10000000);
     if (const auto it = values.find("pieces"); it != values.end()) {
         o.allPieces = false;
         std::stringstream in(it->second);

@@ -30,6 +30,9 @@ struct CDxfWriterOptions {
     bool inches = false;
     // The notch width of the program settings, 1/10000 mm (the bumps' width).
     int notchWidth = 35000;
+    // The drill-hole radius of the program settings in 1/10000 mm: the
+    // drill marks of darts.
+    int drillRadius = 25000;
 };
 
 // The gap between two sizes or pieces written side by side, in millimetres.
@@ -73,6 +76,8 @@ private:
     void WriteNotch(CGPPrimitive* notch, int size);
     void WriteNotchShape(int kind, const CGPShapePoints& shape);
     void WriteInternalLine(CGPPrimitive* line, int size);
+    void WriteDart(CGPPrimitive* dart, int size);
+    void WritePleat(CGPPrimitive* pleat, int size);
 
     CDxfWriterOptions m_options;
     std::unique_ptr<CGStyle> m_pStyle;
