@@ -53,7 +53,6 @@ CAamaExportDlg::CAamaExportDlg(const CAamaWriterOptions& options, QWidget* paren
     m_skipNoMaterial = AamaCheck(this, other, "不输出无布料名的纸样", options.skipNoMaterial);
     // What the writer does not do yet is shown but cannot be chosen.
     for (QAbstractButton* notBuilt : {static_cast<QAbstractButton*>(convex), static_cast<QAbstractButton*>(m_addCtrlPoints),
-                                      static_cast<QAbstractButton*>(m_grainHorizontal),
                                       static_cast<QAbstractButton*>(m_unfoldSymmetric)}) {
         notBuilt->setChecked(false);
         notBuilt->setEnabled(false);

@@ -156,6 +156,9 @@ private:
 
     // Preparation of the copy.
     void PreparePieces();
+    // Turns the piece by its work-area rotation, or with the grain-line
+    // option so that its base-size grain line is horizontal.
+    void ApplyPieceRotation(CGPattern* piece);
     void WriteEntities(const std::string& dxfPath, std::time_t now);
     void WriteRuleFile(const std::string& dxfPath, std::time_t now);
 

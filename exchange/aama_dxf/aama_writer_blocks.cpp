@@ -23,7 +23,8 @@ namespace {
 
 constexpr double kAamaWriterPi = 3.14159265359;
 
-bool AamaIsCurveKind(int kind) { return kind == 2 || kind == 4; }
+// Arc points go out as curve points: the spline through them follows the arc.
+bool AamaIsCurveKind(int kind) { return kind == 2 || kind == 4 || kind == 8; }
 
 // The lines of a text: a line ends at its carriage return or line feed; the
 // part after the last line break counts when not empty.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/dxf_common/dxf_text_writer.h"
 #include "exchange/dxf_common/import_text.h"
 #include "exchange/dxf_common/piece_builder.h"
 #include "model/curves/ctrl_point.h"
@@ -69,6 +70,8 @@ void CAamaWriter::PreparePieces() {
             if (follows || std::find(gone.begin(), gone.end(), piece) != gone.end()) style.DeletePatternAt(i);
         }
     }
+    for (int i = 0; i < style.GetPatternCount(); ++i)
+        if (!style.GetPatternAt(i)->IsLinkedTwin()) ApplyPieceRotation(style.GetPatternAt(i));
     if (!m_options.notchCtrlPoints) return;
     for (int i = 0; i < style.GetPatternCount(); ++i) {
         CGPattern* piece = style.GetPatternAt(i);
@@ -82,4 +85,27 @@ void CAamaWriter::PreparePieces() {
                 AamaAddNotchCtrlPoint(piece, notch, curve, m_nBaseSize, m_dTolerance);
         }
     }
+}
+
+void CAamaWriter::ApplyPieceRotation(CGPattern* piece) {
+    int inWorkArea = 0;
+    CPoint offset, centre;
+    double scale = 1, sinA = 0, cosA = 1;
+    piece->GetPlacementTransform(inWorkArea, offset, centre, scale, sinA, cosA);
+    CGPPrimitive* grain = nullptr;
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    if (m_options.grainHorizontal && piece->FindSizeElementByType(m_nBaseSize, kGrainLine, grain) &&
+        GrainLineEndPoints(grain, a, b) && a->GetPosition(m_nBaseSize) != b->GetPosition(m_nBaseSize)) {
+        // The turn that lays the base size's grain line along x, about its middle.
+        const CPoint p = a->GetPosition(m_nBaseSize), q = b->GetPosition(m_nBaseSize);
+        const double angle = -std::atan2(double(q.y) - p.y, double(q.x) - p.x);
+        centre = CPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
+        sinA = std::sin(angle);
+        cosA = std::cos(angle);
+    } else if (std::fabs(sinA) <= 0.01 && cosA > 0) {
+        return;
+    }
+    TurnPieceGeometry(piece, centre.x, centre.y, sinA, cosA);
+    piece->SetPlacement(inWorkArea, offset, centre, 0);
 }

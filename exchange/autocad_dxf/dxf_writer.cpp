@@ -206,21 +206,8 @@ void CDxfWriter::BakeRotation(CGPattern* piece) {
     double scale = 1, sinA = 0, cosA = 1;
     piece->GetPlacementTransform(inWorkArea, offset, centre, scale, sinA, cosA);
     if (std::fabs(sinA) <= 0.01) return;
-    std::vector<CGDPPrimitive*> design;
-    piece->GetDesignElements(design);
-    for (CGDPPrimitive* d : design) {
-        auto* point = dynamic_cast<CGDPoint*>(d);
-        if (!point) continue;
-        for (int s = 0; s < piece->GetSizeCount(); ++s) {
-            CPoint p = point->GetPosition(s);
-            RotatePoint(p, centre.x, centre.y, sinA, cosA);
-            point->SetPosition(s, p);
-        }
-    }
+    TurnPieceGeometry(piece, centre.x, centre.y, sinA, cosA);
     piece->SetPlacement(inWorkArea, offset, centre, 0);
-    for (CGDPPrimitive* d : design) d->SetModified(-1);
-    for (int i = 0; i < piece->GetElementCount(); ++i) piece->GetElementAt(i)->SetModified(-1);
-    piece->SetModified(-1);
 }
 
 void CDxfWriter::WritePatterns() {

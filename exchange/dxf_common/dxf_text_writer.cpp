@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geometry/point_transforms.h"
 #include "model/design_element.h"
+#include "model/pattern.h"
 #include "model/piece_element.h"
 #include "platform/text_encoding.h"
 
@@ -47,4 +49,21 @@ bool GrainLineEndPoints(CGPPrimitive* grain, CGDPoint*& a, CGDPoint*& b) {
     a = dynamic_cast<CGDPoint*>(e1);
     b = dynamic_cast<CGDPoint*>(e2);
     return a && b;
+}
+
+void TurnPieceGeometry(CGPattern* piece, int cx, int cy, double sinA, double cosA) {
+    std::vector<CGDPPrimitive*> design;
+    piece->GetDesignElements(design);
+    for (CGDPPrimitive* d : design) {
+        auto* point = dynamic_cast<CGDPoint*>(d);
+        if (!point) continue;
+        for (int s = 0; s < piece->GetSizeCount(); ++s) {
+            CPoint p = point->GetPosition(s);
+            RotatePoint(p, cx, cy, sinA, cosA);
+            point->SetPosition(s, p);
+        }
+    }
+    for (CGDPPrimitive* d : design) d->SetModified(-1);
+    for (int i = 0; i < piece->GetElementCount(); ++i) piece->GetElementAt(i)->SetModified(-1);
+    piece->SetModified(-1);
 }

@@ -59,5 +59,9 @@ std::string DxfFileText(const std::string& utf8);
 
 class CGPPrimitive;
 class CGDPoint;
+class CGPattern;
+// Turns every structure point of the piece about centre in every size and
+// marks the piece's geometry stale (the writers' copies only).
+void TurnPieceGeometry(CGPattern* piece, int cx, int cy, double sinA, double cosA);
 // The two end points of a grain line; false when it has none.
 bool GrainLineEndPoints(CGPPrimitive* grain, CGDPoint*& a, CGDPoint*& b);

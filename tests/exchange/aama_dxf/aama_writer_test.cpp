@@ -238,3 +238,28 @@ TEST(AamaWriter, InchFilesScaleCoordinatesAndTexts) {
               std::string::npos);
     EXPECT_NE(files.rul.find("UNITS: ENGLISH\n"), std::string::npos);
 }
+
+TEST(AamaWriter, GrainHorizontalOptionTurnsThePieceOnItsCopyOnly) {
+    CGStyle style;
+    ReadCoat(style);
+    CGPattern* front = style.GetPatternAt(0);
+    CGPPrimitive* grain = nullptr;
+    ASSERT_TRUE(front->FindSizeElementByType(1, kGrainLine, grain));
+    CGDPPrimitive *a = nullptr, *b = nullptr;
+    grain->GetEndElements(a, b);
+    const CPoint p = static_cast<CGDPoint*>(a)->GetPosition(1), q = static_cast<CGDPoint*>(b)->GetPosition(1);
+    ASSERT_NE(p.y, q.y);   // the coat's grain line is not horizontal
+    const fs::path dir = AamaWriterTempDir("grain");
+    CAamaWriterOptions o;
+    o.grainHorizontal = true;
+    ASSERT_TRUE(ExportAama(style, dir / "coat.dxf", o).Ok());
+    EXPECT_EQ(static_cast<CGDPoint*>(a)->GetPosition(1), p);
+    CGStyle back;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf((dir / "coat.dxf").string(), AamaImportOptions(), back, error)) << error;
+    const std::vector<std::vector<CPoint>> ends = PiecePoints(back.GetPatternAt(0), kGrainLine);
+    ASSERT_EQ(ends[1].size(), 2u);
+    EXPECT_NEAR(ends[1][0].y, ends[1][1].y, 2);
+    EXPECT_NEAR(std::abs(ends[1][1].x - ends[1][0].x), std::hypot(double(q.x) - p.x, double(q.y) - p.y), 3);
+    fs::remove_all(dir);
+}
