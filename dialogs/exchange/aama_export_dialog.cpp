@@ -52,8 +52,7 @@ CAamaExportDlg::CAamaExportDlg(const CAamaWriterOptions& options, QWidget* paren
     m_seamAsInternal = AamaCheck(this, other, "净样线输出为辅助线", options.seamAsInternal);
     m_skipNoMaterial = AamaCheck(this, other, "不输出无布料名的纸样", options.skipNoMaterial);
     // What the writer does not do yet is shown but cannot be chosen.
-    for (QAbstractButton* notBuilt : {static_cast<QAbstractButton*>(convex), static_cast<QAbstractButton*>(m_addCtrlPoints),
-                                      static_cast<QAbstractButton*>(m_unfoldSymmetric)}) {
+    for (QAbstractButton* notBuilt : {static_cast<QAbstractButton*>(convex), static_cast<QAbstractButton*>(m_addCtrlPoints)}) {
         notBuilt->setChecked(false);
         notBuilt->setEnabled(false);
     }

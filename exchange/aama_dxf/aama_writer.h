@@ -159,6 +159,9 @@ private:
     // Turns the piece by its work-area rotation, or with the grain-line
     // option so that its base-size grain line is horizontal.
     void ApplyPieceRotation(CGPattern* piece);
+    // Makes a symmetric piece whole: the outline gets the mirror of its half
+    // across the fold, and the piece loses its fold axis.
+    void UnfoldSymmetricPiece(CGPattern* piece);
     void WriteEntities(const std::string& dxfPath, std::time_t now);
     void WriteRuleFile(const std::string& dxfPath, std::time_t now);
 

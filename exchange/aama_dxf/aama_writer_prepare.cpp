@@ -71,7 +71,10 @@ void CAamaWriter::PreparePieces() {
         }
     }
     for (int i = 0; i < style.GetPatternCount(); ++i)
-        if (!style.GetPatternAt(i)->IsLinkedTwin()) ApplyPieceRotation(style.GetPatternAt(i));
+        if (CGPattern* piece = style.GetPatternAt(i); !piece->IsLinkedTwin()) {
+            ApplyPieceRotation(piece);
+            if (m_options.unfoldSymmetric) UnfoldSymmetricPiece(piece);
+        }
     if (!m_options.notchCtrlPoints) return;
     for (int i = 0; i < style.GetPatternCount(); ++i) {
         CGPattern* piece = style.GetPatternAt(i);
@@ -108,4 +111,49 @@ void CAamaWriter::ApplyPieceRotation(CGPattern* piece) {
     }
     TurnPieceGeometry(piece, centre.x, centre.y, sinA, cosA);
     piece->SetPlacement(inWorkArea, offset, centre, 0);
+}
+
+void CAamaWriter::UnfoldSymmetricPiece(CGPattern* piece) {
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    if (!a || !b) return;
+    CGPPrimitive* element = nullptr;
+    auto* curve = piece->FindSizeElementByType(m_nBaseSize, kOutline, element) ? dynamic_cast<CGPCurve*>(element)
+                                                                                : nullptr;
+    CCtrlPointPtrs ctrl;
+    if (curve) curve->GetCtrlPoints(ctrl);
+    const int n = static_cast<int>(ctrl.size());
+    const int ia = curve ? curve->GetCtrlPointIndex(curve->FindCtrlPointByPoint(a)) : -1;
+    const int ib = curve ? curve->GetCtrlPointIndex(curve->FindCtrlPointByPoint(b)) : -1;
+    // The fold is the span between the two axis points; the half runs the
+    // other way round from one to the other.
+    int from = -1, to = -1;
+    if (ia >= 0 && ib >= 0 && ia != ib && n >= 3) {
+        if ((ia + 1) % n == ib) {
+            from = ib;
+            to = ia;
+        } else if ((ib + 1) % n == ia) {
+            from = ia;
+            to = ib;
+        }
+    }
+    if (from >= 0) {
+        const int sizes = piece->GetSizeCount();
+        std::vector<std::unique_ptr<CGPCtrlPoint>> mirrored;
+        for (int i = (to + n - 1) % n; i != from; i = (i + n - 1) % n) {
+            const CGPCtrlPoint* source = ctrl[i];
+            CGDPoint* point = AddPiecePoint(piece, piece->MirrorAboutSymmetryAxis(0, source->GetPos(0)));
+            for (int s = 1; s < sizes; ++s) point->SetPosition(s, piece->MirrorAboutSymmetryAxis(s, source->GetPos(s)));
+            auto made = std::make_unique<CGPCtrlPoint>(curve);
+            made->m_nKind = source->m_nKind;
+            made->m_bGraded = source->m_bGraded;
+            made->m_pPoint = point;
+            mirrored.push_back(std::move(made));
+        }
+        int after = to;
+        for (auto& point : mirrored) after = curve->InsertCtrlPointAfter(after, std::move(point), false);
+        MarkImportedPieceStale(piece);
+    }
+    piece->SetSymmetryAxis(nullptr, nullptr);
 }

@@ -96,3 +96,33 @@ TEST(AamaWriterKinds, DartAndPleatLinesAreInternalLinesOfTheBlock) {
     ASSERT_TRUE(without.Build(copy, "/x/kinds.dxf", 0, fewer, error));
     EXPECT_GT(EveryKindLayerPolylines(files.dxf, "8"), EveryKindLayerPolylines(fewer.dxf, "8"));
 }
+
+TEST(AamaWriterKinds, FoldedPieceIsWrittenWholeWhenUnfolded) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(1);
+    CGPattern* folded = nullptr;
+    for (int i = 0; i < style->GetPatternCount() && !folded; ++i)
+        if (style->GetPatternAt(i)->IsSymmetric()) folded = style->GetPatternAt(i);
+    ASSERT_NE(folded, nullptr);
+    // The outline's vertices and the mirror line in each case.
+    auto written = [&](bool unfold) {
+        CAamaWriterOptions o;
+        o.aamaStandard = true;
+        o.unfoldSymmetric = unfold;
+        CAamaWriter writer(o);
+        CAamaExportFiles files;
+        std::string error;
+        EXPECT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error));
+        const std::size_t cut = files.dxf.find("  0\nPOLYLINE\n  8\n1\n");
+        const std::size_t end = files.dxf.find("SEQEND", cut);
+        int vertices = 0;
+        for (std::size_t at = cut; (at = files.dxf.find("VERTEX", at + 1)) < end;) ++vertices;
+        const bool mirror = files.dxf.find("  0\nLINE\n  8\n6\n") != std::string::npos;
+        return std::make_pair(vertices, mirror);
+    };
+    const auto [halfVertices, halfMirror] = written(false);
+    const auto [wholeVertices, wholeMirror] = written(true);
+    EXPECT_TRUE(halfMirror);
+    EXPECT_FALSE(wholeMirror);
+    EXPECT_GT(wholeVertices, halfVertices);
+    EXPECT_TRUE(folded->IsSymmetric());   // the style itself stays folded
+}
