@@ -117,6 +117,27 @@ TEST_F(FileExport, DxfExportOfTheChosenPiecesOnly) {
     EXPECT_NE(std::string(all.begin(), all.end()).find("PIECE NAME:FRONT"), std::string::npos);
 }
 
+TEST_F(FileExport, HoleCountsThatDifferBetweenSizesAreAskedAboutBeforeRuleFileExport) {
+    OpenCoat();
+    CGPattern* front = doc->GetStyle()->GetPatternAt(0);
+    for (CGPPrimitive* e : front->GetSizeElements(0))
+        if (e->GetType() == kDrill) {
+            front->RemoveSizeElement(0, e);
+            break;
+        }
+    exportPath = Path("coat.dxf").string();
+    exportOptions.values = AamaWriterOptionValues(CAamaWriterOptions());
+    notifier.reply = IDCANCEL;
+    frame->OnCommand(ID_FILE_EXPORT_AAMA);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text,
+              qmkvt::LoadString(20327) + "  1\n" + qmkvt::LoadString(20328));
+    EXPECT_TRUE(FolderEntries(Root()).empty());
+    notifier.reply = IDOK;
+    frame->OnCommand(ID_FILE_EXPORT_AAMA);
+    EXPECT_EQ(FolderEntries(Root()), (std::vector<std::string>{"coat.dxf", "coat.rul"}));
+}
+
 TEST_F(FileExport, PatternListGoesToAWorkbookAndItsColumnsAreRemembered) {
     frame->DocumentStateChanged();
     EXPECT_FALSE(frame->GetAction(ID_FILE_EXPORT_EXCEL)->isEnabled());
