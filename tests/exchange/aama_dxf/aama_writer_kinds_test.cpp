@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../dxf_structure_check.h"
 #include "../exchange_test_support.h"
 #include "../../model/every_kind_style.h"
 #include "exchange/aama_dxf/aama_reader.h"
@@ -125,4 +126,34 @@ TEST(AamaWriterKinds, FoldedPieceIsWrittenWholeWhenUnfolded) {
     EXPECT_FALSE(wholeMirror);
     EXPECT_GT(wholeVertices, halfVertices);
     EXPECT_TRUE(folded->IsSymmetric());   // the style itself stays folded
+}
+
+TEST(AamaWriterKinds, EveryFileWrittenIsStructurallySoundDxf) {
+    for (int variant : {0, 1, 2}) {
+        std::unique_ptr<CGStyle> style = MakeEveryKindStyle(variant);
+        for (int mode : {0, 1, 2})
+            for (bool aama : {false, true}) {
+                CAamaWriterOptions o;
+                o.outputMode = mode;
+                o.aamaStandard = aama;
+                o.unfoldSymmetric = variant == 1;
+                CAamaWriter writer(o);
+                CAamaExportFiles files;
+                std::string error;
+                ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error));
+                EXPECT_EQ(DxfStructureFault(files.dxf), "") << variant << " " << mode << " " << aama;
+            }
+        for (int content : {0, 1})
+            for (int layout : {0, 1})
+                for (bool bumps : {false, true}) {
+                    CDxfWriterOptions o;
+                    o.mode = content;
+                    o.sizeLayout = layout;
+                    o.notchBumps = bumps;
+                    CDxfWriter writer(o);
+                    EXPECT_EQ(DxfStructureFault(writer.Build(*style)), "") << variant << " " << content << layout;
+                }
+    }
+    EXPECT_NE(DxfStructureFault("  0\nPOLYLINE\n  8\n1\n  0\nEOF\n"), "");
+    EXPECT_NE(DxfStructureFault(" 10\nx\n  0\nEOF\n"), "");
 }
