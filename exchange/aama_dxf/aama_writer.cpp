@@ -48,10 +48,19 @@ CAamaWriter::CAamaWriter(const CAamaWriterOptions& options) : m_options(options)
 
 CAamaWriter::~CAamaWriter() = default;
 
-std::string CAamaWriter::ToAscii(const std::string& bytes) {
-    std::string out = bytes;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) >= 0x80) c = static_cast<char>(static_cast<unsigned char>(c) - 0x80);
+std::string CAamaWriter::ToAscii(const std::string& utf8) {
+    // Each character beyond ASCII becomes one '_': the text stays readable
+    // and its length in characters, where dropping the high bits of its
+    // bytes would turn it into unrelated letters.
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c & 0xC0) != 0x80) {
+            out += '_';
+        }
+    }
     return out;
 }
 
@@ -72,11 +81,8 @@ CPoint CAamaWriter::ProjectOnPolyline(const CPointList& polyline, CPoint p) {
 }
 
 std::string CAamaWriter::OutText(const std::string& utf8) const {
-    // Texts go out in the file's code page; the ASCII option then drops the
-    // high bits of what is left, as the receiving system asks.
-    std::string bytes = DxfFileText(utf8);
-    if (m_options.asciiText) bytes = ToAscii(bytes);
-    return bytes;
+    // Texts go out in the file's code page, or as plain ASCII on request.
+    return m_options.asciiText ? DxfFileText(ToAscii(utf8)) : DxfFileText(utf8);
 }
 
 void CAamaWriter::ToFileUnits(CPoint p, float& fx, float& fy) const {

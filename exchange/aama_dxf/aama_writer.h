@@ -88,8 +88,9 @@ public:
     static int CheckPieces(const CGStyle& style, std::string& holePieces, std::string& stitchPieces);
     // The warning CheckPieces' result gives (strings of the string table).
     static std::string CheckMessage(int result, const std::string& holePieces, const std::string& stitchPieces);
-    // Every byte with its high bit set loses it (the plain-ASCII text option).
-    static std::string ToAscii(const std::string& bytes);
+    // The UTF-8 text with every character beyond ASCII as '_' (the
+    // plain-ASCII text option).
+    static std::string ToAscii(const std::string& utf8);
     // The text without carriage returns and line feeds.
     static std::string RemoveLineBreaks(const std::string& s);
     // The nearest point of the polyline to p (p itself for an empty polyline).

@@ -222,8 +222,8 @@ TEST(AamaWriter, ChineseNamesGoOutInTheFileCodePage) {
     EXPECT_NE(files.dxf.find("\xC7\xB0\xC6\xAC_M1\n"), std::string::npos);
 }
 
-TEST(AamaWriter, AsciiOptionDropsTheHighBitsAndNamesPiecesByNumber) {
-    EXPECT_EQ(CAamaWriter::ToAscii("A\xC7\xB0"), "AG0");
+TEST(AamaWriter, AsciiOptionMarksOtherCharactersAndNamesPiecesByNumber) {
+    EXPECT_EQ(CAamaWriter::ToAscii("A前片-2"), "A__-2");
     CAamaWriterOptions o;
     o.asciiText = true;
     const CAamaExportFiles files = BuildCoatFiles(o);
