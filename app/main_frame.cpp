@@ -34,6 +34,7 @@
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "app/window_placement.h"
+#include "dialogs/exchange/excel_export_dialog.h"
 #include "dialogs/exchange/import_file_dialogs.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
@@ -459,6 +460,7 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::Undo: return !m_pView->IsUndoBlocked() && m_pView->CanUndo();
     case ECommandEnable::Redo: return !m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo();
     case ECommandEnable::ToolBuilt: return m_pView->IsToolBuilt(row.tool);
+    case ECommandEnable::Pieces: return hasStyle && m_pView->GetStyle() && m_pView->GetStyle()->GetOriginalPatternCount() > 0;
     }
     return false;
 }
@@ -492,7 +494,11 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_IMPORT_AAMA:
     case ID_FILE_IMPORT_TIIP:
     case ID_FILE_IMPORT_DXF:
-    case ID_FILE_IMPORT_GERBER: OnFileImport(command); break;
+    case ID_FILE_IMPORT_GERBER:
+    case ID_FILE_IMPORT_HPGL: OnFileImport(command); break;
+    case ID_FILE_EXPORT_AAMA:
+    case ID_FILE_EXPORT_DXF: OnFileExport(command); break;
+    case ID_FILE_EXPORT_EXCEL: OnExportPatternList(); break;
     case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
     case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;
     case ID_CANCEL_KVT: m_pView->OnCancel(); break;

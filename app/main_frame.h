@@ -15,6 +15,7 @@
 
 #include "app/design_doc.h"
 #include "app/file_commands.h"
+#include "exchange/format_registry.h"
 #include "tools/base/command_table.h"
 
 struct CImportDialogChoices;
@@ -46,6 +47,15 @@ CPaletteGrid PaletteGrid(int commandCount);
 struct CImportChoice {
     std::string path;
     CForeignImport import;
+};
+
+class CExcelExportDlg;
+struct CExcelExportChoices;
+
+// What an export command writes: the file and how.
+struct CExportChoice {
+    std::string path;
+    exchange::CExportOptions options;
 };
 
 class CMainFrame : public QMainWindow, public IDesignDocListener {
@@ -94,6 +104,20 @@ public:
     using ImportChooser = std::function<std::optional<CImportChoice>(int command)>;
     void SetImportChooser(ImportChooser chooser) { m_importChooser = std::move(chooser); }
 
+    // The export commands (24561 AAMA/ASTM, 24772 AutoCAD DXF): ask for the
+    // options and the file, then write the document's style, which does not
+    // change; a failed write is reported and keeps the file that was there
+    // (main_frame_export.cpp).
+    void OnFileExport(int command);
+    // The pattern list to a workbook (24771): runs the list's export dialog.
+    void OnExportPatternList();
+    // Called with the dialog before it runs (tests answer it); null: the user.
+    using ExcelDialogHook = std::function<void(CExcelExportDlg& dialog)>;
+    void SetExcelDialogHook(ExcelDialogHook hook) { m_excelDialogHook = std::move(hook); }
+    // Answers the export dialogs instead of the user (tests); null: the dialogs.
+    using ExportChooser = std::function<std::optional<CExportChoice>(int command)>;
+    void SetExportChooser(ExportChooser chooser) { m_exportChooser = std::move(chooser); }
+
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
     // Where the window layout is kept; the settings file by default.
@@ -134,6 +158,7 @@ private:
 
     std::optional<CImportChoice> ChooseImportFile(int command);
     void ImportGerberByDialogs();
+    std::optional<CExportChoice> ChooseExportFile(int command);
     void CreateActions();
     QAction* MakeAction(int command);
     void CreateMenus();
@@ -189,6 +214,9 @@ private:
     std::unique_ptr<CFileHost> m_pFileHost;
     std::unique_ptr<CFileCommands> m_pFileCommands;
     ImportChooser m_importChooser;
+    ExportChooser m_exportChooser;
+    ExcelDialogHook m_excelDialogHook;
+    std::unique_ptr<CExcelExportChoices> m_pExcelChoices;
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;
     int m_nPromptId = 0;
     QString m_customPrompt;

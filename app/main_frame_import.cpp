@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
 #include "dialogs/exchange/gerber_import_flow.h"
+#include "dialogs/exchange/hpgl_file_dialog.h"
 #include "dialogs/exchange/import_file_dialogs.h"
 #include "model/style.h"
 
@@ -20,6 +21,7 @@ const char* ImportFormatOfCommand(int command) {
     case ID_FILE_IMPORT_TIIP: return "tiip-dxf";
     case ID_FILE_IMPORT_DXF: return "autocad-dxf";
     case ID_FILE_IMPORT_GERBER: return "gerber";
+    case ID_FILE_IMPORT_HPGL: return "hpgl";
     default: return nullptr;
     }
 }
@@ -34,6 +36,11 @@ std::optional<CImportChoice> CMainFrame::ChooseImportFile(int command) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         choice.path = dialog.selectedFiles().front().toStdString();
         choice.import.options = ImportOptionsOf(dialog.GetOptions());
+    } else if (command == ID_FILE_IMPORT_HPGL) {
+        CHPGLFileDlg dialog(*m_pImportChoices, this);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        choice.path = dialog.selectedFiles().front().toStdString();
+        choice.import.options = dialog.GetOptions();
     } else {
         const bool aama = command == ID_FILE_IMPORT_AAMA;
         CReadDXFFileDlg dialog(aama, *m_pImportChoices, this);

@@ -130,7 +130,7 @@ std::span<const CMenuSpec> MenuBarMenus() {
     static const std::vector<CMenuSpec> menus = {
         {IDS_MENU_FILE, "FileMenu",
          {ID_FILE_NEW_KVT, ID_FILE_OPEN_KVT, ID_FILE_SAVE_KVT, ID_FILE_SAVE_AS_KVT, kMenuSeparator,
-          ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER, kMenuSeparator, ID_APP_EXIT},
+          ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER, ID_FILE_IMPORT_HPGL, ID_FILE_EXPORT_AAMA, ID_FILE_EXPORT_DXF, ID_FILE_EXPORT_EXCEL, kMenuSeparator, ID_APP_EXIT},
          {}},
         {IDS_MENU_VIEW, "ViewMenu", {}, {ID_SHOW_PATTERN_LIST, ID_SHOW_RULERS}},
     };

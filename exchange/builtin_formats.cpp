@@ -3,10 +3,15 @@
 #include "exchange/format_registry.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "exchange/aama_dxf/aama_reader.h"
+#include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/replace_file.h"
+#include "platform/archive.h"
 #include "exchange/autocad_dxf/autocad_reader.h"
+#include "exchange/autocad_dxf/dxf_writer.h"
 #include "exchange/gerber/gerber_import.h"
 #include "exchange/hpgl/hpgl_pieces.h"
 #include "exchange/tiip/tiip_reader.h"
@@ -57,6 +62,24 @@ CExchangeResult ReadFromSource(const CImportOptions& options, Read read) {
     return CExchangeResult::Success();
 }
 
+// The DXF file goes to the archive; in the rule-file mode the rule file is
+// written beside the target first, so that a failure leaves both alone.
+CExchangeResult WriteAamaDxf(const CGStyle& style, CArchive& ar, const CExportOptions& options) {
+    const CAamaWriterOptions o = AamaWriterOptionsFrom(options.values);
+    CAamaWriter writer(o);
+    CAamaExportFiles files;
+    std::string error;
+    if (!writer.Build(style, options.targetPath, std::time(nullptr), files, error))
+        return CExchangeResult::Error(EExchangeStatus::Failed, error);
+    if (files.hasRuleFile) {
+        if (options.targetPath.empty()) return CExchangeResult::Error(EExchangeStatus::Failed, "");
+        if (!WriteFileReplacing(AamaRuleFilePath(options.targetPath), files.rul, error))
+            return CExchangeResult::Error(EExchangeStatus::Failed, error);
+    }
+    ar.Write(files.dxf.data(), files.dxf.size());
+    return CExchangeResult::Success();
+}
+
 void RegisterTiipFormat(CFormatRegistry& registry) {
     registry.Register({.id = "tiip-dxf",
                        .extensions = {".dxf"},
@@ -86,6 +109,9 @@ void RegisterAamaDxfFormat(CFormatRegistry& registry) {
                            return ReadFromSource(options, [&](const std::string& path, std::string& error) {
                                return ReadAamaDxf(path, o, style, error);
                            });
+                       },
+                       .write = [](const CGStyle& style, CArchive& ar, const CExportOptions& options) {
+                           return WriteAamaDxf(style, ar, options);
                        }});
 }
 
@@ -106,6 +132,12 @@ void RegisterAutoCadDxfFormat(CFormatRegistry& registry) {
                            return ReadFromSource(options, [&](const std::string& path, std::string& error) {
                                return ReadAutoCadDxf(path, o, style, error);
                            });
+                       },
+                       .write = [](const CGStyle& style, CArchive& ar, const CExportOptions& options) {
+                           CDxfWriter writer(DxfWriterOptionsFrom(options.values));
+                           const std::string text = writer.Build(style);
+                           ar.Write(text.data(), text.size());
+                           return CExchangeResult::Success();
                        }});
 }
 
@@ -135,6 +167,7 @@ void RegisterHpglFormat(CFormatRegistry& registry) {
                            HpglImportOptions o;
                            const std::string unit = OptionText(options, "unit", "");
                            if (unit == "0.1") o.unit = 0.1;
+                           else if (unit == "0.01") o.unit = 0.01;
                            else if (unit == "0.0254") o.unit = 0.0254;
                            o.spacingMM = std::atof(OptionText(options, "spacingMM", "0").c_str());
                            if (!(o.spacingMM >= 0 && o.spacingMM < 1e6)) o.spacingMM = 0;

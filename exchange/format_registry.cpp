@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "exchange/replace_file.h"
+
 #include "platform/archive.h"
 #include "platform/string_table.h"
 
@@ -119,6 +121,29 @@ CExchangeResult ImportFile(const CFormatRegistry& registry, const std::string& p
     if (!format) return unknown();
     options.sourcePath = path;
     return CFormatRegistry::Read(*format, ar, style, options);
+}
+
+CExchangeResult ExportFile(const CFormatRegistry& registry, const std::string& path, const CGStyle& style,
+                           CExportOptions options, std::string_view formatId) {
+    const CFileFormat* format = registry.FindById(formatId);
+    if (!format || !format->write) return NotSupported();
+    const auto failed = [&] {
+        return CExchangeResult::Error(EExchangeStatus::Failed, qmkvt::LoadString(kIdsFormatCannotWrite) + " " + path);
+    };
+    CReplacingFile file(path);
+    if (file.TempPath().empty()) return failed();
+    options.targetPath = path;
+    try {
+        CArchive ar(file.TempPath(), CArchive::store);
+        if (!ar.IsOpen()) return failed();
+        const CExchangeResult result = CFormatRegistry::Write(*format, style, ar, options);
+        if (!result.Ok()) return result;
+        ar.Close();
+    } catch (const CArchiveException&) {
+        return failed();
+    }
+    if (!file.Commit()) return failed();
+    return CExchangeResult::Success();
 }
 
 std::string FileExtension(std::string_view path) {

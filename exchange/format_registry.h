@@ -32,6 +32,8 @@ inline constexpr std::size_t kProbeBytes = 64 * 1024;
 inline constexpr int kIdsFormatNotSupported = 21190;
 // String table id of "文件已损坏!" (a file that ends early or breaks a rule).
 inline constexpr int kIdsFormatDamaged = 21115;
+// String table id of "文件不能打开" (said of a file that cannot be written).
+inline constexpr int kIdsFormatCannotWrite = 20271;
 // String table id of "不明文件!" (no format claims the file, or it cannot be opened).
 inline constexpr int kIdsFormatUnknown = 21100;
 
@@ -60,6 +62,9 @@ struct CImportOptions {
 struct CExportOptions {
     double scale = 1.0;
     ELengthUnit unit = ELengthUnit::FormatDefault;
+    // The file being written; formats made of several files write the others
+    // beside it. Empty when the bytes do not go to a file.
+    std::string targetPath;
     std::map<std::string, std::string> values;
 };
 
@@ -149,6 +154,13 @@ void RegisterBuiltinFormats(CFormatRegistry& registry);
 // caller reads into a style of its own.
 CExchangeResult ImportFile(const CFormatRegistry& registry, const std::string& path, CGStyle& style,
                            CImportOptions options, std::string_view formatId = {});
+
+// What an export command does: the format with formatId writes the style to
+// a temporary file beside path, which replaces the file at path only when
+// the whole write worked; a failed export leaves the file that was there.
+// The style is not changed.
+CExchangeResult ExportFile(const CFormatRegistry& registry, const std::string& path, const CGStyle& style,
+                           CExportOptions options, std::string_view formatId);
 
 // Lower-case extension of a path with its dot (".dxf"); empty for none.
 std::string FileExtension(std::string_view path);

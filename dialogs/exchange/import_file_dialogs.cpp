@@ -13,17 +13,12 @@
 const CImportScaleItem kImportScaleItems[6] = {{"1.0", "1.0"},   {"0.1", "0.1"},   {"10.0", "10.0"},
                                                {"25.4", "25.4"}, {"2.54", "2.54"}, {"1 / 25.4", "1/25.4"}};
 
-namespace {
-
-// Adds the option row below the file dialog's own controls.
 void AddImportOptionRow(QFileDialog* dialog, QLayout* row) {
     if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
         grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
     else if (dialog->layout())
         dialog->layout()->addItem(row);
 }
-
-}  // namespace
 
 CReadDXFFileDlg::CReadDXFFileDlg(bool aamaMode, CImportDialogChoices& choices, QWidget* parent)
     : QFileDialog(parent), m_aamaMode(aamaMode), m_choices(choices) {

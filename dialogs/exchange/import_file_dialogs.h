@@ -28,6 +28,10 @@ struct CImportDialogChoices {
     bool acadReadTexts = true;
     int acadUnit = 1;
     int acadImportKind = 0;
+    // The HPGL open dialog: file data unit, least gap between sizes and its unit.
+    int hpglFileUnit = 0;
+    std::string hpglSizeGap = "50";
+    int hpglGapUnit = 0;
 };
 
 // The scale items in the order of the drop-down list, as shown and as stored.
@@ -36,6 +40,9 @@ struct CImportScaleItem {
     const char* stored;
 };
 extern const CImportScaleItem kImportScaleItems[6];
+
+// Adds a row of option controls below a non-native file dialog's own controls.
+void AddImportOptionRow(QFileDialog* dialog, QLayout* row);
 
 // The dialogs' choices as the format registry's readers take them by name.
 exchange::CImportOptions ImportOptionsOf(const AamaImportOptions& options);

@@ -84,7 +84,6 @@ public:
 
     static int SkipRead(CArchive&) { return 1; }
 
-protected:
     // What a size shows: legs in drawing order, drill marks (centre and the
     // axis they are turned by) and the leg notches on the outline and on
     // the seam line (leg end, leg). Nothing for a dart of 1 mm or less.
@@ -98,6 +97,10 @@ protected:
         std::vector<std::pair<CPoint, CPointList>> outlineNotches;
         std::vector<std::pair<CPoint, CPointList>> seamNotches;
     };
+    // The shape of a size, for the writers of foreign formats.
+    void GetSizeShape(int size, CDartShape& out) { DescribeSize(size, out); }
+
+protected:
     virtual void DescribeSize(int size, CDartShape& out) = 0;
     // The copy of the source's values a clone takes, its structure
     // references mapped (a reference without a copy stays null).

@@ -123,9 +123,6 @@ public:
     // The whole record of a family's kind after its leading codes.
     static int SkipKind(CArchive& ar, int version, bool linked, bool hasFoldSide);
 
-protected:
-    CGPPleat(CGPattern* pattern, int type, int subtype, int oneSided, bool hasFoldSide);
-
     // What a size shows: its lines with their pen styles (0 solid, 1
     // dashed), its slant lines and its notched pairs (start, end) on the
     // outline and on the seam line.
@@ -136,6 +133,11 @@ protected:
         std::vector<std::pair<CPoint, CPoint>> seamPairs;
         int seamNotchLineType = 0;   // plotter line type of the seam-line notches
     };
+    // The shape of a size, for the writers of foreign formats.
+    void GetSizeShape(int size, CPleatShape& out) const { DescribeSize(size, out); }
+
+protected:
+    CGPPleat(CGPattern* pattern, int type, int subtype, int oneSided, bool hasFoldSide);
     virtual void DescribeSize(int size, CPleatShape& out) const = 0;
 
     void SetCommon(CGPPrimitive* curve1, CGPPrimitive* curve2, const std::array<CGDPPrimitive*, 5>& refs,

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/main_frame.h"
@@ -50,7 +51,8 @@ TEST_F(FileImport, TheImportCommandsAreEnabledInTheFileMenu) {
     const QList<QAction*> actions = file->actions();
     const qsizetype saveAs = actions.indexOf(frame->GetAction(ID_FILE_SAVE_AS_KVT));
     const qsizetype exit = actions.indexOf(frame->GetAction(ID_APP_EXIT));
-    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER}) {
+    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER,
+                   ID_FILE_IMPORT_HPGL}) {
         QAction* action = frame->GetAction(id);
         ASSERT_NE(action, nullptr) << id;
         EXPECT_TRUE(action->isEnabled()) << id;
@@ -60,6 +62,26 @@ TEST_F(FileImport, TheImportCommandsAreEnabledInTheFileMenu) {
     }
     EXPECT_EQ(actions.indexOf(frame->GetAction(ID_FILE_IMPORT_GERBER)),
               actions.indexOf(frame->GetAction(ID_FILE_IMPORT_DXF)) + 1);
+    EXPECT_EQ(actions.indexOf(frame->GetAction(ID_FILE_IMPORT_HPGL)),
+              actions.indexOf(frame->GetAction(ID_FILE_IMPORT_GERBER)) + 1);
+}
+
+TEST_F(FileImport, AnHpglPlotBecomesTheDocumentsStyle) {
+    Decorate("replaced");
+    doc->SaveUndoStep();
+    notifier.reply = IDNO;
+    importPath = std::string(QMKVT_SOURCE_DIR) + "/tests/exchange/hpgl/data/two_pieces.plt";
+    importOptions.values = {{"unit", "0.025"}, {"spacingMM", "0"}};
+    frame->GetAction(ID_FILE_IMPORT_HPGL)->trigger();
+    EXPECT_EQ(asked, std::vector<int>{ID_FILE_IMPORT_HPGL});
+    const CGStyle* style = doc->GetStyle();
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(style->GetPatternCount(), 2);
+    std::vector<std::string> names = {style->GetPatternAt(0)->GetName(), style->GetPatternAt(1)->GetName()};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"BACK", "FRONT"}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->CanUndo());
 }
 
 TEST_F(FileImport, AnAamaFileWithItsRulesBecomesTheDocumentsStyle) {
@@ -88,7 +110,8 @@ TEST_F(FileImport, AFileItsFormatCannotReadIsReportedAndTheDesignStays) {
     Decorate("kept");
     const std::string path = Path("not_a_dxf.dxf").string();
     PutBytes(path, {'n', 'o', 't', ' ', 'a', ' ', 'd', 'x', 'f', '\n'});
-    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER}) {
+    for (int id : {ID_FILE_IMPORT_AAMA, ID_FILE_IMPORT_TIIP, ID_FILE_IMPORT_DXF, ID_FILE_IMPORT_GERBER,
+                   ID_FILE_IMPORT_HPGL}) {
         notifier.messages.clear();
         importPath = path;
         frame->OnCommand(id);

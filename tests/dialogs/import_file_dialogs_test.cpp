@@ -6,18 +6,7 @@
 #include <QComboBox>
 
 #include "dialogs/exchange/import_file_dialogs.h"
-
-namespace {
-
-QApplication& DialogTestApp() {
-    static int argc = 1;
-    static char name[] = "dialogs_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-}  // namespace
+#include "dialog_test_app.h"
 
 TEST(ImportFileDialogs, AamaChoicesAreRememberedButNotTheScale) {
     DialogTestApp();

@@ -29,6 +29,11 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_IMPORT_TIIP, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_IMPORT_DXF, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_IMPORT_GERBER, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_FILE_IMPORT_HPGL, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    // exports of the style's pieces through the format registry
+    CommandRow(ID_FILE_EXPORT_AAMA, ECommandHandler::Frame, ECommandEnable::Pieces, 0),
+    CommandRow(ID_FILE_EXPORT_DXF, ECommandHandler::Frame, ECommandEnable::Style, 0),
+    CommandRow(ID_FILE_EXPORT_EXCEL, ECommandHandler::Frame, ECommandEnable::Pieces, 0),
     CommandRow(ID_APP_EXIT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     // undo, redo, cancel, plot
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),

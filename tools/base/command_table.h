@@ -28,6 +28,7 @@ enum class ECommandEnable : unsigned char {
     Undo,            // the view can undo and no merge waits for its place
     Redo,            // the document can redo and no merge waits for its place
     ToolBuilt,       // the tool's class exists (no placeholder)
+    Pieces,          // the style has a piece that is not a linked twin
 };
 
 // Row flags.

@@ -1,0 +1,75 @@
+// Writing a graded style of 100 pieces in 8 sizes as AAMA/ASTM DXF with its
+// rule file, and as plain DXF with every size side by side; the pieces grow
+// by the number of outline control points.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/autocad_dxf/dxf_writer.h"
+#include "exchange/dxf_common/piece_builder.h"
+#include "model/curves/pattern_curve.h"
+#include "model/element_registry.h"
+#include "model/pattern.h"
+#include "model/style.h"
+
+namespace {
+
+std::unique_ptr<CGStyle> WriterBenchStyle(int pointsPerPiece) {
+    RegisterBuiltInElementKinds();
+    auto style = NewImportStyle();
+    InsertImportSizes(*style, {"36", "38", "40", "42", "44", "46", "48", "50"}, 2);
+    for (int piece = 0; piece < 100; ++piece) {
+        CGPattern* p = style->AddPattern(std::make_unique<CGPattern>(style.get()));
+        p->SetName("P" + std::to_string(piece));
+        CImportVertexList vertices;
+        for (int i = 0; i < pointsPerPiece; ++i) {
+            const double a = 2 * 3.141592653589793 * i / pointsPerPiece;
+            const double r = 20000 + 1000 * std::sin(7 * a);
+            vertices.push_back({CPoint(static_cast<int>(r * std::cos(a)), static_cast<int>(r * std::sin(a))),
+                                i % 4 == 0 ? 1 : 2, 1, 0});
+        }
+        std::vector<CGPCtrlPoint*> made;
+        AddPieceOutline(p, vertices, -1, &made);
+        for (std::size_t i = 0; i < made.size(); ++i)
+            for (int s = 0; s < 8; ++s) {
+                const CPoint b = vertices[i].pt;
+                made[i]->m_pPoint->SetPosition(s, CPoint(b.x * (90 + s * 2) / 94, b.y * (90 + s * 2) / 94));
+            }
+        AddPieceGrainLine(p, CPoint(0, -10000), CPoint(0, 10000), -1);
+        AddPieceDrill(p, CPoint(5000, 5000), 200, 0, 0, -1);
+        MarkImportedPieceStale(p);
+    }
+    return style;
+}
+
+void BM_WriteAamaGraded(benchmark::State& state) {
+    const std::unique_ptr<CGStyle> style = WriterBenchStyle(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        CAamaWriter writer{CAamaWriterOptions()};
+        CAamaExportFiles files;
+        std::string error;
+        writer.Build(*style, "/tmp/bench.dxf", 0, files, error);
+        bytes = files.dxf.size() + files.rul.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteAamaGraded)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_WritePlainDxfAllSizes(benchmark::State& state) {
+    const std::unique_ptr<CGStyle> style = WriterBenchStyle(static_cast<int>(state.range(0)));
+    CDxfWriterOptions options;
+    options.sizeLayout = 0;
+    for (auto _ : state) {
+        CDxfWriter writer(options);
+        benchmark::DoNotOptimize(writer.Build(*style));
+    }
+}
+BENCHMARK(BM_WritePlainDxfAllSizes)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,194 @@
+// The AAMA/ASTM DXF writer: the pieces of a style as one BLOCK per piece (in
+// the base size, or in every size), their lines, points, notches, holes and
+// texts on the numbered layers of the exchange format, and a grade-rule file
+// (".rul") beside the DXF file when only the base size is written and the
+// grading travels as rules. The writer works on a private copy of the style:
+// the style it is given is never changed, whether the export works or not.
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange/dxf_common/dxf_text_writer.h"
+#include "platform/types.h"
+
+class CGStyle;
+class CGPattern;
+class CGPPrimitive;
+class CGPCurve;
+class CGDPoint;
+class CGDCurve;
+
+// What the options dialog edits; the defaults are those of a new program.
+struct CAamaWriterOptions {
+    // 0 base size only, no rule file; 1 base size plus the rule file; 2 one
+    // block per size, no rule file.
+    int outputMode = 1;
+    bool notchInOutline = false;    // notches cut into the outline, not notch points
+    bool asciiText = false;         // texts reduced to plain ASCII
+    bool notchCtrlPoints = true;    // control points at notch positions
+    bool pieceTexts = true;         // text elements and the piece annotation
+    bool addCtrlPoints = false;     // further control points along curves
+    bool seamAsInternal = false;    // the sew line on layer 8 instead of 14
+    bool grainHorizontal = false;   // pieces turned so that the grain line is horizontal
+    bool unfoldSymmetric = false;   // symmetric pieces unfolded before writing
+    bool skipNoMaterial = false;    // pieces without a material name left out
+    bool aamaStandard = false;      // the AAMA layout instead of the ASTM layout
+    bool inches = false;            // the file in inches (the display unit is an inch unit)
+    // The drill-hole radius of the program settings in 1/10000 mm: the
+    // diameter written for a hole whose own radius is 0.
+    int drillRadius = 25000;
+};
+
+// Text sizes and positions of the file, in file units.
+constexpr float kAamaTextHeightMM = 3.0f;
+constexpr float kAamaTextHeightInch = 0.14f;
+constexpr float kAamaLineStepMM = 4.0f;
+constexpr float kAamaLineStepInch = 0.16f;
+// Texts of the header and of the pieces are cut to this many bytes.
+constexpr std::size_t kAamaMaxTextBytes = 240;
+
+// The two files of one export, as their bytes.
+struct CAamaExportFiles {
+    std::string dxf;
+    std::string rul;      // empty unless the output mode is 1
+    bool hasRuleFile = false;
+};
+
+// One outline point of the per-size outline arrays: the point, and the
+// control point of the curve standing there (null for a point between).
+struct COutlinePointRec {
+    CPoint pt;
+    int isCtrl = 0;
+    const void* ctrl = nullptr;
+    void Clear() { ctrl = nullptr; }
+    friend bool operator==(const COutlinePointRec&, const COutlinePointRec&) = default;
+};
+
+// CheckPieces result bits.
+constexpr int kAamaCheckHoleCounts = 1;   // drill or button hole counts differ between sizes
+constexpr int kAamaCheckStitching = 2;    // quilting or stitch lines that mode 1 cannot write
+
+class CAamaWriter {
+public:
+    explicit CAamaWriter(const CAamaWriterOptions& options);
+    ~CAamaWriter();
+
+    // Builds both files from a copy of the style; dxfPath names the rule
+    // file in the header. now is the creation time written (UTC).
+    bool Build(const CGStyle& style, const std::string& dxfPath, std::time_t now, CAamaExportFiles& out,
+               std::string& error);
+
+    // Which problems mode 1 has with the style (kAamaCheck... bits); the
+    // texts list the numbers of the pieces concerned (pieces that are not
+    // linked twins, from 1), joined by the list separator.
+    static int CheckPieces(const CGStyle& style, std::string& holePieces, std::string& stitchPieces);
+    // The warning CheckPieces' result gives (strings of the string table).
+    static std::string CheckMessage(int result, const std::string& holePieces, const std::string& stitchPieces);
+    // The UTF-8 text with every character beyond ASCII as '_' (the
+    // plain-ASCII text option).
+    static std::string ToAscii(const std::string& utf8);
+    // The text without carriage returns and line feeds.
+    static std::string RemoveLineBreaks(const std::string& s);
+    // The nearest point of the polyline to p (p itself for an empty polyline).
+    static CPoint ProjectOnPolyline(const CPointList& polyline, CPoint p);
+    // The control-point list of a closed piece curve as per-size point
+    // arrays: the curve's polyline in each size, its control points flagged.
+    static std::vector<std::vector<COutlinePointRec>> CollectSizeOutline(CGPCurve* curve, int sizes);
+    // Brings the per-size arrays to the same length, point for point: each
+    // span between two control points gets the largest point count of any
+    // size, the shorter spans resampled by length. False when the sizes do
+    // not have the same control points.
+    static bool MatchSizeOutline(std::vector<std::vector<COutlinePointRec>>& outlines);
+
+private:
+    struct RuleEntry {
+        int number = 0;
+        std::vector<CPoint> positions;   // per size
+    };
+
+    bool LabelsDue(int size) const;
+    void ToFileUnits(CPoint p, float& fx, float& fy) const;
+    std::string OutText(const std::string& utf8) const;
+    // Rule numbers: a design point keeps the number it got first; a point
+    // that is no design point gets a number of its own.
+    int RuleOfPoint(const CGDPoint* point);
+    int RuleOfPositions(std::vector<CPoint> positions);
+
+    // Records: the entity name, layer and point that every record starts with.
+    void WriteEntityHead(const char* entity, int layer, CPoint p);
+    void WritePoint(int layer, CPoint p);
+    void WriteHolePoint(CPoint p, double diameter);
+    void WriteNotchPoint(int kind, CPoint p, int depth, int width, double angle, bool angleGiven);
+    void WriteRuleLabel(int layer, CPoint p, int rule);
+    void WriteText(int layer, float x, float y, const std::string& utf8);
+    void WriteElementText(int layer, CPoint p, int height, double angle, const std::string& utf8);
+    void WriteInsert(float x, float y, const std::string& name);
+    void WritePolyline(int layer, CPointList points, bool closed);
+    void WriteLine(int layer, CPoint a, CPoint b);
+    int NotchLayer(int kind) const;
+
+    // Blocks.
+    void WritePieceBlock(int size, CGPattern* piece);
+    void WriteBlockHeader(int size, CGPattern* piece);
+    void WriteCurve(int size, int layer, CGPCurve* curve, int labelLayer);
+    void WriteOutline(int size, CGPCurve* outline);
+    void WriteSeamLine(int size, CGPCurve* outline, int layer);
+    void WriteInternalLine(int size, CGDCurve* curve, bool asInternal);
+    void WriteGrainLine(int size, CGPPrimitive* grain);
+    void WriteDrill(int size, CGPPrimitive* drill);
+    void WriteButtonHole(int size, CGPPrimitive* hole);
+    void WriteTextElement(int size, CGPPrimitive* text);
+    void WriteNotches(int size, CGPCurve* curve);
+    void WriteStitchLines(int size, CGPCurve* outline);
+    // Darts and pleats as the lines, holes and notches they show in the size.
+    void WriteDart(int size, CGPPrimitive* dart);
+    void WritePleat(int size, CGPPrimitive* pleat);
+    // An internal line given in every size (lines[s]); its points carry
+    // rules of their own where labels are due. A size whose line has another
+    // number of points grades nothing (it keeps the block size's positions).
+    void WriteGradedLine(int size, int layer, const std::vector<CPointList>& lines, bool closed);
+
+    int SewLayer() const { return m_options.seamAsInternal || m_options.aamaStandard ? 8 : 14; }
+    int QualityLayer(int layer) const { return layer == 1 ? 84 : layer == 8 ? 85 : 87; }
+
+    // Preparation of the copy.
+    void PreparePieces();
+    // Turns the piece by its work-area rotation, or with the grain-line
+    // option so that its base-size grain line is horizontal.
+    void ApplyPieceRotation(CGPattern* piece);
+    // Makes a symmetric piece whole: the outline gets the mirror of its half
+    // across the fold, and the piece loses its fold axis.
+    void UnfoldSymmetricPiece(CGPattern* piece);
+    void WriteEntities(const std::string& dxfPath, std::time_t now);
+    void WriteRuleFile(const std::string& dxfPath, std::time_t now);
+
+    CAamaWriterOptions m_options;
+    std::unique_ptr<CGStyle> m_pStyle;
+    int m_nUnitsPerMM = 100;
+    int m_nBaseSize = 0;
+    double m_dScale = 100;
+    double m_dTolerance = 10;
+    float m_fTextHeight = kAamaTextHeightMM;
+    float m_fLineStep = kAamaLineStepMM;
+    int m_nPieceCount = 0;
+    int m_nNextRule = 1;
+    std::map<const CGDPoint*, int> m_pointRules;
+    std::vector<RuleEntry> m_rules;
+    std::vector<std::string> m_blockNames;
+    std::vector<CPoint> m_blockOffsets;
+    CDxfTextWriter m_out;
+    std::string m_rul;
+};
+
+// The rule file beside a DXF file: its folder and name with ".rul".
+std::string AamaRuleFilePath(const std::string& dxfPath);
+
+// The options by name, as the format registry's writers take them ("0"/"1"
+// for the switches, the mode as its number); a name that is absent keeps
+// the default.
+std::map<std::string, std::string> AamaWriterOptionValues(const CAamaWriterOptions& options);
+CAamaWriterOptions AamaWriterOptionsFrom(const std::map<std::string, std::string>& values);

@@ -1,0 +1,159 @@
+// Preparing the writer's copy of the style: pieces without a material left
+// out on request, and control points at the notches of outlines so that a
+// notch is graded with the outline it sits on.
+#include <algorithm>
+#include <cmath>
+
+#include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/dxf_common/dxf_text_writer.h"
+#include "exchange/dxf_common/import_text.h"
+#include "exchange/dxf_common/piece_builder.h"
+#include "model/curves/ctrl_point.h"
+#include "model/curves/pattern_curve.h"
+#include "model/marks/notch.h"
+#include "model/pattern.h"
+#include "model/style.h"
+
+namespace {
+
+bool AamaHasMaterialName(const CGPattern* piece) {
+    for (const CPatternMaterial& m : piece->GetMaterials())
+        if (!TrimBlanks(m.name).empty()) return true;
+    return false;
+}
+
+// A graded control point at the notch's position in every size, unless the
+// outline has one there already.
+void AamaAddNotchCtrlPoint(CGPattern* piece, CGPNotchBase* notch, CGPCurve* curve, int base, double tolerance) {
+    const CPoint at = notch->CalcPosition(base);
+    CCtrlPointPtrs ctrl;
+    curve->GetCtrlPoints(ctrl);
+    for (CGPCtrlPoint* c : ctrl) {
+        const CPoint p = c->GetPos(base);
+        if (std::hypot(double(p.x) - at.x, double(p.y) - at.y) <= tolerance) return;
+    }
+    CPoint foot;
+    double distance = 0;
+    CGPCtrlPoint* before = nullptr;
+    CGPCtrlPoint* on = nullptr;
+    CGPCtrlPoint* after = nullptr;
+    if (!curve->FindPointSpanCtrl(base, tolerance, at, foot, distance, before, on, after) || on || !before) return;
+    CGDPoint* point = AddPiecePoint(piece, foot);
+    for (int s = 0; s < piece->GetSizeCount(); ++s)
+        if (s != base) point->SetPosition(s, notch->CalcPosition(s));
+    auto made = std::make_unique<CGPCtrlPoint>(curve);
+    // Within a curved span the new point keeps the span a curve.
+    made->m_nKind = (before->m_nKind & kCurveLikeKinds) || (after && (after->m_nKind & kCurveLikeKinds)) ? CPK_CURVE
+                                                                                                       : CPK_CORNER;
+    made->m_bGraded = 1;
+    made->m_pPoint = point;
+    curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(made), true);
+}
+
+}  // namespace
+
+void CAamaWriter::PreparePieces() {
+    CGStyle& style = *m_pStyle;
+    if (m_options.skipNoMaterial) {
+        // A twin goes with the piece it follows.
+        std::vector<const CGPattern*> gone;
+        for (int i = 0; i < style.GetPatternCount(); ++i) {
+            const CGPattern* piece = style.GetPatternAt(i);
+            if (!piece->IsLinkedTwin() && !AamaHasMaterialName(piece)) gone.push_back(piece);
+        }
+        for (int i = style.GetPatternCount() - 1; i >= 0; --i) {
+            CGPattern* piece = style.GetPatternAt(i);
+            int flag = 0;
+            CGPattern* partner = nullptr;
+            piece->GetLinkedTwin(flag, partner);
+            const bool follows = flag && std::find(gone.begin(), gone.end(), partner) != gone.end();
+            if (follows || std::find(gone.begin(), gone.end(), piece) != gone.end()) style.DeletePatternAt(i);
+        }
+    }
+    for (int i = 0; i < style.GetPatternCount(); ++i)
+        if (CGPattern* piece = style.GetPatternAt(i); !piece->IsLinkedTwin()) {
+            ApplyPieceRotation(piece);
+            if (m_options.unfoldSymmetric) UnfoldSymmetricPiece(piece);
+        }
+    if (!m_options.notchCtrlPoints) return;
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* piece = style.GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const std::vector<CGPPrimitive*> elements = piece->GetSizeElements(m_nBaseSize);
+        for (CGPPrimitive* e : elements) {
+            if (e->GetType() != kNotch) continue;
+            auto* notch = dynamic_cast<CGPNotchBase*>(e);
+            auto* curve = notch ? dynamic_cast<CGPCurve*>(notch->GetPlacement().curve) : nullptr;
+            if (curve && curve->GetType() == kOutline)
+                AamaAddNotchCtrlPoint(piece, notch, curve, m_nBaseSize, m_dTolerance);
+        }
+    }
+}
+
+void CAamaWriter::ApplyPieceRotation(CGPattern* piece) {
+    int inWorkArea = 0;
+    CPoint offset, centre;
+    double scale = 1, sinA = 0, cosA = 1;
+    piece->GetPlacementTransform(inWorkArea, offset, centre, scale, sinA, cosA);
+    CGPPrimitive* grain = nullptr;
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    if (m_options.grainHorizontal && piece->FindSizeElementByType(m_nBaseSize, kGrainLine, grain) &&
+        GrainLineEndPoints(grain, a, b) && a->GetPosition(m_nBaseSize) != b->GetPosition(m_nBaseSize)) {
+        // The turn that lays the base size's grain line along x, about its middle.
+        const CPoint p = a->GetPosition(m_nBaseSize), q = b->GetPosition(m_nBaseSize);
+        const double angle = -std::atan2(double(q.y) - p.y, double(q.x) - p.x);
+        centre = CPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
+        sinA = std::sin(angle);
+        cosA = std::cos(angle);
+    } else if (std::fabs(sinA) <= 0.01 && cosA > 0) {
+        return;
+    }
+    TurnPieceGeometry(piece, centre.x, centre.y, sinA, cosA);
+    piece->SetPlacement(inWorkArea, offset, centre, 0);
+}
+
+void CAamaWriter::UnfoldSymmetricPiece(CGPattern* piece) {
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    if (!a || !b) return;
+    CGPPrimitive* element = nullptr;
+    auto* curve = piece->FindSizeElementByType(m_nBaseSize, kOutline, element) ? dynamic_cast<CGPCurve*>(element)
+                                                                                : nullptr;
+    CCtrlPointPtrs ctrl;
+    if (curve) curve->GetCtrlPoints(ctrl);
+    const int n = static_cast<int>(ctrl.size());
+    const int ia = curve ? curve->GetCtrlPointIndex(curve->FindCtrlPointByPoint(a)) : -1;
+    const int ib = curve ? curve->GetCtrlPointIndex(curve->FindCtrlPointByPoint(b)) : -1;
+    // The fold is the span between the two axis points; the half runs the
+    // other way round from one to the other.
+    int from = -1, to = -1;
+    if (ia >= 0 && ib >= 0 && ia != ib && n >= 3) {
+        if ((ia + 1) % n == ib) {
+            from = ib;
+            to = ia;
+        } else if ((ib + 1) % n == ia) {
+            from = ia;
+            to = ib;
+        }
+    }
+    if (from >= 0) {
+        const int sizes = piece->GetSizeCount();
+        std::vector<std::unique_ptr<CGPCtrlPoint>> mirrored;
+        for (int i = (to + n - 1) % n; i != from; i = (i + n - 1) % n) {
+            const CGPCtrlPoint* source = ctrl[i];
+            CGDPoint* point = AddPiecePoint(piece, piece->MirrorAboutSymmetryAxis(0, source->GetPos(0)));
+            for (int s = 1; s < sizes; ++s) point->SetPosition(s, piece->MirrorAboutSymmetryAxis(s, source->GetPos(s)));
+            auto made = std::make_unique<CGPCtrlPoint>(curve);
+            made->m_nKind = source->m_nKind;
+            made->m_bGraded = source->m_bGraded;
+            made->m_pPoint = point;
+            mirrored.push_back(std::move(made));
+        }
+        int after = to;
+        for (auto& point : mirrored) after = curve->InsertCtrlPointAfter(after, std::move(point), false);
+        MarkImportedPieceStale(piece);
+    }
+    piece->SetSymmetryAxis(nullptr, nullptr);
+}

@@ -1,0 +1,159 @@
+// The writers on a style that holds every element kind: darts, pleats,
+// notches, holes, texts, quilting, symmetric pieces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../dxf_structure_check.h"
+#include "../exchange_test_support.h"
+#include "../../model/every_kind_style.h"
+#include "exchange/aama_dxf/aama_reader.h"
+#include "exchange/aama_dxf/aama_writer.h"
+#include "exchange/autocad_dxf/autocad_reader.h"
+#include "exchange/autocad_dxf/dxf_writer.h"
+#include "exchange/format_registry.h"
+#include "model/curves/pattern_curve.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The elements of every piece, by kind, in every size.
+std::vector<int> EveryKindCounts(const CGStyle& style) {
+    std::vector<int> counts;
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        const CGPattern* p = style.GetPatternAt(i);
+        counts.push_back(p->GetElementCount());
+        counts.push_back(p->GetDesignElementCount());
+        for (int s = 0; s < p->GetSizeCount(); ++s) counts.push_back(p->GetSizeElementCount(s));
+    }
+    return counts;
+}
+
+int EveryKindLayerPolylines(const std::string& dxf, const std::string& layer) {
+    int n = 0;
+    std::size_t at = 0;
+    const std::string key = "  0\nPOLYLINE\n  8\n" + layer + "\n";
+    while ((at = dxf.find(key, at)) != std::string::npos) {
+        ++n;
+        at += key.size();
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST(AamaWriterKinds, EveryKindStyleIsWrittenReadBackAndLeftUnchanged) {
+    for (int variant : {0, 1, 2}) {
+        std::unique_ptr<CGStyle> style = MakeEveryKindStyle(variant);
+        const std::vector<int> before = EveryKindCounts(*style);
+        const fs::path dir = fs::temp_directory_path() / ("qmkvt_every_kind_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const fs::path path = dir / "kinds.dxf";
+        for (const char* format : {"aama-dxf", "autocad-dxf"}) {
+            exchange::CExportOptions options;
+            const exchange::CExchangeResult result =
+                exchange::ExportFile(exchange::FormatRegistry(), path.string(), *style, options, format);
+            ASSERT_TRUE(result.Ok()) << format << " " << variant << " " << result.message;
+            EXPECT_EQ(EveryKindCounts(*style), before) << format << " " << variant;
+        }
+        CGStyle back;
+        std::string error;
+        exchange::CExportOptions options;
+        ASSERT_TRUE(exchange::ExportFile(exchange::FormatRegistry(), path.string(), *style, options, "aama-dxf").Ok());
+        ASSERT_TRUE(ReadAamaDxf(path.string(), AamaImportOptions(), back, error)) << variant << " " << error;
+        EXPECT_EQ(back.GetSizeCount(), style->GetSizeCount());
+        EXPECT_EQ(back.GetPatternCount(), style->GetOriginalPatternCount());
+        fs::remove_all(dir);
+    }
+}
+
+TEST(AamaWriterKinds, DartAndPleatLinesAreInternalLinesOfTheBlock) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(0);
+    CAamaWriterOptions o;
+    o.aamaStandard = true;   // no quality copies to count
+    CAamaWriter writer(o);
+    CAamaExportFiles files;
+    std::string error;
+    ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error));
+    // One assistant line, one inner outline, and the darts' and pleats' lines.
+    EXPECT_GT(EveryKindLayerPolylines(files.dxf, "8"), 2);
+    CAamaWriterOptions plain;
+    plain.aamaStandard = true;
+    CGStyle copy;
+    copy.CopyFrom(*style);
+    for (int i = 0; i < copy.GetPatternCount(); ++i) {
+        CGPattern* p = copy.GetPatternAt(i);
+        for (int s = 0; s < p->GetSizeCount(); ++s) {
+            const std::vector<CGPPrimitive*> list = p->GetSizeElements(s);
+            for (CGPPrimitive* e : list)
+                if (e->GetType() == kDart || e->GetType() == kPleat || e->GetType() == kLinkedDart ||
+                    e->GetType() == kLinkedPleat)
+                    p->RemoveSizeElement(s, e);
+        }
+    }
+    CAamaWriter without(plain);
+    CAamaExportFiles fewer;
+    ASSERT_TRUE(without.Build(copy, "/x/kinds.dxf", 0, fewer, error));
+    EXPECT_GT(EveryKindLayerPolylines(files.dxf, "8"), EveryKindLayerPolylines(fewer.dxf, "8"));
+}
+
+TEST(AamaWriterKinds, FoldedPieceIsWrittenWholeWhenUnfolded) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(1);
+    CGPattern* folded = nullptr;
+    for (int i = 0; i < style->GetPatternCount() && !folded; ++i)
+        if (style->GetPatternAt(i)->IsSymmetric()) folded = style->GetPatternAt(i);
+    ASSERT_NE(folded, nullptr);
+    // The outline's vertices and the mirror line in each case.
+    auto written = [&](bool unfold) {
+        CAamaWriterOptions o;
+        o.aamaStandard = true;
+        o.unfoldSymmetric = unfold;
+        CAamaWriter writer(o);
+        CAamaExportFiles files;
+        std::string error;
+        EXPECT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error));
+        const std::size_t cut = files.dxf.find("  0\nPOLYLINE\n  8\n1\n");
+        const std::size_t end = files.dxf.find("SEQEND", cut);
+        int vertices = 0;
+        for (std::size_t at = cut; (at = files.dxf.find("VERTEX", at + 1)) < end;) ++vertices;
+        const bool mirror = files.dxf.find("  0\nLINE\n  8\n6\n") != std::string::npos;
+        return std::make_pair(vertices, mirror);
+    };
+    const auto [halfVertices, halfMirror] = written(false);
+    const auto [wholeVertices, wholeMirror] = written(true);
+    EXPECT_TRUE(halfMirror);
+    EXPECT_FALSE(wholeMirror);
+    EXPECT_GT(wholeVertices, halfVertices);
+    EXPECT_TRUE(folded->IsSymmetric());   // the style itself stays folded
+}
+
+TEST(AamaWriterKinds, EveryFileWrittenIsStructurallySoundDxf) {
+    for (int variant : {0, 1, 2}) {
+        std::unique_ptr<CGStyle> style = MakeEveryKindStyle(variant);
+        for (int mode : {0, 1, 2})
+            for (bool aama : {false, true}) {
+                CAamaWriterOptions o;
+                o.outputMode = mode;
+                o.aamaStandard = aama;
+                o.unfoldSymmetric = variant == 1;
+                CAamaWriter writer(o);
+                CAamaExportFiles files;
+                std::string error;
+                ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error));
+                EXPECT_EQ(DxfStructureFault(files.dxf), "") << variant << " " << mode << " " << aama;
+            }
+        for (int content : {0, 1})
+            for (int layout : {0, 1})
+                for (bool bumps : {false, true}) {
+                    CDxfWriterOptions o;
+                    o.mode = content;
+                    o.sizeLayout = layout;
+                    o.notchBumps = bumps;
+                    CDxfWriter writer(o);
+                    EXPECT_EQ(DxfStructureFault(writer.Build(*style)), "") << variant << " " << content << layout;
+                }
+    }
+    EXPECT_NE(DxfStructureFault("  0\nPOLYLINE\n  8\n1\n  0\nEOF\n"), "");
+    EXPECT_NE(DxfStructureFault(" 10\nx\n  0\nEOF\n"), "");
+}
