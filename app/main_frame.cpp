@@ -134,6 +134,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });
+    m_pView->SetStyleInserter([this](CGStyle& merged, int dx, int dy) { InsertMergedStyle(merged, dx, dy); });
     // Only a loaded style resets the view (FollowStyle), so undo and redo
     // keep the history.
     m_pView->SetUndoClearer([this] {
@@ -450,6 +451,13 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::Undo: return !m_pView->IsUndoBlocked() && m_pView->CanUndo();
     case ECommandEnable::Redo: return !m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo();
     case ECommandEnable::ToolBuilt: return m_pView->IsToolBuilt(row.tool);
+    case ECommandEnable::Selection: return hasStyle && !PatternSelection().GetList(CPatternSelection::kSelected).empty();
+    // The document's style: the view may still show the one it replaces.
+    case ECommandEnable::Listed: return hasStyle && m_pDocument->GetStyle()->GetOriginalPatternCount() > 0;
+    case ECommandEnable::AnyPattern: return hasStyle && m_pDocument->GetStyle()->GetPatternCount() > 0;
+    case ECommandEnable::WorkArea: return hasStyle && m_pDocument->GetStyle()->GetWorkAreaPatternCount() > 0;
+    case ECommandEnable::Unmodified: return !m_pFileHost->IsModified();
+    case ECommandEnable::Clipboard: return hasStyle && ClipboardOffersPatterns();
     }
     return false;
 }
@@ -465,6 +473,7 @@ void CMainFrame::UpdateToolButtons() {
     }
     m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
     UpdateDisplaySwitches();
+    UpdatePatternCommandChecks();
     m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
     m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
     ShowLineControls(current == ID_TOOL_SET_LINE_COLOR_TYPE);
@@ -502,7 +511,16 @@ bool CMainFrame::OnCommand(int command) {
     case ID_WORK_AREA_LINES: ToggleWorkAreaLines(); break;
     case ID_PAGE_FRAME: TogglePageFrame(); break;
     case ID_SEAM_AMOUNTS: ToggleSeamAmounts(); break;
+    case ID_FILE_MERGE: OnFileMerge(); break;
+    case ID_FILE_SAFE_RECOVER: OnSafeRecover(); break;
+    case ID_FILE_PRINT_PATTERNS: OnPrintPatterns(); break;
+    case ID_EDIT_COPY_PATTERNS: OnCopyPatterns(); break;
+    case ID_EDIT_CUT_PATTERNS:
+        if (OnCopyPatterns()) OnCommand(ID_PATTERN_DELETE_SELECTED);
+        break;
+    case ID_EDIT_PASTE_PATTERNS: OnPastePatterns(); break;
     default: {
+        if (OnPatternCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);
         handled = !(row && row->handler == ECommandHandler::NotBuilt) && m_pView->OnToolCommand(command);

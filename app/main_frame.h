@@ -19,6 +19,8 @@
 
 struct CImportDialogChoices;
 class CCurveShapeCombo;
+class CGPattern;
+class CGStyle;
 class CDesignView;
 class CGradingBar;
 class CMainStatusBar;
@@ -94,6 +96,33 @@ public:
     using ImportChooser = std::function<std::optional<CImportChoice>(int command)>;
     void SetImportChooser(ImportChooser chooser) { m_importChooser = std::move(chooser); }
 
+    // Answers the pattern-scope dialog instead of the user (tests): the
+    // scope for a command's title string and the proposed scope; none
+    // cancels. Null: the dialog.
+    using ScopeChooser = std::function<std::optional<int>(int titleId, int proposed)>;
+    void SetScopeChooser(ScopeChooser chooser) { m_scopeChooser = std::move(chooser); }
+
+    // Answers the file choices of merge (the design file) and print (a PDF
+    // file instead of the printer) instead of the user (tests); none cancels.
+    using PathChooser = std::function<std::optional<std::string>(int command)>;
+    void SetPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    // Answers the recovery list: the index of the chosen line, none cancels.
+    using ListChooser = std::function<std::optional<int>(int command, const std::vector<std::string>& lines)>;
+    void SetListChooser(ListChooser chooser) { m_listChooser = std::move(chooser); }
+
+    // ---- Pattern clipboard, merge, recovery and print
+    //      (main_frame_clipboard.cpp, main_frame_print.cpp) ----
+    // Copies the selected patterns; false when nothing was copied.
+    bool OnCopyPatterns();
+    void OnPastePatterns();
+    bool ClipboardOffersPatterns() const;
+    void OnFileMerge();
+    // Moves a merged style placed by the view into the document's style.
+    void InsertMergedStyle(CGStyle& merged, int dx, int dy);
+    void OnSafeRecover();
+    // False when nothing was printed (nothing to print, cancelled, failed).
+    bool OnPrintPatterns();
+
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
     // Where the window layout is kept; the settings file by default.
@@ -163,6 +192,18 @@ private:
     void TogglePageFrame();
     void ToggleSeamAmounts();
     void UpdateDisplaySwitches();
+    // The display switches and Pattern-menu commands (main_frame_patterns.cpp);
+    // false for a command that is none of them.
+    bool OnPatternCommand(int command);
+    void UpdatePatternCommandChecks();
+    std::optional<int> ChooseScope(int titleId, int proposed);
+    // Asks for the scope, records one undo step and runs the operation on
+    // each pattern of the scope; false when the user cancelled.
+    bool RunScopeCommand(int titleId, bool withTwins, const std::function<void(CGPattern*)>& operation);
+    // Deletes the patterns with their shadows, their list lines and the selection.
+    void DeletePatterns(std::vector<CGPattern*> patterns);
+    void ToggleAllOrBaseSize();
+    std::optional<std::string> ChooseMergeFile();
 
     CDesignView* m_pView;
     CMainStatusBar* m_pStatusBar = nullptr;
@@ -189,6 +230,11 @@ private:
     std::unique_ptr<CFileHost> m_pFileHost;
     std::unique_ptr<CFileCommands> m_pFileCommands;
     ImportChooser m_importChooser;
+    ScopeChooser m_scopeChooser;
+    PathChooser m_pathChooser;
+    ListChooser m_listChooser;
+    int m_nPasteCount = 0;   // pastes since the last copy
+    CRect m_rcPaste;         // what the last paste covered
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;
     int m_nPromptId = 0;
     QString m_customPrompt;
