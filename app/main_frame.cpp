@@ -20,6 +20,7 @@
 #include "app/grading_bars.h"
 #include "app/line_combos.h"
 #include "app/open_file_preview.h"
+#include "app/pattern_error_window.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_list_sync.h"
 #include "app/splash_window.h"
@@ -130,6 +131,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     CreateSideBars();
     connect(m_pView, &CDesignView::promptRequested, this, [this](int id) { SetStatusPrompt(id); });
     connect(m_pView, &CDesignView::drawn, this, [this] { SetStatusPrompt(m_nPromptId); });
+    // Each drawing runs the checks; the window lists what they found.
+    m_pErrorDlg = new CPatternErrorDlg(this);
+    connect(m_pView, &CDesignView::drawn, this, [this] { m_pErrorDlg->UpdateErrors(m_pView->GetStyle()); });
     connect(m_pView, &CDesignView::toolsChanged, this, &CMainFrame::UpdateToolButtons);
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },

@@ -23,6 +23,7 @@ class CGPattern;
 class CGStyle;
 class CDesignView;
 class CGradingBar;
+class CPatternErrorDlg;
 class CMainStatusBar;
 class CPatternListBar;
 class CRecentFileList;
@@ -76,6 +77,8 @@ public:
     CVideoToolBar* GetToolBar(int id) const;
     std::vector<CVideoToolBar*> GetToolBars() const;
     QWidget* GetCommandPalette() const { return m_pPalette; }
+    // The error prompt window; hidden until the drawing finds errors.
+    CPatternErrorDlg* GetErrorWindow() const { return m_pErrorDlg; }
     // Builds the palette from command list 0; none for an empty list.
     void RebuildCommandPalette();
     // Refills the custom bars from their command lists.
@@ -210,6 +213,7 @@ private:
     QLabel* m_pMatchPicture = nullptr;
     QLineEdit* m_pEqualParts = nullptr;
     QWidget* m_pPalette = nullptr;
+    CPatternErrorDlg* m_pErrorDlg = nullptr;
     CCurveShapeCombo* m_pCurveShape = nullptr;
     CToolbarBitmapCombo* m_pAuxLineOutput = nullptr;
     QAction* m_pCurveShapeAction = nullptr;

@@ -8,11 +8,14 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <QListWidget>
+
 #include <memory>
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
 #include "app/pattern_clipboard.h"
+#include "app/pattern_error_window.h"
 #include "app/pattern_list_bar.h"
 #include "app/restore_index.h"
 #include "app/view_pattern_selection.h"
@@ -287,6 +290,40 @@ TEST_F(FrameSession, TheNewestSafetyBackupIsRecoveredFromTheList) {
     frame->OnCommand(ID_FILE_SAFE_RECOVER);
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(Style().GetPatternCount(), 1);
+}
+
+TEST_F(FrameSession, TheErrorWindowListsABrokenPiece) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("errors.kvt", {"front", "A1"}).string()), 1);
+    ShowActive();
+    qmkvt::UseBuiltInStrings();   // the lines in the built-in language
+    CPatternErrorDlg* window = frame->GetErrorWindow();
+    ASSERT_NE(window, nullptr);
+    view->RenderImage();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->GetList()->count(), 0);
+    // The second piece's outline crosses itself in the second size.
+    CGPattern* broken = Style().GetPatternAt(1);
+    std::vector<CGDPPrimitive*> points;
+    broken->GetDesignElements(points);
+    std::vector<CGDPoint*> corners;
+    for (CGDPPrimitive* e : points) {
+        if (e->GetType() == kDesignPoint && e->IsVisible()) corners.push_back(static_cast<CGDPoint*>(e));
+    }
+    ASSERT_EQ(corners.size(), 4u);
+    const CPoint second = corners[1]->GetPosition(1), third = corners[2]->GetPosition(1);
+    corners[1]->SetPosition(1, third);
+    corners[2]->SetPosition(1, second);
+    broken->SetModified(-1);
+    view->RenderImage();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_GE(window->GetList()->count(), 1);
+    EXPECT_EQ(window->GetList()->item(0)->text().toStdString(), "[2]纸样:A1,号型:L,边线有错误,请检查边线");
+    // It stays open while errors are listed, and empties once the piece goes.
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    Style().DeletePattern(broken);
+    window->UpdateErrors(&Style());
+    EXPECT_EQ(window->GetList()->count(), 0);
 }
 
 }  // namespace
