@@ -15,6 +15,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/auto_arrange_dialog.h"
 #include "app/command_text.h"
 #include "app/design_view.h"
 #include "app/grading_bars.h"
@@ -523,6 +524,7 @@ bool CMainFrame::OnCommand(int command) {
         if (OnCopyPatterns()) OnCommand(ID_PATTERN_DELETE_SELECTED);
         break;
     case ID_EDIT_PASTE_PATTERNS: OnPastePatterns(); break;
+    case ID_EDIT_AUTO_ARRANGE: OnAutoArrange(); break;
     default: {
         if (OnPatternCommand(command)) break;
         // A command without a handler yet does nothing.

@@ -21,6 +21,7 @@ struct CImportDialogChoices;
 class CCurveShapeCombo;
 class CGPattern;
 class CGStyle;
+struct CArrangeChoice;
 class CDesignView;
 class CGradingBar;
 class CPatternErrorDlg;
@@ -112,6 +113,13 @@ public:
     // Answers the recovery list: the index of the chosen line, none cancels.
     using ListChooser = std::function<std::optional<int>(int command, const std::vector<std::string>& lines)>;
     void SetListChooser(ListChooser chooser) { m_listChooser = std::move(chooser); }
+
+    // Answers the arrangement dialog instead of the user (tests).
+    using ArrangeChooser = std::function<std::optional<CArrangeChoice>()>;
+    void SetArrangeChooser(ArrangeChooser chooser) { m_arrangeChooser = std::move(chooser); }
+    // Arranges the work area's pieces beside the structure drawing
+    // (main_frame_arrange.cpp); no undo step.
+    void OnAutoArrange();
 
     // ---- Pattern clipboard, merge, recovery and print
     //      (main_frame_clipboard.cpp, main_frame_print.cpp) ----
@@ -207,6 +215,7 @@ private:
     void DeletePatterns(std::vector<CGPattern*> patterns);
     void ToggleAllOrBaseSize();
     std::optional<std::string> ChooseMergeFile();
+    std::optional<CArrangeChoice> ChooseArrangement(const CGStyle& style);
 
     CDesignView* m_pView;
     CMainStatusBar* m_pStatusBar = nullptr;
@@ -237,6 +246,7 @@ private:
     ScopeChooser m_scopeChooser;
     PathChooser m_pathChooser;
     ListChooser m_listChooser;
+    ArrangeChooser m_arrangeChooser;
     int m_nPasteCount = 0;   // pastes since the last copy
     CRect m_rcPaste;         // what the last paste covered
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;

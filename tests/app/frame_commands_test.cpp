@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "app/auto_arrange_dialog.h"
 #include "app/design_view.h"
 #include "app/main_frame.h"
 #include "app/pattern_clipboard.h"
@@ -324,6 +325,30 @@ TEST_F(FrameSession, TheErrorWindowListsABrokenPiece) {
     Style().DeletePattern(broken);
     window->UpdateErrors(&Style());
     EXPECT_EQ(window->GetList()->count(), 0);
+}
+
+TEST_F(FrameSession, ArrangingPutsThePiecesApartInThePaperBand) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("arrange.kvt", {"a", "b", "c"}).string()), 1);
+    const int mm = Style().GetUnitsPerMM();
+    frame->SetArrangeChooser([mm] { return std::optional<CArrangeChoice>(CArrangeChoice{5 * mm, true, {0}}); });
+    view->SetPlotPaper(CPlotPaper{100, -1, 0, 0});   // a band of 100 mm: three pieces of 30 mm do not fit one column
+    frame->OnCommand(ID_EDIT_AUTO_ARRANGE);
+    EXPECT_TRUE(view->IsWorkAreaLinesShown());
+    EXPECT_TRUE(Style().GetSize(0)->IsShown());
+    EXPECT_FALSE(Style().GetSize(1)->IsShown());
+    std::vector<CRect> placed;
+    for (int i = 0; i < 3; ++i) {
+        CGPattern* p = Style().GetPatternAt(i);
+        p->InvalidateSizeViewRect(0);
+        placed.push_back(p->GetSizeViewRect(0));
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LE(placed[i].Height(), 100 * mm) << i;
+        for (int k = 0; k < i; ++k) {
+            CRect both;
+            EXPECT_FALSE(both.IntersectRect(placed[i], placed[k])) << i << " overlaps " << k;
+        }
+    }
 }
 
 }  // namespace

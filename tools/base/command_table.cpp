@@ -37,6 +37,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_EDIT_COPY_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_EDIT_CUT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_EDIT_PASTE_PATTERNS, ECommandHandler::Frame, ECommandEnable::Clipboard, 0),
+    CommandRow(ID_EDIT_AUTO_ARRANGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     // the Pattern menu
     CommandRow(ID_PATTERN_REGULAR, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_STYLE_INFO, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
