@@ -6,6 +6,7 @@
 
 #include "model/curves/curve_settings.h"
 #include "model/document/grade_spans.h"
+#include "model/document/hole_row_split.h"
 #include "model/document/pattern_cleanup.h"
 #include "model/document/pattern_shrinkage.h"
 #include "model/marks/grain_line.h"
@@ -247,4 +248,50 @@ TEST(PatternCounterOnRead, EndsAtTheStoredValuePlusThePatternsRead) {
     ASSERT_EQ(read.Read(ar, code), 1) << code;
     EXPECT_EQ(read.GetPatternIdCounter(), stored + read.GetPatternCount());
     ForgetStyleErrors(&read);
+}
+
+TEST(HoleRowSplit, ThinningKeepsOnePointPerRun) {
+    auto points = [](int n) {
+        CPointList list;
+        for (int i = 0; i < n; ++i) list.emplace_back(i, 0);
+        return list;
+    };
+    struct Case {
+        int count, n;
+        std::vector<int> kept;
+    } cases[] = {{10, 3, {0, 3, 8}}, {5, 2, {0, 3}}, {2, 3, {0}}, {4, 1, {0, 1, 2, 3}}, {0, 3, {}}};
+    for (const Case& c : cases) {
+        CPointList list = points(c.count);
+        ThinPointList(list, c.n);
+        std::vector<int> xs;
+        for (CPoint p : list) xs.push_back(p.x);
+        EXPECT_EQ(xs, c.kept) << c.count << " points, n " << c.n;
+    }
+    EXPECT_EQ(MaxOfIntArray({3, 9, 2}), 9);
+    EXPECT_EQ(MaxOfIntArray({}), 0);
+}
+
+TEST(HoleRowSplit, DistancesAreFoldedFromTheNearerEnd) {
+    struct Case { int d, length, folded; } cases[] = {{30, 100, 30}, {80, 100, 20}, {50, 100, 50}, {100, 100, 0}, {0, 100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(FoldDistanceOnCurve(c.d, c.length), c.folded) << c.d;
+    EXPECT_LE(FoldDistanceOnCurve(1000000, 10), 5);
+}
+
+TEST(HoleRowSplit, HolesAreCountedOnTheCurveThatCarriesThem) {
+    // A 300 mm anchor divided into three 100 mm curves; holes at 130 and
+    // 180 mm and a single one at 230 mm.
+    const int mm = 100;
+    const CPointList anchor = {{0, 0}, {300 * mm, 0}};
+    const std::vector<CPointList> curves = {{{0, 0}, {100 * mm, 0}}, {{100 * mm, 0}, {200 * mm, 0}},
+                                            {{200 * mm, 0}, {300 * mm, 0}}};
+    const CPointList holes = {{180 * mm, 0}, {130 * mm, 0}, {230 * mm, 0}};
+    const std::vector<CHoleGroupsOnCurve> groups = LocateHoleGroupsOnCurves(mm, anchor, curves, holes, 0);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].count, 0);
+    EXPECT_EQ(groups[1].count, 2);
+    EXPECT_EQ(groups[1].start, 30 * mm);
+    EXPECT_EQ(groups[1].end, 20 * mm);
+    EXPECT_EQ(groups[2].count, 1);
+    EXPECT_EQ(groups[2].start, 30 * mm);
+    EXPECT_EQ(groups[2].end, 0);
 }
