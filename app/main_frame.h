@@ -214,6 +214,8 @@ private:
     // Deletes the patterns with their shadows, their list lines and the selection.
     void DeletePatterns(std::vector<CGPattern*> patterns);
     void ToggleAllOrBaseSize();
+    // Traces the pieces of a chosen scope into structure lines, one undo step.
+    void PatternsToDraft();
     std::optional<std::string> ChooseMergeFile();
     std::optional<CArrangeChoice> ChooseArrangement(const CGStyle& style);
 

@@ -13,6 +13,7 @@
 #include "app/pattern_scope_dialog.h"
 #include "app/view_pattern_selection.h"
 #include "model/document/pattern_cleanup.h"
+#include "model/document/pattern_to_draft.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
 #include "model/style.h"
@@ -25,7 +26,7 @@ namespace {
 
 enum : int {
     IDS_CONFIRM_DELETE_SELECTED = 20131, IDS_CONFIRM_DELETE_WORK_AREA = 21074, IDS_SCOPE_CLEAR_TEXTS = 21076,
-    IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081,
+    IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081, IDS_PATTERN_TO_DRAFT = 24571,
 };
 
 void ToggleSwitch(int& value) { value = value ? 0 : 1; }
@@ -169,6 +170,7 @@ bool CMainFrame::OnPatternCommand(int command) {
     case ID_PATTERN_CLEAR_CORNER_NOTCHES:
         RunScopeCommand(IDS_SCOPE_CORNER_NOTCHES, true, [](CGPattern* p) { DeleteCornerNotches(p, -1); });
         return true;
+    case ID_PATTERN_TO_DRAFT: PatternsToDraft(); return true;
     default: return false;
     }
     // The switches the model's drawing reads.
@@ -193,4 +195,23 @@ void CMainFrame::UpdatePatternCommandChecks() {
     for (auto [command, on] : checks) {
         if (QAction* action = GetAction(command)) action->setChecked(on);
     }
+}
+
+void CMainFrame::PatternsToDraft() {
+    CGStyle* style = m_pView->GetStyle();
+    if (!style || !m_pDocument) return;
+    const std::vector<CGPattern*> selected = PatternSelection().GetList(CPatternSelection::kSelected);
+    std::optional<int> scope = ChooseScope(IDS_PATTERN_TO_DRAFT, ProposedPatternScope(*style, !selected.empty()));
+    if (!scope) return;
+    m_pDocument->SaveUndoStep();
+    Config().ShowStructureLines = 1;
+    if (*scope == kScopeAll) {
+        for (int i = 0; i < style->GetPatternCount(); ++i) {
+            CGPattern* p = style->GetPatternAt(i);
+            if (!p->IsLinkedTwin() && !p->IsInWorkArea()) m_pView->PutPatternInWorkArea(*p);
+        }
+    }
+    const CSketchLines lines{Config().CurrentLineColor, Config().CurrentLineStyle, Config().CurrentLineWidth};
+    for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) PatternToDraftSketch(*p, lines);
+    m_pView->InvalidateView();
 }

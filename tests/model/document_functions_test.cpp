@@ -9,6 +9,8 @@
 #include "model/document/hole_row_split.h"
 #include "model/document/pattern_cleanup.h"
 #include "model/document/pattern_shrinkage.h"
+#include "model/document/pattern_to_draft.h"
+#include "model/curves/curve_kinds.h"
 #include "model/marks/grain_line.h"
 #include "model/pattern.h"
 #include "model/structure/design_ctrl_point.h"
@@ -294,4 +296,44 @@ TEST(HoleRowSplit, HolesAreCountedOnTheCurveThatCarriesThem) {
     EXPECT_EQ(groups[2].count, 1);
     EXPECT_EQ(groups[2].start, 30 * mm);
     EXPECT_EQ(groups[2].end, 0);
+}
+
+TEST(PatternToDraft, TracesTheBaseSizeWhereThePieceLies) {
+    struct Case {
+        double angle;
+        CPoint offset;
+    } cases[] = {{0.0, {0, 0}}, {0.0, {-500, 200}}, {std::acos(-1.0) / 2, {0, 0}}};
+    for (const Case& c : cases) {
+        DocFnPiece piece(2);
+        auto outline = std::make_unique<CGPOutline>(piece.pattern);
+        std::vector<CGDPoint*> corners;
+        for (CPoint at : {CPoint(0, 0), CPoint(1000, 0), CPoint(1000, 600), CPoint(0, 600)}) {
+            CGDPoint* p = AddPoint(piece.pattern, at);
+            p->SetPosition(1, at + CPoint(50, 50));   // graded: only the base size is traced
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = p;
+            outline->AddCtrlPointTail(std::move(cp));
+            corners.push_back(p);
+        }
+        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        piece.pattern->SetPlacement(1, c.offset, CPoint(500, 300), c.angle);
+        const int before = piece.style->GetDesignElementCount();
+        ASSERT_GE(PatternToDraftSketch(*piece.pattern, CSketchLines{0x0000FF, 0, 1}), 1) << c.angle;
+        std::vector<CPoint> traced;
+        for (int i = before; i < piece.style->GetDesignElementCount(); ++i) {
+            CGDPPrimitive* e = piece.style->GetDesignElementAt(i);
+            if (e->GetType() != kDesignPoint) continue;
+            auto* p = static_cast<CGDPoint*>(e);
+            EXPECT_EQ(p->GetPosition(1), p->GetPosition(0));
+            traced.push_back(p->GetPosition(0));
+        }
+        for (CGDPoint* corner : corners) {
+            const CPoint expected = piece.pattern->PatternToModel(corner->GetPosition(0));
+            EXPECT_NE(std::find(traced.begin(), traced.end(), expected), traced.end()) << expected.x << "," << expected.y;
+        }
+    }
+    EXPECT_EQ(SketchCtrlPointKind(CPK_CORNER), 1);
+    EXPECT_EQ(SketchCtrlPointKind(2), 2);
+    EXPECT_EQ(SketchCtrlPointKind(128), 0);
 }

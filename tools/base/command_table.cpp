@@ -56,6 +56,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PATTERN_DELETE_TEMP_ASSISTANT_LINES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_SEPARATE_BORDER, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_GLOBAL_DATA, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_PATTERN_TO_DRAFT, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     // the Size and Options menus
     CommandRow(ID_SIZE_TABLE_EDIT, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_SIZE_VARIABLES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
