@@ -83,3 +83,33 @@ TEST(CommandTableWalk, AToolCommandIsEnabledOnceItsToolExists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandTableWalk, EveryMenuEntryIsHandledOrDisabled) {
+    CMainFrame frame;
+    int entries = 0;
+    for (const CMenuSpec& menu : MenuBarMenus()) {
+        for (int c : menu.commands) {
+            if (c == kMenuSeparator) continue;
+            ++entries;
+            const CCommandRow* row = FindCommand(c);
+            ASSERT_NE(row, nullptr) << c;
+            QAction* action = frame.GetAction(c);
+            ASSERT_NE(action, nullptr) << c;
+            // An entry without a handler is grey, and does nothing when run.
+            if (row->handler == ECommandHandler::NotBuilt) {
+                EXPECT_FALSE(action->isEnabled()) << c;
+                EXPECT_FALSE(frame.OnCommand(c)) << c;
+            }
+        }
+    }
+    EXPECT_GT(entries, 40);
+    // Every row the frame runs is reached by a menu, a bar or a key (the
+    // equal-parts box sends its own command when edited).
+    for (const CCommandRow& row : CommandTable()) {
+        if (row.handler == ECommandHandler::Frame && row.command != ID_EQUAL_PARTS_CHANGED) EXPECT_NE(frame.GetAction(row.command), nullptr) << row.command;
+    }
+}
+
+}  // namespace
