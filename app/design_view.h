@@ -117,6 +117,9 @@ public:
     void SetPointGradingGrid(QWidget* grid) { m_pointGradingGrid = grid; }
     // The floating tool palette: Esc with the focus in it gives the focus back.
     void SetToolPalette(QWidget* palette) { m_toolPalette = palette; }
+    // Shows the palette with its top-left corner at the screen point, kept
+    // inside the view's client area; nothing without a palette.
+    void ShowToolPalette(QPoint globalPos);
 
     // ---- Insertion preview of a style being merged ----
     // The style waits for a click that places it; its base-size bounds centre
@@ -230,6 +233,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The right-click command palette comes up where the user clicked.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

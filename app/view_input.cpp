@@ -3,6 +3,7 @@
 // keys and their tool slots, and what the view does by itself: wheel and
 // keypad zoom, arrow-key panning, the middle-button fit, the temporary zoom
 // while Space is held and taking pieces out of the work area with U or F6.
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -469,3 +470,20 @@ void CDesignView::keyReleaseEvent(QKeyEvent* e) {
 
 // Tab belongs to the tools, not to the focus chain.
 bool CDesignView::focusNextPrevChild(bool) { return false; }
+
+void CDesignView::contextMenuEvent(QContextMenuEvent* e) {
+    ShowToolPalette(e->globalPos());
+    e->accept();
+}
+
+void CDesignView::ShowToolPalette(QPoint globalPos) {
+    if (!m_toolPalette) return;
+    const QSize size = m_toolPalette->sizeHint().expandedTo(m_toolPalette->size());
+    const QRect client(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size());
+    QPoint at = globalPos;
+    at.setX(std::max(client.left(), std::min(at.x(), client.right() + 1 - size.width())));
+    at.setY(std::max(client.top(), std::min(at.y(), client.bottom() + 1 - size.height())));
+    m_toolPalette->move(at);
+    m_toolPalette->show();
+    m_toolPalette->raise();
+}

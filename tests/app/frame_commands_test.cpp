@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QTest>
 
@@ -349,6 +350,29 @@ TEST_F(FrameSession, ArrangingPutsThePiecesApartInThePaperBand) {
             EXPECT_FALSE(both.IntersectRect(placed[i], placed[k])) << i << " overlaps " << k;
         }
     }
+}
+
+TEST_F(FrameSession, TheCommandPaletteComesUpWhereTheUserClicks) {
+    ShowActive();
+    Config().Theme.CommandLists[0] = {ID_TOOL_MODIFY, ID_TOOL_I_PEN, ID_EDIT_UNDO_KVT, ID_CANCEL_KVT};
+    frame->RebuildCommandPalette();
+    QWidget* palette = frame->GetCommandPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(palette->isVisible());
+    const QPoint click(40, 50);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, click, view->viewport()->mapToGlobal(click));
+    QApplication::sendEvent(view->viewport(), &event);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->pos(), view->viewport()->mapToGlobal(click));
+    // Near the far corner it stays inside the view.
+    palette->hide();
+    const QPoint corner(view->viewport()->width() - 2, view->viewport()->height() - 2);
+    QContextMenuEvent late(QContextMenuEvent::Mouse, corner, view->viewport()->mapToGlobal(corner));
+    QApplication::sendEvent(view->viewport(), &late);
+    const QRect client(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    EXPECT_TRUE(client.contains(palette->geometry().bottomRight())) << palette->geometry().x();
+    Config().Theme.CommandLists[0].clear();
+    frame->RebuildCommandPalette();
 }
 
 }  // namespace
