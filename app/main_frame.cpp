@@ -53,6 +53,15 @@ enum : int {
 
 }  // namespace
 
+bool CMainFrame::UseCurveLibraryLineStyle(const std::string& path) {
+    const CCurveLibLineStyle* style = m_curveLibStyles.Use(path);
+    if (!style) return false;
+    m_currentCurveLibStyle = *style;
+    Config().CurrentLineStyle = 130;
+    Config().CurrentLineWidth = 1;
+    return true;
+}
+
 CPaletteGrid PaletteGrid(int n) {
     if (n <= 0) return {};
     int columns = RoundToInt(std::sqrt(static_cast<double>(n)));
@@ -338,6 +347,7 @@ void CMainFrame::CreateToolBars() {
     lineStyle->setObjectName("LineStyle");
     lineStyle->setFixedWidth(62);
     quick->insertWidget(m_actions[ID_LINE_TYPE], lineStyle);
+    m_curveLibStyles.Load(FileFrequencyPath());
     for (int c : {int(ID_EQUAL_PARTS), int(ID_LINE_COLOR), int(ID_LINE_TYPE), int(ID_CURVE_SHAPE), int(ID_AUX_LINE_OUTPUT),
                   int(ID_ADAPTIVE_STRETCH)}) {
         quick->removeAction(m_actions[c]);
@@ -526,7 +536,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_EDIT_PASTE_PATTERNS: OnPastePatterns(); break;
     case ID_EDIT_AUTO_ARRANGE: OnAutoArrange(); break;
     default: {
-        if (OnPatternCommand(command)) break;
+        if (OnPatternCommand(command) || OnShadowCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);
         handled = !(row && row->handler == ECommandHandler::NotBuilt) && m_pView->OnToolCommand(command);
@@ -541,5 +551,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_pDocument && m_pDocument->IsSaveBusy()) return event->ignore();
     if (!m_pFileCommands->SaveModified()) return event->ignore();
     SaveWindowLayout(*this, m_layoutFile);
+    // Losing the use counts is no reason to keep the window open.
+    if (!m_curveLibStyles.Save(FileFrequencyPath()))
+        NotifyUser(FileFrequencyPath().string(), MB_OK | MB_ICONWARNING);
     event->accept();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/curve_lib_line_styles.h"
 #include "app/design_doc.h"
 #include "app/file_commands.h"
 #include "tools/base/command_table.h"
@@ -114,6 +115,14 @@ public:
     using ListChooser = std::function<std::optional<int>(int command, const std::vector<std::string>& lines)>;
     void SetListChooser(ListChooser chooser) { m_listChooser = std::move(chooser); }
 
+    // Curve-library files used as line styles (data/FileFrequency.dat is
+    // read with the line-style combo and written when the window closes).
+    const CCurveLibLineStyles& GetCurveLibStyles() const { return m_curveLibStyles; }
+    // Makes the curve-library file the current line style; false when the
+    // file gives no style and none was cached.
+    bool UseCurveLibraryLineStyle(const std::string& path);
+    const CCurveLibLineStyle& GetCurrentCurveLibStyle() const { return m_currentCurveLibStyle; }
+
     // Answers the arrangement dialog instead of the user (tests).
     using ArrangeChooser = std::function<std::optional<CArrangeChoice>()>;
     void SetArrangeChooser(ArrangeChooser chooser) { m_arrangeChooser = std::move(chooser); }
@@ -214,6 +223,9 @@ private:
     // Deletes the patterns with their shadows, their list lines and the selection.
     void DeletePatterns(std::vector<CGPattern*> patterns);
     void ToggleAllOrBaseSize();
+    // The shadow commands (main_frame_shadows.cpp); false for any other.
+    bool OnShadowCommand(int command);
+    void SwitchShadows(const std::vector<CGPattern*>& selected);
     // Traces the pieces of a chosen scope into structure lines, one undo step.
     void PatternsToDraft();
     std::optional<std::string> ChooseMergeFile();
@@ -249,6 +261,8 @@ private:
     PathChooser m_pathChooser;
     ListChooser m_listChooser;
     ArrangeChooser m_arrangeChooser;
+    CCurveLibLineStyles m_curveLibStyles;
+    CCurveLibLineStyle m_currentCurveLibStyle;   // what line style 130 draws
     int m_nPasteCount = 0;   // pastes since the last copy
     CRect m_rcPaste;         // what the last paste covered
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;

@@ -26,7 +26,7 @@ namespace {
 
 enum : int {
     IDS_CONFIRM_DELETE_SELECTED = 20131, IDS_CONFIRM_DELETE_WORK_AREA = 21074, IDS_SCOPE_CLEAR_TEXTS = 21076,
-    IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081, IDS_PATTERN_TO_DRAFT = 24571,
+    IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081,
 };
 
 void ToggleSwitch(int& value) { value = value ? 0 : 1; }
@@ -201,7 +201,7 @@ void CMainFrame::PatternsToDraft() {
     CGStyle* style = m_pView->GetStyle();
     if (!style || !m_pDocument) return;
     const std::vector<CGPattern*> selected = PatternSelection().GetList(CPatternSelection::kSelected);
-    std::optional<int> scope = ChooseScope(IDS_PATTERN_TO_DRAFT, ProposedPatternScope(*style, !selected.empty()));
+    std::optional<int> scope = ChooseScope(ID_PATTERN_TO_DRAFT, ProposedPatternScope(*style, !selected.empty()));
     if (!scope) return;
     m_pDocument->SaveUndoStep();
     Config().ShowStructureLines = 1;

@@ -140,29 +140,29 @@ void CPatternErrorDlg::SetCheckErrors(bool on) {
 }
 
 void CPatternErrorDlg::SetCheckOutlines(bool on) {
-    m_pCheckOutlines->setChecked(on);
-    int& types = Config().Display.ErrorCheckTypes;
-    if (on) {
-        MarkExamined(kAnyOutline);
-        if (types >= 0) types |= kAnyOutline;
-    } else {
-        if (m_pStyle) std::erase_if(StyleErrorList(m_pStyle), [](const CElementRef& e) { return e.value != kErrGrainLineOutside; });
-        types = types == -1 ? kGrainLine : (types & ~kAnyOutline);
-    }
-    CurveSettings().checkElementMask = types;
-    UpdateErrors(m_pStyle);
+    SetCheckType(m_pCheckOutlines, on, kAnyOutline, kGrainLine, false);
 }
 
 void CPatternErrorDlg::SetCheckGrainLines(bool on) {
-    m_pCheckGrain->setChecked(on);
-    int& types = Config().Display.ErrorCheckTypes;
+    SetCheckType(m_pCheckGrain, on, kGrainLine, kAnyOutline, true);
+}
+
+// One of the two check types: its element types, what the set becomes when
+// every type was checked before, and whether its errors are the grain-line ones.
+void CPatternErrorDlg::SetCheckType(QCheckBox* box, bool on, int types, int othersWhenAll, bool grainErrors) {
+    box->setChecked(on);
+    int& checked = Config().Display.ErrorCheckTypes;
     if (on) {
-        MarkExamined(kGrainLine);
-        if (types >= 0) types |= kGrainLine;
+        MarkExamined(types);
+        if (checked >= 0) checked |= types;
     } else {
-        if (m_pStyle) std::erase_if(StyleErrorList(m_pStyle), [](const CElementRef& e) { return e.value == kErrGrainLineOutside; });
-        types = types == -1 ? kAnyOutline : (types & ~kGrainLine);
+        if (m_pStyle) {
+            std::erase_if(StyleErrorList(m_pStyle), [grainErrors](const CElementRef& e) {
+                return (e.value == kErrGrainLineOutside) == grainErrors;
+            });
+        }
+        checked = checked == -1 ? othersWhenAll : (checked & ~types);
     }
-    CurveSettings().checkElementMask = types;
+    CurveSettings().checkElementMask = checked;
     UpdateErrors(m_pStyle);
 }

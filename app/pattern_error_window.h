@@ -41,6 +41,7 @@ protected:
 private:
     void ApplySwitches();
     void MarkExamined(int typeMask);
+    void SetCheckType(QCheckBox* box, bool on, int types, int othersWhenAll, bool grainErrors);
 
     CGStyle* m_pStyle = nullptr;
     CElementRefList m_shownErrors;

@@ -375,4 +375,83 @@ TEST_F(FrameSession, TheCommandPaletteComesUpWhereTheUserClicks) {
     frame->RebuildCommandPalette();
 }
 
+TEST_F(FrameSession, TheErrorCheckSwitchesChooseWhatIsListed) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("switches.kvt", {"front"}).string()), 1);
+    CPatternErrorDlg* window = frame->GetErrorWindow();
+    CGPattern* piece = Style().GetPatternAt(0);
+    Config().Display.ErrorCheckTypes = -1;
+    StyleErrorList(&Style()) = {{piece, 0, kErrOutlineCrossesItself}, {piece, 0, kErrGrainLineOutside}};
+    window->UpdateErrors(&Style());
+    EXPECT_EQ(window->GetList()->count(), 2);
+    window->SetCheckGrainLines(false);
+    EXPECT_EQ(Config().Display.ErrorCheckTypes, kAnyOutline);
+    ASSERT_EQ(StyleErrorList(&Style()).size(), 1u);
+    EXPECT_EQ(StyleErrorList(&Style()).front().value, kErrOutlineCrossesItself);
+    EXPECT_EQ(window->GetList()->count(), 1);
+    window->SetCheckGrainLines(true);
+    EXPECT_EQ(Config().Display.ErrorCheckTypes, kAnyOutline | kGrainLine);
+    // Switching the check off empties the list at once.
+    window->SetCheckErrors(false);
+    EXPECT_TRUE(StyleErrorList(&Style()).empty());
+    EXPECT_EQ(window->GetList()->count(), 0);
+    window->SetCheckErrors(true);
+    EXPECT_EQ(CurveSettings().checkPatternErrors, 1);
+}
+
+TEST_F(FrameSession, PrintingWritesTheDrawingToAPdfFile) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("print.kvt", {"front"}).string()), 1);
+    ShowActive();
+    const fs::path pdf = Path("print.pdf");
+    frame->SetPathChooser([&](int command) {
+        EXPECT_EQ(command, ID_FILE_PRINT_PATTERNS);
+        return std::optional<std::string>(pdf.string());
+    });
+    ASSERT_TRUE(frame->OnPrintPatterns());
+    const std::vector<std::uint8_t> bytes = FileBytes(pdf);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%PDF");
+    // Nothing to print: no pieces in the work area and no structure lines.
+    Style().GetPatternAt(0)->SetInWorkArea(0);
+    EXPECT_FALSE(frame->OnPrintPatterns());
+}
+
+TEST_F(FrameSession, ShadowsAreMadeShownSwitchedAndDeleted) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("shadow.kvt", {"front", "back"}).string()), 1);
+    List().item(0)->setSelected(true);
+    CGPattern* front = Style().GetPatternAt(0);
+    const CPoint corner = FirstPoint(front)->GetPosition(0);
+    frame->OnCommand(ID_SHADOW_CREATE);
+    frame->OnCommand(ID_SHADOW_CREATE);   // a second one replaces the first
+    ASSERT_EQ(Style().GetPatternCount(), 3);
+    CGPattern* shadow = Style().GetPatternAt(2);
+    int marker = -1;
+    CGPattern* partner = nullptr;
+    shadow->GetLinkedTwin(marker, partner);
+    EXPECT_EQ(marker, 1);
+    EXPECT_EQ(partner, front);
+    EXPECT_EQ(front->GetShadow(), 1);
+    EXPECT_FALSE(shadow->IsInWorkArea());
+    EXPECT_EQ(List().count(), 2);
+    EXPECT_NE(shadow->GetId(), front->GetId());
+
+    // The piece changes; the switch takes the shadow back in its place.
+    FirstPoint(front)->SetPosition(-1, corner + CPoint(700, 0));
+    notifier.reply = IDYES;
+    frame->OnCommand(ID_SHADOW_SWITCH);
+    EXPECT_EQ(Style().GetPatternAt(0), shadow);
+    EXPECT_EQ(Style().GetPatternAt(2), front);
+    EXPECT_EQ(FirstPoint(Style().GetPatternAt(0))->GetPosition(0), corner);
+    EXPECT_TRUE(shadow->IsInWorkArea());
+    EXPECT_FALSE(front->IsInWorkArea());
+    EXPECT_EQ(PatternSelection().GetList(CPatternSelection::kSelected), std::vector<CGPattern*>{shadow});
+
+    // Hidden shadows are not switched; deleting drops the shadow.
+    frame->OnCommand(ID_SHADOW_SHOW);
+    EXPECT_EQ(shadow->GetShadow(), 0);
+    frame->OnCommand(ID_SHADOW_DELETE);
+    EXPECT_EQ(Style().GetPatternCount(), 2);
+    shadow->GetLinkedTwin(marker, partner);
+    EXPECT_EQ(partner, nullptr);
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_APP_EXIT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_MERGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_FILE_SAFE_RECOVER, ECommandHandler::Frame, ECommandEnable::Unmodified, 0),
-    CommandRow(ID_FILE_PRINT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
+    CommandRow(ID_FILE_PRINT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Style, 0),
     // the pattern clipboard
     CommandRow(ID_EDIT_COPY_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_EDIT_CUT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
@@ -57,6 +57,10 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PATTERN_SEPARATE_BORDER, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_GLOBAL_DATA, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_TO_DRAFT, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
+    CommandRow(ID_SHADOW_CREATE, ECommandHandler::Frame, ECommandEnable::Selection, 0),
+    CommandRow(ID_SHADOW_SHOW, ECommandHandler::Frame, ECommandEnable::Selection, 0),
+    CommandRow(ID_SHADOW_DELETE, ECommandHandler::Frame, ECommandEnable::Selection, 0),
+    CommandRow(ID_SHADOW_SWITCH, ECommandHandler::Frame, ECommandEnable::Always, 0, 0, "F2"),
     // the Size and Options menus
     CommandRow(ID_SIZE_TABLE_EDIT, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_SIZE_VARIABLES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
