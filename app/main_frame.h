@@ -226,6 +226,8 @@ private:
     // The shadow commands (main_frame_shadows.cpp); false for any other.
     bool OnShadowCommand(int command);
     void SwitchShadows(const std::vector<CGPattern*>& selected);
+    // Puts the pieces of a chosen scope back where their structure lines are.
+    void MovePatternsToStructure();
     // Traces the pieces of a chosen scope into structure lines, one undo step.
     void PatternsToDraft();
     std::optional<std::string> ChooseMergeFile();

@@ -26,7 +26,8 @@ namespace {
 
 enum : int {
     IDS_CONFIRM_DELETE_SELECTED = 20131, IDS_CONFIRM_DELETE_WORK_AREA = 21074, IDS_SCOPE_CLEAR_TEXTS = 21076,
-    IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081,
+    IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081, IDS_SCOPE_TO_STRUCTURE = 20281,
+    IDS_SCOPE_DELETE_ASSISTANT = 20283, IDS_SCOPE_DELETE_TEMP_ASSISTANT = 21101,
 };
 
 void ToggleSwitch(int& value) { value = value ? 0 : 1; }
@@ -171,6 +172,13 @@ bool CMainFrame::OnPatternCommand(int command) {
         RunScopeCommand(IDS_SCOPE_CORNER_NOTCHES, true, [](CGPattern* p) { DeleteCornerNotches(p, -1); });
         return true;
     case ID_PATTERN_TO_DRAFT: PatternsToDraft(); return true;
+    case ID_PATTERN_DELETE_ASSISTANT_LINES:
+        RunScopeCommand(IDS_SCOPE_DELETE_ASSISTANT, true, [](CGPattern* p) { DeleteAssistantLines(p, false); });
+        return true;
+    case ID_PATTERN_DELETE_TEMP_ASSISTANT_LINES:
+        RunScopeCommand(IDS_SCOPE_DELETE_TEMP_ASSISTANT, true, [](CGPattern* p) { DeleteAssistantLines(p, true); });
+        return true;
+    case ID_PATTERN_TO_STRUCTURE_POSITION: MovePatternsToStructure(); return true;
     default: return false;
     }
     // The switches the model's drawing reads.
@@ -213,5 +221,31 @@ void CMainFrame::PatternsToDraft() {
     }
     const CSketchLines lines{Config().CurrentLineColor, Config().CurrentLineStyle, Config().CurrentLineWidth};
     for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) PatternToDraftSketch(*p, lines);
+    m_pView->InvalidateView();
+}
+
+void CMainFrame::MovePatternsToStructure() {
+    CGStyle* style = m_pView->GetStyle();
+    if (!style || !m_pDocument) return;
+    const std::vector<CGPattern*> selected = PatternSelection().GetList(CPatternSelection::kSelected);
+    std::optional<int> scope = ChooseScope(IDS_SCOPE_TO_STRUCTURE, ProposedPatternScope(*style, !selected.empty()));
+    if (!scope) return;
+    m_pDocument->SaveUndoStep();
+    Config().ShowStructureLines = 1;
+    const CPoint origin = style->GetViewOrigin();
+    for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) {
+        int inWorkArea = 0;
+        CPoint offset, centre;
+        double angle = 0;
+        p->GetPlacement(inWorkArea, offset, centre, angle);
+        // Selected pieces keep their rotation centre.
+        p->SetPlacement(inWorkArea, origin, *scope == kScopeSelected ? centre : CPoint(0, 0), 0.0);
+    }
+    if (*scope == kScopeAll) {
+        for (int i = 0; i < style->GetPatternCount(); ++i) {
+            CGPattern* p = style->GetPatternAt(i);
+            if (!p->IsLinkedTwin() && !p->IsInWorkArea()) m_pView->PutPatternInWorkArea(*p);
+        }
+    }
     m_pView->InvalidateView();
 }

@@ -72,3 +72,11 @@ void DeleteCornerNotches(CGPattern* pattern, int size) {
         return (e->GetType() & kNotch) && static_cast<CGPNotchBase*>(e)->GetPlacement().mode == kNotchAtCorner;
     });
 }
+
+void DeleteAssistantLines(CGPattern* pattern, bool temporaryOnly) {
+    if (!pattern) return;
+    DeleteSizeElementsWhere(pattern, -1, [temporaryOnly](CGPPrimitive* e) {
+        return e->GetType() == kAssistantLine && (!temporaryOnly || e->IsTemporary());
+    });
+    pattern->SetModified(-1);
+}

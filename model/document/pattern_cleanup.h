@@ -14,3 +14,6 @@ void ClearPatternGrading(CGPattern* pattern);
 void DeleteElementsOfType(CGPattern* pattern, int size, int typeMask);
 // Removes every plain notch placed at a control point, wherever it is.
 void DeleteCornerNotches(CGPattern* pattern, int size);
+// Deletes the piece's assistant lines from every size, or only the
+// temporary ones, and marks the piece changed.
+void DeleteAssistantLines(CGPattern* pattern, bool temporaryOnly);

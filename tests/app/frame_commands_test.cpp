@@ -454,4 +454,24 @@ TEST_F(FrameSession, ShadowsAreMadeShownSwitchedAndDeleted) {
     EXPECT_EQ(partner, nullptr);
 }
 
+TEST_F(FrameSession, PiecesGoBackOntoTheirStructureLines) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("placed.kvt", {"front", "back"}).string()), 1);
+    CGPattern* front = Style().GetPatternAt(0);
+    front->SetPlacement(1, Style().GetViewOrigin() + CPoint(3000, 700), CPoint(40, 50), 0.3);
+    Style().GetPatternAt(1)->SetInWorkArea(0);
+    Config().ShowStructureLines = 0;
+    frame->SetScopeChooser([](int titleId, int) {
+        EXPECT_EQ(titleId, 20281);
+        return std::optional<int>(2);
+    });
+    const int undoBefore = doc->GetUndoCount();
+    frame->OnCommand(ID_PATTERN_TO_STRUCTURE_POSITION);
+    EXPECT_EQ(doc->GetUndoCount(), undoBefore + 1);
+    EXPECT_EQ(Config().ShowStructureLines, 1);
+    EXPECT_EQ(front->GetPlacementOffset(), Style().GetViewOrigin());
+    EXPECT_EQ(front->GetRotationAngle(), 0.0);
+    EXPECT_EQ(front->GetRotationCentre(), CPoint(0, 0));
+    EXPECT_TRUE(Style().GetPatternAt(1)->IsInWorkArea());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/document/pattern_shrinkage.h"
 #include "model/document/pattern_to_draft.h"
 #include "model/curves/curve_kinds.h"
+#include "model/marks/assistant_line.h"
 #include "model/marks/grain_line.h"
 #include "model/pattern.h"
 #include "model/structure/design_ctrl_point.h"
@@ -336,4 +337,22 @@ TEST(PatternToDraft, TracesTheBaseSizeWhereThePieceLies) {
     EXPECT_EQ(SketchCtrlPointKind(CPK_CORNER), 1);
     EXPECT_EQ(SketchCtrlPointKind(2), 2);
     EXPECT_EQ(SketchCtrlPointKind(128), 0);
+}
+
+TEST(ClearGrading, DeletingAssistantLinesAllOrOnlyTemporaryOnes) {
+    DocFnPiece piece(2);
+    auto add = [&](int temporary) {
+        auto line = std::make_unique<CGPAssistantLine>(piece.pattern);
+        line->SetTemporary(temporary);
+        CGPPrimitive* raw = piece.pattern->AddElement(std::move(line));
+        piece.pattern->AddSizeElement(-1, raw);
+    };
+    add(0);
+    add(1);
+    AddElement(piece.pattern, kDrill);
+    DeleteAssistantLines(piece.pattern, true);
+    EXPECT_EQ(piece.pattern->GetElementCount(), 2);
+    DeleteAssistantLines(piece.pattern, false);
+    ASSERT_EQ(piece.pattern->GetElementCount(), 1);
+    EXPECT_EQ(piece.pattern->GetElementAt(0)->GetType(), kDrill);
 }
