@@ -223,6 +223,8 @@ private:
     // Deletes the patterns with their shadows, their list lines and the selection.
     void DeletePatterns(std::vector<CGPattern*> patterns);
     void ToggleAllOrBaseSize();
+    // Every listed pattern outside the work area goes into it.
+    void PutAllPatternsInWorkArea(CGStyle& style);
     // The shadow commands (main_frame_shadows.cpp); false for any other.
     bool OnShadowCommand(int command);
     void SwitchShadows(const std::vector<CGPattern*>& selected);

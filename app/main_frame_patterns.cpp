@@ -95,6 +95,13 @@ void CMainFrame::ToggleAllOrBaseSize() {
     m_pView->InvalidateView();
 }
 
+void CMainFrame::PutAllPatternsInWorkArea(CGStyle& style) {
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* p = style.GetPatternAt(i);
+        if (!p->IsLinkedTwin() && !p->IsInWorkArea()) m_pView->PutPatternInWorkArea(*p);
+    }
+}
+
 bool CMainFrame::OnPatternCommand(int command) {
     CGStyle* style = m_pView->GetStyle();
     const std::vector<CGPattern*> selected = PatternSelection().GetList(CPatternSelection::kSelected);
@@ -125,10 +132,7 @@ bool CMainFrame::OnPatternCommand(int command) {
         if (!style || !m_pDocument) return true;
         m_pDocument->SaveUndoStep();
         Config().ShowOnePattern = 0;
-        for (int i = 0; i < style->GetPatternCount(); ++i) {
-            CGPattern* p = style->GetPatternAt(i);
-            if (!p->IsLinkedTwin() && !p->IsInWorkArea()) m_pView->PutPatternInWorkArea(*p);
-        }
+        PutAllPatternsInWorkArea(*style);
         m_pView->ZoomAll();
         return true;
     case ID_PATTERN_CLEAR_SELECTED:
@@ -213,12 +217,7 @@ void CMainFrame::PatternsToDraft() {
     if (!scope) return;
     m_pDocument->SaveUndoStep();
     Config().ShowStructureLines = 1;
-    if (*scope == kScopeAll) {
-        for (int i = 0; i < style->GetPatternCount(); ++i) {
-            CGPattern* p = style->GetPatternAt(i);
-            if (!p->IsLinkedTwin() && !p->IsInWorkArea()) m_pView->PutPatternInWorkArea(*p);
-        }
-    }
+    if (*scope == kScopeAll) PutAllPatternsInWorkArea(*style);
     const CSketchLines lines{Config().CurrentLineColor, Config().CurrentLineStyle, Config().CurrentLineWidth};
     for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) PatternToDraftSketch(*p, lines);
     m_pView->InvalidateView();
@@ -241,11 +240,6 @@ void CMainFrame::MovePatternsToStructure() {
         // Selected pieces keep their rotation centre.
         p->SetPlacement(inWorkArea, origin, *scope == kScopeSelected ? centre : CPoint(0, 0), 0.0);
     }
-    if (*scope == kScopeAll) {
-        for (int i = 0; i < style->GetPatternCount(); ++i) {
-            CGPattern* p = style->GetPatternAt(i);
-            if (!p->IsLinkedTwin() && !p->IsInWorkArea()) m_pView->PutPatternInWorkArea(*p);
-        }
-    }
+    if (*scope == kScopeAll) PutAllPatternsInWorkArea(*style);
     m_pView->InvalidateView();
 }
