@@ -12,6 +12,7 @@
 #include "app/pattern_list_bar.h"
 #include "app/pattern_scope_dialog.h"
 #include "app/view_pattern_selection.h"
+#include "model/document/default_grain_line.h"
 #include "model/document/pattern_cleanup.h"
 #include "model/document/pattern_to_draft.h"
 #include "model/pattern.h"
@@ -27,10 +28,15 @@ namespace {
 enum : int {
     IDS_CONFIRM_DELETE_SELECTED = 20131, IDS_CONFIRM_DELETE_WORK_AREA = 21074, IDS_SCOPE_CLEAR_TEXTS = 21076,
     IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081, IDS_SCOPE_TO_STRUCTURE = 20281,
-    IDS_SCOPE_DELETE_ASSISTANT = 20283, IDS_SCOPE_DELETE_TEMP_ASSISTANT = 21101,
+    IDS_SCOPE_DELETE_ASSISTANT = 20283, IDS_SCOPE_GRAIN_LINES = 21075, IDS_SCOPE_DELETE_TEMP_ASSISTANT = 21101,
 };
 
 void ToggleSwitch(int& value) { value = value ? 0 : 1; }
+
+CGrainLineDefaults GrainDefaults() {
+    const CDisplaySettings& d = Config().Display;
+    return {Config().GrainLineDirection, d.GrainLineMaximumMode ? d.GrainLineMaxLength : 0};
+}
 
 }  // namespace
 
@@ -176,6 +182,22 @@ bool CMainFrame::OnPatternCommand(int command) {
         RunScopeCommand(IDS_SCOPE_CORNER_NOTCHES, true, [](CGPattern* p) { DeleteCornerNotches(p, -1); });
         return true;
     case ID_PATTERN_TO_DRAFT: PatternsToDraft(); return true;
+    case ID_PATTERN_REGENERATE_GRAIN:
+        // Proposed for every piece, whatever is selected.
+        if (style && m_pDocument) {
+            if (std::optional<int> scope = ChooseScope(IDS_SCOPE_GRAIN_LINES, kScopeAll)) {
+                m_pDocument->SaveUndoStep();
+                for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) CreateDefaultGrainLine(p, GrainDefaults());
+                m_pView->InvalidateView();
+            }
+        }
+        return true;
+    case ID_PATTERN_REDEFINE_SELECTED_GRAIN:
+        if (selected.empty() || !m_pDocument) return true;
+        m_pDocument->SaveUndoStep();
+        for (CGPattern* p : selected) CreateDefaultGrainLine(p, GrainDefaults());
+        m_pView->InvalidateView();
+        return true;
     case ID_PATTERN_DELETE_ASSISTANT_LINES:
         RunScopeCommand(IDS_SCOPE_DELETE_ASSISTANT, true, [](CGPattern* p) { DeleteAssistantLines(p, false); });
         return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/units.h"
 #include "geometry/circles.h"
 #include "geometry/point_transforms.h"
 #include "geometry/polylines.h"
@@ -108,23 +109,23 @@ void RegradeSpanFixedShape(int size, const CGradeSpan& points) {
         for (int s : SpanTargetSizes(*style, size)) TranslateSpanFromBase(points, B, s);
         return;
     }
-    // The chord in the piece's own frame, per size.
+    // The chord as the piece lies in the work area, per size.
     auto chord = [&](int k) {
-        const CPoint d = pattern->ModelToPattern(L->GetPosition(k)) - pattern->ModelToPattern(F->GetPosition(k));
+        const CPoint d = pattern->PatternToModel(L->GetPosition(k)) - pattern->PatternToModel(F->GetPosition(k));
         return CPoint(ZeroBelow(d.x, tolerance), ZeroBelow(d.y, tolerance));
     };
-    const CPoint fB = pattern->ModelToPattern(F->GetPosition(B));
+    const CPoint fB = pattern->PatternToModel(F->GetPosition(B));
     const CPoint dB = chord(B);
     for (CGDPoint* p : points) {
         if (IsSpanEnd(points, p)) continue;
-        const CPoint r = pattern->ModelToPattern(p->GetPosition(B)) - fB;
+        const CPoint r = pattern->PatternToModel(p->GetPosition(B)) - fB;
         const int rx = ZeroBelow(r.x, tolerance), ry = ZeroBelow(r.y, tolerance);
         const double fx = rx && dB.x ? static_cast<double>(rx) / dB.x : 0.0;
         const double fy = ry && dB.y ? static_cast<double>(ry) / dB.y : 0.0;
         for (int s : SpanTargetSizes(*style, size)) {
             const CPoint ds = chord(s);
-            const CPoint fs = pattern->ModelToPattern(F->GetPosition(s));
-            p->SetPosition(s, pattern->PatternToModel(fs + CPoint(RoundToInt(ds.x * fx), RoundToInt(ds.y * fy))));
+            const CPoint fs = pattern->PatternToModel(F->GetPosition(s));
+            p->SetPosition(s, pattern->ModelToPattern(fs + CPoint(RoundToInt(ds.x * fx), RoundToInt(ds.y * fy))));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "geometry/units.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
 #include "model/curves/curve_settings.h"

@@ -26,6 +26,7 @@
 #include "model/curves/curve_kinds.h"
 #include "model/curves/curve_settings.h"
 #include "model/design_element.h"
+#include "model/piece_element.h"
 #include "model/style.h"
 
 namespace {
@@ -472,6 +473,19 @@ TEST_F(FrameSession, PiecesGoBackOntoTheirStructureLines) {
     EXPECT_EQ(front->GetRotationAngle(), 0.0);
     EXPECT_EQ(front->GetRotationCentre(), CPoint(0, 0));
     EXPECT_TRUE(Style().GetPatternAt(1)->IsInWorkArea());
+}
+
+TEST_F(FrameSession, CtrlRGivesTheSelectedPiecesTheirDefaultGrainLine) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("grain.kvt", {"front", "back"}).string()), 1);
+    ShowActive();
+    List().item(1)->setSelected(true);
+    frame->DocumentStateChanged();
+    const int undoBefore = doc->GetUndoCount();
+    Key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(doc->GetUndoCount(), undoBefore + 1);
+    CGPPrimitive* grain = nullptr;
+    EXPECT_TRUE(Style().GetPatternAt(1)->FindSizeElementByType(0, kGrainLine, grain));
+    EXPECT_FALSE(Style().GetPatternAt(0)->FindSizeElementByType(0, kGrainLine, grain));
 }
 
 }  // namespace

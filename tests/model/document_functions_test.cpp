@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/curves/curve_settings.h"
+#include "model/document/default_grain_line.h"
 #include "model/document/grade_spans.h"
 #include "model/document/hole_row_split.h"
 #include "model/document/pattern_cleanup.h"
@@ -13,6 +14,7 @@
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/grain_line.h"
+#include "model/marks/mark_kinds.h"
 #include "model/pattern.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
@@ -355,4 +357,42 @@ TEST(ClearGrading, DeletingAssistantLinesAllOrOnlyTemporaryOnes) {
     DeleteAssistantLines(piece.pattern, false);
     ASSERT_EQ(piece.pattern->GetElementCount(), 1);
     EXPECT_EQ(piece.pattern->GetElementAt(0)->GetType(), kDrill);
+}
+
+TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
+    struct Case {
+        int direction, maxLength;
+        bool vertical;
+        int attribute;
+        int length;   // 0: whatever the piece makes it
+    } cases[] = {{3, 0, true, 1, 0}, {0, 0, false, 2, 0}, {3, 2000000, true, 1, 20000}};
+    RegisterMarkKinds();   // the grain-line kind makes the line
+    for (const Case& c : cases) {
+        DocFnPiece piece(2);
+        auto outline = std::make_unique<CGPOutline>(piece.pattern);
+        for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = AddPoint(piece.pattern, at);
+            outline->AddCtrlPointTail(std::move(cp));
+        }
+        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{c.direction, c.maxLength});
+        CGPPrimitive* grain = nullptr;
+        ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain)) << c.direction;
+        CGDPPrimitive* a = nullptr;
+        CGDPPrimitive* z = nullptr;
+        ASSERT_TRUE(grain->GetEndElements(a, z));
+        const CPoint pa = static_cast<CGDPoint*>(a)->GetPosition(0), pz = static_cast<CGDPoint*>(z)->GetPosition(0);
+        if (c.vertical) {
+            EXPECT_EQ(pa.x, pz.x) << c.direction;
+        } else {
+            EXPECT_EQ(pa.y, pz.y) << c.direction;
+        }
+        EXPECT_EQ(piece.pattern->GetGrainDirection(), c.attribute);
+        if (c.length) EXPECT_NEAR(DocFnDistance(pa, pz), c.length, 2.0);
+    }
+    DocFnPiece bare(1);
+    CreateDefaultGrainLine(bare.pattern, CGrainLineDefaults{});
+    EXPECT_EQ(bare.pattern->GetElementCount(), 0);
 }
