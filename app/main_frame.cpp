@@ -1,7 +1,9 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -148,6 +150,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { m_bClipboardChecked = false; });
     m_pView->SetStyleInserter([this](CGStyle& merged, int dx, int dy) { InsertMergedStyle(merged, dx, dy); });
     // Only a loaded style resets the view (FollowStyle), so undo and redo
     // keep the history.

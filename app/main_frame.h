@@ -267,6 +267,8 @@ private:
     ArrangeChooser m_arrangeChooser;
     CCurveLibLineStyles m_curveLibStyles;
     CCurveLibLineStyle m_currentCurveLibStyle;   // what line style 130 draws
+    mutable bool m_bClipboardChecked = false;
+    mutable bool m_bClipboardHasPatterns = false;
     int m_nPasteCount = 0;   // pastes since the last copy
     CRect m_rcPaste;         // what the last paste covered
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;

@@ -53,8 +53,14 @@ std::unique_ptr<CGStyle> ReadMergedStyle(const std::string& path) {
 }  // namespace
 
 bool CMainFrame::ClipboardOffersPatterns() const {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard && ClipboardPatternPath(clipboard->mimeData()).has_value();
+    // Asked again only when the clipboard changed: the buttons' update runs
+    // twice a second, and asking the window system each time is slow.
+    if (!m_bClipboardChecked) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        m_bClipboardHasPatterns = clipboard && ClipboardPatternPath(clipboard->mimeData()).has_value();
+        m_bClipboardChecked = true;
+    }
+    return m_bClipboardHasPatterns;
 }
 
 bool CMainFrame::OnCopyPatterns() {
