@@ -88,6 +88,9 @@ public:
     int MessageBox(const std::string& text, unsigned type) override;
     bool RunToolDialog(CToolDialogRequest& request) override;
     IUndoSink* GetUndoSink() const override { return m_pUndoSink; }
+    // Shows the right-click palette beside the client point, on the side
+    // where it fits in the view; false when there is no palette.
+    bool ShowQuickToolPalette(CPoint clientPoint) override;
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request
@@ -117,9 +120,6 @@ public:
     void SetPointGradingGrid(QWidget* grid) { m_pointGradingGrid = grid; }
     // The floating tool palette: Esc with the focus in it gives the focus back.
     void SetToolPalette(QWidget* palette) { m_toolPalette = palette; }
-    // Shows the palette with its top-left corner at the screen point, kept
-    // inside the view's client area; nothing without a palette.
-    void ShowToolPalette(QPoint globalPos);
 
     // ---- Insertion preview of a style being merged ----
     // The style waits for a click that places it; its base-size bounds centre

@@ -57,8 +57,8 @@ CPoint PointOf(const QPointF& p) { return CPoint(static_cast<int>(std::floor(p.x
 // The keys that have a pair of slots of their own.
 struct KeySlots {
     int vk;
-    void (CKRVTool::*down)();
-    void (CKRVTool::*up)();
+    int (CKRVTool::*down)();
+    int (CKRVTool::*up)();
 };
 
 constexpr KeySlots kKeySlots[] = {
@@ -472,18 +472,6 @@ void CDesignView::keyReleaseEvent(QKeyEvent* e) {
 bool CDesignView::focusNextPrevChild(bool) { return false; }
 
 void CDesignView::contextMenuEvent(QContextMenuEvent* e) {
-    ShowToolPalette(e->globalPos());
+    ShowQuickToolPalette(CPoint(e->pos().x(), e->pos().y()));
     e->accept();
-}
-
-void CDesignView::ShowToolPalette(QPoint globalPos) {
-    if (!m_toolPalette) return;
-    const QSize size = m_toolPalette->sizeHint().expandedTo(m_toolPalette->size());
-    const QRect client(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size());
-    QPoint at = globalPos;
-    at.setX(std::max(client.left(), std::min(at.x(), client.right() + 1 - size.width())));
-    at.setY(std::max(client.top(), std::min(at.y(), client.bottom() + 1 - size.height())));
-    m_toolPalette->move(at);
-    m_toolPalette->show();
-    m_toolPalette->raise();
 }
