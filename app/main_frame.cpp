@@ -1,7 +1,9 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -15,11 +17,13 @@
 #include <cmath>
 #include <span>
 
+#include "app/auto_arrange_dialog.h"
 #include "app/command_text.h"
 #include "app/design_view.h"
 #include "app/grading_bars.h"
 #include "app/line_combos.h"
 #include "app/open_file_preview.h"
+#include "app/pattern_error_window.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_list_sync.h"
 #include "app/splash_window.h"
@@ -54,6 +58,15 @@ enum : int {
 };
 
 }  // namespace
+
+bool CMainFrame::UseCurveLibraryLineStyle(const std::string& path) {
+    const CCurveLibLineStyle* style = m_curveLibStyles.Use(path);
+    if (!style) return false;
+    m_currentCurveLibStyle = *style;
+    Config().CurrentLineStyle = 130;
+    Config().CurrentLineWidth = 1;
+    return true;
+}
 
 CPaletteGrid PaletteGrid(int n) {
     if (n <= 0) return {};
@@ -134,10 +147,15 @@ CMainFrame::CMainFrame(QWidget* parent)
     CreateSideBars();
     connect(m_pView, &CDesignView::promptRequested, this, [this](int id) { SetStatusPrompt(id); });
     connect(m_pView, &CDesignView::drawn, this, [this] { SetStatusPrompt(m_nPromptId); });
+    // Each drawing runs the checks; the window lists what they found.
+    m_pErrorDlg = new CPatternErrorDlg(this);
+    connect(m_pView, &CDesignView::drawn, this, [this] { m_pErrorDlg->UpdateErrors(m_pView->GetStyle()); });
     connect(m_pView, &CDesignView::toolsChanged, this, &CMainFrame::UpdateToolButtons);
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { m_bClipboardChecked = false; });
+    m_pView->SetStyleInserter([this](CGStyle& merged, int dx, int dy) { InsertMergedStyle(merged, dx, dy); });
     // Only a loaded style resets the view (FollowStyle), so undo and redo
     // keep the history.
     m_pView->SetUndoClearer([this] {
@@ -342,6 +360,7 @@ void CMainFrame::CreateToolBars() {
     lineStyle->setObjectName("LineStyle");
     lineStyle->setFixedWidth(62);
     quick->insertWidget(m_actions[ID_LINE_TYPE], lineStyle);
+    m_curveLibStyles.Load(FileFrequencyPath());
     for (int c : {int(ID_EQUAL_PARTS), int(ID_LINE_COLOR), int(ID_LINE_TYPE), int(ID_CURVE_SHAPE), int(ID_AUX_LINE_OUTPUT),
                   int(ID_ADAPTIVE_STRETCH)}) {
         quick->removeAction(m_actions[c]);
@@ -461,6 +480,14 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::Redo: return !m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo();
     case ECommandEnable::ToolBuilt: return m_pView->IsToolBuilt(row.tool);
     case ECommandEnable::Pieces: return hasStyle && m_pView->GetStyle() && m_pView->GetStyle()->GetOriginalPatternCount() > 0;
+
+    case ECommandEnable::Selection: return hasStyle && !PatternSelection().GetList(CPatternSelection::kSelected).empty();
+    // The document's style: the view may still show the one it replaces.
+    case ECommandEnable::Listed: return hasStyle && m_pDocument->GetStyle()->GetOriginalPatternCount() > 0;
+    case ECommandEnable::AnyPattern: return hasStyle && m_pDocument->GetStyle()->GetPatternCount() > 0;
+    case ECommandEnable::WorkArea: return hasStyle && m_pDocument->GetStyle()->GetWorkAreaPatternCount() > 0;
+    case ECommandEnable::Unmodified: return !m_pFileHost->IsModified();
+    case ECommandEnable::Clipboard: return hasStyle && ClipboardOffersPatterns();
     }
     return false;
 }
@@ -477,6 +504,7 @@ void CMainFrame::UpdateToolButtons() {
     }
     m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
     UpdateDisplaySwitches();
+    UpdatePatternCommandChecks();
     m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
     m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
     ShowLineControls(current == ID_TOOL_SET_LINE_COLOR_TYPE);
@@ -518,7 +546,17 @@ bool CMainFrame::OnCommand(int command) {
     case ID_WORK_AREA_LINES: ToggleWorkAreaLines(); break;
     case ID_PAGE_FRAME: TogglePageFrame(); break;
     case ID_SEAM_AMOUNTS: ToggleSeamAmounts(); break;
+    case ID_FILE_MERGE: OnFileMerge(); break;
+    case ID_FILE_SAFE_RECOVER: OnSafeRecover(); break;
+    case ID_FILE_PRINT_PATTERNS: OnPrintPatterns(); break;
+    case ID_EDIT_COPY_PATTERNS: OnCopyPatterns(); break;
+    case ID_EDIT_CUT_PATTERNS:
+        if (OnCopyPatterns()) OnCommand(ID_PATTERN_DELETE_SELECTED);
+        break;
+    case ID_EDIT_PASTE_PATTERNS: OnPastePatterns(); break;
+    case ID_EDIT_AUTO_ARRANGE: OnAutoArrange(); break;
     default: {
+        if (OnPatternCommand(command) || OnShadowCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);
         handled = !(row && row->handler == ECommandHandler::NotBuilt) && m_pView->OnToolCommand(command);
@@ -533,5 +571,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_pDocument && m_pDocument->IsSaveBusy()) return event->ignore();
     if (!m_pFileCommands->SaveModified()) return event->ignore();
     SaveWindowLayout(*this, m_layoutFile);
+    // Losing the use counts is no reason to keep the window open.
+    if (!m_curveLibStyles.Save(FileFrequencyPath()))
+        NotifyUser(FileFrequencyPath().string(), MB_OK | MB_ICONWARNING);
     event->accept();
 }

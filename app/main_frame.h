@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/curve_lib_line_styles.h"
 #include "app/design_doc.h"
 #include "app/file_commands.h"
 #include "exchange/format_registry.h"
@@ -20,8 +21,12 @@
 
 struct CImportDialogChoices;
 class CCurveShapeCombo;
+class CGPattern;
+class CGStyle;
+struct CArrangeChoice;
 class CDesignView;
 class CGradingBar;
+class CPatternErrorDlg;
 class CMainStatusBar;
 class CPatternListBar;
 class CRecentFileList;
@@ -84,6 +89,8 @@ public:
     CVideoToolBar* GetToolBar(int id) const;
     std::vector<CVideoToolBar*> GetToolBars() const;
     QWidget* GetCommandPalette() const { return m_pPalette; }
+    // The error prompt window; hidden until the drawing finds errors.
+    CPatternErrorDlg* GetErrorWindow() const { return m_pErrorDlg; }
     // Builds the palette from command list 0; none for an empty list.
     void RebuildCommandPalette();
     // Refills the custom bars from their command lists.
@@ -117,6 +124,48 @@ public:
     // Answers the export dialogs instead of the user (tests); null: the dialogs.
     using ExportChooser = std::function<std::optional<CExportChoice>(int command)>;
     void SetExportChooser(ExportChooser chooser) { m_exportChooser = std::move(chooser); }
+
+    // Answers the pattern-scope dialog instead of the user (tests): the
+    // scope for a command's title string and the proposed scope; none
+    // cancels. Null: the dialog.
+    using ScopeChooser = std::function<std::optional<int>(int titleId, int proposed)>;
+    void SetScopeChooser(ScopeChooser chooser) { m_scopeChooser = std::move(chooser); }
+
+    // Answers the file choices of merge (the design file) and print (a PDF
+    // file instead of the printer) instead of the user (tests); none cancels.
+    using PathChooser = std::function<std::optional<std::string>(int command)>;
+    void SetPathChooser(PathChooser chooser) { m_pathChooser = std::move(chooser); }
+    // Answers the recovery list: the index of the chosen line, none cancels.
+    using ListChooser = std::function<std::optional<int>(int command, const std::vector<std::string>& lines)>;
+    void SetListChooser(ListChooser chooser) { m_listChooser = std::move(chooser); }
+
+    // Curve-library files used as line styles (data/FileFrequency.dat is
+    // read with the line-style combo and written when the window closes).
+    const CCurveLibLineStyles& GetCurveLibStyles() const { return m_curveLibStyles; }
+    // Makes the curve-library file the current line style; false when the
+    // file gives no style and none was cached.
+    bool UseCurveLibraryLineStyle(const std::string& path);
+    const CCurveLibLineStyle& GetCurrentCurveLibStyle() const { return m_currentCurveLibStyle; }
+
+    // Answers the arrangement dialog instead of the user (tests).
+    using ArrangeChooser = std::function<std::optional<CArrangeChoice>()>;
+    void SetArrangeChooser(ArrangeChooser chooser) { m_arrangeChooser = std::move(chooser); }
+    // Arranges the work area's pieces beside the structure drawing
+    // (main_frame_arrange.cpp); no undo step.
+    void OnAutoArrange();
+
+    // ---- Pattern clipboard, merge, recovery and print
+    //      (main_frame_clipboard.cpp, main_frame_print.cpp) ----
+    // Copies the selected patterns; false when nothing was copied.
+    bool OnCopyPatterns();
+    void OnPastePatterns();
+    bool ClipboardOffersPatterns() const;
+    void OnFileMerge();
+    // Moves a merged style placed by the view into the document's style.
+    void InsertMergedStyle(CGStyle& merged, int dx, int dy);
+    void OnSafeRecover();
+    // False when nothing was printed (nothing to print, cancelled, failed).
+    bool OnPrintPatterns();
 
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
@@ -188,12 +237,35 @@ private:
     void TogglePageFrame();
     void ToggleSeamAmounts();
     void UpdateDisplaySwitches();
+    // The display switches and Pattern-menu commands (main_frame_patterns.cpp);
+    // false for a command that is none of them.
+    bool OnPatternCommand(int command);
+    void UpdatePatternCommandChecks();
+    std::optional<int> ChooseScope(int titleId, int proposed);
+    // Asks for the scope, records one undo step and runs the operation on
+    // each pattern of the scope; false when the user cancelled.
+    bool RunScopeCommand(int titleId, bool withTwins, const std::function<void(CGPattern*)>& operation);
+    // Deletes the patterns with their shadows, their list lines and the selection.
+    void DeletePatterns(std::vector<CGPattern*> patterns);
+    void ToggleAllOrBaseSize();
+    // Every listed pattern outside the work area goes into it.
+    void PutAllPatternsInWorkArea(CGStyle& style);
+    // The shadow commands (main_frame_shadows.cpp); false for any other.
+    bool OnShadowCommand(int command);
+    void SwitchShadows(const std::vector<CGPattern*>& selected);
+    // Puts the pieces of a chosen scope back where their structure lines are.
+    void MovePatternsToStructure();
+    // Traces the pieces of a chosen scope into structure lines, one undo step.
+    void PatternsToDraft();
+    std::optional<std::string> ChooseMergeFile();
+    std::optional<CArrangeChoice> ChooseArrangement(const CGStyle& style);
 
     CDesignView* m_pView;
     CMainStatusBar* m_pStatusBar = nullptr;
     QLabel* m_pMatchPicture = nullptr;
     QLineEdit* m_pEqualParts = nullptr;
     QWidget* m_pPalette = nullptr;
+    CPatternErrorDlg* m_pErrorDlg = nullptr;
     CCurveShapeCombo* m_pCurveShape = nullptr;
     CToolbarBitmapCombo* m_pAuxLineOutput = nullptr;
     QAction* m_pCurveShapeAction = nullptr;
@@ -217,6 +289,17 @@ private:
     ExportChooser m_exportChooser;
     ExcelDialogHook m_excelDialogHook;
     std::unique_ptr<CExcelExportChoices> m_pExcelChoices;
+
+    ScopeChooser m_scopeChooser;
+    PathChooser m_pathChooser;
+    ListChooser m_listChooser;
+    ArrangeChooser m_arrangeChooser;
+    CCurveLibLineStyles m_curveLibStyles;
+    CCurveLibLineStyle m_currentCurveLibStyle;   // what line style 130 draws
+    mutable bool m_bClipboardChecked = false;
+    mutable bool m_bClipboardHasPatterns = false;
+    int m_nPasteCount = 0;   // pastes since the last copy
+    CRect m_rcPaste;         // what the last paste covered
     std::unique_ptr<CImportDialogChoices> m_pImportChoices;
     int m_nPromptId = 0;
     QString m_customPrompt;

@@ -3,6 +3,7 @@
 // keys and their tool slots, and what the view does by itself: wheel and
 // keypad zoom, arrow-key panning, the middle-button fit, the temporary zoom
 // while Space is held and taking pieces out of the work area with U or F6.
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -469,3 +470,8 @@ void CDesignView::keyReleaseEvent(QKeyEvent* e) {
 
 // Tab belongs to the tools, not to the focus chain.
 bool CDesignView::focusNextPrevChild(bool) { return false; }
+
+void CDesignView::contextMenuEvent(QContextMenuEvent* e) {
+    ShowQuickToolPalette(CPoint(e->pos().x(), e->pos().y()));
+    e->accept();
+}

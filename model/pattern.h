@@ -67,6 +67,10 @@ public:
     int IsMirrored() const { return m_mirrored; }
     void SetLaserFlag(int f) { m_laserFlag = f; }
     int GetLaserFlag() const { return m_laserFlag; }
+    // The fabric shrinkage last applied (fractions; 0 for a new piece).
+    void SetShrinkage(double weft, double warp) { m_weftShrinkage = weft; m_warpShrinkage = warp; }
+    double GetWeftShrinkage() const { return m_weftShrinkage; }
+    double GetWarpShrinkage() const { return m_warpShrinkage; }
 
     // ---- Materials ----
     std::vector<CPatternMaterial>& GetMaterials() { return m_materials; }
@@ -431,6 +435,8 @@ private:
     int m_positioning = 0;
     double m_maxTilt = 0;
     int m_knifeLoss = 0;
+    double m_weftShrinkage = 0;
+    double m_warpShrinkage = 0;
     std::vector<CPatternMaterial> m_materials;
     int m_mirrored = 0;
     int m_laserFlag = 0;

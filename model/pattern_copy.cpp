@@ -25,6 +25,8 @@ void CGPattern::CopyFrom(const CGPattern& source) {
     m_positioning = source.m_positioning;
     m_maxTilt = source.m_maxTilt;
     m_knifeLoss = source.m_knifeLoss;
+    m_weftShrinkage = source.m_weftShrinkage;
+    m_warpShrinkage = source.m_warpShrinkage;
     m_mirrored = source.m_mirrored;
     m_materials = source.m_materials;
 

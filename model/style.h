@@ -242,6 +242,8 @@ public:
     // Copies the listed patterns (completed in place with missing twin
     // partners) with the style data they need.
     void CopySelection(CGStyle& source, std::vector<CGPattern*>& patterns);
+    // A copy of one of this style's patterns, appended with a new number.
+    CGPattern* DuplicatePattern(CGPattern& source);
 
 private:
     // Stream helpers (style_stream.cpp).

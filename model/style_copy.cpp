@@ -133,3 +133,21 @@ void CGStyle::CopySelection(CGStyle& source, std::vector<CGPattern*>& patterns) 
     m_viewOrigin = source.m_viewOrigin;
     m_rulerOrigin = source.m_rulerOrigin;
 }
+
+CGPattern* CGStyle::DuplicatePattern(CGPattern& source) {
+    source.NumberDesignElements();
+    CGPattern* copy = AddPattern(std::make_unique<CGPattern>(this));
+    const int number = copy->GetId();
+    copy->CopyFrom(source);
+    copy->SetId(number);
+    copy->SetLinkedTwin(0, nullptr);
+    // As a copy into another style: the copy keeps its own structure only.
+    for (int i = 0; i < copy->GetElementCount(); ++i) {
+        CGPPrimitive* e = copy->GetElementAt(i);
+        if (e->GetType() & kCurveKinds) e->DetachFromStyleStructure();
+    }
+    ResolvePatternCopy(copy);
+    ClearElementIndexArray();
+    source.ClearDesignElementNumbers();
+    return copy;
+}

@@ -291,18 +291,13 @@ int CGStyle::ReadDesignList(CArchive& ar, bool summary) {
 int CGStyle::ReadPatternList(CArchive& ar, bool summary) {
     if (m_version >= kvt::kVersionMarkers) Require(ReadMarker(ar, kvt::kMarkerPatterns), kvt::kErrorNoPatternsMarker);
     const int count = ar.ReadCount(kPatternMinBytes);
-    const int storedCounter = m_patternIdCounter;
     m_patterns.clear();
+    // Each new pattern takes its number from the counter, as any other
+    // constructed pattern does: the counter ends at the stored value plus the
+    // number of patterns read.
     for (int i = 0; i < count; ++i) {
         CGPattern* p = AddPattern(std::make_unique<CGPattern>(this));
         Require(summary ? p->ReadSummary(ar) : p->Read(ar), kvt::kErrorDamaged);
-    }
-    // Each new pattern took a number from the counter. Where the records
-    // carry their own numbers, the stored counter stands (kept above every
-    // number read), so that loading and saving leaves the file as it was.
-    if (m_version >= kvt::kVersionFraming) {
-        m_patternIdCounter = storedCounter;
-        for (const auto& p : m_patterns) m_patternIdCounter = std::max(m_patternIdCounter, p->GetId());
     }
     return 1;
 }

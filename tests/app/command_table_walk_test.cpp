@@ -80,8 +80,38 @@ TEST(CommandTableWalk, AToolCommandIsEnabledOnceItsToolExists) {
     EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_ERASER);
     EXPECT_TRUE(eraser->isChecked());
     // A command without a handler does nothing also when it is run directly.
-    EXPECT_FALSE(frame.OnCommand(ID_SHOW_PIECES));
-    EXPECT_FALSE(frame.GetAction(ID_SHOW_PIECES)->isEnabled());
+    EXPECT_FALSE(frame.OnCommand(ID_FIND_PATTERNS));
+    EXPECT_FALSE(frame.GetAction(ID_FIND_PATTERNS)->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandTableWalk, EveryMenuEntryIsHandledOrDisabled) {
+    CMainFrame frame;
+    int entries = 0;
+    for (const CMenuSpec& menu : MenuBarMenus()) {
+        for (int c : menu.commands) {
+            if (c == kMenuSeparator) continue;
+            ++entries;
+            const CCommandRow* row = FindCommand(c);
+            ASSERT_NE(row, nullptr) << c;
+            QAction* action = frame.GetAction(c);
+            ASSERT_NE(action, nullptr) << c;
+            // An entry without a handler is grey, and does nothing when run.
+            if (row->handler == ECommandHandler::NotBuilt) {
+                EXPECT_FALSE(action->isEnabled()) << c;
+                EXPECT_FALSE(frame.OnCommand(c)) << c;
+            }
+        }
+    }
+    EXPECT_GT(entries, 40);
+    // Every row the frame runs is reached by a menu, a bar or a key (the
+    // equal-parts box sends its own command when edited).
+    for (const CCommandRow& row : CommandTable()) {
+        if (row.handler == ECommandHandler::Frame && row.command != ID_EQUAL_PARTS_CHANGED) EXPECT_NE(frame.GetAction(row.command), nullptr) << row.command;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "round_trip_counter.h"
 #include "model/curves/curve_kinds.h"
 #include "platform/archive.h"
 #include "stream_fixtures.h"
@@ -107,6 +108,7 @@ TEST(CurveStream, CurvedPiecesWithAllRecordsRoundTrip) {
     CArchive ar(first.data(), first.size());
     int code = 0;
     ASSERT_EQ(read.Read(ar, code), 1) << code;
+    RestoreStoredPatternCounter(read);
     EXPECT_EQ(WriteStyle(read), first);
     // The records came back, not only their bytes.
     CGPattern* p = read.GetPatternAt(0);

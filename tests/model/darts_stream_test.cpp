@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "round_trip_counter.h"
 #include "curve_fixture.h"
 #include "model/darts/fish_eye_dart.h"
 #include "model/darts/inner_tapered_dart.h"
@@ -75,6 +76,7 @@ TEST(DartsStream, StyleWithEveryKindReadsBackToTheSameBytes) {
     ASSERT_EQ(read.Read(ar, code), 1) << code;
     ASSERT_EQ(read.GetPatternCount(), 1);
     EXPECT_EQ(read.GetPatternAt(0)->GetElementCount(), style->GetPatternAt(0)->GetElementCount());
+    RestoreStoredPatternCounter(read);
     EXPECT_EQ(WriteStyle(read), bytes);
     // The file search passes over every element with the skip readers.
     CGStyle summary;

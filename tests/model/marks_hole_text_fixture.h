@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "round_trip_counter.h"
 #include "model/element_registry.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -109,6 +110,7 @@ inline void ExpectStyleRoundTrip(CGStyle& style, std::unique_ptr<CGStyle>* readB
     CArchive in(first.data(), first.size());
     int code = 0;
     ASSERT_EQ(read->Read(in, code), 1) << code;
+    RestoreStoredPatternCounter(*read);
     std::vector<std::uint8_t> second;
     {
         CArchive ar(second, CArchive::store);

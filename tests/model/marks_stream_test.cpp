@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "round_trip_counter.h"
 #include "curve_fixture.h"
 #include "model/element_registry.h"
 #include "model/marks/grain_line.h"
@@ -113,6 +114,7 @@ TEST(MarksStream, AStyleWithMarksWritesTheSameBytesAfterReadingThem) {
     CArchive ar(first.data(), first.size());
     int code = 0;
     ASSERT_EQ(read.Read(ar, code), 1) << code;
+    RestoreStoredPatternCounter(read);
     EXPECT_EQ(WriteOf(read), first);
     // The references came back as pointers to the read elements.
     CGPattern* p = read.GetPatternAt(0);

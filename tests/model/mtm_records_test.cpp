@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "round_trip_counter.h"
 #include "model/element_registry.h"
 #include "model/mtm_axis.h"
 #include "model/mtm_rule.h"
@@ -347,6 +348,7 @@ TEST(MTMRecords, AStyleHoldingThemSavesAndOpens) {
     EXPECT_EQ(a, readDesign[0]);
     EXPECT_EQ(b, readDesign[1]);
     EXPECT_EQ(readDim->GetAxis(), readAxis);
+    RestoreStoredPatternCounter(read);
     EXPECT_EQ(WriteStyle(read), first);
     // The summary reader passes over the objects with the skip readers.
     CGStyle summary;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "round_trip_counter.h"
 #include "model/element_registry.h"
 #include "model/records/library_part.h"
 #include "platform/archive.h"
@@ -196,6 +197,7 @@ TEST(RecordsLibraryPart, CopiesOwnTheirItemsAndFollowTheSizes) {
     int code = 0;
     CArchive in(bytes.data(), bytes.size());
     ASSERT_EQ(read.Read(in, code), 1) << code;
+    RestoreStoredPatternCounter(read);
     Bytes again;
     CArchive out(again, CArchive::store);
     read.Write(out, 1);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "round_trip_counter.h"
 #include "geometry/polylines.h"
 #include "model/element_registry.h"
 #include "model/records/quilt.h"
@@ -367,6 +368,7 @@ TEST(RecordsQuilt, StyleWithQuiltingSavesAndReopens) {
     int code = 0;
     CArchive ar(bytes.data(), bytes.size());
     ASSERT_EQ(read.Read(ar, code), 1) << code;
+    RestoreStoredPatternCounter(read);
     std::vector<std::uint8_t> again;
     CArchive out(again, CArchive::store);
     read.Write(out, 1);

@@ -2,6 +2,7 @@
 // passed over by the summary reader) with the pattern's other elements.
 #include <gtest/gtest.h>
 
+#include "round_trip_counter.h"
 #include "platform/archive.h"
 #include "sewing_template_fixture.h"
 #include "stream_fixtures.h"
@@ -41,6 +42,7 @@ TEST(SewingTemplateStream, DocumentWithTemplatesRoundTrips) {
     const std::vector<std::uint8_t> first = WriteStyle(*f.style);
     CGStyle read;
     ASSERT_EQ(ReadStyle(read, first, false), 1);
+    RestoreStoredPatternCounter(read);
     EXPECT_EQ(WriteStyle(read), first);
 
     ASSERT_EQ(read.GetPatternCount(), 1);

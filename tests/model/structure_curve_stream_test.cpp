@@ -3,6 +3,7 @@
 // style holding every structure kind saved and opened.
 #include <gtest/gtest.h>
 
+#include "round_trip_counter.h"
 #include "model/structure/design_text.h"
 #include "model/structure/guide_line.h"
 #include "platform/notifier.h"
@@ -283,6 +284,7 @@ TEST(StructureCurveStream, PatternCurvesSaveAndOpen) {
     {
         CArchive ar(bytes.data(), bytes.size());
         ASSERT_EQ(read.Read(ar, code), 1) << code;
+        RestoreStoredPatternCounter(read);
     }
     {
         CArchive ar(again, CArchive::store);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 
+#include "round_trip_counter.h"
 #include "model/model_state.h"
 #include "model/stream_format.h"
 #include "platform/archive.h"
@@ -92,6 +93,7 @@ TEST(StyleStream, WriteReadWriteGivesIdenticalBytes) {
         CGStyle read;
         const ReadResult r = ReadInto(read, first);
         ASSERT_EQ(r.ok, 1) << r.code;
+        RestoreStoredPatternCounter(read);
         EXPECT_EQ(FirstDifference(WriteStyle(read), first), "") << c.patterns << " patterns";
     }
 }
@@ -334,6 +336,7 @@ TEST(StyleStream, PiecesWithOutlinesRoundTrip) {
     CGStyle read;
     const ReadResult r = ReadInto(read, first);
     ASSERT_EQ(r.ok, 1) << r.code;
+    RestoreStoredPatternCounter(read);
     EXPECT_EQ(FirstDifference(WriteStyle(read), first), "");
     CGStyle copy;
     copy.CopyFrom(*style);

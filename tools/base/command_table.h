@@ -28,6 +28,13 @@ enum class ECommandEnable : unsigned char {
     Undo,            // the view can undo and no merge waits for its place
     Redo,            // the document can redo and no merge waits for its place
     ToolBuilt,       // the tool's class exists (no placeholder)
+    Selection,       // patterns are selected
+    Listed,          // the style has listed patterns (linked twins not counted)
+    AnyPattern,      // the style has patterns
+    WorkArea,        // the work area holds patterns
+    Unmodified,      // the document has no unsaved changes
+    Clipboard,       // the clipboard offers copied patterns
+
     Pieces,          // the style has a piece that is not a linked twin
 };
 

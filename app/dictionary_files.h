@@ -1,0 +1,40 @@
+// Dictionaries: the word lists that text fields offer, plain text files in
+// the Dict folder, one entry per line in the local code page, named by a
+// base name and an extension ".d00" to ".d29". Each number has one file in
+// use, remembered by base name in the settings' name table.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+
+inline constexpr int kDictionaryCount = 30;
+inline constexpr int kMaxDictionaryEntries = 1000;   // reading stops past this many
+using CDictionaryNames = std::array<std::string, kDictionaryCount>;
+
+// The number of an extension (".d14" gives 14); -1 for a string that names none.
+int GetDictFileNumber(const std::string& extension);
+// Makes the table entry name an existing file of the folder: a name whose
+// file is gone is dropped, and an empty one takes the first file of that
+// number in name order. The entry, possibly empty.
+std::string ResolveDictFolder(const std::filesystem::path& folder, const std::string& extension,
+                              CDictionaryNames& names);
+// The entries of the file in use (UTF-8, trimmed, empty lines left out, at
+// most one past the limit); none when no file is known.
+std::optional<std::vector<std::string>> ReadDictEntries(const std::filesystem::path& folder,
+                                                        const std::string& extension, CDictionaryNames& names);
+// Writes the extra entry (when not empty) and then every item that differs
+// from it; a number without a file in use gets the name "new".
+bool SaveDictEntries(const std::filesystem::path& folder, const std::string& extension, CDictionaryNames& names,
+                     const std::vector<std::string>& items, const std::string& extra);
+
+// The program's Dict folder and the settings' name table.
+void FillComboFromDict(const std::string& extension, QComboBox& combo);
+void FillListFromDict(const std::string& extension, QListWidget& list);
+void SaveComboToDict(const std::string& extension, const QComboBox& combo, const std::string& extra);
+void SaveListToDict(const std::string& extension, const QListWidget& list, const std::string& extra);

@@ -1,0 +1,398 @@
+// The piece functions the pattern commands run: shrinkage, regrading grade
+// spans, clearing grading and removing elements in bulk.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/curves/curve_settings.h"
+#include "model/document/default_grain_line.h"
+#include "model/document/grade_spans.h"
+#include "model/document/hole_row_split.h"
+#include "model/document/pattern_cleanup.h"
+#include "model/document/pattern_shrinkage.h"
+#include "model/document/pattern_to_draft.h"
+#include "model/curves/curve_kinds.h"
+#include "model/marks/assistant_line.h"
+#include "model/marks/grain_line.h"
+#include "model/marks/mark_kinds.h"
+#include "model/pattern.h"
+#include "model/structure/design_ctrl_point.h"
+#include "model/structure/design_curve.h"
+#include "model/style.h"
+#include "platform/archive.h"
+#include "stream_fixtures.h"
+#include "test_kinds.h"
+
+namespace {
+
+struct DocFnPiece {
+    explicit DocFnPiece(int sizes) : style(MakeStyle(sizes)) {
+        pattern = style->AddPattern(std::make_unique<CGPattern>(style.get()));
+    }
+    ~DocFnPiece() { ForgetStyleErrors(style.get()); }
+    // A vertical grain line through the given ends (every size).
+    CGPGrainLine* AddGrain(CPoint a, CPoint b) {
+        CGDPoint* g1 = AddPoint(pattern, a);
+        CGDPoint* g2 = AddPoint(pattern, b);
+        auto* grain = static_cast<CGPGrainLine*>(pattern->AddElement(std::make_unique<CGPGrainLine>(pattern, g1, g2)));
+        pattern->AddSizeElement(-1, grain);
+        return grain;
+    }
+    std::unique_ptr<CGStyle> style;
+    CGPattern* pattern = nullptr;
+};
+
+double DocFnDistance(CPoint a, CPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
+
+}  // namespace
+
+TEST(ShrinkPointRule, UndoesOldValuesAndAppliesNewOnes) {
+    const CPoint a(0, -1000), z(0, 1000);   // a vertical axis through the origin
+    struct Case {
+        CPoint p;
+        double oldWeft, oldWarp, newWeft, newWarp;
+        CPoint expected;
+    } cases[] = {
+        {{500, 960}, 0, 0, 0, 0.04, {500, 1000}},      // lengthwise: along the axis by 1 / 0.96
+        {{950, 300}, 0, 0, 0.05, 0, {1000, 300}},      // crosswise: off the axis by 1 / 0.95
+        {{1000, 300}, 0.05, 0, 0, 0, {950, 300}},      // taking a weft out again
+        {{500, 1000}, 0, 0.04, 0, 0.04, {500, 1000}},  // the same values again: nothing moves
+        {{-480, -480}, 0, 0, 0.04, 0.04, {-500, -500}},
+        {{700, 700}, 0, 0, 1.0, 0, {700, 700}},        // no shrinkage of 100 %: unchanged
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShrinkPoint(c.p, a, z, c.oldWeft, c.oldWarp, c.newWeft, c.newWarp), c.expected) << c.p.x << "," << c.p.y;
+    }
+    EXPECT_EQ(ShrinkPoint({5, 7}, a, a, 0, 0, 0.5, 0.5), CPoint(5, 7));
+}
+
+TEST(ApplyShrinkageToPiece, RescalesAboutTheGrainAxisWithoutAccumulating) {
+    DocFnPiece piece(2);
+    piece.AddGrain({500, 200}, {500, 800});
+    std::vector<CGDPoint*> corners;
+    for (CPoint p : {CPoint(0, 0), CPoint(960, 0), CPoint(960, 960), CPoint(0, 960)}) corners.push_back(AddPoint(piece.pattern, p));
+    ApplyShrinkage(piece.pattern, 0, 0.04);
+    // Height 960 becomes 1000 about the box centre (480, 480); width stays.
+    EXPECT_EQ(corners[0]->GetPosition(1), CPoint(0, -20));
+    EXPECT_EQ(corners[2]->GetPosition(0), CPoint(960, 980));
+    EXPECT_DOUBLE_EQ(piece.pattern->GetWarpShrinkage(), 0.04);
+    ApplyShrinkage(piece.pattern, 0, 0.04);   // again: no change
+    EXPECT_EQ(corners[2]->GetPosition(0), CPoint(960, 980));
+    ApplyShrinkage(piece.pattern, 0.05, 0);   // replaces the warp by a weft
+    ApplyShrinkage(piece.pattern, 0, 0);
+    const CPoint start[] = {{0, 0}, {960, 0}, {960, 960}, {0, 960}};
+    for (int i = 0; i < 4; ++i) EXPECT_LE(DocFnDistance(corners[i]->GetPosition(0), start[i]), 2.0) << i;
+}
+
+TEST(ApplyShrinkageToPiece, LeavesDegenerateSizesAndPiecesWithoutGrainAlone) {
+    DocFnPiece piece(2);
+    piece.AddGrain({500, 200}, {500, 800});
+    CGDPoint* p = AddPoint(piece.pattern, {0, 0});
+    AddPoint(piece.pattern, {1000, 1000});
+    // In size 1 the grain line is a point: that size is left as it was.
+    CGDPPrimitive* ge1 = nullptr;
+    CGDPPrimitive* ge2 = nullptr;
+    piece.pattern->GetElementAt(0)->GetEndElements(ge1, ge2);
+    static_cast<CGDPoint*>(ge2)->SetPosition(1, {500, 200});
+    ApplyShrinkage(piece.pattern, 0.1, 0.1);
+    EXPECT_EQ(p->GetPosition(1), CPoint(0, 0));
+    EXPECT_NE(p->GetPosition(0), CPoint(0, 0));
+
+    DocFnPiece bare(1);
+    CGDPoint* q = AddPoint(bare.pattern, {100, 100});
+    AddPoint(bare.pattern, {300, 900});
+    ApplyShrinkage(bare.pattern, 0.1, 0.1);
+    EXPECT_EQ(q->GetPosition(0), CPoint(100, 100));
+    EXPECT_DOUBLE_EQ(bare.pattern->GetWeftShrinkage(), 0.0);
+}
+
+namespace {
+
+// A span F, P, L whose end points are graded per size.
+struct DocFnSpan : DocFnPiece {
+    DocFnSpan() : DocFnPiece(2) {
+        F = AddPoint(pattern, {0, 0});
+        P = AddPoint(pattern, {500, 100});
+        L = AddPoint(pattern, {1000, 0});
+    }
+    CGDPoint* F;
+    CGDPoint* P;
+    CGDPoint* L;
+};
+
+}  // namespace
+
+TEST(GradeSpanRules, EachRuleMapsTheBaseShapeOntoTheSizesChord) {
+    struct Case {
+        const char* name;
+        int firstBits, lastBits;
+        CPoint lastInSize1;
+        CPoint expected;
+    } cases[] = {
+        // The chord doubles: similarity doubles everything, equal height
+        // keeps the point's distance from the chord.
+        {"similar", 0, 0, {2000, 0}, {1000, 200}},
+        {"equal height", kSpanEqualHeightFirst, kSpanEqualHeightLast, {2000, 0}, {1000, 100}},
+        // The chord turns by 90 degrees: the point turns with it.
+        {"similar turned", 0, 0, {0, 1000}, {-100, 500}},
+        // Fixed shape: each axis keeps its fraction of the chord; the base chord
+        // has no y extent, so the point takes the first point's y.
+        {"fixed shape", kSpanFixedShapeFirst, kSpanFixedShapeLast, {2000, 300}, {1000, 0}},
+        // Only one bit of a pair: the similarity rule.
+        {"half a pair", kSpanEqualHeightFirst, 0, {2000, 0}, {1000, 200}},
+    };
+    for (const Case& c : cases) {
+        DocFnSpan span;
+        span.L->SetPosition(1, c.lastInSize1);
+        RegradeSpan(-1, {span.F, span.P, span.L}, c.firstBits, c.lastBits);
+        EXPECT_EQ(span.P->GetPosition(1), c.expected) << c.name;
+        EXPECT_EQ(span.P->GetPosition(0), CPoint(500, 100)) << c.name << ": the base size never moves";
+        // Twice gives what once gave.
+        RegradeSpan(-1, {span.F, span.P, span.L}, c.firstBits, c.lastBits);
+        EXPECT_EQ(span.P->GetPosition(1), c.expected) << c.name;
+    }
+}
+
+TEST(GradeSpanRules, DegenerateChordsTranslateOrLeaveTheSpan) {
+    DocFnSpan span;
+    // Both chords are points: the span moves with its first point.
+    span.L->SetPosition(-1, {0, 0});
+    span.F->SetPosition(1, {30, 40});
+    span.L->SetPosition(1, {30, 40});
+    RegradeSpanSimilar(-1, {span.F, span.P, span.L});
+    EXPECT_EQ(span.P->GetPosition(1), CPoint(530, 140));
+    // Only the size's chord is a point: nothing is divided by zero, nothing moves.
+    DocFnSpan other;
+    other.L->SetPosition(1, {0, 0});
+    other.P->SetPosition(1, {7, 7});
+    RegradeSpanSimilar(-1, {other.F, other.P, other.L});
+    RegradeSpanEqualHeight(-1, {other.F, other.P, other.L});
+    EXPECT_EQ(other.P->GetPosition(1), CPoint(7, 7));
+    // A vertical base chord (no x extent): fixed shape puts the point on F's x.
+    DocFnSpan vertical;
+    vertical.L->SetPosition(-1, {0, 1000});
+    vertical.P->SetPosition(-1, {200, 500});
+    vertical.L->SetPosition(1, {100, 2000});
+    vertical.F->SetPosition(1, {100, 0});
+    RegradeSpanFixedShape(-1, {vertical.F, vertical.P, vertical.L});
+    EXPECT_EQ(vertical.P->GetPosition(1), CPoint(100, 1000));
+}
+
+TEST(GradeSpanRules, SpanTransformOfAChord) {
+    DocFnSpan span;
+    span.F->SetPosition(1, {10, 0});
+    span.L->SetPosition(1, {10, 500});
+    const CSpanTransform t = GetSpanTransform(0, 1, span.F, span.L);
+    EXPECT_EQ(t.offset, CPoint(10, 0));
+    EXPECT_DOUBLE_EQ(t.scale, 0.5);
+    EXPECT_NEAR(std::fabs(t.angle), std::acos(-1.0) / 2, 1e-9);
+    const CSpanTransform none = GetSpanTransform(0, 1, span.F, span.F);
+    EXPECT_DOUBLE_EQ(none.scale, 1.0);
+}
+
+TEST(GradeSpanSplit, CutsCurvesAtTheirGradePoints) {
+    struct Case {
+        std::vector<int> graded;
+        bool closed;
+        std::vector<int> spanSizes;
+    } cases[] = {
+        {{0, 0, 0, 0}, false, {4}},           // open without grade points: one span
+        {{0, 0, 0, 0}, true, {}},             // closed without: none
+        {{0, 1, 0, 0}, true, {5}},            // closed with one: starts and ends on it
+        {{1, 0, 1, 0, 1}, false, {3, 3}},
+        {{1, 0, 1, 0}, true, {3, 3}},
+    };
+    for (const Case& c : cases) {
+        DocFnPiece piece(1);
+        auto curve = std::make_unique<CGDCurve>(piece.pattern, 0, 1);
+        CtrlPointOwnedList list;
+        for (std::size_t i = 0; i < c.graded.size(); ++i) {
+            auto cp = std::make_unique<CGDCtrlPoint>();
+            cp->designPoint = AddPoint(piece.pattern, {int(i) * 100, int(i % 2) * 100});
+            cp->isGradePoint = c.graded[i];
+            list.push_back(std::move(cp));
+        }
+        ASSERT_TRUE(curve->SetCtrlPoints(std::move(list)));
+        curve->SetClosed(c.closed ? 1 : 0);
+        CGradeSpanList spans;
+        EXPECT_EQ(SplitDesignCurveAtGradePoints(curve.get(), spans), c.spanSizes.empty() ? 0 : 1);
+        ASSERT_EQ(spans.size(), c.spanSizes.size());
+        for (std::size_t i = 0; i < spans.size(); ++i) EXPECT_EQ(spans[i].size(), std::size_t(c.spanSizes[i]));
+        if (!spans.empty() && c.closed) EXPECT_EQ(spans.front().front(), spans.back().back());
+    }
+}
+
+TEST(ClearGrading, EveryPointTakesItsBaseSizePosition) {
+    DocFnPiece piece(3);
+    piece.style->SetBaseSize(1);
+    CGDPoint* p = AddPoint(piece.pattern, {100, 100});
+    p->SetPosition(0, {90, 80});
+    p->SetPosition(2, {120, 130});
+    ClearPatternGrading(piece.pattern);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(p->GetPosition(s), CPoint(100, 100)) << s;
+}
+
+TEST(ClearGrading, DeletingByTypeAndSize) {
+    DocFnPiece piece(2);
+    TestElement* text = AddElement(piece.pattern, kText, 1);   // only in size 1
+    AddElement(piece.pattern, kDrill);
+    (void)text;
+    DeleteElementsOfType(piece.pattern, -1, kText);
+    EXPECT_EQ(piece.pattern->GetElementCount(), 1);
+    EXPECT_EQ(piece.pattern->GetElementAt(0)->GetType(), kDrill);
+    EXPECT_EQ(piece.pattern->GetSizeElementCount(1), 1);
+}
+
+TEST(PatternCounterOnRead, EndsAtTheStoredValuePlusThePatternsRead) {
+    auto style = MakeFixtureStyle(3, 2, 1);
+    const int stored = style->GetPatternIdCounter();
+    std::vector<std::uint8_t> bytes = WriteStyle(*style);
+    CGStyle read;
+    CArchive ar(bytes.data(), bytes.size());
+    int code = 0;
+    ASSERT_EQ(read.Read(ar, code), 1) << code;
+    EXPECT_EQ(read.GetPatternIdCounter(), stored + read.GetPatternCount());
+    ForgetStyleErrors(&read);
+}
+
+TEST(HoleRowSplit, ThinningKeepsOnePointPerRun) {
+    auto points = [](int n) {
+        CPointList list;
+        for (int i = 0; i < n; ++i) list.emplace_back(i, 0);
+        return list;
+    };
+    struct Case {
+        int count, n;
+        std::vector<int> kept;
+    } cases[] = {{10, 3, {0, 3, 8}}, {5, 2, {0, 3}}, {2, 3, {0}}, {4, 1, {0, 1, 2, 3}}, {0, 3, {}}};
+    for (const Case& c : cases) {
+        CPointList list = points(c.count);
+        ThinPointList(list, c.n);
+        std::vector<int> xs;
+        for (CPoint p : list) xs.push_back(p.x);
+        EXPECT_EQ(xs, c.kept) << c.count << " points, n " << c.n;
+    }
+    EXPECT_EQ(MaxOfIntArray({3, 9, 2}), 9);
+    EXPECT_EQ(MaxOfIntArray({}), 0);
+}
+
+TEST(HoleRowSplit, DistancesAreFoldedFromTheNearerEnd) {
+    struct Case { int d, length, folded; } cases[] = {{30, 100, 30}, {80, 100, 20}, {50, 100, 50}, {100, 100, 0}, {0, 100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(FoldDistanceOnCurve(c.d, c.length), c.folded) << c.d;
+    EXPECT_LE(FoldDistanceOnCurve(1000000, 10), 5);
+}
+
+TEST(HoleRowSplit, HolesAreCountedOnTheCurveThatCarriesThem) {
+    // A 300 mm anchor divided into three 100 mm curves; holes at 130 and
+    // 180 mm and a single one at 230 mm.
+    const int mm = 100;
+    const CPointList anchor = {{0, 0}, {300 * mm, 0}};
+    const std::vector<CPointList> curves = {{{0, 0}, {100 * mm, 0}}, {{100 * mm, 0}, {200 * mm, 0}},
+                                            {{200 * mm, 0}, {300 * mm, 0}}};
+    const CPointList holes = {{180 * mm, 0}, {130 * mm, 0}, {230 * mm, 0}};
+    const std::vector<CHoleGroupsOnCurve> groups = LocateHoleGroupsOnCurves(mm, anchor, curves, holes, 0);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].count, 0);
+    EXPECT_EQ(groups[1].count, 2);
+    EXPECT_EQ(groups[1].start, 30 * mm);
+    EXPECT_EQ(groups[1].end, 20 * mm);
+    EXPECT_EQ(groups[2].count, 1);
+    EXPECT_EQ(groups[2].start, 30 * mm);
+    EXPECT_EQ(groups[2].end, 0);
+}
+
+TEST(PatternToDraft, TracesTheBaseSizeWhereThePieceLies) {
+    struct Case {
+        double angle;
+        CPoint offset;
+    } cases[] = {{0.0, {0, 0}}, {0.0, {-500, 200}}, {std::acos(-1.0) / 2, {0, 0}}};
+    for (const Case& c : cases) {
+        DocFnPiece piece(2);
+        auto outline = std::make_unique<CGPOutline>(piece.pattern);
+        std::vector<CGDPoint*> corners;
+        for (CPoint at : {CPoint(0, 0), CPoint(1000, 0), CPoint(1000, 600), CPoint(0, 600)}) {
+            CGDPoint* p = AddPoint(piece.pattern, at);
+            p->SetPosition(1, at + CPoint(50, 50));   // graded: only the base size is traced
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = p;
+            outline->AddCtrlPointTail(std::move(cp));
+            corners.push_back(p);
+        }
+        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        piece.pattern->SetPlacement(1, c.offset, CPoint(500, 300), c.angle);
+        const int before = piece.style->GetDesignElementCount();
+        ASSERT_GE(PatternToDraftSketch(*piece.pattern, CSketchLines{0x0000FF, 0, 1}), 1) << c.angle;
+        std::vector<CPoint> traced;
+        for (int i = before; i < piece.style->GetDesignElementCount(); ++i) {
+            CGDPPrimitive* e = piece.style->GetDesignElementAt(i);
+            if (e->GetType() != kDesignPoint) continue;
+            auto* p = static_cast<CGDPoint*>(e);
+            EXPECT_EQ(p->GetPosition(1), p->GetPosition(0));
+            traced.push_back(p->GetPosition(0));
+        }
+        for (CGDPoint* corner : corners) {
+            const CPoint expected = piece.pattern->PatternToModel(corner->GetPosition(0));
+            EXPECT_NE(std::find(traced.begin(), traced.end(), expected), traced.end()) << expected.x << "," << expected.y;
+        }
+    }
+    EXPECT_EQ(SketchCtrlPointKind(CPK_CORNER), 1);
+    EXPECT_EQ(SketchCtrlPointKind(2), 2);
+    EXPECT_EQ(SketchCtrlPointKind(128), 0);
+}
+
+TEST(ClearGrading, DeletingAssistantLinesAllOrOnlyTemporaryOnes) {
+    DocFnPiece piece(2);
+    auto add = [&](int temporary) {
+        auto line = std::make_unique<CGPAssistantLine>(piece.pattern);
+        line->SetTemporary(temporary);
+        CGPPrimitive* raw = piece.pattern->AddElement(std::move(line));
+        piece.pattern->AddSizeElement(-1, raw);
+    };
+    add(0);
+    add(1);
+    AddElement(piece.pattern, kDrill);
+    DeleteAssistantLines(piece.pattern, true);
+    EXPECT_EQ(piece.pattern->GetElementCount(), 2);
+    DeleteAssistantLines(piece.pattern, false);
+    ASSERT_EQ(piece.pattern->GetElementCount(), 1);
+    EXPECT_EQ(piece.pattern->GetElementAt(0)->GetType(), kDrill);
+}
+
+TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
+    struct Case {
+        int direction, maxLength;
+        bool vertical;
+        int attribute;
+        int length;   // 0: whatever the piece makes it
+    } cases[] = {{3, 0, true, 1, 0}, {0, 0, false, 2, 0}, {3, 2000000, true, 1, 20000}};
+    RegisterMarkKinds();   // the grain-line kind makes the line
+    for (const Case& c : cases) {
+        DocFnPiece piece(2);
+        auto outline = std::make_unique<CGPOutline>(piece.pattern);
+        for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = AddPoint(piece.pattern, at);
+            outline->AddCtrlPointTail(std::move(cp));
+        }
+        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{c.direction, c.maxLength});
+        CGPPrimitive* grain = nullptr;
+        ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain)) << c.direction;
+        CGDPPrimitive* a = nullptr;
+        CGDPPrimitive* z = nullptr;
+        ASSERT_TRUE(grain->GetEndElements(a, z));
+        const CPoint pa = static_cast<CGDPoint*>(a)->GetPosition(0), pz = static_cast<CGDPoint*>(z)->GetPosition(0);
+        if (c.vertical) {
+            EXPECT_EQ(pa.x, pz.x) << c.direction;
+        } else {
+            EXPECT_EQ(pa.y, pz.y) << c.direction;
+        }
+        EXPECT_EQ(piece.pattern->GetGrainDirection(), c.attribute);
+        if (c.length) EXPECT_NEAR(DocFnDistance(pa, pz), c.length, 2.0);
+    }
+    DocFnPiece bare(1);
+    CreateDefaultGrainLine(bare.pattern, CGrainLineDefaults{});
+    EXPECT_EQ(bare.pattern->GetElementCount(), 0);
+}
