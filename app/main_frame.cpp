@@ -200,6 +200,7 @@ void CMainFrame::ShowStyle() {
     FollowStyle(EStyleChange::Loaded);
     m_pPatternList->GetListBox()->ResetContent(m_pView->GetStyle());
     RefreshRulersAndList();
+    RefreshGradingBars(1);
     UpdateToolButtons();
 }
 
@@ -221,13 +222,17 @@ void CMainFrame::ShowStylePicture() {
     m_pStylePicture->SetPicture(style ? QString::fromStdString(style->GetPicturePath()) : QString());
 }
 
-void CMainFrame::BeforeStyleReplaced() { m_pView->SetStyle(nullptr); }
+void CMainFrame::BeforeStyleReplaced() {
+    m_pView->SetStyle(nullptr);
+    ForgetGradeSelection();
+}
 
 void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
     FollowStyle(change);
     // Line by line rather than anew, so that the list does not flicker.
     if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*m_pPatternList->GetListBox(), previousListLines, *style);
     RefreshRulersAndList();
+    RefreshGradingBars(1);
     UpdateToolButtons();
 }
 
@@ -502,7 +507,9 @@ bool CMainFrame::OnCommand(int command) {
     case ID_WORK_AREA_LINES: ToggleWorkAreaLines(); break;
     case ID_PAGE_FRAME: TogglePageFrame(); break;
     case ID_SEAM_AMOUNTS: ToggleSeamAmounts(); break;
+    case ID_SIZE_TABLE: OnSizeTable(); break;
     default: {
+        if (RunGradeBarCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);
         handled = !(row && row->handler == ECommandHandler::NotBuilt) && m_pView->OnToolCommand(command);

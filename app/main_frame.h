@@ -21,6 +21,8 @@ struct CImportDialogChoices;
 class CCurveShapeCombo;
 class CDesignView;
 class CGradingBar;
+class CGradeDialog;
+class CSizeTableDlg;
 class CMainStatusBar;
 class CPatternListBar;
 class CRecentFileList;
@@ -105,6 +107,16 @@ public:
     CRulerBar* GetRuler(Qt::Orientation orientation) const;
     CStylePictureBar* GetStylePictureBar() const { return m_pStylePicture; }
     CGradingBar* GetGradingBar(int id) const;
+    // ---- Grading (main_frame_grading.cpp) ----
+    // The point grading table of bar 24196.
+    CGradeDialog* GetPointGradeBar() const { return m_pPointGrade; }
+    // Refreshes the grading bars; rebuild 1 builds their tables anew.
+    void RefreshGradingBars(int rebuild);
+    // The size table editor (24187); the runner shows it (exec by default,
+    // tests drive it) and returns its result.
+    void OnSizeTable();
+    using SizeTableRunner = std::function<int(CSizeTableDlg&)>;
+    void SetSizeTableRunner(SizeTableRunner runner) { m_sizeTableRunner = std::move(runner); }
     // Repaints the pattern list, the rulers (with the view's scale and
     // origin) and the view.
     void RefreshRulersAndList();
@@ -178,6 +190,12 @@ private:
     QDockWidget* m_pRulerDocks[2] = {nullptr, nullptr};
     CStylePictureBar* m_pStylePicture = nullptr;
     std::vector<CGradingBar*> m_gradingBars;
+    CGradeDialog* m_pPointGrade = nullptr;
+    SizeTableRunner m_sizeTableRunner;
+    void CreatePointGradeBar();
+    bool RunGradeBarCommand(int command);
+    // Drops the grade points of a style about to go.
+    void ForgetGradeSelection();
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentSeparator = nullptr;
     std::vector<QAction*> m_recentActions;

@@ -51,6 +51,7 @@ CSizeTable SizeTableFromStyle(const CGStyle& style, const CSizeTextUnit& unit) {
             line.name = e.name;
             line.colour = e.colour;
             line.shown = e.shown;
+            line.source = e.sourceIndex;
             for (int r = 0; r < style.GetSizeTableRowCount(); ++r)
                 line.values.push_back(FormatLength(style.GetSizeTableRowAt(r)->GetValue(e.sourceIndex),
                                                    style.GetUnitsPerMM(), unit.unit, unit.precision));
@@ -124,32 +125,23 @@ CSizeTableProblem ValidateSizeTable(CSizeTable& t) {
     return {};
 }
 
-void ApplySizeTableToStyle(CGStyle& style, const CSizeTable& t, std::vector<CSizeGroupEntry> groups, int baseChosen,
-                           const CSizeTextUnit& unit) {
+void ApplySizeTableToStyle(CGStyle& style, const CSizeTable& t, int baseChosen, const CSizeTextUnit& unit) {
     const int N = static_cast<int>(t.columns.size());
-    // The group list keeps its source indices only while it still has the
-    // table's shape; otherwise every size counts as new.
-    bool sameShape = groups.size() == t.groups.size();
-    for (std::size_t g = 0; sameShape && g < groups.size(); ++g)
-        sameShape = groups[g].sizes.size() == t.groups[g].lines.size();
-    if (!sameShape) groups.assign(t.groups.size(), CSizeGroupEntry{});
+    std::vector<CSizeGroupEntry> groups(t.groups.size());
     for (std::size_t g = 0; g < t.groups.size(); ++g) {
         CSizeGroupEntry& entry = groups[g];
-        if (!sameShape) entry.isNew = 1;
         entry.name = t.groups[g].name;
         entry.baseGroup = static_cast<int>(g) == t.markedRow ? 1 : 0;
-        entry.sizes.resize(t.groups[g].lines.size());
         for (std::size_t l = 0; l < t.groups[g].lines.size(); ++l) {
-            CSizeEntry& e = entry.sizes[l];
             const CSizeTableLine& line = t.groups[g].lines[l];
-            if (!sameShape) {
-                e.isNew = 1;
-                e.sourceIndex = -1;
-            }
+            CSizeEntry e;
             e.name = line.name;
             e.colour = line.colour;
             e.shown = line.shown;
+            e.sourceIndex = line.source;
+            e.isNew = line.source < 0 ? 1 : 0;
             e.groupBase = static_cast<int>(l) == t.groups[g].markedLine ? 1 : 0;
+            entry.sizes.push_back(e);
         }
     }
     ApplySizesToStyle(&style, groups, baseChosen);

@@ -24,6 +24,7 @@ struct CSizeTableLine {
     COLORREF colour = 0;
     int shown = 1;
     std::vector<std::string> values;   // one per column
+    int source = -1;   // the style size the line came from; -1 for a new size (not stored in files)
 };
 
 struct CSizeTableGroup {
@@ -62,11 +63,10 @@ struct CSizeTableProblem {
 // with "0" and checks names and bases; returns the first problem.
 CSizeTableProblem ValidateSizeTable(CSizeTable& table);
 
-// Applies the checked table to the style: sizes through the group list
-// (entries keep their source index where the group list still matches the
-// table), then the size specification rows rebuilt from the columns.
-void ApplySizeTableToStyle(CGStyle& style, const CSizeTable& table, std::vector<CSizeGroupEntry> groups,
-                           int baseChosen, const CSizeTextUnit& unit);
+// Applies the checked table to the style: its sizes (each line taking over
+// the data of its source size where it has one), then the size
+// specification rows rebuilt from the columns.
+void ApplySizeTableToStyle(CGStyle& style, const CSizeTable& table, int baseChosen, const CSizeTextUnit& unit);
 
 // The step commands of the editor on a column: within the group of the
 // base line of group g; between the base sizes of the groups.

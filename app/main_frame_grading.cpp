@@ -1,0 +1,83 @@
+// The main frame's grading: the point grading table in its bar, the bar's
+// commands, and the size table editor.
+#include <QFileDialog>
+
+#include "app/design_view.h"
+#include "app/grading_bars.h"
+#include "app/main_frame.h"
+#include "app/ui_helpers.h"
+#include "dialogs/grading/point_grade_bar.h"
+#include "dialogs/grading/size_table_dialog.h"
+#include "model/style.h"
+#include "platform/data_root.h"
+
+namespace {
+
+// The bar's tool bar, in its order; commands not built show disabled.
+constexpr int kPointGradeBarCommands[] = {
+    ID_GRADE_COPY_VALUES, ID_GRADE_PASTE_XY,  ID_GRADE_PASTE_X,    ID_GRADE_PASTE_Y,    ID_GRADE_NEGATE_X,
+    ID_GRADE_NEGATE_Y,    ID_GRADE_NEGATE_XY, ID_GRADE_STEP_NAMES, ID_GRADE_ALL_GROUPS, ID_GRADE_BASE_ONLY,
+    ID_GRADE_ANGLE,       ID_GRADE_PREV_POINT, ID_GRADE_NEXT_POINT, ID_GRADE_EQUAL_X,   ID_GRADE_EQUAL_Y,
+    ID_GRADE_EQUAL_XY,    ID_GRADE_UNEVEN_X,  ID_GRADE_UNEVEN_Y,   ID_GRADE_UNEVEN_XY,  ID_GRADE_ZERO_X,
+    ID_GRADE_ZERO_Y,      ID_GRADE_AUTO_SIGN,
+};
+
+}  // namespace
+
+void CMainFrame::CreatePointGradeBar() {
+    CGradingBar* bar = GetGradingBar(kPointGradingBarId);
+    if (!bar) return;
+    m_pPointGrade = new CGradeDialog(bar);
+    CGradeBarHost host;
+    host.style = [this] { return m_pDocument ? m_pDocument->GetStyle() : nullptr; };
+    host.saveUndo = [this] {
+        if (m_pDocument) m_pDocument->SaveUndoStep();
+    };
+    host.changed = [this] {
+        RefreshRulersAndList();
+        UpdateToolButtons();
+    };
+    m_pPointGrade->SetHost(std::move(host));
+    for (int command : kPointGradeBarCommands) m_pPointGrade->AddCommandAction(MakeAction(command));
+    bar->SetBody(m_pPointGrade);
+}
+
+void CMainFrame::RefreshGradingBars(int rebuild) {
+    if (m_pPointGrade) m_pPointGrade->UpdateGradeData(rebuild);
+}
+
+void CMainFrame::ForgetGradeSelection() {
+    if (m_pPointGrade && !m_pPointGrade->GetSelectedPoints().empty()) m_pPointGrade->SetSelectedPoints({});
+}
+
+bool CMainFrame::RunGradeBarCommand(int command) {
+    if (!m_pPointGrade || !m_pPointGrade->RunCommand(command)) return false;
+    if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
+    return true;
+}
+
+void CMainFrame::OnSizeTable() {
+    CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
+    if (!style) return;
+    CSizeTableHost host;
+    host.saveUndo = [this] { m_pDocument->SaveUndoStep(); };
+    host.message = [](const std::string& text) { AppMessageBoxMain(text, MB_OK); };
+    host.colourFile = (qmkvt::DataFolder("data") / "SizeColor.dat").string();
+    host.stepFile = (qmkvt::ProgramFolder() / "Dict" / "SDValue" / "SDValue.d00").string();
+    host.askFile = [this](bool save, const std::string& filter) {
+        const QString f = QString::fromStdString(filter);
+        const QString path = save ? QFileDialog::getSaveFileName(this, QString(), QString(), f)
+                                  : QFileDialog::getOpenFileName(this, QString(), QString(), f);
+        return path.toStdString();
+    };
+    CSizeTableDlg dialog(style, std::move(host), this);
+    const int result = m_sizeTableRunner ? m_sizeTableRunner(dialog) : dialog.exec();
+    if (result != QDialog::Accepted) return;
+    // The sizes changed under the selected grade points: none stays selected.
+    ForgetGradeSelection();
+    RefreshGradingBars(1);
+    m_pDocument->CheckPieceCounts();
+    m_pView->InvalidateView();
+    RefreshRulersAndList();
+    UpdateToolButtons();
+}

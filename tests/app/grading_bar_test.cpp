@@ -1,0 +1,236 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "app/design_view.h"
+#include "app/grading_bars.h"
+#include "app/main_frame.h"
+#include "controls/grid/grid_ctrl.h"
+#include "dialogs/grading/point_grade_bar.h"
+#include "dialogs/grading/size_table_dialog.h"
+#include "doc_test_support.h"
+#include "grading/point_grade_values.h"
+#include "model/curves/ctrl_point.h"
+#include "model/curves/curve_kinds.h"
+#include "model/marks/notch.h"
+#include "model/style.h"
+#include "tools/base/command_ids.h"
+
+namespace {
+
+// A style of five sizes (base M) with one piece: a square outline through
+// four points of the piece, each a grade point, a seam allowance all round
+// and a notch on the top right corner.
+class GradingBars : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        Config().Display.DisplayUnit = 3;   // mm
+        Config().Display.DisplayPrecision = 10;
+        GradeStepMode() = kStepAbsolute;
+        GradeAllGroups() = 0;
+        CGStyle& s = *doc->GetStyle();
+        const int old = s.GetSizeCount();
+        for (const char* name : {"S", "M", "L", "XL", "XXL"}) s.InsertSize(s.GetSizeCount(), name, 0x0000FF, 1, "", 0);
+        for (int i = 0; i < old; ++i) s.DeleteSize(0);
+        s.SetBaseSize(1);
+        pattern = s.AddPattern(std::make_unique<CGPattern>(&s));
+        pattern->SetName("front");
+        pattern->SetPlacement(1, CPoint(0, 0), CPoint(0, 0), 0.0);
+        auto outline = std::make_unique<CGPOutline>(pattern);
+        const CPoint corners[] = {{0, 0}, {10000, 0}, {10000, 20000}, {0, 20000}};
+        for (CPoint c : corners) {
+            auto point = std::make_unique<CGDPoint>(pattern, 0, 1);
+            point->SetPosition(-1, c);
+            points.push_back(point.get());
+            pattern->AddDesignElement(std::move(point));
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = points.back();
+            cp->m_bGraded = 1;
+            outline->AddCtrlPointTail(std::move(cp));
+        }
+        curve = outline.get();
+        pattern->AddElement(std::move(outline));
+        pattern->AddSizeElement(-1, curve);
+        for (int i = 0; i < curve->GetCtrlPointCount(); ++i) {
+            CGPCtrlPoint* p = curve->GetCtrlPointByIndex(i);
+            p->SetSeamRec(std::make_unique<CGPSeamRec>(p, 1000, 1000, 1, 0, 0, 0, nullptr));
+        }
+        auto notch = std::make_unique<CGPNotch>(pattern, curve, 0, points[1]);
+        this->notch = notch.get();
+        pattern->AddElement(std::move(notch));
+        pattern->AddSizeElement(-1, this->notch);
+        pattern->RebuildElementLinks();
+        curve->SetModified(-1);
+
+        frame = std::make_unique<CMainFrame>();
+        frame->resize(1000, 700);
+        frame->AttachDocument(doc.get());
+        bar = frame->GetPointGradeBar();
+        ASSERT_NE(bar, nullptr);
+        // The bar is shown as the user shows it to type into its table.
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        frame->GetGradingBar(kPointGradingBarId)->show();
+    }
+    void TearDown() override {
+        frame->AttachDocument(nullptr);
+        frame.reset();
+        DocTest::TearDown();
+    }
+
+    CPointList Outline(int size) {
+        CPointList out;
+        curve->GetPoints(size, out);
+        return out;
+    }
+    CPointList Seam(int size) {
+        CPointList out;
+        curve->GetSeamLinePoints(size, out);
+        return out;
+    }
+    // Types text into a value cell as the user does and ends with Enter.
+    void TypeCell(int row, int column, int line, const char* text) {
+        CGridCtrl* grid = bar->Grid();
+        ASSERT_EQ(grid->EditCell(row, column, line), 1);
+        QLineEdit* editor = grid->TextEditor();
+        ASSERT_TRUE(editor->isVisible());
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(grid->GetCellText(row, column, line), text);
+    }
+    std::string Cell(int column, int line) { return bar->Grid()->GetCellText(1, column, line); }
+
+    std::unique_ptr<CMainFrame> frame;
+    CGradeDialog* bar = nullptr;
+    CGPattern* pattern = nullptr;
+    CGPCurve* curve = nullptr;
+    CGPNotch* notch = nullptr;
+    std::vector<CGDPoint*> points;
+};
+
+TEST_F(GradingBars, TypedValueMovesThatSizeAloneWithOutlineSeamAndNotch) {
+    bar->SetSelectedPoints({points[1]});
+    ASSERT_EQ(bar->HasSelection(), 1);
+    EXPECT_EQ(bar->Grid()->GetRowCount(), 2);
+    EXPECT_EQ(bar->Grid()->GetLineCount(1), 5);
+    EXPECT_EQ(Cell(1, 3), "XL");
+
+    std::vector<CPointList> outlines, seams;
+    std::vector<CRect> notches;
+    for (int i = 0; i < 5; ++i) {
+        outlines.push_back(Outline(i));
+        seams.push_back(Seam(i));
+        notches.push_back(notch->GetBoundRect(i));
+    }
+    const int undo = doc->GetUndoCount();
+    TypeCell(1, 2, 3, "20");   // dX of XL: 20 mm
+    TypeCell(1, 3, 3, "5");    // dY of XL: 5 mm up
+    frame->OnCommand(ID_GRADE_UNEVEN_XY);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(points[1]->GetPosition(3), CPoint(12000, -500));
+    for (int i : {0, 1, 2, 4}) {
+        EXPECT_EQ(points[1]->GetPosition(i), CPoint(10000, 0)) << i;
+        EXPECT_EQ(Outline(i), outlines[i]) << i;
+        EXPECT_EQ(Seam(i), seams[i]) << i;
+        EXPECT_EQ(notch->GetBoundRect(i), notches[i]) << i;
+    }
+    EXPECT_NE(Outline(3), outlines[3]);
+    EXPECT_NE(Seam(3), seams[3]);
+    EXPECT_NE(notch->GetBoundRect(3), notches[3]);
+    EXPECT_EQ(Cell(2, 3), "20");
+    EXPECT_EQ(Cell(3, 3), "5");
+    for (int k : {0, 2, 3}) EXPECT_EQ(points[k]->GetPosition(3), points[k]->GetPosition(1)) << k;
+
+    // Negate, zero and equal: one undo step each.
+    frame->OnCommand(ID_GRADE_NEGATE_X);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 2);
+    EXPECT_EQ(points[1]->GetPosition(3), CPoint(8000, -500));
+    frame->OnCommand(ID_GRADE_ZERO_Y);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 3);
+    EXPECT_EQ(points[1]->GetPosition(3), CPoint(8000, 0));
+    // Equal from L's typed 10 mm: absolute steps of 10 mm per size away from M.
+    TypeCell(1, 2, 2, "10");
+    frame->OnCommand(ID_GRADE_EQUAL_X);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 4);
+    const int expected[] = {9000, 10000, 11000, 12000, 13000};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(points[1]->GetPosition(i).x, expected[i]) << i;
+
+    // Undo gives the style back as it was before the equal command.
+    frame->OnCommand(ID_EDIT_UNDO_KVT);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 3);
+}
+
+TEST_F(GradingBars, GradeValuesCopiedFromOnePointPasteOnAnother) {
+    bar->SetSelectedPoints({points[1]});
+    TypeCell(1, 2, 0, "-7");
+    TypeCell(1, 3, 4, "3");
+    frame->OnCommand(ID_GRADE_UNEVEN_XY);
+    frame->OnCommand(ID_GRADE_COPY_VALUES);
+    bar->SetSelectedPoints({points[2]});
+    EXPECT_TRUE(bar->CanPaste());
+    const int undo = doc->GetUndoCount();
+    frame->OnCommand(ID_GRADE_PASTE_XY);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    const CGradeSizeLayout layout(doc->GetStyle());
+    const auto a = GetOffsetsFromBase(*points[1], 0, layout);
+    const auto b = GetOffsetsFromBase(*points[2], 0, layout);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b[0], CPoint(-700, 0));
+    EXPECT_EQ(b[4], CPoint(0, -300));
+    EXPECT_EQ(points[2]->GetPosition(1), CPoint(10000, 20000));   // the base size stays
+}
+
+TEST_F(GradingBars, SizeTableEditAddsASizeAndRenamesTheGroup) {
+    bar->SetSelectedPoints({points[1]});
+    TypeCell(1, 2, 4, "30");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    ASSERT_EQ(points[1]->GetPosition(4), CPoint(13000, 0));
+    const int undo = doc->GetUndoCount();
+    frame->SetSizeTableRunner([&](CSizeTableDlg& dialog) {
+        CGridCtrl* grid = dialog.Grid();
+        EXPECT_EQ(grid->GetLineCount(1), 5);
+        grid->SetCellText(1, 0, 0, "Women");
+        grid->EditCell(1, 1, 4);
+        dialog.OnInsert();   // a new size before XXL
+        grid->SetCellText(1, 1, 4, "XXL0");
+        dialog.accept();
+        return dialog.result();
+    });
+    frame->OnCommand(ID_SIZE_TABLE);
+    CGStyle& s = *doc->GetStyle();
+    ASSERT_EQ(s.GetSizeCount(), 6);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(s.GetSize(4)->GetName(), "XXL0");
+    EXPECT_EQ(s.GetSize(5)->GetName(), "XXL");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(s.GetSize(i)->GetGroupName(), "Women");
+    EXPECT_EQ(s.GetBaseSize(), 1);
+    // XXL keeps its data; every per-size list grew with the sizes.
+    EXPECT_EQ(points[1]->GetPosition(5), CPoint(13000, 0));
+    EXPECT_EQ(Outline(5).size(), Outline(1).size());
+    // The bar's table follows the new sizes and the selection is gone.
+    EXPECT_EQ(bar->HasSelection(), 0);
+    EXPECT_EQ(bar->Grid()->GetLineCount(1), 6);
+    EXPECT_EQ(bar->Grid()->GetCellText(1, 0, 0), "Women");
+}
+
+TEST_F(GradingBars, RefusedTableKeepsTheStyle) {
+    frame->SetSizeTableRunner([&](CSizeTableDlg& dialog) {
+        CGridCtrl* grid = dialog.Grid();
+        grid->SetCellText(1, 1, 2, "S");   // the same size name twice
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible() || dialog.result() != QDialog::Accepted);
+        return dialog.result();
+    });
+    const int undo = doc->GetUndoCount();
+    frame->OnCommand(ID_SIZE_TABLE);
+    EXPECT_EQ(doc->GetUndoCount(), undo);
+    EXPECT_EQ(doc->GetStyle()->GetSize(2)->GetName(), "L");
+    ASSERT_FALSE(notifier.messages.empty());
+    EXPECT_EQ(notifier.messages.back().text, "号型名重名!");
+}
+
+}  // namespace
