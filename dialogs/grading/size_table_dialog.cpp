@@ -123,7 +123,8 @@ QPushButton* CSizeTableDlg::Button(const char* name) const { return findChild<QP
 
 void CSizeTableDlg::LoadTable(const CSizeTable& table) {
     CSizeGridShape shape;
-    shape.columns = static_cast<int>(table.columns.size()) + 2;
+    // A table without measurements gets one empty column to type the first into.
+    shape.columns = static_cast<int>(std::max<std::size_t>(table.columns.size(), 1)) + 2;
     m_sources.clear();
     for (const auto& g : table.groups) {
         shape.lines.push_back(static_cast<int>(g.lines.size()));
