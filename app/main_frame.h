@@ -22,6 +22,7 @@ class CCurveShapeCombo;
 class CDesignView;
 class CGradingBar;
 class CGradeDialog;
+class CArrowGradeDlg;
 class CSizeTableDlg;
 class CMainStatusBar;
 class CPatternListBar;
@@ -110,6 +111,8 @@ public:
     // ---- Grading (main_frame_grading.cpp) ----
     // The point grading table of bar 24196.
     CGradeDialog* GetPointGradeBar() const { return m_pPointGrade; }
+    // The arrow-key grading bar of bar 24782; it grades the point bar's selection.
+    CArrowGradeDlg* GetArrowGradeBar() const { return m_pArrowGrade; }
     // Refreshes the grading bars; rebuild 1 builds their tables anew.
     void RefreshGradingBars(int rebuild);
     // The size table editor (24187); the runner shows it (exec by default,
@@ -191,8 +194,10 @@ private:
     CStylePictureBar* m_pStylePicture = nullptr;
     std::vector<CGradingBar*> m_gradingBars;
     CGradeDialog* m_pPointGrade = nullptr;
+    CArrowGradeDlg* m_pArrowGrade = nullptr;
     SizeTableRunner m_sizeTableRunner;
     void CreatePointGradeBar();
+    void CreateArrowGradeBar();
     bool RunGradeBarCommand(int command);
     // Drops the grade points of a style about to go.
     void ForgetGradeSelection();

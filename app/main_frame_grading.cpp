@@ -6,6 +6,7 @@
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
+#include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
 #include "model/style.h"
@@ -34,19 +35,50 @@ void CMainFrame::CreatePointGradeBar() {
         if (m_pDocument) m_pDocument->SaveUndoStep();
     };
     host.changed = [this] {
+        if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
         RefreshRulersAndList();
         UpdateToolButtons();
+    };
+    host.selectionChanged = [this] {
+        if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
+        UpdateToolButtons();
+    };
+    host.modeChanged = [this] {
+        if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
     };
     m_pPointGrade->SetHost(std::move(host));
     for (int command : kPointGradeBarCommands) m_pPointGrade->AddCommandAction(MakeAction(command));
     bar->SetBody(m_pPointGrade);
 }
 
+void CMainFrame::CreateArrowGradeBar() {
+    CGradingBar* bar = GetGradingBar(kArrowGradingBarId);
+    if (!bar || !m_pPointGrade) return;
+    m_pArrowGrade = new CArrowGradeDlg(bar);
+    CArrowBarHost host;
+    host.style = [this] { return m_pDocument ? m_pDocument->GetStyle() : nullptr; };
+    host.saveUndo = [this] {
+        if (m_pDocument) m_pDocument->SaveUndoStep();
+    };
+    host.changed = [this] {
+        if (m_pPointGrade) m_pPointGrade->UpdateGradeData(0);
+        RefreshRulersAndList();
+        UpdateToolButtons();
+    };
+    host.selection = [this] { return m_pPointGrade->GetSelectedPoints(); };
+    host.modeChanged = [this] { m_pPointGrade->UpdateGradeData(0); };
+    m_pArrowGrade->SetHost(std::move(host));
+    bar->SetBody(m_pArrowGrade);
+    connect(bar, &CGradingBar::buttonCommand, m_pArrowGrade, &CArrowGradeDlg::OnButtonCommand);
+}
+
 void CMainFrame::RefreshGradingBars(int rebuild) {
     if (m_pPointGrade) m_pPointGrade->UpdateGradeData(rebuild);
+    if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(rebuild);
 }
 
 void CMainFrame::ForgetGradeSelection() {
+    if (m_pArrowGrade) m_pArrowGrade->ForgetMoves();
     if (m_pPointGrade && !m_pPointGrade->GetSelectedPoints().empty()) m_pPointGrade->SetSelectedPoints({});
 }
 

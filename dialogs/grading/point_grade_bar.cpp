@@ -31,19 +31,6 @@ int& GradeAllGroups() {
     return all;
 }
 
-namespace {
-
-std::string GradeCellText(int value, int unitsPerMM) {
-    const CDisplaySettings& d = Config().Display;
-    return CleanZeroText(FormatLength(value, unitsPerMM, d.DisplayUnit, d.DisplayPrecision));
-}
-
-int GradeCellValue(const std::string& text, int unitsPerMM) {
-    const CDisplaySettings& d = Config().Display;
-    return ParseLength(text, unitsPerMM, d.DisplayUnit, d.PrecisionAsDenominator, d.DisplayPrecision);
-}
-
-}  // namespace
 
 CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -62,6 +49,7 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     connect(m_pMode, &QComboBox::currentIndexChanged, this, [this](int index) {
         GradeStepMode() = std::clamp(index, 0, 2);
         UpdateGradeData(0);
+        if (m_host.modeChanged) m_host.modeChanged();
     });
     connect(m_pGrid, &CGridCtrl::gridNotify, this, &CGradeDialog::OnGridNotify);
 }
@@ -74,58 +62,20 @@ void CGradeDialog::SetSelectedPoints(std::vector<CGDPoint*> points) {
     m_selection = std::move(points);
     std::erase(m_selection, nullptr);
     UpdateGradeData(0);
+    if (m_host.selectionChanged) m_host.selectionChanged();
 }
 
-void CGradeDialog::ClearSelectedPoints() {
-    m_selection.clear();
-    UpdateGradeData(0);
-}
+void CGradeDialog::ClearSelectedPoints() { SetSelectedPoints({}); }
 
 bool CGradeDialog::IsTableOutdated() const {
     const CGStyle* style = Style();
-    if (!style) return false;
-    const CGradeSizeLayout layout(style);
-    if (m_pGrid->GetRowCount() != layout.GroupCount() + 1 || m_pGrid->GetMarkedRow() != layout.BaseGroup() + 1)
-        return true;
-    for (int g = 0; g < layout.GroupCount(); ++g) {
-        const CGradeSizeGroup& grp = layout.Group(g);
-        if (m_pGrid->GetLineCount(g + 1) != grp.count || m_pGrid->GetMarkedLine(g + 1) != grp.basePos) return true;
-        if (m_pGrid->GetCellText(g + 1, 0, 0) != style->GetSize(grp.first)->GetGroupName()) return true;
-        for (int k = 0; k < grp.count; ++k)
-            if (m_pGrid->GetCellText(g + 1, 1, k) != style->GetSize(grp.first + k)->GetName()) return true;
-    }
-    return false;
+    return style && !GradeValueTableMatches(*m_pGrid, style);
 }
 
 void CGradeDialog::BuildGradeTable() {
     m_arrCopyPoints.clear();
     m_arrCopyAngles.clear();
-    const CGStyle* style = Style();
-    CSizeGridShape shape;
-    const CGradeSizeLayout layout(style);
-    for (int g = 0; g < layout.GroupCount(); ++g) {
-        shape.lines.push_back(layout.Group(g).count);
-        shape.markedLines.push_back(layout.Group(g).basePos);
-    }
-    if (shape.lines.empty()) shape.lines.push_back(1);
-    shape.markedGroup = layout.BaseGroup();
-    LayOutSizeGroups(*m_pGrid, shape, layout.GroupCount() <= 1 ? 107 : 105);
-    m_pGrid->SetCellText(0, 1, 0, "号型");
-    m_pGrid->SetCellText(0, 2, 0, "dX");
-    m_pGrid->SetCellText(0, 3, 0, "dY");
-    m_pGrid->SetHeaderEditType(2, kGridEditNone);
-    m_pGrid->SetHeaderEditType(3, kGridEditNone);
-    for (int g = 0; g < layout.GroupCount(); ++g) {
-        const CGradeSizeGroup& grp = layout.Group(g);
-        m_pGrid->SetCellText(g + 1, 0, 0, style->GetSize(grp.first)->GetGroupName());
-        for (int k = 0; k < grp.count; ++k) {
-            const CGSizeItem* item = style->GetSize(grp.first + k);
-            m_pGrid->SetCellText(g + 1, 1, k, item->GetName());
-            m_pGrid->SetLineData(g + 1, k, item->GetColor());
-        }
-    }
-    const int width = layout.GroupCount() <= 1 ? 68 : 52;
-    for (int c = 0; c < 4; ++c) m_pGrid->SetColumnWidth(c, width);
+    BuildGradeValueTable(*m_pGrid, Style());
 }
 
 void CGradeDialog::UpdateGradeData(int rebuild) {
@@ -164,8 +114,8 @@ void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
             CPoint v = i < static_cast<int>(values.size()) ? values[i] : CPoint();
             v.y = -v.y;   // shown with y up
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
-            m_pGrid->SetCellText(g + 1, 2, k, GradeCellText(v.x, style->GetUnitsPerMM()));
-            m_pGrid->SetCellText(g + 1, 3, k, GradeCellText(v.y, style->GetUnitsPerMM()));
+            m_pGrid->SetCellText(g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
+            m_pGrid->SetCellText(g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
         }
 }
 
@@ -175,8 +125,8 @@ std::vector<CPoint> CGradeDialog::ReadTableValues() const {
     if (!style) return values;
     for (int r = 1; r < m_pGrid->GetRowCount(); ++r)
         for (int l = 0; l < m_pGrid->GetLineCount(r); ++l) {
-            CPoint v(GradeCellValue(m_pGrid->GetCellText(r, 2, l), style->GetUnitsPerMM()),
-                     GradeCellValue(m_pGrid->GetCellText(r, 3, l), style->GetUnitsPerMM()));
+            CPoint v(GradeLengthValue(m_pGrid->GetCellText(r, 2, l), style->GetUnitsPerMM()),
+                     GradeLengthValue(m_pGrid->GetCellText(r, 3, l), style->GetUnitsPerMM()));
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
             v.y = -v.y;   // back to y down
             values.push_back(v);

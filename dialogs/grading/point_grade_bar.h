@@ -24,6 +24,8 @@ struct CGradeBarHost {
     std::function<CGStyle*()> style;          // the current style (may be null)
     std::function<void()> saveUndo;           // records one undo step
     std::function<void()> changed;            // the model changed: repaint
+    std::function<void()> selectionChanged;   // another set of points is selected
+    std::function<void()> modeChanged;        // the shared step mode changed
 };
 
 // Step mode the grading bars share (0 relative, 1 absolute, 2 small to large).

@@ -1,6 +1,10 @@
 #include "dialogs/grading/size_group_grid.h"
 
 #include "controls/grid/grid_ctrl.h"
+#include "geometry/units.h"
+#include "grading/size_layout.h"
+#include "model/style.h"
+#include "settings/config_values.h"
 
 int LayOutSizeGroups(CGridCtrl& grid, const CSizeGridShape& shape, int layoutMode) {
     const int groups = static_cast<int>(shape.lines.size());
@@ -20,4 +24,56 @@ int LayOutSizeGroups(CGridCtrl& grid, const CSizeGridShape& shape, int layoutMod
 std::string CleanZeroText(std::string text) {
     if (text == "-0" || text == "-0.0" || text == "-0.00" || text == "-0.000" || text == "-0.0000") return "0";
     return text;
+}
+
+std::string GradeLengthText(int value, int unitsPerMM) {
+    const CDisplaySettings& d = Config().Display;
+    return CleanZeroText(FormatLength(value, unitsPerMM, d.DisplayUnit, d.DisplayPrecision));
+}
+
+int GradeLengthValue(const std::string& text, int unitsPerMM) {
+    const CDisplaySettings& d = Config().Display;
+    return ParseLength(text, unitsPerMM, d.DisplayUnit, d.PrecisionAsDenominator, d.DisplayPrecision);
+}
+
+void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style) {
+    const CGradeSizeLayout layout(style);
+    CSizeGridShape shape;
+    for (int g = 0; g < layout.GroupCount(); ++g) {
+        shape.lines.push_back(layout.Group(g).count);
+        shape.markedLines.push_back(layout.Group(g).basePos);
+    }
+    if (shape.lines.empty()) shape.lines.push_back(1);
+    shape.markedGroup = layout.BaseGroup();
+    LayOutSizeGroups(grid, shape, layout.GroupCount() <= 1 ? 107 : 105);
+    grid.SetCellText(0, 1, 0, "号型");
+    grid.SetCellText(0, 2, 0, "dX");
+    grid.SetCellText(0, 3, 0, "dY");
+    grid.SetHeaderEditType(2, kGridEditNone);
+    grid.SetHeaderEditType(3, kGridEditNone);
+    for (int g = 0; g < layout.GroupCount(); ++g) {
+        const CGradeSizeGroup& grp = layout.Group(g);
+        grid.SetCellText(g + 1, 0, 0, style->GetSize(grp.first)->GetGroupName());
+        for (int k = 0; k < grp.count; ++k) {
+            const CGSizeItem* item = style->GetSize(grp.first + k);
+            grid.SetCellText(g + 1, 1, k, item->GetName());
+            grid.SetLineData(g + 1, k, item->GetColor());
+            grid.SetLineCheck(g + 1, k, item->IsShown());
+        }
+    }
+    const int width = layout.GroupCount() <= 1 ? 68 : 52;
+    for (int c = 0; c < 4; ++c) grid.SetColumnWidth(c, width);
+}
+
+bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style) {
+    const CGradeSizeLayout layout(style);
+    if (grid.GetRowCount() != layout.GroupCount() + 1 || grid.GetMarkedRow() != layout.BaseGroup() + 1) return false;
+    for (int g = 0; g < layout.GroupCount(); ++g) {
+        const CGradeSizeGroup& grp = layout.Group(g);
+        if (grid.GetLineCount(g + 1) != grp.count || grid.GetMarkedLine(g + 1) != grp.basePos) return false;
+        if (grid.GetCellText(g + 1, 0, 0) != style->GetSize(grp.first)->GetGroupName()) return false;
+        for (int k = 0; k < grp.count; ++k)
+            if (grid.GetCellText(g + 1, 1, k) != style->GetSize(grp.first + k)->GetName()) return false;
+    }
+    return true;
 }

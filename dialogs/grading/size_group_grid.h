@@ -8,6 +8,7 @@
 #include <vector>
 
 class CGridCtrl;
+class CGStyle;
 
 struct CSizeGridShape {
     std::vector<int> lines;          // lines of each group row
@@ -20,3 +21,13 @@ struct CSizeGridShape {
 int LayOutSizeGroups(CGridCtrl& grid, const CSizeGridShape& shape, int layoutMode);
 // Display text of a length: "-0" and its decimal forms become "0".
 std::string CleanZeroText(std::string text);
+
+// A length as the grading tables show it, in the display unit of the
+// settings, and back.
+std::string GradeLengthText(int value, int unitsPerMM);
+int GradeLengthValue(const std::string& text, int unitsPerMM);
+// The value table of the grading bars for the style: header "号型", "dX",
+// "dY" (not editable), group and size names, size colours and shown marks.
+void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style);
+// Whether the table still shows the style's groups, sizes and base sizes.
+bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style);

@@ -1,4 +1,7 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -7,6 +10,7 @@
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
 #include "controls/grid/grid_ctrl.h"
+#include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
 #include "doc_test_support.h"
@@ -231,6 +235,48 @@ TEST_F(GradingBars, RefusedTableKeepsTheStyle) {
     EXPECT_EQ(doc->GetStyle()->GetSize(2)->GetName(), "L");
     ASSERT_FALSE(notifier.messages.empty());
     EXPECT_EQ(notifier.messages.back().text, "号型名重名!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, ArrowPressesGradeTheSelectionInOneUndoStep) {
+    CArrowGradeDlg* arrows = frame->GetArrowGradeBar();
+    ASSERT_NE(arrows, nullptr);
+    bar->SetSelectedPoints({points[1]});
+    arrows->StepList()->setCurrentIndex(1);   // "1": 1 mm
+    arrows->EvenBox()->setChecked(false);
+    const int undo = doc->GetUndoCount();
+    QTest::mouseClick(arrows->findChild<QPushButton*>("right"), Qt::LeftButton);
+    QTest::mouseClick(arrows->findChild<QPushButton*>("right"), Qt::LeftButton);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    const int xs[] = {10200, 10000, 9800, 9600, 9400};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(points[1]->GetPosition(i).x, xs[i]) << i;
+    EXPECT_NE(Outline(4), Outline(1));
+    // The boxes show S, the size before the base size, with its step.
+    EXPECT_EQ(arrows->XBox()->text().toStdString(), "2");
+    // The view's up key arrives as command 2014 through the bar.
+    frame->GetGradingBar(kArrowGradingBarId)->OnButtonCommand(2014);
+    EXPECT_EQ(points[1]->GetPosition(0).y, -100);
+    EXPECT_EQ(points[1]->GetPosition(2).y, 100);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    // Other points: a new undo step.
+    bar->SetSelectedPoints({points[2]});
+    QTest::mouseClick(arrows->findChild<QPushButton*>("down"), Qt::LeftButton);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 2);
+}
+
+TEST_F(GradingBars, TypedXEvensEverySize) {
+    CArrowGradeDlg* arrows = frame->GetArrowGradeBar();
+    bar->SetSelectedPoints({points[1]});
+    arrows->XBox()->setFocus();
+    arrows->XBox()->selectAll();
+    QTest::keyClicks(arrows->XBox(), "-5");
+    QTest::keyClick(arrows->XBox(), Qt::Key_Return);
+    const int xs[] = {9500, 10000, 10500, 11000, 11500};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(points[1]->GetPosition(i).x, xs[i]) << i;
+    EXPECT_EQ(points[1]->GetPosition(3).y, 0);
 }
 
 }  // namespace
