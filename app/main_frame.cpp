@@ -508,6 +508,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_PAGE_FRAME: TogglePageFrame(); break;
     case ID_SEAM_AMOUNTS: ToggleSeamAmounts(); break;
     case ID_SIZE_TABLE: OnSizeTable(); break;
+    case ID_PIECE_ASSOCIATION: OnPieceAssociation(); break;
     default: {
         if (RunGradeBarCommand(command)) break;
         // A command without a handler yet does nothing.

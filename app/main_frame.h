@@ -118,6 +118,9 @@ public:
     // The size table editor (24187); the runner shows it (exec by default,
     // tests drive it) and returns its result.
     void OnSizeTable();
+    // "纸样关联" (24786): the work-area pieces at their own coordinates, or
+    // spread apart; the group stays centred where it was.
+    void OnPieceAssociation();
     using SizeTableRunner = std::function<int(CSizeTableDlg&)>;
     void SetSizeTableRunner(SizeTableRunner runner) { m_sizeTableRunner = std::move(runner); }
     // Repaints the pattern list, the rulers (with the view's scale and

@@ -9,7 +9,10 @@
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
+#include "grading/piece_spread.h"
+#include "model/pattern.h"
 #include "model/style.h"
+#include "settings/config_values.h"
 #include "platform/data_root.h"
 
 namespace {
@@ -112,4 +115,81 @@ void CMainFrame::OnSizeTable() {
     m_pView->InvalidateView();
     RefreshRulersAndList();
     UpdateToolButtons();
+}
+
+namespace {
+
+// Whether the work-area pieces stand at their own coordinates; not stored.
+bool& PiecesAssociated() {
+    static bool associated = false;
+    return associated;
+}
+
+// The pieces the association command arranges: in the work area, no twins.
+std::vector<CGPattern*> AssociationPieces(CGStyle& style) {
+    std::vector<CGPattern*> pieces;
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* p = style.GetPatternAt(i);
+        if (p->IsInWorkArea() && !p->IsLinkedTwin()) pieces.push_back(p);
+    }
+    return pieces;
+}
+
+CRect AssociationPieceRect(const CGStyle& style, CGPattern& piece) {
+    CRect r;
+    for (int s = 0; s < style.GetSizeCount(); ++s)
+        if (style.GetSize(s)->IsShown()) r.UnionRect(r, piece.GetSizeViewRect(s));
+    return r;
+}
+
+CRect AssociationArea(const CGStyle& style, const std::vector<CGPattern*>& pieces) {
+    CRect r;
+    for (CGPattern* p : pieces) r.UnionRect(r, AssociationPieceRect(style, *p));
+    return r;
+}
+
+// Moves a piece's placed rectangles by v.
+void AssociationMove(CGPattern& piece, CPoint v) {
+    int inWorkArea = 0;
+    CPoint offset, centre;
+    double angle = 0;
+    piece.GetPlacement(inWorkArea, offset, centre, angle);
+    piece.SetPlacement(inWorkArea, offset - v, centre, angle);
+}
+
+}  // namespace
+
+void CMainFrame::OnPieceAssociation() {
+    CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
+    if (!style || !Config().ShowPatternPieces) return;
+    PiecesAssociated() = !PiecesAssociated();
+    const std::vector<CGPattern*> pieces = AssociationPieces(*style);
+    const CRect before = AssociationArea(*style, pieces);
+    if (PiecesAssociated()) {
+        for (CGPattern* p : pieces) {
+            int inWorkArea = 0;
+            CPoint offset, centre;
+            double angle = 0;
+            p->GetPlacement(inWorkArea, offset, centre, angle);
+            p->SetPlacement(inWorkArea, style->GetViewOrigin(), centre, angle);
+        }
+    } else {
+        std::vector<CRect> rects;
+        const int margin = kSpreadMarginMM * style->GetUnitsPerMM();
+        for (CGPattern* p : pieces) {
+            CRect r = AssociationPieceRect(*style, *p);
+            r.InflateRect(margin, margin);
+            rects.push_back(r);
+        }
+        std::vector<CPoint> shifts;
+        SpreadRectangles(rects, shifts);
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (shifts[k] != CPoint()) AssociationMove(*pieces[k], shifts[k]);
+    }
+    const CRect after = AssociationArea(*style, pieces);
+    if (!before.IsRectEmpty() && !after.IsRectEmpty() && before.CenterPoint() != after.CenterPoint())
+        for (CGPattern* p : pieces) AssociationMove(*p, before.CenterPoint() - after.CenterPoint());
+    m_pView->ZoomAll();
+    m_pView->InvalidateView();
+    RefreshRulersAndList();
 }

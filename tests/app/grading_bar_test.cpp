@@ -14,6 +14,7 @@
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
 #include "doc_test_support.h"
+#include "fixture_outline.h"
 #include "grading/point_grade_values.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
@@ -277,6 +278,51 @@ TEST_F(GradingBars, TypedXEvensEverySize) {
     const int xs[] = {9500, 10000, 10500, 11000, 11500};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(points[1]->GetPosition(i).x, xs[i]) << i;
     EXPECT_EQ(points[1]->GetPosition(3).y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A second piece of the same size in the work area, placed so that it
+// covers most of the first.
+class PieceAssociation : public GradingBars {
+protected:
+    CGPattern* second = nullptr;
+    void AddSecondPiece() {
+        CGStyle& s = *doc->GetStyle();
+        second = AddFixturePiece(s, {{0, 0}, {10000, 0}, {10000, 20000}, {0, 20000}}, CPoint(-3000, 0));
+        pattern->SetPlacement(1, CPoint(0, 0), CPoint(0, 0), 0.0);
+    }
+    CRect Placed(CGPattern* p) {
+        CRect r;
+        for (int i = 0; i < 5; ++i) r.UnionRect(r, p->GetSizeViewRect(i));
+        return r;
+    }
+};
+
+TEST_F(PieceAssociation, SpreadsApartAndBringsBackCentred) {
+    AddSecondPiece();
+    auto groupCentre = [this] {
+        CRect group;
+        group.UnionRect(Placed(pattern), Placed(second));
+        return group.CenterPoint();
+    };
+    CRect overlap;
+    ASSERT_TRUE(overlap.IntersectRect(Placed(pattern), Placed(second)));
+    const CPoint centre = groupCentre();
+    const int undo = doc->GetUndoCount();
+    frame->OnCommand(ID_PIECE_ASSOCIATION);   // associate: both at their own coordinates
+    EXPECT_EQ(pattern->GetPlacementOffset(), second->GetPlacementOffset());
+    EXPECT_LE(std::abs(groupCentre().x - centre.x), 1);
+    EXPECT_LE(std::abs(groupCentre().y - centre.y), 1);
+    frame->OnCommand(ID_PIECE_ASSOCIATION);   // spread: 10 mm apart at least
+    CRect first = Placed(pattern);
+    first.InflateRect(1000, 1000);
+    EXPECT_FALSE(overlap.IntersectRect(first, Placed(second)));
+    EXPECT_LE(std::abs(groupCentre().x - centre.x), 1);
+    EXPECT_LE(std::abs(groupCentre().y - centre.y), 1);
+    EXPECT_EQ(doc->GetUndoCount(), undo);
 }
 
 }  // namespace

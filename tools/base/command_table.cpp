@@ -72,6 +72,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_CUSTOM_BAR_5, ECommandHandler::Bar, ECommandEnable::Always, 0),
     // the size table editor and the point grading bar's tool bar (in the bar's order)
     CommandRow(ID_SIZE_TABLE, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Ctrl+E"),
+    CommandRow(ID_PIECE_ASSOCIATION, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Shift+F12"),
     CommandRow(ID_GRADE_COPY_VALUES, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_PASTE_XY, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_PASTE_X, ECommandHandler::Frame, ECommandEnable::Style, 0),
