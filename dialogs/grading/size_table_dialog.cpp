@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "controls/grid/grid_ctrl.h"
+#include "controls/derived_grids/size_table_grid.h"
 #include "controls/grid/grid_excel.h"
 #include "dialogs/grading/size_group_grid.h"
 #include "geometry/units.h"
@@ -38,7 +38,8 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
     auto* outer = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     outer->addLayout(left, 1);
-    m_pGrid = new CGridCtrl(this, 201);
+    m_pGrid = new CSizeTableGrid(this, 201);
+    m_pGrid->stepTexts = [this] { return m_stepTexts; };
     m_pGrid->setMinimumSize(480, 300);
     m_pGrid->EnableLineCheck(1);
     m_pGrid->EnableCopyPaste(1);
@@ -100,6 +101,7 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
         }
     });
     connect(m_pStep, &QLineEdit::textChanged, this, [this] { UpdateButtonStates(); });
+    connect(m_pGrid, &CSizeTableGrid::menuCommand, this, &CSizeTableDlg::OnMenuCommand);
 
     LoadSizeColors(m_host.colourFile, m_colours);
     m_stepTexts = LoadStepTexts(m_host.stepFile, SizeEditorUnit());
@@ -267,6 +269,20 @@ int CSizeTableDlg::StepValue() const {
 }
 
 void CSizeTableDlg::SetStepText(const std::string& text) { m_pStep->setText(QString::fromStdString(text)); }
+
+void CSizeTableDlg::OnMenuCommand(int command) {
+    if (command == kSizeTableInsert) return OnInsert();
+    if (command == kSizeTableDelete) return OnDelete();
+    if (command == kSizeTableBase) return OnSetBase();
+    const int k = command - kSizeTableFirstStep;
+    if (k < 0 || k >= 10 || k >= static_cast<int>(m_stepTexts.size())) return;
+    SetStepText(m_stepTexts[k]);
+    int r = -1, c = -1, l = -1;
+    if (!m_pGrid->GetCurrentCell(&r, &c, &l) || r < 1) return;
+    // On a group's base size the step goes between the groups.
+    if (m_pGrid->GetRowCount() > 2 && l == m_pGrid->GetMarkedLine(r)) OnStepBetweenGroups();
+    else OnStepWithinGroup();
+}
 
 void CSizeTableDlg::OnStepWithinGroup() {
     int r = -1, c = -1, l = -1;

@@ -15,7 +15,7 @@
 #include "model/style_records.h"
 
 class CGStyle;
-class CGridCtrl;
+class CSizeTableGrid;
 class QLineEdit;
 class QPushButton;
 
@@ -34,7 +34,7 @@ class CSizeTableDlg : public QDialog {
 public:
     CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* parent = nullptr);
 
-    CGridCtrl* Grid() const { return m_pGrid; }
+    CSizeTableGrid* Grid() const { return m_pGrid; }
     // The grid as a table, with each line's source size.
     CSizeTable ReadTable() const;
     void LoadTable(const CSizeTable& table);
@@ -52,6 +52,8 @@ public:
     void OnClearBlank();
     void OnToggleGrouped();
     void SetStepText(const std::string& text);
+    // A command of the grid's context menus.
+    void OnMenuCommand(int command);
     void accept() override;
 
 private:
@@ -62,7 +64,7 @@ private:
 
     CGStyle* m_pStyle;
     CSizeTableHost m_host;
-    CGridCtrl* m_pGrid = nullptr;
+    CSizeTableGrid* m_pGrid = nullptr;
     QLineEdit* m_pStep = nullptr;
     std::vector<std::vector<int>> m_sources;   // source size of each row's lines
     std::vector<std::string> m_stepTexts;

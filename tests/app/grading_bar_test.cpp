@@ -9,7 +9,7 @@
 #include "app/design_view.h"
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
-#include "controls/grid/grid_ctrl.h"
+#include "controls/derived_grids/size_table_grid.h"
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-#include "controls/grid/grid_ctrl.h"
+#include "controls/derived_grids/size_table_grid.h"
+#include <QMenu>
 #include "dialogs/grading/size_table_dialog.h"
 #include "model/style.h"
 #include "settings/config_values.h"
@@ -131,6 +132,36 @@ TEST_F(SizeTableDialog, StepWithinGroupAndComputeColumnDisabled) {
     dialog->OnStepWithinGroup();
     EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 0), "795");
     EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 2), "805");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SizeTableDialog, ContextMenusOfTheCurrentCell) {
+    CSizeTableGrid* grid = dialog->Grid();
+    auto texts = [](QMenu* menu) {
+        std::vector<std::string> out;
+        for (QAction* a : menu->actions()) out.push_back(a->text().toStdString());
+        delete menu;
+        return out;
+    };
+    grid->EditCell(1, 0, 0);
+    EXPECT_EQ(texts(grid->CreateCellMenu(nullptr)), (std::vector<std::string>{"插入一组", "删除一组", "基码"}));
+    grid->EditCell(0, 2, 0);
+    EXPECT_EQ(texts(grid->CreateCellMenu(nullptr)), (std::vector<std::string>{"插入", "删除"}));
+    grid->EditCell(1, 2, 1);
+    const auto steps = texts(grid->CreateCellMenu(nullptr));
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_EQ(steps[1], "5");   // step 0: 5 mm in millimetres
+    // A step from the menu on a size that is not the base: within the group.
+    grid->SetCellText(0, 2, 0, "胸围");
+    grid->SetCellText(1, 2, 1, "800");
+    grid->EditCell(1, 2, 0);
+    grid->SetMarkedLine(1, 1);
+    dialog->OnMenuCommand(kSizeTableFirstStep + 1);   // 10 mm
+    EXPECT_EQ(grid->GetCellText(1, 2, 0), "790");
+    EXPECT_EQ(grid->GetCellText(1, 2, 2), "810");
 }
 
 }  // namespace
