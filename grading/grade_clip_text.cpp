@@ -1,5 +1,6 @@
 #include "grading/grade_clip_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -98,7 +99,7 @@ int ReadGradeClipText(const std::string& text, int sizeCount, int baseSize, int 
         }
         if (complete) {
             if (!NextGradeClipField(text, at, f)) complete = 0;
-            else angles[p] = std::atof(f.c_str());
+            else angles[p] = std::isfinite(std::atof(f.c_str())) ? std::atof(f.c_str()) : 0.0;
         }
         if (!complete) {
             // A point of which no value arrived is left out.

@@ -1,6 +1,7 @@
 #include "grading/size_table_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -95,7 +96,8 @@ int ReadSizeGradingBytes(const std::vector<std::uint8_t>& bytes, int unitsPerMM,
             for (int m = 0; m < Q; ++m) {
                 std::string text;
                 ar >> text;
-                const double v = std::atof(text.c_str());
+                double v = std::atof(text.c_str());
+                if (!std::isfinite(v)) v = 0.0;   // "nan", "inf" and overflowing texts
                 if (m == 0) {
                     line.values.push_back(std::to_string(static_cast<long long>(std::clamp(v, -2e9, 2e9))));
                 } else {

@@ -99,6 +99,9 @@ TEST(SizeTableFiles, SizeGradingFileImportAndDamage) {
     EXPECT_EQ(t.groups[0].lines[1].name, "M");
     EXPECT_EQ(t.groups[0].lines[1].values[0], "165");
     EXPECT_EQ(t.groups[0].lines[1].values[1], "1234.5");
+    CSizeTable odd;
+    ASSERT_EQ(ReadSizeGradingBytes(SmlBytes(2, 3, {"", "a", "b", "S", "nan", "1e999"}), 100, mm, odd), 1);
+    EXPECT_EQ(odd.groups[0].lines[0].values, (std::vector<std::string>{"0", "0"}));
     CSizeTable sizesOnly;
     EXPECT_EQ(ReadSizeGradingBytes(SmlBytes(2, 1, {"", "S"}), 100, mm, sizesOnly), 1);
     EXPECT_TRUE(sizesOnly.columns.empty());
