@@ -68,7 +68,7 @@ void CMainFrame::CreateArrowGradeBar() {
         RefreshRulersAndList();
         UpdateToolButtons();
     };
-    host.selection = [this] { return m_pPointGrade->GetSelectedPoints(); };
+    host.selection = [this] { return m_pPointGrade->LiveSelectedPoints(); };
     host.modeChanged = [this] { m_pPointGrade->UpdateGradeData(0); };
     m_pArrowGrade->SetHost(std::move(host));
     bar->SetBody(m_pArrowGrade);

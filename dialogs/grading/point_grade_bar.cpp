@@ -67,6 +67,19 @@ void CGradeDialog::SetSelectedPoints(std::vector<CGDPoint*> points) {
 
 void CGradeDialog::ClearSelectedPoints() { SetSelectedPoints({}); }
 
+const std::vector<CGDPoint*>& CGradeDialog::LiveSelectedPoints() {
+    const CGStyle* style = Style();
+    // Pointers are only compared here, never followed, until found.
+    std::erase_if(m_selection, [style](const CGDPoint* point) {
+        if (!style) return true;
+        if (style->FindDesignElement(point) >= 0) return false;
+        for (int i = 0; i < style->GetPatternCount(); ++i)
+            if (style->GetPatternAt(i)->FindDesignElement(point) >= 0) return false;
+        return true;
+    });
+    return m_selection;
+}
+
 bool CGradeDialog::IsTableOutdated() const {
     const CGStyle* style = Style();
     return style && !GradeValueTableMatches(*m_pGrid, style);
@@ -91,7 +104,7 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
         m_pMode->setCurrentIndex(GradeStepMode());
     }
     const CGradeSizeLayout layout(style);
-    if (m_selection.empty()) {
+    if (LiveSelectedPoints().empty()) {
         m_bHasSelection = 0;
         FillValues(std::vector<CPoint>(static_cast<std::size_t>(layout.SizeCount())));
         m_pGrid->EditCell(0, 0, 0);
@@ -165,7 +178,8 @@ bool CGradeDialog::ReferenceCell(int& group, int& line) const {
 // edited and put back, the pieces of the moved points updated.
 void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& steps)>& edit) {
     CGStyle* style = Style();
-    if (!style || m_selection.empty()) return;
+    if (!style) return;
+    if (LiveSelectedPoints().empty()) return UpdateGradeData(0);
     const CGradeSizeLayout layout(style);
     if (m_host.saveUndo) m_host.saveUndo();
     const int mode = GradeStepMode();
@@ -218,7 +232,7 @@ void CGradeDialog::CopyGradeValues() {
     m_arrCopyPoints.clear();
     m_arrCopyAngles.clear();
     CGStyle* style = Style();
-    if (!style || m_selection.empty()) return UpdateGradeData(0);
+    if (!style || LiveSelectedPoints().empty()) return UpdateGradeData(0);
     const CGradeSizeLayout layout(style);
     for (CGDPoint* point : m_selection) {
         std::vector<CPoint> steps;
@@ -247,7 +261,7 @@ bool CGradeDialog::CanPaste() const {
 
 void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
     CGStyle* style = Style();
-    if ((!pasteX && !pasteY) || !style || m_selection.empty()) return;
+    if ((!pasteX && !pasteY) || !style || LiveSelectedPoints().empty()) return;
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (data && data->hasFormat(QString::fromLatin1(kGradeClipFormat))) {
         const QByteArray bytes = data->data(QString::fromLatin1(kGradeClipFormat));

@@ -45,6 +45,9 @@ public:
     // The selection the bar works on (the grade-point selection tool sets it).
     void SetSelectedPoints(std::vector<CGDPoint*> points);
     const std::vector<CGDPoint*>& GetSelectedPoints() const { return m_selection; }
+    // The selection without the points the style no longer holds (a piece
+    // deleted meanwhile): the only form the bar and its sisters work on.
+    const std::vector<CGDPoint*>& LiveSelectedPoints();
     void ClearSelectedPoints();
     int HasSelection() const { return m_bHasSelection; }
 

@@ -326,3 +326,18 @@ TEST_F(PieceAssociation, SpreadsApartAndBringsBackCentred) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GradingBars, APieceDeletedUnderTheSelectionLeavesNothingSelected) {
+    CGDPoint* kept = points[1];
+    bar->SetSelectedPoints({kept});
+    ASSERT_EQ(bar->HasSelection(), 1);
+    doc->GetStyle()->DeletePattern(pattern);
+    frame->OnCommand(ID_GRADE_NEGATE_X);
+    EXPECT_TRUE(bar->GetSelectedPoints().empty());
+    EXPECT_EQ(bar->HasSelection(), 0);
+    QTest::mouseClick(frame->GetArrowGradeBar()->findChild<QPushButton*>("up"), Qt::LeftButton);
+}
+
+}  // namespace
