@@ -88,6 +88,7 @@ void CMainFrame::ForgetGradeSelection() {
 bool CMainFrame::RunGradeBarCommand(int command) {
     if (!m_pPointGrade || !m_pPointGrade->RunCommand(command)) return false;
     if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
+    if (QAction* names = GetAction(ID_GRADE_STEP_NAMES)) names->setChecked(GradeShowStepNames() != 0);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "grading/grade_clip_text.h"
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
+#include "grading/step_names.h"
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -29,6 +30,11 @@ int& GradeStepMode() {
 int& GradeAllGroups() {
     static int all = 0;
     return all;
+}
+
+int& GradeShowStepNames() {
+    static int on = 0;
+    return on;
 }
 
 
@@ -82,7 +88,26 @@ const std::vector<CGDPoint*>& CGradeDialog::LiveSelectedPoints() {
 
 bool CGradeDialog::IsTableOutdated() const {
     const CGStyle* style = Style();
-    return style && !GradeValueTableMatches(*m_pGrid, style);
+    const std::vector<std::string> shown = SizeColumnTexts();
+    return style && !GradeValueTableMatches(*m_pGrid, style, &shown);
+}
+
+std::vector<std::string> CGradeDialog::SizeColumnTexts() const {
+    const CGStyle* style = Style();
+    std::vector<std::string> names;
+    if (!style) return names;
+    for (int i = 0; i < style->GetSizeCount(); ++i) names.push_back(style->GetSize(i)->GetName());
+    return GradeShowStepNames() ? GradeStepNames(CGradeSizeLayout(style), names, GradeStepMode()) : names;
+}
+
+void CGradeDialog::FillSizeNames() {
+    const CGStyle* style = Style();
+    if (!style) return;
+    const std::vector<std::string> shown = SizeColumnTexts();
+    const CGradeSizeLayout layout(style);
+    for (int g = 0; g < layout.GroupCount(); ++g)
+        for (int k = 0; k < layout.Group(g).count; ++k)
+            m_pGrid->SetCellText(g + 1, 1, k, shown[layout.Group(g).first + k]);
 }
 
 void CGradeDialog::BuildGradeTable() {
@@ -98,6 +123,7 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
         return;
     }
     if (rebuild || IsTableOutdated()) BuildGradeTable();
+    FillSizeNames();
     m_pGrid->ClearBlock();
     if (m_pMode->currentIndex() != GradeStepMode()) {
         const QSignalBlocker block(m_pMode);
@@ -312,6 +338,10 @@ bool CGradeDialog::RunCommand(int command) {
     case ID_GRADE_UNEVEN_Y: ApplyUnevenValues(kGradeAxisY); break;
     case ID_GRADE_UNEVEN_XY: ApplyUnevenValues(kGradeAxisXY); break;
     case ID_GRADE_ALL_GROUPS: GradeAllGroups() = GradeAllGroups() ? 0 : 1; break;
+    case ID_GRADE_STEP_NAMES:
+        GradeShowStepNames() = GradeShowStepNames() ? 0 : 1;
+        UpdateGradeData(0);
+        break;
     default: return false;
     }
     return true;

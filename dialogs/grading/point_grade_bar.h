@@ -32,6 +32,8 @@ struct CGradeBarHost {
 int& GradeStepMode();
 // The negate, zero and equal commands act on every size group.
 int& GradeAllGroups();
+// The size column shows step names ("L - M") by the step mode.
+int& GradeShowStepNames();
 
 class CGradeDialog : public QWidget {
     Q_OBJECT
@@ -70,6 +72,9 @@ private:
     CGStyle* Style() const { return m_host.style ? m_host.style() : nullptr; }
     void BuildGradeTable();
     bool IsTableOutdated() const;
+    // What the size column shows: names, or step names.
+    std::vector<std::string> SizeColumnTexts() const;
+    void FillSizeNames();
     void FillValues(const std::vector<CPoint>& values);
     // The cell an equal command starts from; false when none takes a value.
     bool ReferenceCell(int& group, int& line) const;

@@ -65,15 +65,19 @@ void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style) {
     for (int c = 0; c < 4; ++c) grid.SetColumnWidth(c, width);
 }
 
-bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style) {
+bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style, const std::vector<std::string>* sizeColumn) {
     const CGradeSizeLayout layout(style);
     if (grid.GetRowCount() != layout.GroupCount() + 1 || grid.GetMarkedRow() != layout.BaseGroup() + 1) return false;
     for (int g = 0; g < layout.GroupCount(); ++g) {
         const CGradeSizeGroup& grp = layout.Group(g);
         if (grid.GetLineCount(g + 1) != grp.count || grid.GetMarkedLine(g + 1) != grp.basePos) return false;
         if (grid.GetCellText(g + 1, 0, 0) != style->GetSize(grp.first)->GetGroupName()) return false;
-        for (int k = 0; k < grp.count; ++k)
-            if (grid.GetCellText(g + 1, 1, k) != style->GetSize(grp.first + k)->GetName()) return false;
+        for (int k = 0; k < grp.count; ++k) {
+            const int i = grp.first + k;
+            const std::string shown =
+                sizeColumn && i < static_cast<int>(sizeColumn->size()) ? (*sizeColumn)[i] : style->GetSize(i)->GetName();
+            if (grid.GetCellText(g + 1, 1, k) != shown) return false;
+        }
     }
     return true;
 }

@@ -29,5 +29,8 @@ int GradeLengthValue(const std::string& text, int unitsPerMM);
 // The value table of the grading bars for the style: header "号型", "dX",
 // "dY" (not editable), group and size names, size colours and shown marks.
 void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style);
-// Whether the table still shows the style's groups, sizes and base sizes.
-bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style);
+// Whether the table still shows the style's groups, sizes and base sizes;
+// sizeColumn, when given, holds what the size column shows instead of the
+// size names (one text per size).
+bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style,
+                            const std::vector<std::string>* sizeColumn = nullptr);

@@ -35,6 +35,7 @@ protected:
         Config().Display.DisplayPrecision = 10;
         GradeStepMode() = kStepAbsolute;
         GradeAllGroups() = 0;
+        GradeShowStepNames() = 0;
         CGStyle& s = *doc->GetStyle();
         const int old = s.GetSizeCount();
         for (const char* name : {"S", "M", "L", "XL", "XXL"}) s.InsertSize(s.GetSizeCount(), name, 0x0000FF, 1, "", 0);
@@ -122,6 +123,10 @@ TEST_F(GradingBars, TypedValueMovesThatSizeAloneWithOutlineSeamAndNotch) {
     ASSERT_EQ(bar->HasSelection(), 1);
     EXPECT_EQ(bar->Grid()->GetRowCount(), 2);
     EXPECT_EQ(bar->Grid()->GetLineCount(1), 5);
+    EXPECT_EQ(Cell(1, 3), "XL");
+    frame->OnCommand(ID_GRADE_STEP_NAMES);
+    EXPECT_EQ(Cell(1, 3), "XL - M");   // absolute: counted from the group base
+    frame->OnCommand(ID_GRADE_STEP_NAMES);
     EXPECT_EQ(Cell(1, 3), "XL");
 
     std::vector<CPointList> outlines, seams;
