@@ -89,6 +89,7 @@ bool CMainFrame::RunGradeBarCommand(int command) {
     if (!m_pPointGrade || !m_pPointGrade->RunCommand(command)) return false;
     if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
     if (QAction* names = GetAction(ID_GRADE_STEP_NAMES)) names->setChecked(GradeShowStepNames() != 0);
+    if (QAction* angle = GetAction(ID_GRADE_ANGLE)) angle->setChecked(AngleGrading() != 0);
     return true;
 }
 

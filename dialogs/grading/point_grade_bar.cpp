@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "controls/grid/grid_ctrl.h"
 #include "dialogs/grading/size_group_grid.h"
@@ -32,6 +38,11 @@ int& GradeAllGroups() {
     return all;
 }
 
+int& AngleGrading() {
+    static int on = 0;
+    return on;
+}
+
 int& GradeShowStepNames() {
     static int on = 0;
     return on;
@@ -47,7 +58,29 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     m_pMode = new QComboBox(this);
     m_pMode->addItems({QString::fromUtf8("相对档差"), QString::fromUtf8("绝对档差"), QString::fromUtf8("从小到大")});
     m_pMode->setCurrentIndex(GradeStepMode());
-    layout->addWidget(m_pMode);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    row->addWidget(m_pMode);
+    m_pAngle = new QLineEdit("0", this);
+    m_pAngle->setObjectName("angle");
+    m_pAxisButton = new QPushButton(">>", this);
+    m_pAxisButton->setObjectName("axis");
+    row->addWidget(m_pAngle);
+    row->addWidget(m_pAxisButton);
+    m_pAngle->hide();
+    m_pAxisButton->hide();
+    connect(m_pAngle, &QLineEdit::textEdited, this, [this] { PreviewAngle(Angle()); });
+    connect(m_pAxisButton, &QPushButton::clicked, this, [this] {
+        QMenu menu(this);
+        QMenu* axis = menu.addMenu(QString::fromUtf8("X轴方向"));
+        // The tangent directions need the curve under the grade point, which
+        // the selection does not carry yet: shown disabled.
+        axis->addAction(QString::fromUtf8("前切线方向"))->setEnabled(false);
+        axis->addAction(QString::fromUtf8("后切线方向"))->setEnabled(false);
+        connect(axis->addAction(QString::fromUtf8("顺时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(-90); });
+        connect(axis->addAction(QString::fromUtf8("逆时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(90); });
+        menu.exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
+    });
     m_pGrid = new CGridCtrl(this, 201);
     m_pGrid->EnableCopyPaste(1);
     m_pGrid->setMinimumSize(150, 100);
@@ -137,7 +170,10 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
     } else {
         m_bHasSelection = 1;
         std::vector<CPoint> values;
-        ComputeSteps(m_selection.back(), GradeStepMode(), 0, 0.0, layout, values);
+        const double angle = m_selection.back()->GetParam();
+        m_pAngle->setText(QString::number(AngleGrading() ? angle : 0.0, 'f', 2));
+        m_dLastAngle = angle;
+        ComputeSteps(m_selection.back(), GradeStepMode(), AngleGrading(), angle, layout, values);
         FillValues(values);
     }
     m_pGrid->viewport()->update();
@@ -151,7 +187,7 @@ void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
         for (int k = 0; k < layout.Group(g).count; ++k) {
             const int i = layout.Group(g).first + k;
             CPoint v = i < static_cast<int>(values.size()) ? values[i] : CPoint();
-            v.y = -v.y;   // shown with y up
+            if (!AngleGrading()) v.y = -v.y;   // shown with y up (the turned values already are)
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
             m_pGrid->SetCellText(g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
             m_pGrid->SetCellText(g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
@@ -167,7 +203,7 @@ std::vector<CPoint> CGradeDialog::ReadTableValues() const {
             CPoint v(GradeLengthValue(m_pGrid->GetCellText(r, 2, l), style->GetUnitsPerMM()),
                      GradeLengthValue(m_pGrid->GetCellText(r, 3, l), style->GetUnitsPerMM()));
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
-            v.y = -v.y;   // back to y down
+            if (!AngleGrading()) v.y = -v.y;   // back to y down
             values.push_back(v);
         }
     return values;
@@ -211,10 +247,10 @@ void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& step
     const int mode = GradeStepMode();
     for (CGDPoint* point : m_selection) {
         std::vector<CPoint> steps;
-        if (!ComputeSteps(point, mode, 0, 0.0, layout, steps)) continue;
+        if (!ComputeSteps(point, mode, AngleGrading(), Angle(), layout, steps)) continue;
         edit(steps);
         ValuesToAbsolute(mode, steps, layout);
-        const std::vector<int> moved = ApplyAbsoluteValues(point, steps, mode, 0, 0.0, layout);
+        const std::vector<int> moved = ApplyAbsoluteValues(point, steps, mode, AngleGrading(), Angle(), layout);
         if (moved.empty()) continue;
         if (CGPattern* pattern = point->GetOwnerPattern()) {
             for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
@@ -262,7 +298,7 @@ void CGradeDialog::CopyGradeValues() {
     const CGradeSizeLayout layout(style);
     for (CGDPoint* point : m_selection) {
         std::vector<CPoint> steps;
-        if (ComputeSteps(point, GradeStepMode(), 0, 0.0, layout, steps)) {
+        if (ComputeSteps(point, GradeStepMode(), AngleGrading(), Angle(), layout, steps)) {
             ValuesToAbsolute(GradeStepMode(), steps, layout);
             m_arrCopyPoints.push_back(steps);
             m_arrCopyAngles.push_back(point->GetParam());
@@ -304,7 +340,7 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
         if (k < m_arrCopyPoints.size()) source = m_arrCopyPoints[k];
         ++k;
         std::vector<CPoint> current;
-        if (static_cast<int>(source.size()) != layout.SizeCount() || !ComputeSteps(point, mode, 0, 0.0, layout, current))
+        if (static_cast<int>(source.size()) != layout.SizeCount() || !ComputeSteps(point, mode, AngleGrading(), Angle(), layout, current))
             continue;
         ValuesToAbsolute(mode, current, layout);
         source[layout.BaseSize()] = CPoint();
@@ -312,12 +348,41 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
             if (pasteX) current[i].x = source[i].x;
             if (pasteY) current[i].y = source[i].y;
         }
-        const std::vector<int> moved = ApplyAbsoluteValues(point, current, mode, 0, 0.0, layout);
+        const std::vector<int> moved = ApplyAbsoluteValues(point, current, mode, AngleGrading(), Angle(), layout);
         if (CGPattern* pattern = point->GetOwnerPattern())
             for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
     }
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
+}
+
+double CGradeDialog::Angle() const { return std::atof(m_pAngle->text().toStdString().c_str()); }
+
+void CGradeDialog::SetAngleGrading(int on) {
+    AngleGrading() = on ? 1 : 0;
+    m_pAngle->setVisible(on);
+    m_pAxisButton->setVisible(on);
+    if (!on) m_pAngle->setText("0");
+    UpdateGradeData(0);
+}
+
+void CGradeDialog::PreviewAngle(double angle) {
+    if (LiveSelectedPoints().empty() || std::abs(angle - m_dLastAngle) < 0.01 || !std::isfinite(angle)) return;
+    const CGradeSizeLayout layout(Style());
+    std::vector<CPoint> values;
+    ComputeSteps(m_selection.back(), GradeStepMode(), AngleGrading(), angle, layout, values);
+    m_dLastAngle = angle;
+    FillValues(values);
+    m_pGrid->viewport()->update();
+}
+
+void CGradeDialog::TurnAxis(int degrees) {
+    if (LiveSelectedPoints().empty()) return;
+    double angle = Angle() + degrees;
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    m_pAngle->setText(QString::number(angle, 'f', 2));
+    PreviewAngle(angle);
 }
 
 bool CGradeDialog::RunCommand(int command) {
@@ -338,6 +403,7 @@ bool CGradeDialog::RunCommand(int command) {
     case ID_GRADE_UNEVEN_Y: ApplyUnevenValues(kGradeAxisY); break;
     case ID_GRADE_UNEVEN_XY: ApplyUnevenValues(kGradeAxisXY); break;
     case ID_GRADE_ALL_GROUPS: GradeAllGroups() = GradeAllGroups() ? 0 : 1; break;
+    case ID_GRADE_ANGLE: SetAngleGrading(AngleGrading() ? 0 : 1); break;
     case ID_GRADE_STEP_NAMES:
         GradeShowStepNames() = GradeShowStepNames() ? 0 : 1;
         UpdateGradeData(0);

@@ -16,6 +16,8 @@ class CGStyle;
 class CGDPoint;
 class CGridCtrl;
 class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QToolBar;
 class QAction;
 
@@ -32,6 +34,8 @@ struct CGradeBarHost {
 int& GradeStepMode();
 // The negate, zero and equal commands act on every size group.
 int& GradeAllGroups();
+// Values along an X axis turned by the angle of the bar ("角度放码").
+int& AngleGrading();
 // The size column shows step names ("L - M") by the step mode.
 int& GradeShowStepNames();
 
@@ -60,6 +64,13 @@ public:
     bool CanPaste() const;
 
     CGridCtrl* Grid() const { return m_pGrid; }
+    QLineEdit* AngleEdit() const { return m_pAngle; }
+    // Angle grading on or off: the angle controls show, or the angle is 0.
+    void SetAngleGrading(int on);
+    // Shows the values along another angle without changing the model.
+    void PreviewAngle(double angle);
+    // "顺时针旋转90度" (-90) and "逆时针旋转90度" (90).
+    void TurnAxis(int degrees);
     QComboBox* ModeCombo() const { return m_pMode; }
 
     // Cell (row, column, line) takes a value in the step mode.
@@ -70,6 +81,7 @@ public:
 
 private:
     CGStyle* Style() const { return m_host.style ? m_host.style() : nullptr; }
+    double Angle() const;
     void BuildGradeTable();
     bool IsTableOutdated() const;
     // What the size column shows: names, or step names.
@@ -89,6 +101,9 @@ private:
     CGradeBarHost m_host;
     QToolBar* m_pToolBar = nullptr;
     QComboBox* m_pMode = nullptr;
+    QLineEdit* m_pAngle = nullptr;
+    QPushButton* m_pAxisButton = nullptr;
+    double m_dLastAngle = 0.0;
     CGridCtrl* m_pGrid = nullptr;
     std::vector<CGDPoint*> m_selection;
     int m_bHasSelection = 0;

@@ -36,6 +36,7 @@ protected:
         GradeStepMode() = kStepAbsolute;
         GradeAllGroups() = 0;
         GradeShowStepNames() = 0;
+        AngleGrading() = 0;
         CGStyle& s = *doc->GetStyle();
         const int old = s.GetSizeCount();
         for (const char* name : {"S", "M", "L", "XL", "XXL"}) s.InsertSize(s.GetSizeCount(), name, 0x0000FF, 1, "", 0);
@@ -343,6 +344,34 @@ TEST_F(GradingBars, APieceDeletedUnderTheSelectionLeavesNothingSelected) {
     EXPECT_TRUE(bar->GetSelectedPoints().empty());
     EXPECT_EQ(bar->HasSelection(), 0);
     QTest::mouseClick(frame->GetArrowGradeBar()->findChild<QPushButton*>("up"), Qt::LeftButton);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AngleGradingShowsAndAppliesValuesAlongTheTurnedAxis) {
+    bar->SetSelectedPoints({points[1]});
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);   // XL 20 mm right
+    frame->OnCommand(ID_GRADE_ANGLE);
+    ASSERT_TRUE(bar->AngleEdit()->isVisible());
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "0.00");
+    bar->AngleEdit()->setText("90");
+    bar->PreviewAngle(90);
+    // (20, 0) turned by 90 degrees is (0, 20), shown with y negated.
+    EXPECT_EQ(Cell(2, 3), "0");
+    EXPECT_EQ(Cell(3, 3), "-20");
+    // Typed along the turned axis: 10 mm along X is 10 mm up the piece.
+    TypeCell(1, 2, 3, "10");
+    TypeCell(1, 3, 3, "0");
+    frame->OnCommand(ID_GRADE_UNEVEN_XY);
+    EXPECT_EQ(points[1]->GetPosition(3), CPoint(10000, -1000));
+    EXPECT_DOUBLE_EQ(points[1]->GetParam(), 90.0);
+    frame->OnCommand(ID_GRADE_ANGLE);
+    EXPECT_FALSE(bar->AngleEdit()->isVisible());
+    EXPECT_EQ(Cell(2, 3), "0");   // back along the piece's own axes
+    EXPECT_EQ(Cell(3, 3), "10");
 }
 
 }  // namespace
