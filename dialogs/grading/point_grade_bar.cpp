@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -91,6 +92,20 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
         if (m_host.modeChanged) m_host.modeChanged();
     });
     connect(m_pGrid, &CGridCtrl::gridNotify, this, &CGradeDialog::OnGridNotify);
+    for (QObject* o : std::initializer_list<QObject*>{this, m_pGrid, m_pGrid->viewport(), m_pGrid->TextEditor(), m_pAngle})
+        o->installEventFilter(this);
+}
+
+bool CGradeDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_X || key->key() == Qt::Key_Y) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+            PastePointValues(key->key() == Qt::Key_X, key->key() == Qt::Key_Y);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CGradeDialog::AddCommandAction(QAction* action) {

@@ -79,6 +79,11 @@ public:
     // count when the table cannot be read.
     std::vector<CPoint> ReadTableValues() const;
 
+protected:
+    // X and Y pressed while the bar or one of its children has the keyboard
+    // paste only the X or only the Y values.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CGStyle* Style() const { return m_host.style ? m_host.style() : nullptr; }
     double Angle() const;

@@ -193,6 +193,13 @@ TEST_F(GradingBars, GradeValuesCopiedFromOnePointPasteOnAnother) {
     EXPECT_EQ(b[0], CPoint(-700, 0));
     EXPECT_EQ(b[4], CPoint(0, -300));
     EXPECT_EQ(points[2]->GetPosition(1), CPoint(10000, 20000));   // the base size stays
+
+    // The key X in the bar pastes the X values alone.
+    bar->SetSelectedPoints({points[3]});
+    QTest::keyClick(bar->Grid(), Qt::Key_X);
+    const auto c = GetOffsetsFromBase(*points[3], 0, layout);
+    EXPECT_EQ(c[0], CPoint(-700, 0));
+    EXPECT_EQ(c[4], CPoint(0, 0));
 }
 
 TEST_F(GradingBars, SizeTableEditAddsASizeAndRenamesTheGroup) {
