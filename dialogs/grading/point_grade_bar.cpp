@@ -100,9 +100,19 @@ bool CGradeDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if ((key->key() == Qt::Key_X || key->key() == Qt::Key_Y) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        if ((key->key() == Qt::Key_X || key->key() == Qt::Key_Y) && mods == Qt::NoModifier) {
             PastePointValues(key->key() == Qt::Key_X, key->key() == Qt::Key_Y);
             return true;
+        }
+        // The keys the commands' tips name: Shift+X, Shift+Y, Shift+Q, Shift+B.
+        if (mods == Qt::ShiftModifier) {
+            switch (key->key()) {
+            case Qt::Key_X: MakeValuesEqual(kGradeAxisX); return true;
+            case Qt::Key_Y: MakeValuesEqual(kGradeAxisY); return true;
+            case Qt::Key_Q: MakeValuesEqual(kGradeAxisXY); return true;
+            case Qt::Key_B: ApplyUnevenValues(kGradeAxisXY); return true;
+            default: break;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -81,7 +81,8 @@ public:
 
 protected:
     // X and Y pressed while the bar or one of its children has the keyboard
-    // paste only the X or only the Y values.
+    // paste only the X or only the Y values; Shift+X, Shift+Y, Shift+Q make
+    // X, Y or both equal, Shift+B applies the typed values.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -163,9 +163,10 @@ TEST_F(GradingBars, TypedValueMovesThatSizeAloneWithOutlineSeamAndNotch) {
     frame->OnCommand(ID_GRADE_ZERO_Y);
     EXPECT_EQ(doc->GetUndoCount(), undo + 3);
     EXPECT_EQ(points[1]->GetPosition(3), CPoint(8000, 0));
-    // Equal from L's typed 10 mm: absolute steps of 10 mm per size away from M.
+    // Equal from L's typed 10 mm (Shift+X in the bar): absolute steps of
+    // 10 mm per size away from M.
     TypeCell(1, 2, 2, "10");
-    frame->OnCommand(ID_GRADE_EQUAL_X);
+    QTest::keyClick(bar->Grid(), Qt::Key_X, Qt::ShiftModifier);
     EXPECT_EQ(doc->GetUndoCount(), undo + 4);
     const int expected[] = {9000, 10000, 11000, 12000, 13000};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(points[1]->GetPosition(i).x, expected[i]) << i;
