@@ -11,3 +11,9 @@ CGradingBar::CGradingBar(int id, QWidget* parent) : QDockWidget(TipText(id), par
     body->setMinimumSize(160, 80);
     setWidget(body);
 }
+
+void CGradingBar::SetBody(QWidget* body) {
+    QWidget* old = widget();
+    setWidget(body);
+    delete old;
+}

@@ -226,6 +226,7 @@ void CMainFrame::ShowStyle() {
     FollowStyle(EStyleChange::Loaded);
     m_pPatternList->GetListBox()->ResetContent(m_pView->GetStyle());
     RefreshRulersAndList();
+    RefreshGradingBars(1);
     UpdateToolButtons();
 }
 
@@ -249,13 +250,17 @@ void CMainFrame::ShowStylePicture() {
     m_pStylePicture->SetPicture(style ? QString::fromStdString(style->GetPicturePath()) : QString());
 }
 
-void CMainFrame::BeforeStyleReplaced() { m_pView->SetStyle(nullptr); }
+void CMainFrame::BeforeStyleReplaced() {
+    m_pView->SetStyle(nullptr);
+    ForgetGradeSelection();
+}
 
 void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
     FollowStyle(change);
     // Line by line rather than anew, so that the list does not flicker.
     if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*m_pPatternList->GetListBox(), previousListLines, *style);
     RefreshRulersAndList();
+    RefreshGradingBars(1);
     UpdateToolButtons();
 }
 
@@ -555,8 +560,11 @@ bool CMainFrame::OnCommand(int command) {
         break;
     case ID_EDIT_PASTE_PATTERNS: OnPastePatterns(); break;
     case ID_EDIT_AUTO_ARRANGE: OnAutoArrange(); break;
+    case ID_SIZE_TABLE: OnSizeTable(); break;
+    case ID_PIECE_ASSOCIATION: OnPieceAssociation(); break;
     default: {
         if (OnPatternCommand(command) || OnShadowCommand(command)) break;
+        if (RunGradeBarCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);
         handled = !(row && row->handler == ECommandHandler::NotBuilt) && m_pView->OnToolCommand(command);

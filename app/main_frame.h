@@ -27,6 +27,10 @@ struct CArrangeChoice;
 class CDesignView;
 class CGradingBar;
 class CPatternErrorDlg;
+
+class CGradeDialog;
+class CArrowGradeDlg;
+class CSizeTableDlg;
 class CMainStatusBar;
 class CPatternListBar;
 class CRecentFileList;
@@ -178,6 +182,21 @@ public:
     CRulerBar* GetRuler(Qt::Orientation orientation) const;
     CStylePictureBar* GetStylePictureBar() const { return m_pStylePicture; }
     CGradingBar* GetGradingBar(int id) const;
+    // ---- Grading (main_frame_grading.cpp) ----
+    // The point grading table of bar 24196.
+    CGradeDialog* GetPointGradeBar() const { return m_pPointGrade; }
+    // The arrow-key grading bar of bar 24782; it grades the point bar's selection.
+    CArrowGradeDlg* GetArrowGradeBar() const { return m_pArrowGrade; }
+    // Refreshes the grading bars; rebuild 1 builds their tables anew.
+    void RefreshGradingBars(int rebuild);
+    // The size table editor (24187); the runner shows it (exec by default,
+    // tests drive it) and returns its result.
+    void OnSizeTable();
+    // "纸样关联" (24786): the work-area pieces at their own coordinates, or
+    // spread apart; the group stays centred where it was.
+    void OnPieceAssociation();
+    using SizeTableRunner = std::function<int(CSizeTableDlg&)>;
+    void SetSizeTableRunner(SizeTableRunner runner) { m_sizeTableRunner = std::move(runner); }
     // Repaints the pattern list, the rulers (with the view's scale and
     // origin) and the view.
     void RefreshRulersAndList();
@@ -275,6 +294,14 @@ private:
     QDockWidget* m_pRulerDocks[2] = {nullptr, nullptr};
     CStylePictureBar* m_pStylePicture = nullptr;
     std::vector<CGradingBar*> m_gradingBars;
+    CGradeDialog* m_pPointGrade = nullptr;
+    CArrowGradeDlg* m_pArrowGrade = nullptr;
+    SizeTableRunner m_sizeTableRunner;
+    void CreatePointGradeBar();
+    void CreateArrowGradeBar();
+    bool RunGradeBarCommand(int command);
+    // Drops the grade points of a style about to go.
+    void ForgetGradeSelection();
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentSeparator = nullptr;
     std::vector<QAction*> m_recentActions;

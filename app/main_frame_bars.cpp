@@ -61,6 +61,8 @@ void CMainFrame::CreateSideBars() {
     }
     connect(m_pView, &CDesignView::arrowBarCommand, GetGradingBar(kArrowGradingBarId),
             &CGradingBar::OnButtonCommand);
+    CreatePointGradeBar();
+    CreateArrowGradeBar();
     ShowPatternList(Config().ShowPatternList != 0);
     ShowRulers(Config().ShowRulers != 0);
 

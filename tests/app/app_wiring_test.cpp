@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -323,6 +324,11 @@ std::set<QAction*> ShownActions(CMainFrame& frame) {
             for (int command : group) shown.insert(frame.GetAction(command));
         }
     }
+    // The grading bars' own tool bars.
+    for (int id : kGradingBarIds)
+        if (CGradingBar* grading = frame.GetGradingBar(id))
+            for (QToolBar* bar : grading->findChildren<QToolBar*>())
+                for (QAction* a : bar->actions()) shown.insert(a);
     return shown;
 }
 

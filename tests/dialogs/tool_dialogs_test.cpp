@@ -16,6 +16,7 @@
 
 namespace {
 
+// Each test runs in a process of its own: the dialogs need an application.
 void EnsureToolDialogApp() {
     static int argc = 1;
     static char name[] = "tool_dialogs_test";

@@ -1,0 +1,449 @@
+#include "dialogs/grading/point_grade_bar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QMimeData>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "controls/grid/grid_ctrl.h"
+#include "dialogs/grading/size_group_grid.h"
+#include "geometry/units.h"
+#include "grading/grade_clip_text.h"
+#include "grading/point_grade_edits.h"
+#include "grading/point_grade_values.h"
+#include "grading/step_names.h"
+#include "model/design_element.h"
+#include "model/pattern.h"
+#include "model/style.h"
+#include "settings/config_values.h"
+#include "tools/base/command_ids.h"
+
+int& GradeStepMode() {
+    static int mode = kStepAbsolute;
+    return mode;
+}
+
+int& GradeAllGroups() {
+    static int all = 0;
+    return all;
+}
+
+int& AngleGrading() {
+    static int on = 0;
+    return on;
+}
+
+int& GradeShowStepNames() {
+    static int on = 0;
+    return on;
+}
+
+
+CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 0, 5, 5);
+    m_pToolBar = new QToolBar(this);
+    m_pToolBar->setIconSize(QSize(16, 16));
+    layout->addWidget(m_pToolBar);
+    m_pMode = new QComboBox(this);
+    m_pMode->addItems({QString::fromUtf8("相对档差"), QString::fromUtf8("绝对档差"), QString::fromUtf8("从小到大")});
+    m_pMode->setCurrentIndex(GradeStepMode());
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    row->addWidget(m_pMode);
+    m_pAngle = new QLineEdit("0", this);
+    m_pAngle->setObjectName("angle");
+    m_pAxisButton = new QPushButton(">>", this);
+    m_pAxisButton->setObjectName("axis");
+    row->addWidget(m_pAngle);
+    row->addWidget(m_pAxisButton);
+    m_pAngle->hide();
+    m_pAxisButton->hide();
+    connect(m_pAngle, &QLineEdit::textEdited, this, [this] { PreviewAngle(Angle()); });
+    connect(m_pAxisButton, &QPushButton::clicked, this, [this] {
+        QMenu menu(this);
+        QMenu* axis = menu.addMenu(QString::fromUtf8("X轴方向"));
+        // The tangent directions need the curve under the grade point, which
+        // the selection does not carry yet: shown disabled.
+        axis->addAction(QString::fromUtf8("前切线方向"))->setEnabled(false);
+        axis->addAction(QString::fromUtf8("后切线方向"))->setEnabled(false);
+        connect(axis->addAction(QString::fromUtf8("顺时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(-90); });
+        connect(axis->addAction(QString::fromUtf8("逆时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(90); });
+        menu.exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
+    });
+    m_pGrid = new CGridCtrl(this, 201);
+    m_pGrid->EnableCopyPaste(1);
+    m_pGrid->setMinimumSize(150, 100);
+    layout->addWidget(m_pGrid, 1);
+    connect(m_pMode, &QComboBox::currentIndexChanged, this, [this](int index) {
+        GradeStepMode() = std::clamp(index, 0, 2);
+        UpdateGradeData(0);
+        if (m_host.modeChanged) m_host.modeChanged();
+    });
+    connect(m_pGrid, &CGridCtrl::gridNotify, this, &CGradeDialog::OnGridNotify);
+    for (QObject* o : std::initializer_list<QObject*>{this, m_pGrid, m_pGrid->viewport(), m_pGrid->TextEditor(), m_pAngle})
+        o->installEventFilter(this);
+}
+
+bool CGradeDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_X || key->key() == Qt::Key_Y) && mods == Qt::NoModifier) {
+            PastePointValues(key->key() == Qt::Key_X, key->key() == Qt::Key_Y);
+            return true;
+        }
+        // The keys the commands' tips name: Shift+X, Shift+Y, Shift+Q, Shift+B.
+        if (mods == Qt::ShiftModifier) {
+            switch (key->key()) {
+            case Qt::Key_X: MakeValuesEqual(kGradeAxisX); return true;
+            case Qt::Key_Y: MakeValuesEqual(kGradeAxisY); return true;
+            case Qt::Key_Q: MakeValuesEqual(kGradeAxisXY); return true;
+            case Qt::Key_B: ApplyUnevenValues(kGradeAxisXY); return true;
+            default: break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CGradeDialog::AddCommandAction(QAction* action) {
+    if (action) m_pToolBar->addAction(action);
+}
+
+void CGradeDialog::SetSelectedPoints(std::vector<CGDPoint*> points) {
+    m_selection = std::move(points);
+    std::erase(m_selection, nullptr);
+    UpdateGradeData(0);
+    if (m_host.selectionChanged) m_host.selectionChanged();
+}
+
+void CGradeDialog::ClearSelectedPoints() { SetSelectedPoints({}); }
+
+const std::vector<CGDPoint*>& CGradeDialog::LiveSelectedPoints() {
+    const CGStyle* style = Style();
+    // Pointers are only compared here, never followed, until found.
+    std::erase_if(m_selection, [style](const CGDPoint* point) {
+        if (!style) return true;
+        if (style->FindDesignElement(point) >= 0) return false;
+        for (int i = 0; i < style->GetPatternCount(); ++i)
+            if (style->GetPatternAt(i)->FindDesignElement(point) >= 0) return false;
+        return true;
+    });
+    return m_selection;
+}
+
+bool CGradeDialog::IsTableOutdated() const {
+    const CGStyle* style = Style();
+    const std::vector<std::string> shown = SizeColumnTexts();
+    return style && !GradeValueTableMatches(*m_pGrid, style, &shown);
+}
+
+std::vector<std::string> CGradeDialog::SizeColumnTexts() const {
+    const CGStyle* style = Style();
+    std::vector<std::string> names;
+    if (!style) return names;
+    for (int i = 0; i < style->GetSizeCount(); ++i) names.push_back(style->GetSize(i)->GetName());
+    return GradeShowStepNames() ? GradeStepNames(CGradeSizeLayout(style), names, GradeStepMode()) : names;
+}
+
+void CGradeDialog::FillSizeNames() {
+    const CGStyle* style = Style();
+    if (!style) return;
+    const std::vector<std::string> shown = SizeColumnTexts();
+    const CGradeSizeLayout layout(style);
+    for (int g = 0; g < layout.GroupCount(); ++g)
+        for (int k = 0; k < layout.Group(g).count; ++k)
+            m_pGrid->SetCellText(g + 1, 1, k, shown[layout.Group(g).first + k]);
+}
+
+void CGradeDialog::BuildGradeTable() {
+    m_arrCopyPoints.clear();
+    m_arrCopyAngles.clear();
+    BuildGradeValueTable(*m_pGrid, Style());
+}
+
+void CGradeDialog::UpdateGradeData(int rebuild) {
+    CGStyle* style = Style();
+    if (!style) {
+        m_bHasSelection = 0;
+        return;
+    }
+    if (rebuild || IsTableOutdated()) BuildGradeTable();
+    FillSizeNames();
+    m_pGrid->ClearBlock();
+    if (m_pMode->currentIndex() != GradeStepMode()) {
+        const QSignalBlocker block(m_pMode);
+        m_pMode->setCurrentIndex(GradeStepMode());
+    }
+    const CGradeSizeLayout layout(style);
+    if (LiveSelectedPoints().empty()) {
+        m_bHasSelection = 0;
+        FillValues(std::vector<CPoint>(static_cast<std::size_t>(layout.SizeCount())));
+        m_pGrid->EditCell(0, 0, 0);
+    } else {
+        m_bHasSelection = 1;
+        std::vector<CPoint> values;
+        const double angle = m_selection.back()->GetParam();
+        m_pAngle->setText(QString::number(AngleGrading() ? angle : 0.0, 'f', 2));
+        m_dLastAngle = angle;
+        ComputeSteps(m_selection.back(), GradeStepMode(), AngleGrading(), angle, layout, values);
+        FillValues(values);
+    }
+    m_pGrid->viewport()->update();
+}
+
+void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
+    const CGStyle* style = Style();
+    if (!style) return;
+    const CGradeSizeLayout layout(style);
+    for (int g = 0; g < layout.GroupCount(); ++g)
+        for (int k = 0; k < layout.Group(g).count; ++k) {
+            const int i = layout.Group(g).first + k;
+            CPoint v = i < static_cast<int>(values.size()) ? values[i] : CPoint();
+            if (!AngleGrading()) v.y = -v.y;   // shown with y up (the turned values already are)
+            if (GradeStepMode() == kStepSmallToLarge) v = -v;
+            m_pGrid->SetCellText(g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
+            m_pGrid->SetCellText(g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
+        }
+}
+
+std::vector<CPoint> CGradeDialog::ReadTableValues() const {
+    std::vector<CPoint> values;
+    const CGStyle* style = Style();
+    if (!style) return values;
+    for (int r = 1; r < m_pGrid->GetRowCount(); ++r)
+        for (int l = 0; l < m_pGrid->GetLineCount(r); ++l) {
+            CPoint v(GradeLengthValue(m_pGrid->GetCellText(r, 2, l), style->GetUnitsPerMM()),
+                     GradeLengthValue(m_pGrid->GetCellText(r, 3, l), style->GetUnitsPerMM()));
+            if (GradeStepMode() == kStepSmallToLarge) v = -v;
+            if (!AngleGrading()) v.y = -v.y;   // back to y down
+            values.push_back(v);
+        }
+    return values;
+}
+
+int CGradeDialog::CanEditCell(int row, int column, int line, int mode) const {
+    const CGStyle* style = Style();
+    if (!style || !m_bHasSelection || row < 1 || (column != 2 && column != 3)) return 0;
+    const CGradeSizeLayout layout(style);
+    const int g = row - 1;
+    if (g >= layout.GroupCount() || line < 0 || line >= layout.Group(g).count) return 0;
+    if (mode == kStepSmallToLarge) return line < layout.Group(g).count - 1 ? 1 : 0;
+    return g == layout.BaseGroup() && line == layout.Group(g).basePos ? 0 : 1;
+}
+
+bool CGradeDialog::ReferenceCell(int& group, int& line) const {
+    int r = -1, c = -1, l = -1;
+    if (m_pGrid->GetCurrentCell(&r, &c, &l) && CanEditCell(r, c, l, GradeStepMode())) {
+        group = r - 1;
+        line = l;
+        return true;
+    }
+    for (r = 1; r < m_pGrid->GetRowCount(); ++r)
+        for (l = 0; l < m_pGrid->GetLineCount(r); ++l)
+            if (CanEditCell(r, 2, l, GradeStepMode())) {
+                group = r - 1;
+                line = l;
+                return true;
+            }
+    return false;
+}
+
+// The frame of every edit: one undo step, each selected point's steps
+// edited and put back, the pieces of the moved points updated.
+void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& steps)>& edit) {
+    CGStyle* style = Style();
+    if (!style) return;
+    if (LiveSelectedPoints().empty()) return UpdateGradeData(0);
+    const CGradeSizeLayout layout(style);
+    if (m_host.saveUndo) m_host.saveUndo();
+    const int mode = GradeStepMode();
+    for (CGDPoint* point : m_selection) {
+        std::vector<CPoint> steps;
+        if (!ComputeSteps(point, mode, AngleGrading(), Angle(), layout, steps)) continue;
+        edit(steps);
+        ValuesToAbsolute(mode, steps, layout);
+        const std::vector<int> moved = ApplyAbsoluteValues(point, steps, mode, AngleGrading(), Angle(), layout);
+        if (moved.empty()) continue;
+        if (CGPattern* pattern = point->GetOwnerPattern()) {
+            for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
+        } else {
+            style->OnDesignElementChanged(point);
+        }
+    }
+    UpdateGradeData(0);
+    if (m_host.changed) m_host.changed();
+}
+
+void CGradeDialog::NegateOrZero(int operation) {
+    int r = -1, c = -1, l = -1;
+    const bool current = m_pGrid->GetCurrentCell(&r, &c, &l) && r >= 1;
+    const int group = GradeAllGroups() || !current ? -1 : r - 1;
+    const CGradeSizeLayout layout(Style());
+    EditPoints([&](std::vector<CPoint>& steps) { NegateOrZeroSteps(steps, operation, group, layout); });
+}
+
+void CGradeDialog::MakeValuesEqual(int which) {
+    int g = -1, l = -1;
+    if (!Style() || m_selection.empty() || !ReferenceCell(g, l)) return;
+    const CGradeSizeLayout layout(Style());
+    const std::vector<CPoint> table = ReadTableValues();
+    const int index = layout.Group(g).first + l;
+    if (static_cast<int>(table.size()) != layout.SizeCount()) return;
+    const CPoint reference = table[index];
+    EditPoints([&](std::vector<CPoint>& steps) {
+        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout);
+    });
+}
+
+void CGradeDialog::ApplyUnevenValues(int which) {
+    const CGradeSizeLayout layout(Style());
+    const std::vector<CPoint> table = ReadTableValues();
+    if (!Style() || m_selection.empty() || static_cast<int>(table.size()) != layout.SizeCount()) return;
+    EditPoints([&](std::vector<CPoint>& steps) { TakeTypedSteps(steps, table, which); });
+}
+
+void CGradeDialog::CopyGradeValues() {
+    m_arrCopyPoints.clear();
+    m_arrCopyAngles.clear();
+    CGStyle* style = Style();
+    if (!style || LiveSelectedPoints().empty()) return UpdateGradeData(0);
+    const CGradeSizeLayout layout(style);
+    for (CGDPoint* point : m_selection) {
+        std::vector<CPoint> steps;
+        if (ComputeSteps(point, GradeStepMode(), AngleGrading(), Angle(), layout, steps)) {
+            ValuesToAbsolute(GradeStepMode(), steps, layout);
+            m_arrCopyPoints.push_back(steps);
+            m_arrCopyAngles.push_back(point->GetParam());
+        } else {
+            m_arrCopyPoints.emplace_back(static_cast<std::size_t>(layout.SizeCount()));
+            m_arrCopyAngles.push_back(0.0);
+        }
+    }
+    const std::string text = WriteGradeClipText(GradeClipStyleToken(style), style->GetUnitsPerMM(),
+                                                style->GetBaseSize(), style->GetSizeCount(), m_arrCopyPoints,
+                                                m_arrCopyAngles);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kGradeClipFormat), QByteArray::fromStdString(text));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+bool CGradeDialog::CanPaste() const {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return (data && data->hasFormat(QString::fromLatin1(kGradeClipFormat))) ||
+           (!m_arrCopyPoints.empty() && m_arrCopyPoints.size() == m_arrCopyAngles.size());
+}
+
+void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
+    CGStyle* style = Style();
+    if ((!pasteX && !pasteY) || !style || LiveSelectedPoints().empty()) return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data && data->hasFormat(QString::fromLatin1(kGradeClipFormat))) {
+        const QByteArray bytes = data->data(QString::fromLatin1(kGradeClipFormat));
+        ReadGradeClipText(bytes.toStdString(), style->GetSizeCount(), style->GetBaseSize(), style->GetUnitsPerMM(),
+                          m_arrCopyPoints, m_arrCopyAngles);
+    }
+    if (m_arrCopyPoints.empty()) return;
+    const CGradeSizeLayout layout(style);
+    const int mode = GradeStepMode();
+    if (m_host.saveUndo) m_host.saveUndo();
+    std::size_t k = 0;
+    std::vector<CPoint> source;
+    for (CGDPoint* point : m_selection) {
+        if (k < m_arrCopyPoints.size()) source = m_arrCopyPoints[k];
+        ++k;
+        std::vector<CPoint> current;
+        if (static_cast<int>(source.size()) != layout.SizeCount() || !ComputeSteps(point, mode, AngleGrading(), Angle(), layout, current))
+            continue;
+        ValuesToAbsolute(mode, current, layout);
+        source[layout.BaseSize()] = CPoint();
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            if (pasteX) current[i].x = source[i].x;
+            if (pasteY) current[i].y = source[i].y;
+        }
+        const std::vector<int> moved = ApplyAbsoluteValues(point, current, mode, AngleGrading(), Angle(), layout);
+        if (CGPattern* pattern = point->GetOwnerPattern())
+            for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
+    }
+    UpdateGradeData(0);
+    if (m_host.changed) m_host.changed();
+}
+
+double CGradeDialog::Angle() const { return std::atof(m_pAngle->text().toStdString().c_str()); }
+
+void CGradeDialog::SetAngleGrading(int on) {
+    AngleGrading() = on ? 1 : 0;
+    m_pAngle->setVisible(on);
+    m_pAxisButton->setVisible(on);
+    if (!on) m_pAngle->setText("0");
+    UpdateGradeData(0);
+}
+
+void CGradeDialog::PreviewAngle(double angle) {
+    if (LiveSelectedPoints().empty() || std::abs(angle - m_dLastAngle) < 0.01 || !std::isfinite(angle)) return;
+    const CGradeSizeLayout layout(Style());
+    std::vector<CPoint> values;
+    ComputeSteps(m_selection.back(), GradeStepMode(), AngleGrading(), angle, layout, values);
+    m_dLastAngle = angle;
+    FillValues(values);
+    m_pGrid->viewport()->update();
+}
+
+void CGradeDialog::TurnAxis(int degrees) {
+    if (LiveSelectedPoints().empty()) return;
+    double angle = Angle() + degrees;
+    if (angle < -360) angle += 360;
+    if (angle > 360) angle -= 360;
+    m_pAngle->setText(QString::number(angle, 'f', 2));
+    PreviewAngle(angle);
+}
+
+bool CGradeDialog::RunCommand(int command) {
+    switch (command) {
+    case ID_GRADE_COPY_VALUES: CopyGradeValues(); break;
+    case ID_GRADE_PASTE_XY: PastePointValues(true, true); break;
+    case ID_GRADE_PASTE_X: PastePointValues(true, false); break;
+    case ID_GRADE_PASTE_Y: PastePointValues(false, true); break;
+    case ID_GRADE_NEGATE_X: NegateOrZero(kNegateX); break;
+    case ID_GRADE_NEGATE_Y: NegateOrZero(kNegateY); break;
+    case ID_GRADE_NEGATE_XY: NegateOrZero(kNegateXY); break;
+    case ID_GRADE_ZERO_X: NegateOrZero(kZeroX); break;
+    case ID_GRADE_ZERO_Y: NegateOrZero(kZeroY); break;
+    case ID_GRADE_EQUAL_X: MakeValuesEqual(kGradeAxisX); break;
+    case ID_GRADE_EQUAL_Y: MakeValuesEqual(kGradeAxisY); break;
+    case ID_GRADE_EQUAL_XY: MakeValuesEqual(kGradeAxisXY); break;
+    case ID_GRADE_UNEVEN_X: ApplyUnevenValues(kGradeAxisX); break;
+    case ID_GRADE_UNEVEN_Y: ApplyUnevenValues(kGradeAxisY); break;
+    case ID_GRADE_UNEVEN_XY: ApplyUnevenValues(kGradeAxisXY); break;
+    case ID_GRADE_ALL_GROUPS: GradeAllGroups() = GradeAllGroups() ? 0 : 1; break;
+    case ID_GRADE_ANGLE: SetAngleGrading(AngleGrading() ? 0 : 1); break;
+    case ID_GRADE_STEP_NAMES:
+        GradeShowStepNames() = GradeShowStepNames() ? 0 : 1;
+        UpdateGradeData(0);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+void CGradeDialog::OnGridNotify(int message, qlonglong, qlonglong) {
+    if (message != kGridMsgCellChanged) return;
+    // A cell that takes no value in this step mode stays "0".
+    for (int r = 1; r < m_pGrid->GetRowCount(); ++r)
+        for (int l = 0; l < m_pGrid->GetLineCount(r); ++l)
+            for (int c = 2; c <= 3; ++c)
+                if (!CanEditCell(r, c, l, GradeStepMode()) && m_pGrid->GetCellText(r, c, l) != "0")
+                    m_pGrid->SetCellText(r, c, l, "0");
+}

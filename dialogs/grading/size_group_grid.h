@@ -1,0 +1,36 @@
+// Laying out a grid as the size tables show sizes: row 0 the header, one
+// row per size group with one line per size, the group name in column 0
+// (line 0), the size name in column 1, data from column 2; each row's
+// marked line its group's base size, the marked row the base group.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CGridCtrl;
+class CGStyle;
+
+struct CSizeGridShape {
+    std::vector<int> lines;          // lines of each group row
+    std::vector<int> markedLines;    // base line of each group row
+    int markedGroup = 0;             // base group
+    int columns = 4;
+};
+
+// 1 when the grid took the shape.
+int LayOutSizeGroups(CGridCtrl& grid, const CSizeGridShape& shape, int layoutMode);
+// Display text of a length: "-0" and its decimal forms become "0".
+std::string CleanZeroText(std::string text);
+
+// A length as the grading tables show it, in the display unit of the
+// settings, and back.
+std::string GradeLengthText(int value, int unitsPerMM);
+int GradeLengthValue(const std::string& text, int unitsPerMM);
+// The value table of the grading bars for the style: header "号型", "dX",
+// "dY" (not editable), group and size names, size colours and shown marks.
+void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style);
+// Whether the table still shows the style's groups, sizes and base sizes;
+// sizeColumn, when given, holds what the size column shows instead of the
+// size names (one text per size).
+bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style,
+                            const std::vector<std::string>* sizeColumn = nullptr);
