@@ -1,0 +1,62 @@
+#include "output/plot/drivers/driver_factory.h"
+
+#include <functional>
+#include <utility>
+
+#include "output/plot/drivers/hpgl_drivers.h"
+
+namespace {
+
+using DriverMaker = std::function<std::unique_ptr<CPlotterDriver>(CPlotOutFile*, CDevicePlotDC*)>;
+
+template <class T>
+DriverMaker MakeDriverOf() {
+    return [](CPlotOutFile* out, CDevicePlotDC* dc) { return std::make_unique<T>(out, dc); };
+}
+
+// Plotter type names and their drivers, in the order the names are tried.
+const std::pair<const char*, DriverMaker>* PlotDriverTable(std::size_t& count) {
+    static const std::pair<const char*, DriverMaker> table[] = {
+        {"HPGL/2", MakeDriverOf<CHPGL2Driver>()},
+        {"HPGL/2_1PAGE", MakeDriverOf<CHPGL2Driver>()},
+        {"HPGL/2_PROJET", MakeDriverOf<CHPGL2ProjetDriver>()},
+        {"HPGL/2_STREAMJET", MakeDriverOf<CHPGL2StreamJetDriver>()},
+        {"HPGL_LL", MakeDriverOf<CHPGLLLDriver>()},
+        {"HPGL_CT", MakeDriverOf<CHPGLCTDriver>()},
+        {"HPGL_LL_FRPG", MakeDriverOf<CHPGLLLFrpgDriver>()},
+        {"HPGL_CT_FRPG", MakeDriverOf<CHPGLCTFrpgDriver>()},
+        {"HPGL_QMQ", MakeDriverOf<CHPGLQMQDriver>()},
+        {"HPGL_QMP", MakeDriverOf<CHPGLQMPDriver>()},
+        {"HPGL_LIYU", MakeDriverOf<CHPGLLiyuDriver>()},
+        {"HPGL_LINGQI", MakeDriverOf<CHPGLLingqiDriver>()},
+        {"HPGL_AOKE", MakeDriverOf<CHPGLAokeDriver>()},
+        {"HPGL_LITU", MakeDriverOf<CHPGLLituDriver>()},
+        {"HPGL_KERI", MakeDriverOf<CHPGLAokeDriver>()},
+        {"HPGL_GRAPHTEC", MakeDriverOf<CHPGLGraphtecDriver>()},
+        {"HPGL_GRAPHTEC_NEW", MakeDriverOf<CHPGLGraphtecNewDriver>()},
+        {"WILD", MakeDriverOf<CWildDriver>()},
+        {"HPGL_MUTOH", MakeDriverOf<CHPGLMutohDriver>()},
+        {"HPGL_EVOLUTION", MakeDriverOf<CHPGLEvolutionDriver>()},
+        {"HPGL_SB", MakeDriverOf<CHPGLSBDriver>()},
+        {"HPGL_ASC_137A", MakeDriverOf<CHPGLAsc137ADriver>()},
+    };
+    count = std::size(table);
+    return table;
+}
+
+}  // namespace
+
+std::unique_ptr<CPlotterDriver> CreatePlotterDriver(const std::string& typeName, CPlotOutFile* out,
+                                                    CDevicePlotDC* context) {
+    std::size_t count = 0;
+    const auto* table = PlotDriverTable(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (typeName == table[i].first) return table[i].second(out, context);
+    return nullptr;
+}
+
+int PlotTypeWritesCutFile(const std::string& typeName) {
+    for (const char* t : {"TAC_RS274D", "QM_RS274D", "PCAM_RS274D", "GGT_RS274D", "ASSYST_RS274D"})
+        if (typeName == t) return 1;
+    return 0;
+}
