@@ -154,7 +154,11 @@ bool CDevicePlotDC::OpenOutput(const CPlotSettings& settings, const CPlotContext
         outName = base + ext;
         for (int i = 1; fs::exists(outName, ec) && i < 100000; ++i) outName = base + std::to_string(i) + ext;
     }
-    return outFile.Create(outName, error);
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(outName, ec);
+    if (!outFile.Create(outName, error)) return false;
+    createdNewFile = !existed && std::filesystem::is_regular_file(outName, ec);
+    return true;
 }
 
 void CDevicePlotDC::GetPageLayout(int& x, int& y, double& frameLengthMM, double& frameHeightMM) const {

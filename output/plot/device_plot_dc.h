@@ -59,6 +59,9 @@ public:
     int GetLineStyleMode() const { return lineStyleMode; }
     void ReservedHook() { driver->ReservedHook(); }
     const std::string& GetOutputName() const { return outName; }
+    // True when the plot made its file (a regular file that did not exist),
+    // so that a failed plot may take it away again.
+    bool CreatedNewFile() const { return createdNewFile; }
     CPlotterDriver* Driver() const { return driver.get(); }
     CSize PageSize() const { return pageSize; }
     CSize Extent() const { return extent; }
@@ -164,6 +167,7 @@ private:
     int joinMarkInterval = 0;
     CPlotOutFile outFile;
     std::string outName;
+    bool createdNewFile = false;
     int outlineTextIni = 0, outlineTextArg = 0;
     CPoint curPos;
     double xCorr = 1, yCorr = 1;

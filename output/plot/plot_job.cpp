@@ -56,9 +56,10 @@ CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, 
         dc->Finish();
     } catch (const CPlotWriteError& e) {
         result.error = e.what();
+        const bool remove = dc->CreatedNewFile();
         dc.reset();
         std::error_code ec;
-        std::filesystem::remove(result.fileName, ec);
+        if (remove && std::filesystem::is_regular_file(result.fileName, ec)) std::filesystem::remove(result.fileName, ec);
         result.fileName.clear();
         return result;
     }
