@@ -121,6 +121,7 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     CSize GetTextExtent(const std::string& text, int height, int* lineCount = nullptr) const override;
     int TextHeight() const { return textHeight; }
+    const LOGFONT& CurrentFont() const { return logFont; }
     double TextAngle() const { return textAngle; }
 
 private:

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "output/plot/drivers/hpgl_drivers.h"
+#include "output/plot/drivers/qm_hpgl_drivers.h"
+#include "output/plot/drivers/qm_plot_file_driver.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ const std::pair<const char*, DriverMaker>* PlotDriverTable(std::size_t& count) {
         {"HPGL_MUTOH", MakeDriverOf<CHPGLMutohDriver>()},
         {"HPGL_EVOLUTION", MakeDriverOf<CHPGLEvolutionDriver>()},
         {"HPGL_SB", MakeDriverOf<CHPGLSBDriver>()},
+        {"HPGL_QM", MakeDriverOf<CHPGLQMDriver>()},
+        {"HPGL_QM1", MakeDriverOf<CHPGLQMDriver>()},
+        {"HPGL_QM_MJ", MakeDriverOf<CHPGLQMMJDriver>()},
+        {"HPGL_QM_GL", MakeDriverOf<CQMPlotFileDriver>()},
         {"HPGL_ASC_137A", MakeDriverOf<CHPGLAsc137ADriver>()},
     };
     count = std::size(table);
