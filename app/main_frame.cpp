@@ -483,6 +483,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_IMPORT_TIIP:
     case ID_FILE_IMPORT_DXF:
     case ID_FILE_IMPORT_GERBER: OnFileImport(command); break;
+    case ID_PLOT: OnPlot(); break;
     case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
     case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;
     case ID_CANCEL_KVT: m_pView->OnCancel(); break;
