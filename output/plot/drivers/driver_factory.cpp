@@ -3,9 +3,12 @@
 #include <functional>
 #include <utility>
 
+#include "output/plot/drivers/dmpl_drivers.h"
+#include "output/plot/drivers/flypen_drivers.h"
 #include "output/plot/drivers/hpgl_drivers.h"
 #include "output/plot/drivers/qm_hpgl_drivers.h"
 #include "output/plot/drivers/qm_plot_file_driver.h"
+#include "output/plot/drivers/rs274d_drivers.h"
 
 namespace {
 
@@ -45,6 +48,9 @@ const std::pair<const char*, DriverMaker>* PlotDriverTable(std::size_t& count) {
         {"HPGL_QM_MJ", MakeDriverOf<CHPGLQMMJDriver>()},
         {"HPGL_QM_GL", MakeDriverOf<CQMPlotFileDriver>()},
         {"HPGL_ASC_137A", MakeDriverOf<CHPGLAsc137ADriver>()},
+        {"FLYPEN", MakeDriverOf<CFlyPenDriver>()},
+        {"TRACEFLYPEN", MakeDriverOf<CTraceFlyPenDriver>()},
+        {"ACCUPLOT", MakeDriverOf<CAccuPlotDriver>()},
     };
     count = std::size(table);
     return table;
@@ -58,6 +64,9 @@ std::unique_ptr<CPlotterDriver> CreatePlotterDriver(const std::string& typeName,
     const auto* table = PlotDriverTable(count);
     for (std::size_t i = 0; i < count; ++i)
         if (typeName == table[i].first) return table[i].second(out, context);
+    if (const CRs274dProfile* cutter = Rs274dProfileOf(typeName))
+        return std::make_unique<CRs274dDriver>(out, context, *cutter);
+    if (const CDmplProfile* dmpl = DmplProfileOf(typeName)) return std::make_unique<CDmplDriver>(out, context, *dmpl);
     return nullptr;
 }
 
