@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "platform/recording_plot_dc.h"
@@ -47,6 +48,14 @@ CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, 
     if (!dc) return result;
     result.fileName = dc->GetOutputName();
     const double scale = styleUnits / dc->GetUnitsPerMM();
+    // A cutting table cuts: the pieces plot their cutting pass.
+    struct PlotPassGuard {
+        int saved = ModelSettings().plotPass;
+        explicit PlotPassGuard(bool cutting) {
+            if (cutting) ModelSettings().plotPass = 1;
+        }
+        ~PlotPassGuard() { ModelSettings().plotPass = saved; }
+    } pass(dc->IsCutter() != 0);
     try {
         for (int page = 0; page < dc->GetTotalPages(); ++page) {
             dc->NewPage(1);

@@ -34,13 +34,22 @@ int CountPenDownStrokes(const std::string& bytes) {
 
 }  // namespace
 
-TEST(PlotJob, EveryKindStyleThroughHpgl2MatchesGoldenFile) {
-    auto style = MakeEveryKindStyle(0);
-    const CPlotJobResult r = PlotEveryKindTo("HPGL/2", "every_kind_hpgl2.plt", *style);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_GE(r.pages, 1);
-    const std::string golden = std::string(QMKVT_TEST_DATA) + "/every_kind_hpgl2.plt";
-    EXPECT_TRUE(ReadPlotBytes(r.fileName) == ReadPlotBytes(golden)) << "compare " << r.fileName << " with " << golden;
+TEST(PlotJob, EveryKindStyleThroughEachDriverFamilyMatchesItsGoldenFile) {
+    // One type of each family; QMKVT_WRITE_GOLDEN=1 writes the files anew.
+    const char* const types[][2] = {
+        {"HPGL/2", "every_kind_hpgl2.plt"},        {"HPGL_LL", "every_kind_hpgl_ll.plt"},
+        {"HPGL_QM", "every_kind_hpgl_qm.plt"},     {"HPGL_QM_GL", "every_kind_qm_gl.plt"},
+        {"FLYPEN", "every_kind_flypen.plt"},       {"ACCUPLOT", "every_kind_accuplot.plt"},
+        {"QM_RS274D", "every_kind_qm_rs274d.cut"}, {"DMPL_IS110_CUTTER", "every_kind_dmpl.plt"},
+    };
+    for (const auto& [type, file] : types) {
+        auto style = MakeEveryKindStyle(0);
+        const CPlotJobResult r = PlotEveryKindTo(type, file, *style);
+        ASSERT_TRUE(r.ok) << type << ": " << r.error;
+        const std::string golden = std::string(QMKVT_TEST_DATA) + "/" + file;
+        if (std::getenv("QMKVT_WRITE_GOLDEN")) std::filesystem::copy_file(r.fileName, golden, std::filesystem::copy_options::overwrite_existing);
+        EXPECT_TRUE(ReadPlotBytes(r.fileName) == ReadPlotBytes(golden)) << type << ": compare " << r.fileName << " with " << golden;
+    }
 }
 
 TEST(PlotJob, HpglOutputReadsBackWithTheSameStrokes) {
