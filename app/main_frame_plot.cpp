@@ -5,7 +5,9 @@
 #include "app/design_view.h"
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
+#include "output/plot/glyph_outline_text.h"
 #include "output/plot/plot_job.h"
+#include "output/plot/plot_outline_text.h"
 #include "platform/notifier.h"
 #include "model/style.h"
 #include "tools/base/krv_tool.h"
@@ -14,6 +16,8 @@ std::string CMainFrame::OnPlot() {
     CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
     if (!style) return {};
     if (CKRVTool* tool = m_pView->GetCurrentTool()) tool->Reset();
+    // Outline text takes its glyphs from the system's fonts.
+    if (!GetPlotOutlineTextMaker()) SetPlotOutlineTextMaker(MakeGlyphOutlineContours);
     const CPlotSettings settings = CPlotSettings::Read(PlotSettingsPath());
     CPlotContextArgs args;
     args.toFile = 1;
