@@ -26,8 +26,8 @@ testing::AssertionResult UnpackQmPlotFile(const std::string& file, std::vector<s
             total += d;
             if (j - 2 < (first ? kCheckFirst : kCheckLater)) partial += d;
         }
-        if ((((b[254] << 8) | b[255]) ^ kTrailerXor) != (total & 0xFFFF)) return testing::AssertionFailure() << "sum";
-        if ((check[0] | (check[1] << 8)) != (partial & 0xFFFF)) return testing::AssertionFailure() << "check value";
+        if (static_cast<unsigned>(((b[254] << 8) | b[255]) ^ kTrailerXor) != (total & 0xFFFF)) return testing::AssertionFailure() << "sum";
+        if (static_cast<unsigned>(check[0] | (check[1] << 8)) != (partial & 0xFFFF)) return testing::AssertionFailure() << "check value";
         first = false;
     }
     return testing::AssertionSuccess();
