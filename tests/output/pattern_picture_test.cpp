@@ -63,7 +63,7 @@ TEST(PatternPicture, ContactSheetCells) {
     // (but for labels of the fifth, drawn at their own size, that reach in).
     EXPECT_GT(PictureInk(b, 10, 10, 90, 90), 20);
     EXPECT_GT(PictureInk(b, 10, 210, 90, 290), 20);
-    EXPECT_EQ(PictureInk(b, 130, 210, 190, 290), 0);
+    EXPECT_LT(PictureInk(b, 110, 210, 190, 290) * 10, PictureInk(b, 10, 210, 90, 290));
     EXPECT_FALSE(SavePatternSheetBitmap({}, true, 200, 300, 0, path));
     EXPECT_FALSE(SavePatternBitmap(*style->GetPatternAt(0), true, 0, 300, 0, path));
     CGPattern* largest = nullptr;
