@@ -33,13 +33,12 @@ public:
         for (CGDPoint* p : m_points) out.push_back(p->GetPosition(size));
         return !out.empty();
     }
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF, double scale, int ox,
-              int oy) override {
+    void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF) override {
         CPointList points, placed;
         GetPoints(size, points);
-        RotatePointList(points, cx, cy, sinA, cosA, placed);
+        RotatePointList(points, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, placed);
         plot->SetPen(1, 0, 0.35, 3.0);
-        PlotPointList(plot, placed, scale, ox, oy);
+        PlotPointList(plot, placed, place.scale, place.origin.x, place.origin.y);
     }
 
 protected:

@@ -103,7 +103,7 @@ int CPrintPatternView::SharedGrainLineSize(const CGPattern& pattern) const {
         if (Flagged(s)) return s;
     for (int s = base - 1; s >= 0; --s)
         if (Flagged(s)) return s;
-    return ModelSettings().grainLineSize;
+    return -1;
 }
 
 CRect CPrintPatternView::BorderRect() const {
@@ -122,7 +122,6 @@ void CPrintPatternView::DrawPage(CDrawContext& dc) {
         savedShown.push_back(item ? item->IsShown() : 0);
         if (item) item->SetShown(Flagged(s) ? 1 : 0);
     }
-    const int savedGrainSize = ModelSettings().grainLineSize;
     const CPen oldPen = dc.SelectObject(CPen{PS_SOLID, 2.0f, 0});
     const CPoint origin(pageOriginX, pageOriginY);
     if (display.showStructureLines) {
@@ -136,7 +135,7 @@ void CPrintPatternView::DrawPage(CDrawContext& dc) {
         for (int i = 0; i < style.GetPatternCount(); ++i) {
             CGPattern* p = style.GetPatternAt(i);
             if (!p || !p->IsInWorkArea() || p->IsLinkedTwin()) continue;
-            ModelSettings().grainLineSize = SharedGrainLineSize(*p);
+            const int grainSize = SharedGrainLineSize(*p);
             const CPoint pieceOrigin = p->GetPlacementOffset() - style.GetViewOrigin() + origin;
             int twin = 0;
             CGPattern* partner = nullptr;
@@ -157,11 +156,11 @@ void CPrintPatternView::DrawPage(CDrawContext& dc) {
                 const CPoint at = sizeOrigin(k++);
                 if (partner && p->GetShadow()) {
                     partner->RefreshSize(s);
-                    partner->DrawSizeElements(&dc, s, drawScale, at);
+                    partner->DrawSizeElements(&dc, s, drawScale, at, grainSize);
                     partner->RefreshSize(s);
                 }
                 p->RefreshSize(s);
-                p->DrawSizeElements(&dc, s, drawScale, at);
+                p->DrawSizeElements(&dc, s, drawScale, at, grainSize);
                 p->RefreshSize(s);
             }
         }
@@ -174,7 +173,6 @@ void CPrintPatternView::DrawPage(CDrawContext& dc) {
         dc.SelectObject(dotted);
     }
     dc.SelectObject(oldPen);
-    ModelSettings().grainLineSize = savedGrainSize;
     for (int s = 0; s < style.GetSizeCount() && s < static_cast<int>(savedShown.size()); ++s)
         if (CGSizeItem* item = style.GetSize(s)) item->SetShown(savedShown[s]);
 }
