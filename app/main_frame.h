@@ -171,6 +171,11 @@ public:
     // False when nothing was printed (nothing to print, cancelled, failed).
     bool OnPrintPatterns();
 
+    // The plot command (24194): the work-area pieces through the plotter that
+    // plotset.ini names, into its plot folder; the outcome is shown
+    // (main_frame_plot.cpp). Returns the plot file, empty when none was made.
+    std::string OnPlot();
+
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
     // Where the window layout is kept; the settings file by default.

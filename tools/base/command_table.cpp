@@ -87,7 +87,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),
     CommandRow(ID_EDIT_REDO_KVT, ECommandHandler::Frame, ECommandEnable::Redo, 0, 405, "Ctrl+Y"),
     CommandRow(ID_CANCEL_KVT, ECommandHandler::Frame, ECommandEnable::Always, 0, 902, "Esc"),
-    CommandRow(ID_PLOT, ECommandHandler::NotBuilt, ECommandEnable::Never, 0, 408),
+    CommandRow(ID_PLOT, ECommandHandler::Frame, ECommandEnable::Style, 0, 408),
     // the View menu, display switches and modes
     CommandRow(ID_SHOW_PATTERN_LIST, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_SHOW_RULERS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),

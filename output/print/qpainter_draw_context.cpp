@@ -1,4 +1,4 @@
-#include "app/qpainter_draw_context.h"
+#include "output/print/qpainter_draw_context.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,0 +1,33 @@
+// The plot command of the main window.
+#include <filesystem>
+
+#include "app/design_doc.h"
+#include "app/design_view.h"
+#include "app/main_frame.h"
+#include "app/ui_helpers.h"
+#include "output/plot/glyph_outline_text.h"
+#include "output/plot/plot_job.h"
+#include "output/plot/plot_outline_text.h"
+#include "platform/notifier.h"
+#include "model/style.h"
+#include "tools/base/krv_tool.h"
+
+std::string CMainFrame::OnPlot() {
+    CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
+    if (!style) return {};
+    if (CKRVTool* tool = m_pView->GetCurrentTool()) tool->Reset();
+    // Outline text takes its glyphs from the system's fonts.
+    if (!GetPlotOutlineTextMaker()) SetPlotOutlineTextMaker(MakeGlyphOutlineContours);
+    const CPlotSettings settings = CPlotSettings::Read(PlotSettingsPath());
+    CPlotContextArgs args;
+    args.toFile = 1;
+    const std::string& path = m_pDocument->GetPathName();
+    args.name = !path.empty() ? path : !style->GetStyleName().empty() ? style->GetStyleName() : std::string("style");
+    const CPlotJobResult result = PlotStyleWorkArea(*style, settings, args);
+    if (!result.ok) {
+        AppMessageBoxMain(result.error, MB_ICONERROR);
+        return {};
+    }
+    AppMessageBoxMain(result.fileName, MB_ICONINFORMATION);
+    return result.fileName;
+}

@@ -1,0 +1,78 @@
+#include "output/plot/plot_job.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "model/model_state.h"
+#include "model/pattern.h"
+#include "model/style.h"
+#include "platform/recording_plot_dc.h"
+
+namespace {
+
+// The model-unit box of everything the work area plots.
+bool PlottedModelBox(CGStyle& style, CRect& box) {
+    CRecordingPlotDC probe;
+    style.PlotWorkAreaPatterns(&probe, 1.0, CPoint(0, 0));
+    long long l = LLONG_MAX, t = LLONG_MAX, r = LLONG_MIN, b = LLONG_MIN;
+    auto add = [&](CPoint p) {
+        l = std::min<long long>(l, p.x), t = std::min<long long>(t, p.y);
+        r = std::max<long long>(r, p.x), b = std::max<long long>(b, p.y);
+    };
+    for (const auto& s : probe.strokes) add(s.p);
+    for (const auto& line : probe.polylines)
+        for (const CPoint& p : line) add(p);
+    for (const auto& text : probe.texts) add(text.p);
+    if (l > r) return false;
+    box = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    return true;
+}
+
+}  // namespace
+
+CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, CPlotContextArgs args) {
+    CPlotJobResult result;
+    const std::vector<CGPattern*> pieces = style.GetWorkAreaPatterns();
+    // Sewing-template cut-outs change what the pieces' lines plot.
+    for (CGPattern* p : pieces) p->BuildLaserPathRecords();
+    CRect box;
+    const double styleUnits = style.GetUnitsPerMM() > 0 ? style.GetUnitsPerMM() : 1;
+    if (pieces.empty() || !PlottedModelBox(style, box)) {
+        result.error = "There is nothing to plot.";
+        return result;
+    }
+    args.widthMM = (double(box.right) - box.left) / styleUnits;
+    args.heightMM = (double(box.bottom) - box.top) / styleUnits;
+    std::unique_ptr<CDevicePlotDC> dc = CDevicePlotDC::Create(settings, args, result.error);
+    if (!dc) return result;
+    result.fileName = dc->GetOutputName();
+    const double scale = styleUnits / dc->GetUnitsPerMM();
+    // A cutting table cuts: the pieces plot their cutting pass.
+    struct PlotPassGuard {
+        int saved = ModelSettings().plotPass;
+        explicit PlotPassGuard(bool cutting) {
+            if (cutting) ModelSettings().plotPass = 1;
+        }
+        ~PlotPassGuard() { ModelSettings().plotPass = saved; }
+    } pass(dc->IsCutter() != 0);
+    try {
+        for (int page = 0; page < dc->GetTotalPages(); ++page) {
+            dc->NewPage(1);
+            style.PlotWorkAreaPatterns(dc.get(), scale, CPoint(box.left, box.top));
+            dc->EndPage();
+        }
+        dc->Finish();
+    } catch (const CPlotWriteError& e) {
+        result.error = e.what();
+        const bool remove = dc->CreatedNewFile();
+        dc.reset();
+        std::error_code ec;
+        if (remove && std::filesystem::is_regular_file(result.fileName, ec)) std::filesystem::remove(result.fileName, ec);
+        result.fileName.clear();
+        return result;
+    }
+    result.pages = dc->GetTotalPages();
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,21 @@
+// Plotting a style: the pieces in the work area, every shown size, through
+// the plot context page by page into one plot file.
+#pragma once
+
+#include <string>
+
+#include "output/plot/device_plot_dc.h"
+
+class CGStyle;
+
+struct CPlotJobResult {
+    bool ok = false;
+    std::string fileName;   // the plot file written
+    std::string error;      // why nothing was written
+    int pages = 0;
+};
+
+// Plots the work-area pieces with the settings; args give the name and the
+// knife and line-type values (their size fields are filled here). A plot
+// that fails leaves no file behind.
+CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, CPlotContextArgs args);
