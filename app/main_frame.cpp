@@ -561,7 +561,7 @@ bool CMainFrame::OnCommand(int command) {
         break;
     case ID_EDIT_PASTE_PATTERNS: OnPastePatterns(); break;
     case ID_EDIT_AUTO_ARRANGE: OnAutoArrange(); break;
-    case ID_SIZE_TABLE: OnSizeTable(); break;
+    case ID_SIZE_TABLE_EDIT: OnSizeTable(); break;
     case ID_PIECE_ASSOCIATION: OnPieceAssociation(); break;
     default: {
         if (OnPatternCommand(command) || OnShadowCommand(command)) break;

@@ -219,7 +219,7 @@ TEST_F(GradingBars, SizeTableEditAddsASizeAndRenamesTheGroup) {
         dialog.accept();
         return dialog.result();
     });
-    frame->OnCommand(ID_SIZE_TABLE);
+    frame->OnCommand(ID_SIZE_TABLE_EDIT);
     CGStyle& s = *doc->GetStyle();
     ASSERT_EQ(s.GetSizeCount(), 6);
     EXPECT_EQ(doc->GetUndoCount(), undo + 1);
@@ -245,7 +245,7 @@ TEST_F(GradingBars, RefusedTableKeepsTheStyle) {
         return dialog.result();
     });
     const int undo = doc->GetUndoCount();
-    frame->OnCommand(ID_SIZE_TABLE);
+    frame->OnCommand(ID_SIZE_TABLE_EDIT);
     EXPECT_EQ(doc->GetUndoCount(), undo);
     EXPECT_EQ(doc->GetStyle()->GetSize(2)->GetName(), "L");
     ASSERT_FALSE(notifier.messages.empty());

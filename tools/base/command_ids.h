@@ -110,7 +110,6 @@
     X(ID_CUSTOM_BAR_4, 24610) \
     X(ID_CUSTOM_BAR_5, 24611) \
     /* Size table editor and the point grading bar */ \
-    X(ID_SIZE_TABLE, 24187) \
     X(ID_PIECE_ASSOCIATION, 24786) \
     X(ID_GRADE_COPY_VALUES, 24098) \
     X(ID_GRADE_PASTE_XY, 24099) \

@@ -69,7 +69,6 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_SHADOW_DELETE, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_SHADOW_SWITCH, ECommandHandler::Frame, ECommandEnable::Always, 0, 0, "F2"),
     // the Size and Options menus
-    CommandRow(ID_SIZE_TABLE_EDIT, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_SIZE_VARIABLES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_SHOW_ALL_OR_BASE_SIZE, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "F4"),
     CommandRow(ID_OPTIONS_SYSTEM_SETTINGS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
@@ -124,7 +123,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_CUSTOM_BAR_4, ECommandHandler::Bar, ECommandEnable::Always, 0),
     CommandRow(ID_CUSTOM_BAR_5, ECommandHandler::Bar, ECommandEnable::Always, 0),
     // the size table editor and the point grading bar's tool bar (in the bar's order)
-    CommandRow(ID_SIZE_TABLE, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Ctrl+E"),
+    CommandRow(ID_SIZE_TABLE_EDIT, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Ctrl+E"),
     CommandRow(ID_PIECE_ASSOCIATION, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Shift+F12"),
     CommandRow(ID_GRADE_COPY_VALUES, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_PASTE_XY, ECommandHandler::Frame, ECommandEnable::Style, 0),
