@@ -30,7 +30,7 @@ void ThumbnailPut16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 
 }  // namespace
 
-void DrawPixelLine(int x1, int y1, int x2, int y2, CThumbnailPixels& pixels) {
+void DrawThumbnailLine(int x1, int y1, int x2, int y2, CThumbnailPixels& pixels) {
     ThumbnailSetPixel(x1, y1, pixels);
     ThumbnailSetPixel(x2, y2, pixels);
     if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
@@ -102,11 +102,11 @@ CThumbnailPixels DrawPatternThumbnail(CGPattern* pattern, int size) {
     auto pixel = [&](CPoint p) { return CPoint(RoundToInt((p.x - dx) / scale), RoundToInt((p.y - dy) / scale)); };
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const CPoint a = pixel(outline[i]), b = pixel(outline[(i + 1) % outline.size()]);
-        DrawPixelLine(a.x, a.y, b.x, b.y, pixels);
+        DrawThumbnailLine(a.x, a.y, b.x, b.y, pixels);
     }
     if (grain.size() == 2) {
         const CPoint a = pixel(grain[0]), b = pixel(grain[1]);
-        DrawPixelLine(a.x, a.y, b.x, b.y, pixels);
+        DrawThumbnailLine(a.x, a.y, b.x, b.y, pixels);
     }
     return pixels;
 }

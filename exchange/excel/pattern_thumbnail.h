@@ -19,6 +19,6 @@ using CThumbnailPixels = std::vector<std::uint8_t>;
 CThumbnailPixels DrawPatternThumbnail(CGPattern* pattern, int size);
 // One black line between two pixels (x from the left, y from the top);
 // pixels outside the picture are not set.
-void DrawPixelLine(int x1, int y1, int x2, int y2, CThumbnailPixels& pixels);
+void DrawThumbnailLine(int x1, int y1, int x2, int y2, CThumbnailPixels& pixels);
 // The whole bitmap file: headers and pixels.
 std::vector<std::uint8_t> PatternBitmapFile(CGPattern* pattern, int size);

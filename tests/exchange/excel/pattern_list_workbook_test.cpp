@@ -149,10 +149,10 @@ TEST(PatternThumbnail, WidePieceFillsTheWidthCentredAndTheFileHasItsFixedForm) {
 
 TEST(PatternThumbnail, LinesSetEveryPixelBetweenTheirEnds) {
     CThumbnailPixels pixels(kThumbnailRowBytes * kThumbnailSize, 0xFF);
-    DrawPixelLine(10, 20, 10, 30, pixels);   // vertical
-    DrawPixelLine(40, 5, 30, 5, pixels);     // horizontal, drawn backwards
-    DrawPixelLine(60, 60, 60, 60, pixels);   // one pixel
-    DrawPixelLine(100, 100, 200, 100, pixels);   // leaves the picture: clipped
+    DrawThumbnailLine(10, 20, 10, 30, pixels);   // vertical
+    DrawThumbnailLine(40, 5, 30, 5, pixels);     // horizontal, drawn backwards
+    DrawThumbnailLine(60, 60, 60, 60, pixels);   // one pixel
+    DrawThumbnailLine(100, 100, 200, 100, pixels);   // leaves the picture: clipped
     for (int y = 20; y <= 30; ++y) EXPECT_TRUE(ThumbnailBlack(pixels, 10, y)) << y;
     for (int x = 30; x <= 40; ++x) EXPECT_TRUE(ThumbnailBlack(pixels, x, 5)) << x;
     EXPECT_TRUE(ThumbnailBlack(pixels, 60, 60));
