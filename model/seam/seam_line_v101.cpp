@@ -184,26 +184,3 @@ void CGPCurve::BuildSeamLineSections(int version, int size, CPointList& seam) {
         }
     }
 }
-
-// ---- Linked corners of versions 102 and 103 -------------------------------
-
-namespace {
-bool LinkedCornerWithLine(CGPCurve& curve, bool in, int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
-    J.clear();
-    if (!corner || !corner->m_pSeamRec) return false;
-    const bool ok = in ? curve.CalcLinkedCornerInV100(size, corner, seam) : curve.CalcLinkedCornerOutV100(size, corner, seam);
-    if (!ok || seam.size() < 3) return ok;
-    CPointList line = LinkedCornerLine(curve.GetCachedPoints(size), seam, curve.StyleUnitsPerMM(), corner->GetPos(size),
-                                       in ? 2 : 3);
-    if (!line.empty()) J.assign(line.begin() + 1, line.end());
-    return true;
-}
-}  // namespace
-
-bool CGPCurve::CalcLinkedCornerInV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
-    return LinkedCornerWithLine(*this, true, size, corner, seam, J);
-}
-
-bool CGPCurve::CalcLinkedCornerOutV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
-    return LinkedCornerWithLine(*this, false, size, corner, seam, J);
-}
