@@ -109,11 +109,14 @@ void CGPCurve::BuildSeamLineSections(int version, int size, CPointList& seam) {
         const int base = style ? style->GetBaseSize() : 0;
         if (size == base) {
             if (version >= 102) CheckPairedSeamTypes();
+            const VertexIndex outlineIndex(outline);
+            m_straightIndex = &outlineIndex;
             for (auto& p : m_listCtrlPoints) {
                 if (!p->m_pSeamRec) continue;
                 if (version == 101) MarkStraightCornerV101(base, p->m_pSeamRec.get(), outline);
                 else MarkStraightCornerV102(base, p->m_pSeamRec.get(), outline);
             }
+            m_straightIndex = nullptr;
         }
         if (version == 101) DispatchCornersV101(size, outline, seam);
         else if (version == 102) DispatchCornersV102(size, outline, seam);
