@@ -445,15 +445,20 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     std::vector<int> tag(B.size(), -1);
     {
         // The first line (by index) that holds each point after its start.
-        std::unordered_map<std::uint64_t, int> owner;
-        for (int u = t; u-- > 0;)
+        auto key = [](CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); };
+        std::vector<std::pair<std::uint64_t, int>> owner;
+        for (int u = 0; u < t; ++u)
             if (L[u].size() >= 2)
-                for (size_t k = 1; k < L[u].size(); ++k)
-                    owner[(std::uint64_t(std::uint32_t(L[u][k].x)) << 32) | std::uint32_t(L[u][k].y)] = u;
+                for (size_t k = 1; k < L[u].size(); ++k) owner.push_back({key(L[u][k]), u});
+        std::sort(owner.begin(), owner.end());
+        owner.erase(std::unique(owner.begin(), owner.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    owner.end());
         if (!owner.empty())
             for (size_t i = 0; i < B.size(); ++i) {
-                const auto it = owner.find((std::uint64_t(std::uint32_t(B[i].x)) << 32) | std::uint32_t(B[i].y));
-                if (it != owner.end()) tag[i] = it->second;
+                const std::uint64_t k = key(B[i]);
+                const auto it = std::lower_bound(owner.begin(), owner.end(), k,
+                                                 [](const std::pair<std::uint64_t, int>& e, std::uint64_t v) { return e.first < v; });
+                if (it != owner.end() && it->first == k) tag[i] = it->second;
             }
     }
     // An end without a line gets the straight line to the offset's end; a
