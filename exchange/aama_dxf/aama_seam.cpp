@@ -187,6 +187,7 @@ void CAamaReader::RecogniseSeam(CGPattern* pattern) {
             CheckWidthSteps(outline, cutLine, base);
             EvenSeamWidths(outline, cutLine, base);
             DropEqualSeamRecs(outline);
+            FitSeamCorners(outline, cutLine, base);
             ZeroFoldSeam(pattern, outline);
         }
     }

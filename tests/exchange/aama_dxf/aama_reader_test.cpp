@@ -8,6 +8,7 @@
 #include "../exchange_test_support.h"
 #include "exchange/aama_dxf/aama_reader.h"
 #include "geometry/bounds.h"
+#include "geometry/polylines.h"
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
@@ -585,5 +586,44 @@ TEST(AamaSeam, UniformWidthIsOneRecordAndDifferingSidesAreMeasuredPerEdge) {
         EXPECT_NEAR(box.right, 10000, 50) << c.top;
         EXPECT_NEAR(box.top, -6000, 50) << c.top;
         EXPECT_NEAR(box.bottom, 0, 50) << c.top;
+    }
+}
+
+TEST(AamaSeamRefine, ChamferedCutCornerGetsTheCornerTypeThatFollowsIt) {
+    // Cut line 100 x 60 mm with its corner (100, 0) cut off from (90, 0) to
+    // (100, 10); the sew line lies 10 mm inside. Measured widths give a mitre
+    // at that corner, 7 mm off the cut line; a corner type must take it there.
+    const std::string cut = AamaPolyline(1, {{0, 0}, {90, 0}, {100, 10}, {100, 60}, {0, 60}}, true);
+    const std::string sew = AamaPolyline(14, {{10, 10}, {90, 10}, {90, 50}, {10, 50}}, true);
+    struct Case {
+        const char* what;
+        std::string extra;
+        bool fitted;
+    };
+    for (const Case& c : {Case{"plain corner", "", true},
+                          Case{"notch on the corner", "0\nPOINT\n8\n4\n10\n90\n20\n10\n", false}}) {
+        std::unique_ptr<CGStyle> style = AamaImportBlock(cut + sew + c.extra, true);
+        ASSERT_NE(style, nullptr) << c.what;
+        CGPattern* piece = style->GetPatternAt(0);
+        CGPCtrlPoint* corner = CtrlAt(piece, 0, CPoint(9000, -1000));
+        ASSERT_NE(corner, nullptr) << c.what;
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+        CPointList seam;
+        outline->GetSeamLinePoints(0, seam);
+        // The seam line against the chamfer's middle (95, 5): within 1 mm once fitted.
+        const double off = DistancePointPolyline(CPoint(9500, -500), seam);
+        if (c.fitted) {
+            ASSERT_NE(corner->m_pSeamRec, nullptr) << c.what;
+            EXPECT_NE(corner->m_pSeamRec->m_nType, 1) << c.what;
+            EXPECT_LT(off, 100) << c.what;
+        } else {
+            EXPECT_TRUE(!corner->m_pSeamRec || corner->m_pSeamRec->m_nType == 1) << c.what;
+            EXPECT_GT(off, 400) << c.what;
+        }
+        // The other corners keep their mitres.
+        const CGPCtrlPoint* other = CtrlAt(piece, 0, CPoint(1000, -1000));
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(!other->m_pSeamRec || other->m_pSeamRec->m_nType == 1) << c.what;
     }
 }
