@@ -196,8 +196,7 @@ void CAamaReader::FinishPieces() {
         ChooseGradePoints();
         if (sizes > 1) {
             AttachSymmetryAxis();
-            for (int i = 0; i < m_pStyle->GetPatternCount(); ++i)
-                MergePerSizeElements(m_pStyle->GetPatternAt(i), m_nBaseSize);
+            MergeSizeBlocks();
             merged = true;
         }
     }

@@ -177,6 +177,14 @@ private:
     bool CornerMatches(CGPCurve* curve, int size, const CPointList& cutPart, const AamaRay& ray1, const AamaRay& ray2);
     // The design points the size's notches stand on, each once.
     void CollectNotchPoints(int size, CGPattern* piece, std::vector<const CGDPoint*>& out) const;
+    // Merging the per-size blocks of a graded nest without rules.
+    void MergeSizeBlocks();
+    int MatchOutlineSize(CGPCurve* sizeOutline, CGPCurve* baseOutline, int size);
+    int MatchInternalLineSize(CGPAssistantLine* sizeLine, CGPAssistantLine* baseLine, int size);
+    // The next internal line of the size after `after` (from the start when
+    // null) whose curve has exactly two control points (twoPoints) or not.
+    CGPAssistantLine* FindInternalLine(CGPattern* piece, int size, bool twoPoints, CGPAssistantLine* after) const;
+    void FillMissingSizes(int base, CGPattern* piece);
     void ConvertNotchAngles();
     // Grade points of files without rules and the per-size points between them.
     void ChooseGradePoints();

@@ -627,3 +627,89 @@ TEST(AamaSeamRefine, ChamferedCutCornerGetsTheCornerTypeThatFollowsIt) {
         EXPECT_TRUE(!other->m_pSeamRec || other->m_pSeamRec->m_nType == 1) << c.what;
     }
 }
+
+namespace {
+
+// A block of one piece in one size: a closed cut line through the points
+// (file units, y up) and any further entities.
+std::string AamaSizeBlock(const std::string& piece, const std::string& size, const std::vector<std::pair<int, int>>& pts,
+                          const std::string& extra = "") {
+    std::string s = "0\nBLOCK\n2\nB\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: " + piece +
+                    "\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: " + size + "\n";
+    if (!pts.empty()) s += AamaPolyline(1, pts, true);
+    return s + extra + "0\nENDBLK\n";
+}
+
+std::unique_ptr<CGStyle> AamaReadNest(const std::string& blocks, const std::string& sample, std::string& warnings) {
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n" + blocks +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: " + sample +
+                             "\n0\nENDSEC\n0\nEOF\n";
+    CAamaReader reader{AamaImportOptions()};
+    if (!reader.ReadBytes(file, "/nonexistent/nest.dxf")) {
+        ADD_FAILURE() << reader.GetError();
+        return nullptr;
+    }
+    warnings = reader.GetWarnings();
+    return reader.TakeStyle();
+}
+
+CGPattern* AamaPieceNamed(CGStyle& style, const std::string& name) {
+    for (int i = 0; i < style.GetPatternCount(); ++i)
+        if (style.GetPatternAt(i)->GetName() == name) return style.GetPatternAt(i);
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(AamaMergeSizes, OutlinesListedFromDifferentCornersPairFromTheLowerLeft) {
+    // A hexagon of turn points only (more than four: no grade points are
+    // chosen), listed in S from another corner than in M, and 10 mm wider.
+    const std::vector<std::pair<int, int>> m = {{0, 0}, {100, 0}, {120, 50}, {100, 100}, {0, 100}, {-20, 50}};
+    const std::vector<std::pair<int, int>> s = {{110, 0}, {130, 50}, {110, 100}, {0, 100}, {-20, 50}, {0, 0}};
+    std::string warnings;
+    std::unique_ptr<CGStyle> style = AamaReadNest(AamaSizeBlock("P", "S", s) + AamaSizeBlock("P", "M", m), "M", warnings);
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(style->GetBaseSize(), 1);
+    CGPattern* piece = style->GetPatternAt(0);
+    // Each base corner got the S position of the same corner.
+    struct Pair {
+        CPoint base, small;
+    };
+    for (const Pair& p : {Pair{{0, 0}, {0, 0}}, Pair{{10000, 0}, {11000, 0}}, Pair{{12000, -5000}, {13000, -5000}},
+                          Pair{{-2000, -5000}, {-2000, -5000}}}) {
+        CGPCtrlPoint* c = CtrlAt(piece, 1, p.base);
+        ASSERT_NE(c, nullptr) << p.base.x;
+        EXPECT_EQ(c->GetPos(0), p.small) << p.base.x;
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings;
+}
+
+TEST(AamaMergeSizes, MissingSizesShowTheBaseOrGiveTheBaseTheirPiece) {
+    const std::vector<std::pair<int, int>> sq = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const std::vector<std::pair<int, int>> big = {{0, 0}, {110, 0}, {110, 110}, {0, 110}};
+    const std::string grain = "0\nLINE\n8\n7\n10\n50\n20\n10\n11\n50\n21\n90\n";
+    // FRONT in S, M and L, but L's block holds only a grain line; BACK only in M and L.
+    const std::string blocks = AamaSizeBlock("FRONT", "S", sq) + AamaSizeBlock("FRONT", "M", big) +
+                               AamaSizeBlock("FRONT", "L", {}, grain) + AamaSizeBlock("BACK", "M", big) +
+                               AamaSizeBlock("BACK", "L", sq);
+    std::string warnings;
+    std::unique_ptr<CGStyle> style = AamaReadNest(blocks, "S", warnings);
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(style->GetSizeCount(), 3);
+    ASSERT_EQ(style->GetBaseSize(), 0);
+    EXPECT_NE(warnings.find("纸样:FRONT号型L不存在，基码作为纸样信息！"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("纸样:BACK基码不存在，号型M作为基码纸样信息！"), std::string::npos) << warnings;
+    CGPattern* front = AamaPieceNamed(*style, "FRONT");
+    CGPattern* back = AamaPieceNamed(*style, "BACK");
+    ASSERT_TRUE(front && back);
+    CGPPrimitive* o0 = nullptr;
+    CGPPrimitive* o2 = nullptr;
+    ASSERT_TRUE(front->FindSizeElementByType(0, kOutline, o0));
+    ASSERT_TRUE(front->FindSizeElementByType(2, kOutline, o2));
+    EXPECT_EQ(o0, o2);   // L shows the base outline
+    CGPPrimitive* b0 = nullptr;
+    ASSERT_TRUE(back->FindSizeElementByType(0, kOutline, b0));
+    CGPPrimitive* b1 = nullptr;
+    ASSERT_TRUE(back->FindSizeElementByType(1, kOutline, b1));
+    EXPECT_EQ(b0, b1);   // the base took M's piece
+}
