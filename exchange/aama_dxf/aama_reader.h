@@ -162,6 +162,10 @@ private:
     bool SeamMatchesCutLine(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
     // A copy of the piece as imported, outside the work area, linked as its twin.
     void MakeShadowCopy(CGPattern* pattern);
+    // Every other size of the piece shows exactly the base size's elements.
+    void CopyPieceBaseToAllSizes(CGPattern* pattern);
+    // The piece holds no outline or more than one.
+    static bool HasNotOneOutline(const CGPattern* pattern);
     void ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline);
     // Corner types at the turn points where the seam line still leaves the cut line.
     void FitSeamCorners(CGPCurve* outline, CGPAssistantLine* cutLine, int size);

@@ -713,3 +713,33 @@ TEST(AamaMergeSizes, MissingSizesShowTheBaseOrGiveTheBaseTheirPiece) {
     ASSERT_TRUE(back->FindSizeElementByType(1, kOutline, b1));
     EXPECT_EQ(b0, b1);   // the base took M's piece
 }
+
+TEST(AamaSeamRefine, SizeThatKeptItsOwnOutlineShowsTheBasePieceOnceSeamsAreRecognised) {
+    // M (the base): a pentagon of turn points, no grade points chosen; S: a
+    // square, whose four turn points become grade points. The outlines cannot
+    // pair, so S keeps its own outline until the seam is recognised.
+    auto block = [](const char* size, const std::vector<std::pair<int, int>>& cut,
+                    const std::vector<std::pair<int, int>>& sew) {
+        return AamaSizeBlock("P", size, cut, AamaPolyline(14, sew, true));
+    };
+    const std::string blocks =
+        block("S", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{10, 10}, {90, 10}, {90, 90}, {10, 90}}) +
+        block("M", {{0, 0}, {110, 0}, {110, 100}, {55, 130}, {0, 100}}, {{10, 10}, {100, 10}, {100, 90}, {55, 118}, {10, 90}});
+    for (bool seam : {false, true}) {
+        const std::string file = "0\nSECTION\n2\nBLOCKS\n" + blocks +
+                                 "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: M\n0\nENDSEC\n0\nEOF\n";
+        AamaImportOptions o;
+        o.seamAllowance = seam;
+        CAamaReader reader(o);
+        ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/nest.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = AamaPieceNamed(*style, "P");
+        ASSERT_NE(piece, nullptr);
+        CGPPrimitive* small = nullptr;
+        CGPPrimitive* base = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, small));
+        ASSERT_TRUE(piece->FindSizeElementByType(1, kOutline, base));
+        if (seam) EXPECT_EQ(small, base);
+        else EXPECT_NE(small, base);
+    }
+}
