@@ -743,3 +743,32 @@ TEST(AamaSeamRefine, SizeThatKeptItsOwnOutlineShowsTheBasePieceOnceSeamsAreRecog
         else EXPECT_NE(small, base);
     }
 }
+
+TEST(AamaBlockPoints, TurnAndCurvePointsBelongToTheLineTheyFollow) {
+    // The cut line and the sew line both pass through (50, 100): a turn point
+    // of the cut line and a curve point of the sew line.
+    auto point = [](int layer, int x, int y) {
+        return "0\nPOINT\n8\n" + std::to_string(layer) + "\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    };
+    std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}}, true);
+    for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}}) entities += point(2, x, y);
+    entities += AamaPolyline(14, {{10, 10}, {90, 10}, {90, 90}, {50, 100}, {10, 90}}, true);
+    for (auto [x, y] : {std::pair{10, 10}, {90, 10}, {90, 90}, {10, 90}}) entities += point(2, x, y);
+    entities += point(3, 50, 100);
+    std::unique_ptr<CGStyle> style = AamaImportBlock(entities, false);
+    ASSERT_NE(style, nullptr);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPCtrlPoint* onOutline = CtrlAt(piece, 0, CPoint(5000, -10000));
+    ASSERT_NE(onOutline, nullptr);
+    EXPECT_TRUE(onOutline->m_nKind == CPK_CORNER || onOutline->m_nKind == CPK_SEGMENT_END) << onOutline->m_nKind;
+    CGPPrimitive* line = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(0, kAssistantLine, line));
+    auto* curve = dynamic_cast<CGDCurve*>(static_cast<CGPAssistantLine*>(line)->GetDesignCurve());
+    ASSERT_NE(curve, nullptr);
+    CtrlPointList ctrl;
+    curve->GetCtrlPoints(ctrl);
+    int kind = -1;
+    for (CGDCtrlPoint* c : ctrl)
+        if (c->designPoint && c->designPoint->GetPosition(0) == CPoint(5000, -10000)) kind = c->kind;
+    EXPECT_TRUE(kind == 2 || kind == 4) << kind;
+}
