@@ -437,10 +437,11 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     };
     for (int u = 0; u < t; ++u)
         if (const CCurveLineRec* r = storedAt(C[u])) L[u] = r->points;
+    const VertexIndex aIndex(A);
     std::vector<double> dev(t, 0.0);
     for (int u = 1; u + 1 < t; ++u) {
         CPoint prev, next;
-        if (ClosedNeighbours(A, C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
+        if (aIndex.Neighbours(C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
     }
     std::vector<int> tag(B.size(), -1);
     {
@@ -511,7 +512,7 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         if (s0 < 0 || s1 < 0 || s0 > s1) continue;
         const CPointList S(B.begin() + s0, B.begin() + s1 + 1);
         CPoint prev, next;
-        if (!ClosedNeighbours(A, C[u], prev, next)) continue;
+        if (!aIndex.Neighbours(C[u], prev, next)) continue;
         const double V = AngleBetweenLines(C[u], prev, C[u], next);
         CPoint K = prev;
         RotatePoint(K, C[u].x, C[u].y, std::sin(V / 2), std::cos(V / 2));
