@@ -18,7 +18,7 @@ CPointList StoredCornerLine(CGPCurve* c, CPoint corner) {
     return {};
 }
 
-bool Near(CPoint a, CPoint b, int tol) { return std::abs(a.x - b.x) <= tol && std::abs(a.y - b.y) <= tol; }
+bool NearLinkedPoint(CPoint a, CPoint b, int tol) { return std::abs(a.x - b.x) <= tol && std::abs(a.y - b.y) <= tol; }
 
 // A rectangle whose corner (10000, 0) is linked to the acute corner (30000, 0)
 // of a trapezoid; the trapezoid's seam is as wide as linkedWidth.
@@ -44,8 +44,8 @@ TEST(SeamLinkedCornersV102, EqualSeamsCloseStraightAcrossTheCorner) {
         LinkedTrapezoid f(version, 3, 1000);
         const CPointList line = StoredCornerLine(f.a, {10000, 0});
         ASSERT_EQ(line.size(), 4u) << version;
-        EXPECT_TRUE(Near(line[1], {9837, -1000}, 2)) << version;   // head-side crossing
-        EXPECT_TRUE(Near(line[2], {11000, -1387}, 2)) << version;  // the linked corner line, placed
+        EXPECT_TRUE(NearLinkedPoint(line[1], {9837, -1000}, 2)) << version;   // head-side crossing
+        EXPECT_TRUE(NearLinkedPoint(line[2], {11000, -1387}, 2)) << version;  // the linked corner line, placed
         EXPECT_EQ(line[3], CPoint(11000, 0)) << version;           // the straight close
         const CPointList seam = CurveFixture::Seam(f.a);
         EXPECT_NE(std::find(seam.begin(), seam.end(), CPoint(11000, 0)), seam.end()) << version;
@@ -70,8 +70,8 @@ TEST(SeamLinkedCornersV102, WiderLinkedSeamJoinsOnTheTailSide) {
             LinkedTrapezoid f(version, c.type, 2000);
             const CPointList line = StoredCornerLine(f.a, {10000, 0});
             ASSERT_GE(line.size(), 3u) << version << " " << c.type;
-            EXPECT_TRUE(Near(line[1], c.first, 2)) << version << " " << c.type;
-            EXPECT_TRUE(Near(line.back(), c.last, 2)) << version << " " << c.type;
+            EXPECT_TRUE(NearLinkedPoint(line[1], c.first, 2)) << version << " " << c.type;
+            EXPECT_TRUE(NearLinkedPoint(line.back(), c.last, 2)) << version << " " << c.type;
             const CPointList seam = CurveFixture::Seam(f.a);
             for (size_t k = 1; k < line.size(); ++k)
                 EXPECT_NE(std::find(seam.begin(), seam.end(), line[k]), seam.end()) << version << " " << c.type << " " << k;
