@@ -1,0 +1,39 @@
+// The program-wide settings the tools read: grab radius, display switches,
+// the length unit, feedback colours and sizes, and the pen of new lines.
+// The window copies its settings here when they change; tests set them.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+struct CToolSettings {
+    int grabRadius = 10;              // snapping tolerance in pixels
+    int showDesignLines = 1;          // structure lines are snapped
+    int showPieces = 1;               // pieces are snapped
+    int showDatumLines = 1;           // whole guide lines may be picked
+    int divisionCount = 2;            // equal parts of the division points
+    int smallestSegment = 1;          // a curve point is measured within its smallest segment
+    int sizeDialogSwitch = 0;         // the point-position and length dialogs open on clicks
+    int lengthUnit = 2;               // 0 inch fraction, 1 decimal inch, 2 cm, 3 mm, 4 cun
+    int lengthPrecision = 100;
+    int precisionAsDenominator = 1;
+    COLORREF operationMarkColor1 = RGB(255, 0, 0);
+    COLORREF operationMarkColor2 = RGB(0, 255, 0);
+    COLORREF sizeHintColor = RGB(0, 0, 0);
+    COLORREF viewBackgroundColor = RGB(255, 255, 255);
+    int pointHintSize1 = 2;           // radius of the round dot, pixels
+    int pointHintSize2 = 5;           // half size of the diagonal cross, pixels
+    float lineThickness = 0.4f;
+    int tipFontHeight = -12;
+    int showGradePoints = 1;
+    int showNonGradePoints = 1;
+    COLORREF currentLineColor = RGB(0, 0, 0);
+    int currentLineType = 0;
+    int currentLineWidth = 1;
+};
+
+CToolSettings& ToolSettings();
+
+// Text in the display unit to model units of a style with that many units per mm.
+int ParseToolLength(const std::string& text, int unitsPerMM);
