@@ -5,19 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "dialog_test_app.h"
 #include "dialogs/exchange/import_file_dialogs.h"
-
-namespace {
-
-QApplication& DialogTestApp() {
-    static int argc = 1;
-    static char name[] = "dialogs_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-}  // namespace
 
 TEST(ImportFileDialogs, AamaChoicesAreRememberedButNotTheScale) {
     DialogTestApp();

@@ -1,6 +1,8 @@
 // The tool dialog bases: placing beside the cursor, the fraction menu, and
 // a length dialog that moves the tool's preview while it is edited.
 #include <QApplication>
+
+#include "dialog_test_app.h"
 #include <QTimer>
 #include <QToolButton>
 
@@ -49,6 +51,7 @@ TEST(FractionEdit, TheMenuFollowsTheUnitAndAFractionJoinsAnInchOrFootText) {
 }
 
 TEST(ToolDialogs, ALengthPairDialogMovesThePreviewOnEveryEditAndAnswersTheValues) {
+    DialogTestApp();
     ToolSettings() = CToolSettings();
     ToolSettings().lengthUnit = 3;   // mm
     CTwoLengthsRequest request(kRectangleDialog);
