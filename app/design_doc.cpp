@@ -186,7 +186,10 @@ int CDesignDoc::ReadByTag(CArchive& ar, std::uint32_t tag, const std::string& pa
     exchange::CImportOptions options = import ? import->options : exchange::CImportOptions();
     options.sourcePath = path;
     const exchange::CExchangeResult result = exchange::CFormatRegistry::Read(*format, ar, *m_pStyle, options);
-    if (result.Ok()) return 1;
+    if (result.Ok()) {
+        if (!result.message.empty()) AppMessageBoxMain(result.message, MB_ICONWARNING);
+        return 1;
+    }
     if (result.status == exchange::EExchangeStatus::NotSupported) {
         AppMessageBoxMain(result.message + "\n" + path, MB_ICONWARNING);
     } else {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "app/design_view.h"
+#include "app/import_choices_settings.h"
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
 #include "dialogs/exchange/gerber_import_flow.h"
@@ -29,7 +30,11 @@ const char* ImportFormatOfCommand(int command) {
 }  // namespace
 
 std::optional<CImportChoice> CMainFrame::ChooseImportFile(int command) {
+    // The dialogs start from the choices the settings remember; a confirmed
+    // file stores them back (even when the import that follows fails), a
+    // cancelled dialog leaves them.
     if (!m_pImportChoices) m_pImportChoices = std::make_unique<CImportDialogChoices>();
+    *m_pImportChoices = ImportChoicesFromConfig(Config());
     CImportChoice choice;
     if (command == ID_FILE_IMPORT_DXF) {
         CAutoCADDXFFileDlg dialog(*m_pImportChoices, this);
@@ -48,6 +53,7 @@ std::optional<CImportChoice> CMainFrame::ChooseImportFile(int command) {
         choice.path = dialog.selectedFiles().front().toStdString();
         choice.import.options = aama ? ImportOptionsOf(dialog.GetAamaOptions()) : ImportOptionsOf(dialog.GetTiipOptions());
     }
+    StoreImportChoices(*m_pImportChoices, Config());
     return choice;
 }
 

@@ -25,7 +25,7 @@ struct Piece {
 // A wavy ring of n control points of one kind (corners: the outline has n
 // points; curve points: a spline sampled to 0.05 mm), every
 // size a little larger; a 10 mm seam on every fourth point.
-Piece MakePiece(int n, int kind, int version = 100) {
+Piece MakePiece(int n, int kind, int version = 100, int recordEvery = 4) {
     Piece p;
     p.style = std::make_unique<CGStyle>("", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM);
     for (int i = 0; i < kSizes; ++i) p.style->InsertSize(i, "S" + std::to_string(i), 0, 1, "", i == 0);
@@ -44,7 +44,7 @@ Piece MakePiece(int n, int kind, int version = 100) {
         c->m_pPoint = point.get();
         p.pattern->AddDesignElement(std::move(point));
         CGPCtrlPoint* raw = curve->AddCtrlPointTail(std::move(c));
-        if (k % 4 == 0) raw->SetSeamRec(std::make_unique<CGPSeamRec>(raw, 1000, 1000, 1, 0, 0, 0, nullptr))->m_nVersion = version;
+        if (k % recordEvery == 0) raw->SetSeamRec(std::make_unique<CGPSeamRec>(raw, 1000, 1000, 1, 0, 0, 0, nullptr))->m_nVersion = version;
     }
     p.curve = curve.get();
     p.pattern->AddElement(std::move(curve));
@@ -87,6 +87,23 @@ void BM_RecalcSeamLinesByVersion(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalcSeamLinesByVersion)
     ->ArgsProduct({{256, 1024, 4096}, {100, 101, 102, 103}})
+    ->Unit(benchmark::kMillisecond);
+
+// Long sections: a record on every 256th corner only, so that each offset
+// section (and its loop removal) runs over 256 outline points.
+void BM_RecalcLongSectionsByVersion(benchmark::State& state) {
+    Piece p = MakePiece(static_cast<int>(state.range(0)), CPK_CORNER, static_cast<int>(state.range(1)), 256);
+    CPointList seam;
+    for (auto _ : state) {
+        p.curve->SetModified(-1);
+        for (int s = 0; s < kSizes; ++s) p.curve->GetSeamLinePoints(s, seam);
+        benchmark::DoNotOptimize(seam.data());
+    }
+    state.counters["seam points"] = static_cast<double>(seam.size());
+    ForgetStyleErrors(p.style.get());
+}
+BENCHMARK(BM_RecalcLongSectionsByVersion)
+    ->ArgsProduct({{4096}, {100, 101, 102, 103}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

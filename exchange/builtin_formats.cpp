@@ -59,7 +59,11 @@ CExchangeResult ReadFromSource(const CImportOptions& options, Read read) {
     if (options.sourcePath.empty()) return CExchangeResult::Error(EExchangeStatus::Failed, "");
     std::string error;
     if (!read(options.sourcePath, error)) return CExchangeResult::Error(EExchangeStatus::Failed, error);
-    return CExchangeResult::Success();
+    // A read that went through may still have words for the user (pieces
+    // dropped, sizes filled from the base size).
+    CExchangeResult done = CExchangeResult::Success();
+    done.message = error;
+    return done;
 }
 
 // The DXF file goes to the archive; in the rule-file mode the rule file is

@@ -78,7 +78,8 @@ enum class EExchangeStatus {
 
 struct CExchangeResult {
     EExchangeStatus status = EExchangeStatus::Ok;
-    // Text for the user (UTF-8, from the string table) when not Ok.
+    // Text for the user (UTF-8, from the string table) when not Ok; on Ok,
+    // notes on what a read left out or filled in (empty when none).
     std::string message;
 
     bool Ok() const { return status == EExchangeStatus::Ok; }

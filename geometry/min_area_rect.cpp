@@ -1,5 +1,6 @@
 #include "geometry/min_area_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/bounds.h"
@@ -15,6 +16,32 @@ double Area(const CRect& r) {
     return static_cast<double>(r.Width()) * static_cast<double>(r.Height());
 }
 
+// The corners of the convex hull (monotone chain, collinear points left out).
+// A turned bounding rectangle depends only on these: every coordinate of a
+// turned point is a linear function of the point, largest at a hull corner.
+CPointList MinAreaHullCorners(const CPointList& points) {
+    CPointList sorted = points;
+    std::sort(sorted.begin(), sorted.end(), [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (sorted.size() < 3) return sorted;
+    auto turn = [](CPoint o, CPoint a, CPoint b) {
+        return (static_cast<long double>(a.x) - o.x) * (static_cast<long double>(b.y) - o.y) -
+               (static_cast<long double>(a.y) - o.y) * (static_cast<long double>(b.x) - o.x);
+    };
+    CPointList hull(2 * sorted.size());
+    size_t k = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], sorted[i]) <= 0) --k;
+        hull[k++] = sorted[i];
+    }
+    for (size_t i = sorted.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], sorted[i]) <= 0) --k;
+        hull[k++] = sorted[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
 }  // namespace
 
 void GetMinAreaRotation(CRect& rect, CPointList& outline) {
@@ -26,9 +53,10 @@ void GetMinAreaRotation(CRect& rect, CPointList& outline) {
     CRect best = GetPointListRect(outline);
     double bestArea = Area(best);
     const CPoint centre = outline.front();
+    const CPointList corners = MinAreaHullCorners(outline);
     CPointList turned;
     for (double angle = kRotationStep; angle < kFullTurn; angle += kRotationStep) {
-        RotatePointList(outline, centre.x, centre.y, std::sin(angle), std::cos(angle), turned);
+        RotatePointList(corners, centre.x, centre.y, std::sin(angle), std::cos(angle), turned);
         const CRect r = GetPointListRect(turned);
         if (Area(r) < bestArea) {
             best = r;

@@ -124,8 +124,9 @@ CAutoCADDXFFileDlg::CAutoCADDXFFileDlg(CImportDialogChoices& choices, QWidget* p
 
 void CAutoCADDXFFileDlg::TakeChoices() {
     m_choices.acadReadTexts = m_readTexts->isChecked();
-    m_choices.acadUnit = std::max(0, m_unit->checkedId());
-    m_choices.acadImportKind = std::max(0, m_kind->checkedId());
+    // A group without a selection leaves its choice as it was.
+    if (m_unit->checkedId() >= 0) m_choices.acadUnit = m_unit->checkedId();
+    if (m_kind->checkedId() >= 0) m_choices.acadImportKind = m_kind->checkedId();
 }
 
 void CAutoCADDXFFileDlg::accept() {

@@ -17,7 +17,8 @@ class QCheckBox;
 class QComboBox;
 class QButtonGroup;
 
-// What the dialogs remember between runs; the scale is not remembered.
+// What the dialogs remember between runs (kept in the program settings by
+// the main window); the scale is not remembered.
 struct CImportDialogChoices {
     bool aamaReadTexts = true;
     int aamaGrainDirection = 2;
@@ -25,7 +26,7 @@ struct CImportDialogChoices {
     bool aamaBaseSizeOnly = false;
     bool tiipReadTexts = true;
     int tiipGrainDirection = 2;
-    bool acadReadTexts = true;
+    bool acadReadTexts = false;
     int acadUnit = 1;
     int acadImportKind = 0;
     // The HPGL open dialog: file data unit, least gap between sizes and its unit.

@@ -208,6 +208,9 @@ struct CAamaReader::BlockWork {
     bool sewVariant = false;
     std::vector<CPointList> cut2, sew2, internal2;
     CPointList firstVertices, secondVertices;
+    // Turn and curve points read after a cut line (layer 1), after a sew line
+    // (layer 14) and elsewhere; the sew-line variant keeps one curve list.
+    CPointList cutTurns, cutCurves, sewTurns, sewCurves;
     CPointList turns, curves;
     std::vector<CAamaMarkRec> numbered;
     CPoint mirror[2];
@@ -253,7 +256,10 @@ void CAamaReader::ReadPoint(BlockWork& work) {
     double x = 0, y = 0;
     if (layer == 2 || layer == 3) {
         ReadXY(10, x, y);
-        (layer == 2 ? work.turns : work.curves).push_back(ToModelPoint(x, y));
+        const bool afterCut = work.lastKind == 1, afterSew = work.lastKind == 14;
+        CPointList& turns = afterCut ? work.cutTurns : afterSew ? work.sewTurns : work.turns;
+        CPointList& curves = work.sewVariant ? work.curves : afterCut ? work.cutCurves : afterSew ? work.sewCurves : work.curves;
+        (layer == 2 ? turns : curves).push_back(ToModelPoint(x, y));
     } else if (layer == 4 || (layer >= 80 && layer <= 83)) {
         CAamaNotchRec notch;
         notch.shape = layer == 4 ? 4 : layer == 81 ? 5 : layer == 82 ? 2 : layer == 83 ? 3 : 1;
@@ -492,13 +498,35 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
         if (!work.sew2.empty()) work.sew = std::move(work.sew2);
         if (!work.internal2.empty()) work.internal = std::move(work.internal2);
     }
-    for (std::vector<CPointList>* group : {&work.cut, &work.sew})
-        if (group->size() >= 2)
-            for (const CPointList& l : *group)
+    // Points are kept apart by line only while both lines have turn points.
+    // (The curve points of a line without turn points join the general list
+    // too, rather than being lost.)
+    if (work.cutTurns.empty() || work.sewTurns.empty()) {
+        for (auto [turns, curves] : {std::pair{&work.cutTurns, &work.cutCurves}, std::pair{&work.sewTurns, &work.sewCurves}}) {
+            work.turns.insert(work.turns.end(), turns->begin(), turns->end());
+            work.curves.insert(work.curves.end(), curves->begin(), curves->end());
+            turns->clear();
+            curves->clear();
+        }
+    }
+    // Each line's own lists, or the general ones when it has no turn points.
+    auto turnsOf = [&](bool cutLine) -> CPointList& {
+        CPointList& own = cutLine ? work.cutTurns : work.sewTurns;
+        return own.empty() ? work.turns : own;
+    };
+    auto curvesOf = [&](bool cutLine) -> CPointList& {
+        if ((cutLine ? work.cutTurns : work.sewTurns).empty()) return work.curves;
+        return cutLine ? work.cutCurves : work.sewCurves;
+    };
+    for (bool cutLine : {true, false}) {
+        const std::vector<CPointList>& group = cutLine ? work.cut : work.sew;
+        if (group.size() >= 2)
+            for (const CPointList& l : group)
                 if (l.front() != l.back()) {
-                    work.turns.push_back(l.front());
-                    work.turns.push_back(l.back());
+                    turnsOf(cutLine).push_back(l.front());
+                    turnsOf(cutLine).push_back(l.back());
                 }
+    }
     CPointList sew = AamaMergeParts(work.sew, t);
     CPointList cut = AamaMergeParts(work.cut, t);
     if (cut.size() > (work.sewVariant ? 2u : 3u) && cut.front() != cut.back()) cut.push_back(cut.front());
@@ -522,25 +550,25 @@ void CAamaReader::AssembleBlock(BlockWork& work) {
         if (a > b) {
             work.mirror[0] = refit[0];
             work.mirror[1] = refit[1];
-            outline = BuildOutline(sew, work.curves, work.turns, numbered);
-            BuildInternalLine(cut, work.curves, work.turns, numbered, true);
+            outline = BuildOutline(sew, curvesOf(false), turnsOf(false), numbered);
+            BuildInternalLine(cut, curvesOf(true), turnsOf(true), numbered, true);
         } else {
-            outline = BuildOutline(cut, work.curves, work.turns, numbered);
-            BuildInternalLine(sew, work.curves, work.turns, numbered, true);
+            outline = BuildOutline(cut, curvesOf(true), turnsOf(true), numbered);
+            BuildInternalLine(sew, curvesOf(false), turnsOf(false), numbered, true);
         }
     } else if (cut.size() > 3) {
         const bool cutOuter = a > b;
-        outline = BuildOutline(cutOuter ? cut : sew, work.curves, work.turns, numbered);
-        BuildInternalLine(cutOuter ? sew : cut, work.curves, work.turns, numbered, false);
+        outline = BuildOutline(cutOuter ? cut : sew, curvesOf(cutOuter), turnsOf(cutOuter), numbered);
+        BuildInternalLine(cutOuter ? sew : cut, curvesOf(!cutOuter), turnsOf(!cutOuter), numbered, false);
     } else if (sew.size() > 3) {
-        outline = BuildOutline(sew, work.curves, work.turns, numbered);
-        BuildInternalLine(cut, work.curves, work.turns, numbered, false);
+        outline = BuildOutline(sew, curvesOf(false), turnsOf(false), numbered);
+        BuildInternalLine(cut, curvesOf(true), turnsOf(true), numbered, false);
     } else {
         const CPointList largest = AamaLargestClosed(work.internal);
         if (largest.size() < 3) return;
         outline = BuildOutline(largest, work.curves, work.turns, numbered);
-        BuildInternalLine(cut, work.curves, work.turns, numbered, false);
-        BuildInternalLine(sew, work.curves, work.turns, numbered, false);
+        BuildInternalLine(cut, curvesOf(true), turnsOf(true), numbered, false);
+        BuildInternalLine(sew, curvesOf(false), turnsOf(false), numbered, false);
     }
     for (const CPointList& l : work.internal) BuildInternalLine(l, work.curves, work.turns, numbered, false);
     auto* curve = dynamic_cast<CGPCurve*>(outline);

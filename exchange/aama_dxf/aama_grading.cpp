@@ -168,17 +168,31 @@ void CAamaReader::GradeByRules(CGPattern* pattern, int block) {
     }
 }
 
+void CAamaReader::CopyPieceBaseToAllSizes(CGPattern* pattern) {
+    const int sizes = m_pStyle->GetSizeCount();
+    const int base = m_nBaseSize;
+    if (base < 0 || base >= sizes) return;
+    const std::vector<CGPPrimitive*> shown = pattern->GetSizeElements(base);
+    for (int s = 0; s < sizes; ++s) {
+        if (s == base) continue;
+        const std::vector<CGPPrimitive*> own = pattern->GetSizeElements(s);
+        for (auto it = own.rbegin(); it != own.rend(); ++it) pattern->DeleteElement(s, *it);
+        for (CGPPrimitive* e : shown) pattern->AddSizeElement(s, e);
+    }
+}
+
+bool CAamaReader::HasNotOneOutline(const CGPattern* pattern) {
+    int outlines = 0;
+    for (int k = 0; k < pattern->GetElementCount(); ++k) outlines += pattern->GetElementAt(k)->GetType() == kOutline ? 1 : 0;
+    return outlines != 1;
+}
+
 void CAamaReader::FinishPieces() {
     const int sizes = m_pStyle->GetSizeCount();
     bool merged = false;
     if (m_bGraded && m_options.baseSizeOnly) {
-        for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
-            CGPattern* p = m_pStyle->GetPatternAt(i);
-            const std::vector<CGPPrimitive*> base = p->GetSizeElements(m_nBaseSize);
-            for (int s = 0; s < sizes; ++s)
-                if (s != m_nBaseSize)
-                    for (CGPPrimitive* e : base) p->AddSizeElement(s, e);
-        }
+        if (sizes > 1)
+            for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) CopyPieceBaseToAllSizes(m_pStyle->GetPatternAt(i));
     } else if (m_bGraded) {
         const std::string author = ToUpperAscii(m_strAuthor);
         for (const char* origin : kAamaOrigins)
@@ -196,8 +210,7 @@ void CAamaReader::FinishPieces() {
         ChooseGradePoints();
         if (sizes > 1) {
             AttachSymmetryAxis();
-            for (int i = 0; i < m_pStyle->GetPatternCount(); ++i)
-                MergePerSizeElements(m_pStyle->GetPatternAt(i), m_nBaseSize);
+            MergeSizeBlocks();
             merged = true;
         }
     }

@@ -99,6 +99,13 @@ public:
     static CPoint BisectorPoint(int unitsPerMM, CPoint x, const CPointList& polyline);
     // Of the crossings of the ray a->b with the polyline, the one nearest b; b when none.
     static CPoint NearestCrossing(CPoint a, CPoint b, const CPointList& polyline);
+    // The crossings of the ray a->b with both polylines (NearestCrossing);
+    // the result is the distance between them.
+    static double CrossingsAlong(CPoint a, CPoint b, const CPointList& first, const CPointList& second, CPoint& onFirst,
+                                 CPoint& onSecond);
+    // The point of the list farthest from x (the first of equals) and its
+    // distance; x and 0 for an empty list.
+    static CPoint FarthestPoint(CPoint x, const CPointList& points, double& distance);
 
 private:
     struct BlockInfo {
@@ -155,7 +162,33 @@ private:
     bool SeamMatchesCutLine(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
     // A copy of the piece as imported, outside the work area, linked as its twin.
     void MakeShadowCopy(CGPattern* pattern);
+    // Every other size of the piece shows exactly the base size's elements.
+    void CopyPieceBaseToAllSizes(CGPattern* pattern);
+    // The piece holds no outline or more than one.
+    static bool HasNotOneOutline(const CGPattern* pattern);
     void ZeroFoldSeam(CGPattern* pattern, CGPCurve* outline);
+    // Corner types at the turn points where the seam line still leaves the cut line.
+    void FitSeamCorners(CGPCurve* outline, CGPAssistantLine* cutLine, int size);
+    // A ray from its first point through its second.
+    struct AamaRay {
+        CPoint from, through;
+    };
+    // Tries the corner types on the point's record until one makes the seam
+    // line follow the cut part; type 1 when none does.
+    void FitCornerType(CGPCtrlPoint* point, int size, const CPointList& cutPart, const AamaRay& ray1,
+                       const AamaRay& ray2);
+    // The seam line between the two rays lies within 1 mm of the cut part.
+    bool CornerMatches(CGPCurve* curve, int size, const CPointList& cutPart, const AamaRay& ray1, const AamaRay& ray2);
+    // The design points the size's notches stand on, each once.
+    void CollectNotchPoints(int size, CGPattern* piece, std::vector<const CGDPoint*>& out) const;
+    // Merging the per-size blocks of a graded nest without rules.
+    void MergeSizeBlocks();
+    int MatchOutlineSize(CGPCurve* sizeOutline, CGPCurve* baseOutline, int size);
+    int MatchInternalLineSize(CGPAssistantLine* sizeLine, CGPAssistantLine* baseLine, int size);
+    // The next internal line of the size after `after` (from the start when
+    // null) whose curve has exactly two control points (twoPoints) or not.
+    CGPAssistantLine* FindInternalLine(CGPattern* piece, int size, bool twoPoints, CGPAssistantLine* after) const;
+    void FillMissingSizes(int base, CGPattern* piece);
     void ConvertNotchAngles();
     // Grade points of files without rules and the per-size points between them.
     void ChooseGradePoints();

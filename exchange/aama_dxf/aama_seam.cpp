@@ -157,6 +157,8 @@ int CAamaReader::FitSeamWidths(CGPCurve* outline, CGPAssistantLine* cutLine, int
     if (design) design->CalcPoints(size, cut);
     if (cut.empty()) return 1;
     MakeShadowCopy(outline->GetPattern());
+    // Sizes that kept outlines of their own show the base size's piece.
+    if (HasNotOneOutline(outline->GetPattern())) CopyPieceBaseToAllSizes(outline->GetPattern());
     return FitUniformSeam(outline, AamaClosedCopy(cut), size);
 }
 
@@ -187,6 +189,7 @@ void CAamaReader::RecogniseSeam(CGPattern* pattern) {
             CheckWidthSteps(outline, cutLine, base);
             EvenSeamWidths(outline, cutLine, base);
             DropEqualSeamRecs(outline);
+            FitSeamCorners(outline, cutLine, base);
             ZeroFoldSeam(pattern, outline);
         }
     }

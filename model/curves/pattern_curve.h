@@ -17,6 +17,9 @@
 #include "platform/drawing_context.h"
 
 class CGStyle;
+namespace seam_steps {
+class VertexIndex;
+}
 class CPlotDC;
 struct CViewMap;
 
@@ -441,6 +444,8 @@ protected:
     mutable int m_cornerLineNegative = 0;
     // ... and where the first line of each corner point lies in the size's list.
     mutable struct CCornerLineLookup* m_cornerLineLookup = nullptr;
+    // While straight corners are marked on an outline: its vertex index.
+    mutable const seam_steps::VertexIndex* m_straightIndex = nullptr;
 
 private:
     // A leaving control point drops its records, links and what lies on it.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -16,6 +17,7 @@
 #include "geometry/polyline_intersections.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
+#include "geometry/segment_grid.h"
 #include "geometry/segment_primitives.h"
 #include "geometry/transforms.h"
 #include "geometry/units.h"
@@ -283,40 +285,63 @@ void CGPCurve::OffsetPolylineTaperedShared(bool v102, const CPointList& in, int 
     out = w;
 }
 
+namespace {
+// The loop cut of RemoveLoopsV101 for segment i of a: the latest segment
+// j-1..j (j > i + 2) that meets it, tried from the end as the plain rule does.
+bool SectionLoopCut(const CPointList& a, int i, int j, CPoint& x) {
+    if (a[j - 1] == a[j] || !BoxesMeet(a[i], a[i + 1], a[j - 1], a[j])) return false;
+    if (a[i + 1] == a[j - 1]) {
+        x = a[i + 1];
+        return true;
+    }
+    const int r = IntersectSegments(a[i], a[i + 1], a[j - 1], a[j], x);
+    // Overlapping collinear segments: cut where the earlier one ends.
+    if (r == kSegOverlap) x = a[i + 1];
+    return r == kSegCross || r == kSegTouchEnds || r == kSegShareEnd || r == kSegOverlap;
+}
+
+// Below this many points a pass pairs the segments directly.
+constexpr int kSectionLoopGridFrom = 48;
+}  // namespace
+
 void CGPCurve::RemoveLoopsV101(CPointList& list) {
-    // Every cut removes at least one point, so the restarts end.
+    // Every cut removes at least one point, so the restarts end. Each pass
+    // finds the first segment that meets a later one and the latest such
+    // partner; on long lists the partners come from a grid of the segments'
+    // boxes, tried in the same order.
+    std::vector<int> near;
     for (bool cut = true; cut;) {
         cut = false;
         RemoveDuplicatePoints(list);
         const int n = static_cast<int>(list.size());
         if (n < 4) return;
         const CPointList a = list;
+        std::unique_ptr<geometry_detail::SegmentGrid> grid;
+        if (n >= kSectionLoopGridFrom) grid = std::make_unique<geometry_detail::SegmentGrid>(a);
         for (int i = 0; i + 1 < n && !cut; ++i) {
             if (a[i] == a[i + 1]) continue;
-            for (int j = n - 1; i + 1 < j - 1; --j) {
-                if (a[j - 1] == a[j] || !BoxesMeet(a[i], a[i + 1], a[j - 1], a[j])) continue;
-                CPoint x;
-                bool found = false;
-                if (a[i + 1] == a[j - 1]) {
-                    x = a[i + 1];
-                    found = true;
-                } else {
-                    const int r = IntersectSegments(a[i], a[i + 1], a[j - 1], a[j], x);
-                    if (r == kSegCross || r == kSegTouchEnds || r == kSegShareEnd) found = true;
-                    // Overlapping collinear segments: cut where the earlier one ends.
-                    if (r == kSegOverlap) {
-                        x = a[i + 1];
-                        found = true;
+            CPoint x;
+            int at = -1;
+            if (grid) {
+                grid->Query(geometry_detail::SegmentBox::Of(a[i], a[i + 1]), near);
+                for (auto s = near.rbegin(); s != near.rend() && *s >= i + 2; ++s)
+                    if (SectionLoopCut(a, i, *s + 1, x)) {
+                        at = *s + 1;
+                        break;
                     }
-                }
-                if (!found) continue;
-                CPointList next(a.begin(), a.begin() + i + 1);
-                next.push_back(x);
-                next.insert(next.end(), a.begin() + j, a.end());
-                list = next;
-                cut = true;
-                break;
+            } else {
+                for (int j = n - 1; i + 1 < j - 1; --j)
+                    if (SectionLoopCut(a, i, j, x)) {
+                        at = j;
+                        break;
+                    }
             }
+            if (at < 0) continue;
+            CPointList next(a.begin(), a.begin() + i + 1);
+            next.push_back(x);
+            next.insert(next.end(), a.begin() + at, a.end());
+            list = next;
+            cut = true;
         }
     }
 }
@@ -328,7 +353,8 @@ int CGPCurve::MarkStraightCornerV101(int size, CGPSeamRec* rec, const CPointList
     if (!rec->m_pCtrlPoint) return 0;
     const CPoint p = rec->m_pCtrlPoint->GetPos(size);
     CPoint prev, next;
-    if (!ClosedNeighbours(outline, p, prev, next)) return 0;
+    const bool indexed = m_straightIndex && &m_straightIndex->List() == &outline;
+    if (indexed ? !m_straightIndex->Neighbours(p, prev, next) : !ClosedNeighbours(outline, p, prev, next)) return 0;
     const int win = rec->m_nWidthIn, wout = rec->m_nWidthOut;
     bool straight = false;
     switch (rec->m_nType) {
@@ -411,23 +437,29 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     };
     for (int u = 0; u < t; ++u)
         if (const CCurveLineRec* r = storedAt(C[u])) L[u] = r->points;
+    const VertexIndex aIndex(A);
     std::vector<double> dev(t, 0.0);
     for (int u = 1; u + 1 < t; ++u) {
         CPoint prev, next;
-        if (ClosedNeighbours(A, C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
+        if (aIndex.Neighbours(C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
     }
     std::vector<int> tag(B.size(), -1);
     {
         // The first line (by index) that holds each point after its start.
-        std::unordered_map<std::uint64_t, int> owner;
-        for (int u = t; u-- > 0;)
+        auto key = [](CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); };
+        std::vector<std::pair<std::uint64_t, int>> owner;
+        for (int u = 0; u < t; ++u)
             if (L[u].size() >= 2)
-                for (size_t k = 1; k < L[u].size(); ++k)
-                    owner[(std::uint64_t(std::uint32_t(L[u][k].x)) << 32) | std::uint32_t(L[u][k].y)] = u;
+                for (size_t k = 1; k < L[u].size(); ++k) owner.push_back({key(L[u][k]), u});
+        std::sort(owner.begin(), owner.end());
+        owner.erase(std::unique(owner.begin(), owner.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    owner.end());
         if (!owner.empty())
             for (size_t i = 0; i < B.size(); ++i) {
-                const auto it = owner.find((std::uint64_t(std::uint32_t(B[i].x)) << 32) | std::uint32_t(B[i].y));
-                if (it != owner.end()) tag[i] = it->second;
+                const std::uint64_t k = key(B[i]);
+                const auto it = std::lower_bound(owner.begin(), owner.end(), k,
+                                                 [](const std::pair<std::uint64_t, int>& e, std::uint64_t v) { return e.first < v; });
+                if (it != owner.end() && it->first == k) tag[i] = it->second;
             }
     }
     // An end without a line gets the straight line to the offset's end; a
@@ -480,7 +512,7 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         if (s0 < 0 || s1 < 0 || s0 > s1) continue;
         const CPointList S(B.begin() + s0, B.begin() + s1 + 1);
         CPoint prev, next;
-        if (!ClosedNeighbours(A, C[u], prev, next)) continue;
+        if (!aIndex.Neighbours(C[u], prev, next)) continue;
         const double V = AngleBetweenLines(C[u], prev, C[u], next);
         CPoint K = prev;
         RotatePoint(K, C[u].x, C[u].y, std::sin(V / 2), std::cos(V / 2));

@@ -131,8 +131,10 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     if (SignedArea(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
     const VertexIndex ccwIndex(ccw);
     auto mark = [&](CGPSeamRec* r) {
+        m_straightIndex = &baseIndex;
         if (version == 101) MarkStraightCornerV101(base, r, baseOutline);
         else MarkStraightCornerV102(base, r, baseOutline);
+        m_straightIndex = nullptr;
     };
     // The angle of the base outline at the control point's base position in degrees; false off the outline.
     auto baseAngle = [&](const CGPCtrlPoint* c, double& a) {
@@ -336,6 +338,8 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     }
     CPointList m = outline;
     if (m.size() >= 3 && m.back() != m.front()) m.push_back(m.front());
+    // The outline sections stay as they are from here on: the rules find them by their ends.
+    const SectionEndsScope sectionEnds(P);
 
     // The raw seam polygon: every corner built as an intersecting corner on a copy.
     Sections Q = D;

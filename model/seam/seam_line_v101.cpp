@@ -109,11 +109,14 @@ void CGPCurve::BuildSeamLineSections(int version, int size, CPointList& seam) {
         const int base = style ? style->GetBaseSize() : 0;
         if (size == base) {
             if (version >= 102) CheckPairedSeamTypes();
+            const VertexIndex outlineIndex(outline);
+            m_straightIndex = &outlineIndex;
             for (auto& p : m_listCtrlPoints) {
                 if (!p->m_pSeamRec) continue;
                 if (version == 101) MarkStraightCornerV101(base, p->m_pSeamRec.get(), outline);
                 else MarkStraightCornerV102(base, p->m_pSeamRec.get(), outline);
             }
+            m_straightIndex = nullptr;
         }
         if (version == 101) DispatchCornersV101(size, outline, seam);
         else if (version == 102) DispatchCornersV102(size, outline, seam);
@@ -183,27 +186,4 @@ void CGPCurve::BuildSeamLineSections(int version, int size, CPointList& seam) {
             }
         }
     }
-}
-
-// ---- Linked corners of versions 102 and 103 -------------------------------
-
-namespace {
-bool LinkedCornerWithLine(CGPCurve& curve, bool in, int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
-    J.clear();
-    if (!corner || !corner->m_pSeamRec) return false;
-    const bool ok = in ? curve.CalcLinkedCornerInV100(size, corner, seam) : curve.CalcLinkedCornerOutV100(size, corner, seam);
-    if (!ok || seam.size() < 3) return ok;
-    CPointList line = LinkedCornerLine(curve.GetCachedPoints(size), seam, curve.StyleUnitsPerMM(), corner->GetPos(size),
-                                       in ? 2 : 3);
-    if (!line.empty()) J.assign(line.begin() + 1, line.end());
-    return true;
-}
-}  // namespace
-
-bool CGPCurve::CalcLinkedCornerInV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
-    return LinkedCornerWithLine(*this, true, size, corner, seam, J);
-}
-
-bool CGPCurve::CalcLinkedCornerOutV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
-    return LinkedCornerWithLine(*this, false, size, corner, seam, J);
 }

@@ -15,6 +15,7 @@
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
+#include "geometry/transforms.h"
 #include "model/curves/pattern_curve.h"
 
 namespace {
@@ -192,8 +193,10 @@ bool Splice(int upm, CPointList& seam, const CPointList& piece) {
 
 // The linked corner's sides, placed over this corner: mirrored about its
 // edge toward foldEnd and turned so that edge lies on this corner's edge.
+// With J given, J receives the linked corner's corner line, placed the same
+// way and reversed.
 static bool PlaceLinked(CGPCurve& self, int size, const CGPCtrlPoint* corner, CPointList& seam, bool in,
-                        CornerSides& own, CornerSides& linked) {
+                        CornerSides& own, CornerSides& linked, CPointList* J) {
     const int upm = self.StyleUnitsPerMM();
     const CGPSeamRec* rec = corner->m_pSeamRec.get();
     // This curve is being recomputed: its outline cache is already built.
@@ -203,16 +206,54 @@ static bool PlaceLinked(CGPCurve& self, int size, const CGPCtrlPoint* corner, CP
     CGPCurve* lc = lp ? lp->m_pCurve : nullptr;
     if (!lc) return false;
     CPointList lOutline, lSeam;
+    enum { kSameCurve, kPlainLines, kFreshCurve } source;
     if (lc == &self) {
+        source = kSameCurve;
         lOutline = outline;
         lSeam = seam;
     } else if (lc->IsModified(size) && lc->DependsOnCurve(&self)) {
+        source = kPlainLines;
         lc->CalcPlainLines(size, lOutline, lSeam);
     } else {
+        source = kFreshCurve;
         lc->GetPoints(size, lOutline);
         lc->GetSeamLinePoints(size, lSeam);
     }
     if (!SidesOf(*lc, size, lp, lOutline, lSeam, linked)) return false;
+    if (J) {
+        J->clear();
+        const CPoint s2 = linked.s;
+        if (source == kSameCurve) {
+            for (const CCurveLineRec& l : self.GetCornerLines(size)) {
+                if (l.points.empty() || l.points.front() != s2) continue;
+                J->assign(l.points.begin() + 1, l.points.end());
+                break;
+            }
+        } else if (source == kPlainLines) {
+            const int at = FindVertex(lOutline, s2);
+            if (at >= 0 && lOutline.size() >= 3) {
+                const int n = static_cast<int>(lOutline.size());
+                const CPoint pp = lOutline[(at + n - 1) % n], pn = lOutline[(at + 1) % n];
+                CGPCurve::SeamValues vp, vq, vn;
+                lc->GetSeamWidthAt(size, pp, vp);
+                lc->GetSeamWidthAt(size, s2, vq);
+                lc->GetSeamWidthAt(size, pn, vn);
+                CCornerArgs a;
+                a.P = pp;
+                a.wP = vp.widthOut;
+                a.Q = s2;
+                a.wQ1 = vq.widthIn;
+                a.wQ2 = vq.widthOut;
+                a.R = pn;
+                a.wR = vn.widthIn;
+                lc->CornerIntersectV100(size, a, CPointList(), *J);
+            }
+        } else {
+            CCornerArgs a;
+            a.Q = s2;
+            lc->CalcCornerV100(size, a, 1, 0, 0, lSeam, *J);
+        }
+    }
     CPoint k, k2;
     if (in ? !PointAtDistanceOnPolyline(upm, own.in, own.s, -upm, &k) : !PointAtDistanceOnPolyline(upm, own.out, own.s, upm, &k))
         return false;
@@ -223,90 +264,175 @@ static bool PlaceLinked(CGPCurve& self, int size, const CGPCtrlPoint* corner, CP
     if (!GetRotationBetween(linked.s, k2, own.s, k, cosA, sinA)) return false;
     cosA = std::clamp(cosA, -1.0, 1.0);
     sinA = std::clamp(sinA, -1.0, 1.0);
-    for (CPointList* line : {&linked.head, &linked.tail}) {
+    CPointList none;
+    for (CPointList* line : {&linked.head, &linked.tail, J ? J : &none}) {
         MirrorPointListAboutLine(*line, linked.s, k2, *line);
         OffsetPointList(*line, own.s.x - linked.s.x, own.s.y - linked.s.y, *line);
         RotatePointList(*line, own.s.x, own.s.y, sinA, cosA, *line);
     }
+    if (J) std::reverse(J->begin(), J->end());
     return true;
 }
 
-bool CGPCurve::CalcLinkedCornerOutV100(int size, CGPCtrlPoint* corner, CPointList& seam) {
+namespace {
+// The ray from s through `through` meets both lines; a and b are the hits
+// nearest to s, and they lie closer than tol.
+bool StraightCloseHits(CPoint s, CPoint through, const CPointList& first, const CPointList& second, double tol,
+                       CPoint& a, CPoint& b) {
+    if (through == s) return false;
+    CPointList hits;
+    if (IntersectRayPolyline(s, through, first, hits) == 0 || !NearestHit(hits, s, a)) return false;
+    if (IntersectRayPolyline(s, through, second, hits) == 0 || !NearestHit(hits, s, b)) return false;
+    return Distance(a, b) < tol;
+}
+
+CPoint LinkedCloseMid(CPoint a, CPoint b) {
+    return CPoint(static_cast<int>(std::lround((double(a.x) + b.x) / 2)), static_cast<int>(std::lround((double(a.y) + b.y) / 2)));
+}
+
+// The seam reshaped at a type-3 corner (out) from the placed linked seam;
+// with J (versions 102 and 103) the corner line is collected as well and the
+// tail side first tries a straight close across the corner.
+bool LinkedJoinOut(CGPCurve& self, int size, CGPCtrlPoint* corner, CPointList& seam, CPointList* J) {
+    if (J) J->clear();
     RemoveDuplicatePointsClosed(seam);
     if (!corner || !corner->m_pSeamRec || !corner->m_pSeamRec->m_pCtrlPoint || !corner->m_pSeamRec->m_pLinkedRec ||
         seam.size() <= 2)
         return false;
     CornerSides own, linked;
-    if (!PlaceLinked(*this, size, corner, seam, false, own, linked)) return false;
-    const int upm = StyleUnitsPerMM();
+    auto fail = [&] {
+        if (J) J->clear();
+        return false;
+    };
+    if (!PlaceLinked(self, size, corner, seam, false, own, linked, J)) return fail();
+    const int upm = self.StyleUnitsPerMM();
+    const double tol = upm * 0.05;
     CPointList hs = own.head, ts = own.tail, hl = linked.head, tl = linked.tail, hits;
-    if (IntersectPolylines(hs, tl, hits) == 0) return false;
+    if (IntersectPolylines(hs, tl, hits) == 0) return fail();
     CPoint z;
     if (!ShortestCut(hits, upm, [&](CPoint h) { return Length(Tail(upm, hs, h)); }, z)) NearestHit(hits, hl.back(), z);
     const CPointList h0 = hs;
     hs = Head(upm, hs, z);
     tl = ReversedLine(Head(upm, tl, z));
     hs.insert(hs.end(), tl.begin(), tl.end());
-    CPoint z2;
-    bool haveZ2 = false;
-    if (IntersectPolylines(hl, ts, hits) > 0) {
-        haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Tail(upm, hl, h)); }, z2);
-        if (haveZ2) ts = Tail(upm, ts, z2);
-    } else if (h0.size() >= 2) {
-        CPoint e;
-        PointAtDistanceFromPosExtrapolated(upm, h0, static_cast<int>(h0.size()) - 1, upm, &e);
-        CPoint x;
-        if (IntersectRayPolyline(h0.back(), e, ts, hits) > 0 && NearestHit(hits, h0.back(), x)) ts = Tail(upm, ts, x);
-        if (IntersectRayPolyline(h0.back(), e, hl, hits) > 0) haveZ2 = NearestHit(hits, h0.back(), z2);
-        else if (IntersectPolylines(h0, hl, hits) > 0)
-            haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Tail(upm, hl, h)); }, z2);
-    }
-    if (haveZ2) {
-        CPointList front = ReversedLine(Tail(upm, hl, z2));
+    if (J) J->insert(J->begin(), z);
+    CPoint zt, zh;
+    CPoint across = own.out.size() > 1 ? own.out[1] : own.s;
+    RotatePoint(across, own.s.x, own.s.y, -1, 0);
+    if (J && StraightCloseHits(own.s, across, ts, hl, tol, zt, zh)) {
+        ts = Tail(upm, ts, zt);
+        hl = Tail(upm, hl, zh);
+        const CPoint m = LinkedCloseMid(zt, zh);
+        if (ts.size() > 1) ScaleRotatePointList(ts.back(), ts.front(), m, ts, ts);
+        if (hl.size() > 1) ScaleRotatePointList(hl.back(), hl.front(), m, hl, hl);
+        const CPointList front = ReversedLine(hl);
         ts.insert(ts.begin(), front.begin(), front.end());
+        J->push_back(m);
+    } else {
+        CPoint z2;
+        bool haveZ2 = false;
+        if (IntersectPolylines(hl, ts, hits) > 0) {
+            haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Tail(upm, hl, h)); }, z2);
+            if (haveZ2) ts = Tail(upm, ts, z2);
+        } else if (h0.size() >= 2) {
+            CPoint e;
+            PointAtDistanceFromPosExtrapolated(upm, h0, static_cast<int>(h0.size()) - 1, upm, &e);
+            CPoint x;
+            if (IntersectRayPolyline(h0.back(), e, ts, hits) > 0 && NearestHit(hits, h0.back(), x)) ts = Tail(upm, ts, x);
+            if (IntersectRayPolyline(h0.back(), e, hl, hits) > 0) haveZ2 = NearestHit(hits, h0.back(), z2);
+            else if (IntersectPolylines(h0, hl, hits) > 0)
+                haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Tail(upm, hl, h)); }, z2);
+        }
+        if (haveZ2) {
+            const CPointList front = ReversedLine(Tail(upm, hl, z2));
+            ts.insert(ts.begin(), front.begin(), front.end());
+            if (J && !front.empty()) J->push_back(front.back());
+        }
     }
     CPointList piece = hs;
     piece.insert(piece.end(), ts.begin(), ts.end());
     RemoveDuplicatePoints(piece);
-    return piece.size() > 2 && Splice(upm, seam, piece);
+    if (piece.size() > 2 && Splice(upm, seam, piece)) return true;
+    return fail();
 }
 
-bool CGPCurve::CalcLinkedCornerInV100(int size, CGPCtrlPoint* corner, CPointList& seam) {
+// The mirror image of LinkedJoinOut for a type-2 corner (in).
+bool LinkedJoinIn(CGPCurve& self, int size, CGPCtrlPoint* corner, CPointList& seam, CPointList* J) {
+    if (J) J->clear();
     RemoveDuplicatePointsClosed(seam);
     if (!corner || !corner->m_pSeamRec || !corner->m_pSeamRec->m_pCtrlPoint || !corner->m_pSeamRec->m_pLinkedRec ||
         seam.size() <= 2)
         return false;
     CornerSides own, linked;
-    if (!PlaceLinked(*this, size, corner, seam, true, own, linked)) return false;
-    const int upm = StyleUnitsPerMM();
+    auto fail = [&] {
+        if (J) J->clear();
+        return false;
+    };
+    if (!PlaceLinked(self, size, corner, seam, true, own, linked, J)) return fail();
+    const int upm = self.StyleUnitsPerMM();
+    const double tol = upm * 0.05;
     CPointList hs = own.head, ts = own.tail, hl = linked.head, tl = linked.tail, hits;
-    if (IntersectPolylines(ts, hl, hits) == 0) return false;
+    if (IntersectPolylines(ts, hl, hits) == 0) return fail();
     CPoint z;
     if (!ShortestCut(hits, upm, [&](CPoint h) { return Length(Head(upm, ts, h)); }, z)) NearestHit(hits, ts.front(), z);
     const CPointList t0 = ts;
     ts = Tail(upm, ts, z);
     CPointList front = ReversedLine(Tail(upm, hl, z));
     ts.insert(ts.begin(), front.begin(), front.end());
-    CPoint z2;
-    bool haveZ2 = false;
-    if (IntersectPolylines(tl, hs, hits) > 0) {
-        haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Head(upm, tl, h)); }, z2);
-        if (haveZ2) hs = Head(upm, hs, z2);
-    } else if (t0.size() >= 2) {
-        CPoint e;
-        PointAtDistanceFromPosExtrapolated(upm, t0, 0, -upm, &e);
-        CPoint x;
-        if (IntersectRayPolyline(t0.front(), e, hs, hits) > 0 && NearestHit(hits, t0.front(), x)) hs = Head(upm, hs, x);
-        if (IntersectRayPolyline(t0.front(), e, tl, hits) > 0) haveZ2 = NearestHit(hits, t0.front(), z2);
-        else if (IntersectPolylines(t0, tl, hits) > 0)
-            haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Head(upm, tl, h)); }, z2);
-    }
-    if (haveZ2) {
-        CPointList back = ReversedLine(Head(upm, tl, z2));
+    if (J) J->push_back(z);
+    CPoint zh, zt;
+    CPoint across = own.in.size() > 1 ? own.in[own.in.size() - 2] : own.s;
+    RotatePoint(across, own.s.x, own.s.y, 1, 0);
+    if (J && StraightCloseHits(own.s, across, hs, tl, tol, zh, zt)) {
+        hs = Head(upm, hs, zh);
+        tl = Head(upm, tl, zt);
+        const CPoint m = LinkedCloseMid(zt, zh);
+        if (hs.size() > 1) ScaleRotatePointList(hs.front(), hs.back(), m, hs, hs);
+        if (tl.size() > 1) ScaleRotatePointList(tl.front(), tl.back(), m, tl, tl);
+        J->insert(J->begin(), m);
+        const CPointList back = ReversedLine(tl);
         hs.insert(hs.end(), back.begin(), back.end());
+    } else {
+        CPoint z2;
+        bool haveZ2 = false;
+        if (IntersectPolylines(tl, hs, hits) > 0) {
+            haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Head(upm, tl, h)); }, z2);
+            if (haveZ2) hs = Head(upm, hs, z2);
+        } else if (t0.size() >= 2) {
+            CPoint e;
+            PointAtDistanceFromPosExtrapolated(upm, t0, 0, -upm, &e);
+            CPoint x;
+            if (IntersectRayPolyline(t0.front(), e, hs, hits) > 0 && NearestHit(hits, t0.front(), x)) hs = Head(upm, hs, x);
+            if (IntersectRayPolyline(t0.front(), e, tl, hits) > 0) haveZ2 = NearestHit(hits, t0.front(), z2);
+            else if (IntersectPolylines(t0, tl, hits) > 0)
+                haveZ2 = ShortestCut(hits, -1.0, [&](CPoint h) { return Length(Head(upm, tl, h)); }, z2);
+        }
+        if (haveZ2) {
+            const CPointList back = ReversedLine(Head(upm, tl, z2));
+            hs.insert(hs.end(), back.begin(), back.end());
+            if (J && !back.empty()) J->insert(J->begin(), back.front());
+        }
     }
     CPointList piece = hs;
     piece.insert(piece.end(), ts.begin(), ts.end());
     RemoveDuplicatePoints(piece);
-    return piece.size() > 2 && Splice(upm, seam, piece);
+    if (piece.size() > 2 && Splice(upm, seam, piece)) return true;
+    return fail();
+}
+}  // namespace
+
+bool CGPCurve::CalcLinkedCornerOutV100(int size, CGPCtrlPoint* corner, CPointList& seam) {
+    return LinkedJoinOut(*this, size, corner, seam, nullptr);
+}
+
+bool CGPCurve::CalcLinkedCornerInV100(int size, CGPCtrlPoint* corner, CPointList& seam) {
+    return LinkedJoinIn(*this, size, corner, seam, nullptr);
+}
+
+bool CGPCurve::CalcLinkedCornerOutV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
+    return LinkedJoinOut(*this, size, corner, seam, &J);
+}
+
+bool CGPCurve::CalcLinkedCornerInV102(int size, CGPCtrlPoint* corner, CPointList& seam, CPointList& J) {
+    return LinkedJoinIn(*this, size, corner, seam, &J);
 }

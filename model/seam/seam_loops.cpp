@@ -31,9 +31,22 @@ public:
         }
         m_x0 = box.left, m_y0 = box.top;
         const double side = std::sqrt(std::max(1.0, double(n)));
-        m_cellW = std::max(1.0, (double(box.right) - box.left + 1) / side);
-        m_cellH = std::max(1.0, (double(box.bottom) - box.top + 1) / side);
-        m_cols = static_cast<int>(side) + 1;
+        const double w = double(box.right) - box.left + 1, h = double(box.bottom) - box.top + 1;
+        m_cellW = std::max(1.0, w / side);
+        m_cellH = std::max(1.0, h / side);
+        // A seam line is a thin ring, not points spread over its box: cells
+        // about twice its mean segment long (at most 4 times finer than
+        // the box allows) keep a few segments each. Segments are filed under
+        // as many cells as before, so the wide ones stay the same.
+        double length = 0;
+        for (int i = 0; i < n; ++i) length += std::hypot(double(list[(i + 1) % n].x) - list[i].x, double(list[(i + 1) % n].y) - list[i].y);
+        const double fine = std::max(1.0, 2 * length / std::max(1, n));
+        const double shrink = std::clamp(std::min(m_cellW, m_cellH) / fine, 1.0, 4.0);
+        m_cellW /= shrink;
+        m_cellH /= shrink;
+        m_wideCells = static_cast<std::int64_t>(64 * shrink * shrink);
+        m_cols = static_cast<int>(w / m_cellW) + 1;
+        m_rows = static_cast<int>(h / m_cellH) + 1;
         m_area2 = 0;
         for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true});
         m_head = 0;
@@ -156,7 +169,7 @@ private:
     }
 
     int Col(double x) const { return std::clamp(static_cast<int>((x - m_x0) / m_cellW), 0, m_cols - 1); }
-    int Row(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cellH), 0, m_cols - 1); }
+    int Row(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cellH), 0, m_rows - 1); }
     std::int64_t Cell(int c, int r) const { return std::int64_t(r) * m_cols + c; }
 
     // Files the segment that starts at id under the cells its box meets.
@@ -164,7 +177,7 @@ private:
         const CPoint a = At(id), b = At(Next(id));
         const int c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
         const int r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
-        if (std::int64_t(c1 - c0 + 1) * (r1 - r0 + 1) > 64) {
+        if (std::int64_t(c1 - c0 + 1) * (r1 - r0 + 1) > m_wideCells) {
             m_wide.push_back(id);
             return;
         }
@@ -195,7 +208,8 @@ private:
     int m_query = 0;
     int m_head = 0;
     int m_count = 0;
-    int m_cols = 1;
+    int m_cols = 1, m_rows = 1;
+    std::int64_t m_wideCells = 64;
     double m_x0 = 0, m_y0 = 0, m_cellW = 1, m_cellH = 1;
     double m_area2 = 0;
 };

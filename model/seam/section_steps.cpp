@@ -14,7 +14,34 @@
 
 namespace seam_steps {
 
+namespace {
+std::uint64_t SectionEndKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
+thread_local const SectionEndsScope* t_sectionEnds = nullptr;
+}  // namespace
+
+SectionEndsScope::SectionEndsScope(const SectionList& sections) : m_sections(sections), m_outer(t_sectionEnds) {
+    // Walking backwards leaves the first section of each end point in the maps.
+    for (int k = static_cast<int>(sections.size()); k-- > 0;) {
+        const CPointList& s = sections[k];
+        if (s.size() < 2) continue;
+        m_in[SectionEndKey(s.back())] = k;
+        m_out[SectionEndKey(s.front())] = k;
+    }
+    t_sectionEnds = this;
+}
+
+SectionEndsScope::~SectionEndsScope() { t_sectionEnds = m_outer; }
+
+bool SectionEndsScope::Lookup(const SectionList& sections, CPoint q, int& in, int& out) const {
+    if (&sections != &m_sections) return false;
+    const auto i = m_in.find(SectionEndKey(q)), o = m_out.find(SectionEndKey(q));
+    in = i == m_in.end() ? -1 : i->second;
+    out = o == m_out.end() ? -1 : o->second;
+    return true;
+}
+
 bool FindInOut(const SectionList& sections, CPoint q, int& in, int& out) {
+    if (t_sectionEnds && t_sectionEnds->Lookup(sections, q, in, out)) return in >= 0 && out >= 0;
     in = out = -1;
     for (int k = 0; k < static_cast<int>(sections.size()) && (in < 0 || out < 0); ++k) {
         const CPointList& s = sections[k];
@@ -159,13 +186,19 @@ std::uint64_t VertexKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) <<
 }  // namespace
 
 VertexIndex::VertexIndex(const CPointList& list) : m_list(list) {
-    m_first.reserve(list.size());
-    for (size_t i = list.size(); i-- > 0;) m_first[VertexKey(list[i])] = static_cast<int>(i);
+    m_first.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i) m_first[i] = {VertexKey(list[i]), static_cast<int>(i)};
+    std::sort(m_first.begin(), m_first.end());
+    // Equal keys sort by index: keep the first of each.
+    m_first.erase(std::unique(m_first.begin(), m_first.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  m_first.end());
 }
 
 int VertexIndex::Find(CPoint p) const {
-    const auto it = m_first.find(VertexKey(p));
-    return it == m_first.end() ? -1 : it->second;
+    const std::uint64_t key = VertexKey(p);
+    const auto it = std::lower_bound(m_first.begin(), m_first.end(), key,
+                                     [](const std::pair<std::uint64_t, int>& e, std::uint64_t k) { return e.first < k; });
+    return it == m_first.end() || it->first != key ? -1 : it->second;
 }
 
 bool VertexIndex::Neighbours(CPoint p, CPoint& prev, CPoint& next) const {

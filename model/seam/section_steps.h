@@ -18,6 +18,22 @@ using SectionList = std::vector<CPointList>;
 // The sections that end (in) and start (out) at q, skipping sections of
 // fewer than two points; false unless both were found.
 bool FindInOut(const SectionList& sections, CPoint q, int& in, int& out);
+// While it lives, FindInOut answers for this section list from an index of
+// its end points instead of scanning it (the dispatcher keeps one for its
+// outline sections while the corner rules run; the list must not change).
+class SectionEndsScope {
+public:
+    explicit SectionEndsScope(const SectionList& sections);
+    ~SectionEndsScope();
+    SectionEndsScope(const SectionEndsScope&) = delete;
+    SectionEndsScope& operator=(const SectionEndsScope&) = delete;
+    bool Lookup(const SectionList& sections, CPoint q, int& in, int& out) const;
+
+private:
+    const SectionList& m_sections;
+    std::unordered_map<std::uint64_t, int> m_in, m_out;
+    const SectionEndsScope* m_outer;
+};
 // Both found and both offset sections hold two points or more.
 bool SectionsUsable(const SectionList& offsets, int in, int out);
 
@@ -63,12 +79,14 @@ class VertexIndex {
 public:
     explicit VertexIndex(const CPointList& list);
     int Find(CPoint p) const;
+    const CPointList& List() const { return m_list; }
     // The neighbours of p in the list read as closed; false when p is not a vertex.
     bool Neighbours(CPoint p, CPoint& prev, CPoint& next) const;
 
 private:
     const CPointList& m_list;
-    std::unordered_map<std::uint64_t, int> m_first;
+    // (point key, first index) sorted by key: one allocation, binary search.
+    std::vector<std::pair<std::uint64_t, int>> m_first;
 };
 // The part of the outline from p1 to p2 as GetClosedOutlinePart gives it,
 // sliced through the index when both are vertices of the counter-clockwise outline.

@@ -227,4 +227,44 @@ TEST_F(FileImport, NoAtThePromptImportsAndACancelledDialogKeepsTheDesign) {
     EXPECT_EQ(doc->GetStyle()->GetStyleName(), "COAT");
 }
 
+TEST_F(FileImport, ADxfWrittenByAnotherLibraryOpensThroughTheDxfImport) {
+    // pieces.dxf was written by ezdxf (see make_fixtures.py beside it).
+    importPath = std::string(QMKVT_SOURCE_DIR) + "/tests/exchange/autocad_dxf/data/pieces.dxf";
+    importOptions.unit = exchange::ELengthUnit::Millimetre;
+    frame->OnCommand(ID_FILE_IMPORT_DXF);
+    EXPECT_EQ(asked, std::vector<int>{ID_FILE_IMPORT_DXF});
+    const CGStyle* style = doc->GetStyle();
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(style->GetPatternCount(), 2);
+    CGPPrimitive* outline = nullptr;
+    EXPECT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kOutline, outline));
+    EXPECT_TRUE(style->GetPatternAt(1)->FindSizeElementByType(0, kOutline, outline));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(FileImport, SizesAGradedNestLacksAreFilledAndTheUserIsTold) {
+    // A nest without a rule file: FRONT in S and M, nothing of it in L.
+    auto block = [](const char* size, int w) {
+        std::string s = "0\nBLOCK\n2\nB\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: FRONT\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: ";
+        s += size;
+        s += "\n0\nPOLYLINE\n8\n1\n66\n1\n70\n1\n";
+        for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {w, 100}, {0, 100}})
+            s += "0\nVERTEX\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        return s + "0\nSEQEND\n0\nENDBLK\n";
+    };
+    // L is named by a piece of its own, so that the size exists.
+    const std::string other = "0\nBLOCK\n2\nC\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: CUFF\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: L\n"
+                              "0\nPOLYLINE\n8\n1\n66\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n50\n20\n0\n0\nVERTEX\n10\n50\n20\n20\n0\nSEQEND\n0\nENDBLK\n";
+    const std::string text = "0\nSECTION\n2\nBLOCKS\n" + block("S", 100) + block("M", 110) + other +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: M\n0\nENDSEC\n0\nEOF\n";
+    const std::string path = Path("nest.dxf").string();
+    PutBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    importPath = path;
+    frame->OnCommand(ID_FILE_IMPORT_AAMA);
+    ASSERT_EQ(doc->GetStyle()->GetSizeCount(), 3);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].text.find("纸样:FRONT号型L不存在，基码作为纸样信息！"), std::string::npos)
+        << notifier.messages[0].text;
+}
+
 }  // namespace

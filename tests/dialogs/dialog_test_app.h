@@ -1,4 +1,6 @@
-// The one QApplication of the dialog tests.
+// The dialog tests need one QApplication for their widgets; each test may be
+// run alone (CTest starts one process per test), so every test that makes a
+// widget asks for it first.
 #pragma once
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "dialogs/exchange/import_file_dialogs.h"
 #include "dialog_test_app.h"
+#include "dialogs/exchange/import_file_dialogs.h"
 
 TEST(ImportFileDialogs, AamaChoicesAreRememberedButNotTheScale) {
     DialogTestApp();

@@ -8,6 +8,7 @@
 #include "../exchange_test_support.h"
 #include "exchange/aama_dxf/aama_reader.h"
 #include "geometry/bounds.h"
+#include "geometry/polylines.h"
 #include "model/curves/curve_kinds.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
@@ -586,4 +587,188 @@ TEST(AamaSeam, UniformWidthIsOneRecordAndDifferingSidesAreMeasuredPerEdge) {
         EXPECT_NEAR(box.top, -6000, 50) << c.top;
         EXPECT_NEAR(box.bottom, 0, 50) << c.top;
     }
+}
+
+TEST(AamaSeamRefine, ChamferedCutCornerGetsTheCornerTypeThatFollowsIt) {
+    // Cut line 100 x 60 mm with its corner (100, 0) cut off from (90, 0) to
+    // (100, 10); the sew line lies 10 mm inside. Measured widths give a mitre
+    // at that corner, 7 mm off the cut line; a corner type must take it there.
+    const std::string cut = AamaPolyline(1, {{0, 0}, {90, 0}, {100, 10}, {100, 60}, {0, 60}}, true);
+    const std::string sew = AamaPolyline(14, {{10, 10}, {90, 10}, {90, 50}, {10, 50}}, true);
+    struct Case {
+        const char* what;
+        std::string extra;
+        bool fitted;
+    };
+    for (const Case& c : {Case{"plain corner", "", true},
+                          Case{"notch on the corner", "0\nPOINT\n8\n4\n10\n90\n20\n10\n", false}}) {
+        std::unique_ptr<CGStyle> style = AamaImportBlock(cut + sew + c.extra, true);
+        ASSERT_NE(style, nullptr) << c.what;
+        CGPattern* piece = style->GetPatternAt(0);
+        CGPCtrlPoint* corner = CtrlAt(piece, 0, CPoint(9000, -1000));
+        ASSERT_NE(corner, nullptr) << c.what;
+        CGPPrimitive* outline = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
+        CPointList seam;
+        outline->GetSeamLinePoints(0, seam);
+        // The seam line against the chamfer's middle (95, 5): within 1 mm once fitted.
+        const double off = DistancePointPolyline(CPoint(9500, -500), seam);
+        if (c.fitted) {
+            ASSERT_NE(corner->m_pSeamRec, nullptr) << c.what;
+            EXPECT_NE(corner->m_pSeamRec->m_nType, 1) << c.what;
+            EXPECT_LT(off, 100) << c.what;
+        } else {
+            EXPECT_TRUE(!corner->m_pSeamRec || corner->m_pSeamRec->m_nType == 1) << c.what;
+            EXPECT_GT(off, 400) << c.what;
+        }
+        // The other corners keep their mitres.
+        const CGPCtrlPoint* other = CtrlAt(piece, 0, CPoint(1000, -1000));
+        ASSERT_NE(other, nullptr);
+        EXPECT_TRUE(!other->m_pSeamRec || other->m_pSeamRec->m_nType == 1) << c.what;
+    }
+}
+
+namespace {
+
+// A block of one piece in one size: a closed cut line through the points
+// (file units, y up) and any further entities.
+std::string AamaSizeBlock(const std::string& piece, const std::string& size, const std::vector<std::pair<int, int>>& pts,
+                          const std::string& extra = "") {
+    std::string s = "0\nBLOCK\n2\nB\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nPIECE NAME: " + piece +
+                    "\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSIZE: " + size + "\n";
+    if (!pts.empty()) s += AamaPolyline(1, pts, true);
+    return s + extra + "0\nENDBLK\n";
+}
+
+std::unique_ptr<CGStyle> AamaReadNest(const std::string& blocks, const std::string& sample, std::string& warnings) {
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n" + blocks +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: " + sample +
+                             "\n0\nENDSEC\n0\nEOF\n";
+    CAamaReader reader{AamaImportOptions()};
+    if (!reader.ReadBytes(file, "/nonexistent/nest.dxf")) {
+        ADD_FAILURE() << reader.GetError();
+        return nullptr;
+    }
+    warnings = reader.GetWarnings();
+    return reader.TakeStyle();
+}
+
+CGPattern* AamaPieceNamed(CGStyle& style, const std::string& name) {
+    for (int i = 0; i < style.GetPatternCount(); ++i)
+        if (style.GetPatternAt(i)->GetName() == name) return style.GetPatternAt(i);
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(AamaMergeSizes, OutlinesListedFromDifferentCornersPairFromTheLowerLeft) {
+    // A hexagon of turn points only (more than four: no grade points are
+    // chosen), listed in S from another corner than in M, and 10 mm wider.
+    const std::vector<std::pair<int, int>> m = {{0, 0}, {100, 0}, {120, 50}, {100, 100}, {0, 100}, {-20, 50}};
+    const std::vector<std::pair<int, int>> s = {{110, 0}, {130, 50}, {110, 100}, {0, 100}, {-20, 50}, {0, 0}};
+    std::string warnings;
+    std::unique_ptr<CGStyle> style = AamaReadNest(AamaSizeBlock("P", "S", s) + AamaSizeBlock("P", "M", m), "M", warnings);
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(style->GetBaseSize(), 1);
+    CGPattern* piece = style->GetPatternAt(0);
+    // Each base corner got the S position of the same corner.
+    struct Pair {
+        CPoint base, small;
+    };
+    for (const Pair& p : {Pair{{0, 0}, {0, 0}}, Pair{{10000, 0}, {11000, 0}}, Pair{{12000, -5000}, {13000, -5000}},
+                          Pair{{-2000, -5000}, {-2000, -5000}}}) {
+        CGPCtrlPoint* c = CtrlAt(piece, 1, p.base);
+        ASSERT_NE(c, nullptr) << p.base.x;
+        EXPECT_EQ(c->GetPos(0), p.small) << p.base.x;
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings;
+}
+
+TEST(AamaMergeSizes, MissingSizesShowTheBaseOrGiveTheBaseTheirPiece) {
+    const std::vector<std::pair<int, int>> sq = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const std::vector<std::pair<int, int>> big = {{0, 0}, {110, 0}, {110, 110}, {0, 110}};
+    const std::string grain = "0\nLINE\n8\n7\n10\n50\n20\n10\n11\n50\n21\n90\n";
+    // FRONT in S, M and L, but L's block holds only a grain line; BACK only in M and L.
+    const std::string blocks = AamaSizeBlock("FRONT", "S", sq) + AamaSizeBlock("FRONT", "M", big) +
+                               AamaSizeBlock("FRONT", "L", {}, grain) + AamaSizeBlock("BACK", "M", big) +
+                               AamaSizeBlock("BACK", "L", sq);
+    std::string warnings;
+    std::unique_ptr<CGStyle> style = AamaReadNest(blocks, "S", warnings);
+    ASSERT_NE(style, nullptr);
+    ASSERT_EQ(style->GetSizeCount(), 3);
+    ASSERT_EQ(style->GetBaseSize(), 0);
+    EXPECT_NE(warnings.find("纸样:FRONT号型L不存在，基码作为纸样信息！"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("纸样:BACK基码不存在，号型M作为基码纸样信息！"), std::string::npos) << warnings;
+    CGPattern* front = AamaPieceNamed(*style, "FRONT");
+    CGPattern* back = AamaPieceNamed(*style, "BACK");
+    ASSERT_TRUE(front && back);
+    CGPPrimitive* o0 = nullptr;
+    CGPPrimitive* o2 = nullptr;
+    ASSERT_TRUE(front->FindSizeElementByType(0, kOutline, o0));
+    ASSERT_TRUE(front->FindSizeElementByType(2, kOutline, o2));
+    EXPECT_EQ(o0, o2);   // L shows the base outline
+    CGPPrimitive* b0 = nullptr;
+    ASSERT_TRUE(back->FindSizeElementByType(0, kOutline, b0));
+    CGPPrimitive* b1 = nullptr;
+    ASSERT_TRUE(back->FindSizeElementByType(1, kOutline, b1));
+    EXPECT_EQ(b0, b1);   // the base took M's piece
+}
+
+TEST(AamaSeamRefine, SizeThatKeptItsOwnOutlineShowsTheBasePieceOnceSeamsAreRecognised) {
+    // M (the base): a pentagon of turn points, no grade points chosen; S: a
+    // square, whose four turn points become grade points. The outlines cannot
+    // pair, so S keeps its own outline until the seam is recognised.
+    auto block = [](const char* size, const std::vector<std::pair<int, int>>& cut,
+                    const std::vector<std::pair<int, int>>& sew) {
+        return AamaSizeBlock("P", size, cut, AamaPolyline(14, sew, true));
+    };
+    const std::string blocks =
+        block("S", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{10, 10}, {90, 10}, {90, 90}, {10, 90}}) +
+        block("M", {{0, 0}, {110, 0}, {110, 100}, {55, 130}, {0, 100}}, {{10, 10}, {100, 10}, {100, 90}, {55, 118}, {10, 90}});
+    for (bool seam : {false, true}) {
+        const std::string file = "0\nSECTION\n2\nBLOCKS\n" + blocks +
+                                 "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n1\n10\n0\n20\n0\n1\nSAMPLE SIZE: M\n0\nENDSEC\n0\nEOF\n";
+        AamaImportOptions o;
+        o.seamAllowance = seam;
+        CAamaReader reader(o);
+        ASSERT_TRUE(reader.ReadBytes(file, "/nonexistent/nest.dxf")) << reader.GetError();
+        std::unique_ptr<CGStyle> style = reader.TakeStyle();
+        CGPattern* piece = AamaPieceNamed(*style, "P");
+        ASSERT_NE(piece, nullptr);
+        CGPPrimitive* small = nullptr;
+        CGPPrimitive* base = nullptr;
+        ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, small));
+        ASSERT_TRUE(piece->FindSizeElementByType(1, kOutline, base));
+        if (seam) EXPECT_EQ(small, base);
+        else EXPECT_NE(small, base);
+    }
+}
+
+TEST(AamaBlockPoints, TurnAndCurvePointsBelongToTheLineTheyFollow) {
+    // The cut line and the sew line both pass through (50, 100): a turn point
+    // of the cut line and a curve point of the sew line.
+    auto point = [](int layer, int x, int y) {
+        return "0\nPOINT\n8\n" + std::to_string(layer) + "\n10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+    };
+    std::string entities = AamaPolyline(1, {{0, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}}, true);
+    for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {50, 100}, {0, 100}}) entities += point(2, x, y);
+    entities += AamaPolyline(14, {{10, 10}, {90, 10}, {90, 90}, {50, 100}, {10, 90}}, true);
+    for (auto [x, y] : {std::pair{10, 10}, {90, 10}, {90, 90}, {10, 90}}) entities += point(2, x, y);
+    entities += point(3, 50, 100);
+    std::unique_ptr<CGStyle> style = AamaImportBlock(entities, false);
+    ASSERT_NE(style, nullptr);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPCtrlPoint* onOutline = CtrlAt(piece, 0, CPoint(5000, -10000));
+    ASSERT_NE(onOutline, nullptr);
+    EXPECT_TRUE(onOutline->m_nKind == CPK_CORNER || onOutline->m_nKind == CPK_SEGMENT_END) << onOutline->m_nKind;
+    CGPPrimitive* line = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(0, kAssistantLine, line));
+    auto* curve = dynamic_cast<CGDCurve*>(static_cast<CGPAssistantLine*>(line)->GetDesignCurve());
+    ASSERT_NE(curve, nullptr);
+    CtrlPointList ctrl;
+    curve->GetCtrlPoints(ctrl);
+    int kind = -1;
+    for (CGDCtrlPoint* c : ctrl)
+        if (c->designPoint && c->designPoint->GetPosition(0) == CPoint(5000, -10000)) kind = c->kind;
+    EXPECT_TRUE(kind == 2 || kind == 4) << kind;
 }
