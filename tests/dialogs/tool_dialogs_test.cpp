@@ -14,21 +14,6 @@
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draw_dialog_requests.h"
 
-namespace {
-
-// Each test runs in a process of its own: the dialogs need an application.
-void EnsureToolDialogApp() {
-    static int argc = 1;
-    static char name[] = "tool_dialogs_test";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
-}  // namespace
-
 TEST(ToolDialogPlacement, TheDialogOpensOnTheSideFacingTheMiddleAndOnlyItsFarEdgeIsClamped) {
     const QRect view(0, 0, 1000, 800);
     const QSize size(200, 100);
@@ -66,7 +51,7 @@ TEST(FractionEdit, TheMenuFollowsTheUnitAndAFractionJoinsAnInchOrFootText) {
 }
 
 TEST(ToolDialogs, ALengthPairDialogMovesThePreviewOnEveryEditAndAnswersTheValues) {
-    EnsureToolDialogApp();
+    DialogTestApp();
     ToolSettings() = CToolSettings();
     ToolSettings().lengthUnit = 3;   // mm
     CTwoLengthsRequest request(kRectangleDialog);
