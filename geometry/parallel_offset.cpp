@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "geometry/lines.h"
 #include "geometry/point_lists.h"
@@ -61,53 +62,241 @@ void CParallelOffset::OffsetPolyline(int upm, const CPointList& in, int side, do
     if (out.size() > 3 && Distance(out.front(), out.back()) < ParallelTolerance(upm)) RemoveLoopsClosed(out);
 }
 
+namespace {
+
+// Twice the signed area contribution of the edge p->q.
+long long LoopCross(CPoint p, CPoint q) { return (long long)p.x * q.y - (long long)q.x * p.y; }
+
+// The closed line as a linked ring of vertices with order keys, its edges in
+// a grid of cells that is updated as the ring changes, and its doubled
+// signed area kept up to date, so that each edge finds its first crossing
+// among the later edges without pairing it with every one of them.
+class CLoopRing {
+public:
+    explicit CLoopRing(const CPointList& list) { Build(list); }
+
+    void Build(const CPointList& list) {
+        const int n = static_cast<int>(list.size());
+        pt_ = list;
+        next_.resize(n);
+        prev_.resize(n);
+        key_.resize(n);
+        alive_.assign(n, 1);
+        sum_ = 0;
+        for (int i = 0; i < n; ++i) {
+            next_[i] = (i + 1) % n;
+            prev_[i] = (i + n - 1) % n;
+            key_[i] = static_cast<long long>(i) << 20;
+            sum_ += LoopCross(list[i], list[(i + 1) % n]);
+        }
+        head_ = 0;
+        count_ = n;
+        long long minX = 0, minY = 0, maxX = 0, maxY = 0, length = 0;
+        for (int i = 0; i < n; ++i) {
+            const CPoint p = list[i];
+            if (i == 0 || p.x < minX) minX = p.x;
+            if (i == 0 || p.y < minY) minY = p.y;
+            if (i == 0 || p.x > maxX) maxX = p.x;
+            if (i == 0 || p.y > maxY) maxY = p.y;
+            length += std::llabs((long long)list[(i + 1) % n].x - p.x) + std::llabs((long long)list[(i + 1) % n].y - p.y);
+        }
+        // Cells about two average edges wide.
+        cell_ = std::max<long long>(1, n > 0 ? 2 * length / n : 1);
+        cells_.clear();
+        wide_.clear();
+        stamp_.assign(n, 0);
+        for (int i = 0; i < n; ++i) Index(i);
+    }
+
+    int Head() const { return head_; }
+    int Tail() const { return prev_[head_]; }
+    int Count() const { return count_; }
+    int Next(int v) const { return next_[v]; }
+    int Prev(int v) const { return prev_[v]; }
+    CPoint At(int v) const { return pt_[v]; }
+
+    // The first later edge (from the one after next) that a->b meets; -1.
+    int FirstMeeting(int i, CPoint& x) {
+        const int b = next_[i];
+        const int from = next_[b];
+        if (from == head_ || b == head_) return -1;
+        const bool isHead = i == head_;
+        const int tail = Tail();
+        const CPoint pa = pt_[i], pb = pt_[b];
+        int best = -1;
+        CPoint bestX;
+        Candidates(pa, pb, [&](int v) {
+            if (!alive_[v] || key_[v] < key_[from] || (isHead && v == tail)) return;
+            if (best >= 0 && key_[v] > key_[best]) return;
+            const CPoint c = pt_[v], d = pt_[next_[v]];
+            if (c == d) return;
+            CPoint m;
+            const int code = IntersectSegments(pa, pb, c, d, m);
+            if (code != kSegCross && code != kSegTouchEnds && code != kSegShareEnd) return;
+            if (code != kSegCross) m = d;
+            if (d == pa && m == pa) return;
+            best = v;
+            bestX = m;
+        });
+        if (best >= 0) x = bestX;
+        return best;
+    }
+
+    // Cuts out the chain after i up to v and closes the gap through x.
+    // Returns d's vertex (the vertex after v before the cut) and fills the
+    // cut loop, x first.
+    int Cut(int i, int v, CPoint x, CPointList& loop, long long& loopSum) {
+        const int dv = next_[v];
+        const CPoint a = pt_[i], d = pt_[dv];
+        long long chain = 0;
+        loop.assign(1, x);
+        for (int w = next_[i];; w = next_[w]) {
+            loop.push_back(pt_[w]);
+            alive_[w] = 0;
+            --count_;
+            if (w == v) break;
+        }
+        for (int w = i; w != v; w = next_[w]) chain += LoopCross(pt_[w], pt_[next_[w]]);
+        chain += LoopCross(pt_[v], d);
+        loopSum = 0;
+        for (std::size_t k = 0; k < loop.size(); ++k) loopSum += LoopCross(loop[k], loop[(k + 1) % loop.size()]);
+        Link(i, dv);
+        if (x != a && x != d) {
+            const int xv = AddVertex(x, i, dv);
+            sum_ += -chain + LoopCross(a, x) + LoopCross(x, d);
+            Index(i);
+            Index(xv);
+        } else {
+            sum_ += -chain + LoopCross(a, d);
+            if (a == d && count_ > 1) {
+                const int p = prev_[i];
+                alive_[i] = 0;
+                --count_;
+                Link(p, dv);
+                if (i == head_) head_ = dv;
+                Index(p);
+            } else {
+                Index(i);
+            }
+        }
+        return dv;
+    }
+
+    long long Sum() const { return sum_; }
+    CPointList Points() const {
+        CPointList out;
+        if (count_ <= 0) return out;
+        int v = head_;
+        for (int k = 0; k < count_; ++k, v = next_[v]) out.push_back(pt_[v]);
+        return out;
+    }
+
+private:
+    void Link(int a, int b) {
+        next_[a] = b;
+        prev_[b] = a;
+    }
+    int AddVertex(CPoint p, int after, int before) {
+        const int v = static_cast<int>(pt_.size());
+        pt_.push_back(p);
+        alive_.push_back(1);
+        stamp_.push_back(0);
+        next_.push_back(before);
+        prev_.push_back(after);
+        key_.push_back(0);
+        const bool wraps = before == head_;
+        if (!wraps && key_[before] - key_[after] < 2) Renumber();
+        key_[v] = wraps ? key_[after] + (1LL << 20) : key_[after] + (key_[before] - key_[after]) / 2;
+        next_[after] = v;
+        prev_[before] = v;
+        ++count_;
+        return v;
+    }
+    void Renumber() {
+        int v = head_;
+        for (int k = 0; k < count_; ++k, v = next_[v]) key_[v] = static_cast<long long>(k) << 20;
+    }
+    long long CellOf(long long c) const { return c >= 0 ? c / cell_ : -((-c + cell_ - 1) / cell_); }
+    static long long CellKey(long long cx, long long cy) { return (cx << 32) ^ (cy & 0xFFFFFFFFLL); }
+    // Registers the edge starting at v in the cells its box covers.
+    void Index(int v) {
+        const CPoint a = pt_[v], b = pt_[next_[v]];
+        const long long x0 = CellOf(std::min(a.x, b.x)), x1 = CellOf(std::max(a.x, b.x));
+        const long long y0 = CellOf(std::min(a.y, b.y)), y1 = CellOf(std::max(a.y, b.y));
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            wide_.push_back(v);
+            return;
+        }
+        for (long long cx = x0; cx <= x1; ++cx)
+            for (long long cy = y0; cy <= y1; ++cy) cells_[CellKey(cx, cy)].push_back(v);
+    }
+    template <class F> void Candidates(CPoint a, CPoint b, F&& visit) {
+        ++query_;
+        auto offer = [&](int v) {
+            if (stamp_[v] == query_) return;
+            stamp_[v] = query_;
+            visit(v);
+        };
+        for (int v : wide_) offer(v);
+        const long long x0 = CellOf(std::min(a.x, b.x)), x1 = CellOf(std::max(a.x, b.x));
+        const long long y0 = CellOf(std::min(a.y, b.y)), y1 = CellOf(std::max(a.y, b.y));
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+            // A long edge: every live edge is a candidate.
+            int v = head_;
+            for (int k = 0; k < count_; ++k, v = next_[v]) offer(v);
+            return;
+        }
+        for (long long cx = x0; cx <= x1; ++cx)
+            for (long long cy = y0; cy <= y1; ++cy) {
+                auto it = cells_.find(CellKey(cx, cy));
+                if (it == cells_.end()) continue;
+                for (int v : it->second) offer(v);
+            }
+    }
+
+    CPointList pt_;
+    std::vector<int> next_, prev_;
+    std::vector<long long> key_;
+    std::vector<char> alive_;
+    std::vector<int> stamp_;
+    int query_ = 0;
+    int head_ = 0;
+    int count_ = 0;
+    long long sum_ = 0;
+    long long cell_ = 1;
+    std::unordered_map<long long, std::vector<int>> cells_;
+    std::vector<int> wide_;
+};
+
+}  // namespace
+
 void CParallelOffset::RemoveLoopsClosed(CPointList& list) {
     if (list.size() <= 3) return;
-    std::size_t scan = 0;
-    // Every meeting shortens the list, every other step advances the scan,
-    // so the walk ends; the guard only bounds it against a fault.
-    std::size_t guard = 4 * list.size() * list.size() + 16;
-    while (scan + 1 < list.size() && list.size() > 3 && guard-- > 0) {
-        const std::size_t i = scan++;
-        const CPoint a = list[i];
-        const CPoint b = list[i + 1];
-        if (a == b) continue;
-        const std::size_t n = list.size();
-        const std::size_t jEnd = i == 0 ? n - 2 : n - 1;
-        for (std::size_t j = i + 2; j <= jEnd; ++j) {
-            const CPoint c = list[j];
-            const CPoint d = list[(j + 1) % n];
-            if (c == d) continue;
-            CPoint x;
-            const int code = IntersectSegments(a, b, c, d, x);
-            if (code != kSegCross && code != kSegTouchEnds && code != kSegShareEnd) continue;
-            if (code != kSegCross) x = d;
-            // The edge that closes a list repeating its first point only
-            // touches the first edge at that point.
-            if (d == a && x == a) continue;
-            CPointList loop;
-            loop.push_back(x);
-            loop.insert(loop.end(), list.begin() + static_cast<long>(i) + 1, list.begin() + static_cast<long>(j) + 1);
-            list.erase(list.begin() + static_cast<long>(i) + 1, list.begin() + static_cast<long>(j) + 1);
-            // d now follows a (at i + 1, or at the front when it wrapped).
-            std::size_t dIndex = (i + 1) % list.size();
-            if (x != a && x != d) {
-                list.insert(list.begin() + static_cast<long>(i) + 1, x);
-                dIndex = i + 2;
-            } else if (a == d && list.size() > 1) {
-                list.erase(list.begin() + static_cast<long>(i));
-                dIndex = i < list.size() ? i : 0;
-            }
-            if (PolygonArea(list) < PolygonArea(loop)) {
-                RemoveDuplicatePointsClosed(loop);
-                list = loop;
-                scan = 0;
-            } else {
-                scan = dIndex >= 2 ? dIndex - 2 : 0;
-            }
-            break;
+    CLoopRing ring(list);
+    int scan = ring.Head();
+    // Every meeting shortens the ring, every other step advances the scan.
+    std::size_t guard = 8 * list.size() + 16;
+    while (scan != ring.Tail() && ring.Count() > 3 && guard-- > 0) {
+        const int i = scan;
+        scan = ring.Next(scan);
+        if (ring.At(i) == ring.At(ring.Next(i))) continue;
+        CPoint x;
+        const int v = ring.FirstMeeting(i, x);
+        if (v < 0) continue;
+        CPointList loop;
+        long long loopSum = 0;
+        const int dv = ring.Cut(i, v, x, loop, loopSum);
+        if (std::llabs(ring.Sum()) < std::llabs(loopSum)) {
+            RemoveDuplicatePointsClosed(loop);
+            ring.Build(loop);
+            scan = ring.Head();
+            guard = std::min(guard, 8 * loop.size() + 16);
+        } else {
+            scan = dv;
+            for (int k = 0; k < 2 && scan != ring.Head(); ++k) scan = ring.Prev(scan);
         }
     }
+    list = ring.Points();
 }
 
 void CParallelOffset::CutAtFirstCrossing(int upm, const CPointList& polyline, const CPointList& crossings,
@@ -204,6 +393,72 @@ CPoint JointOf(const std::vector<CPointList>& segments, int i, bool start) {
 
 }  // namespace
 
+namespace {
+
+// Where each point stands in the joined line, ascending, so that a segment's
+// points are found without walking the line.
+class CJoinedLineIndex {
+public:
+    explicit CJoinedLineIndex(const CPointList& w) {
+        for (std::size_t k = 0; k < w.size(); ++k) m_positions[KeyOf(w[k])].push_back(static_cast<int>(k));
+    }
+    // The first position of p at or after base; -1 when none.
+    int FirstAtOrAfter(CPoint p, int base) const {
+        const auto it = m_positions.find(KeyOf(p));
+        if (it == m_positions.end()) return -1;
+        const auto at = std::lower_bound(it->second.begin(), it->second.end(), base);
+        return at == it->second.end() ? -1 : *at;
+    }
+
+private:
+    static unsigned long long KeyOf(CPoint p) {
+        return (static_cast<unsigned long long>(static_cast<unsigned>(p.x)) << 32) | static_cast<unsigned>(p.y);
+    }
+    std::unordered_map<unsigned long long, std::vector<int>> m_positions;
+};
+
+// TakeSegmentPart on the part of w from base on; base moves past what was
+// taken (to the end when fewer than two points remain).
+void TakeIndexedSegmentPart(const CPointList& s, const CPointList& w, const CJoinedLineIndex& index,
+                            std::size_t& base, CPointList& out) {
+    out.clear();
+    const std::size_t left = base < w.size() ? w.size() - base : 0;
+    if (s.size() < 2 || left < 2) return;
+    int lo = -1, hi = -1;
+    for (CPoint p : s) {
+        const int at = index.FirstAtOrAfter(p, static_cast<int>(base));
+        if (at < 0) continue;
+        const int idx = at - static_cast<int>(base);
+        if (lo < 0 || idx < lo) lo = idx;
+        if (hi < 0 || idx > hi) hi = idx;
+    }
+    const int last = static_cast<int>(left) - 1;
+    if (lo < 0) {
+        if (s.size() != 2) return;
+        lo = 0;
+        hi = 1;
+    }
+    if (lo > 0) lo = 0;
+    if (lo == hi) {
+        if (hi == 0 || hi != last) hi = last;
+        else lo = 0;
+    }
+    out.assign(w.begin() + static_cast<long>(base) + lo, w.begin() + static_cast<long>(base) + hi + 1);
+    base += static_cast<std::size_t>(hi);
+    // A point of the segment lost in the clean-up may leave the part one
+    // point short: take the next point when it lies on the segment's offset
+    // (but not the point the part started from, on a closed line).
+    if (static_cast<int>(s.size()) > hi + 1 && w.size() - base >= 2 && w[base + 1] != out.front() &&
+        PointPolylineDistance(w[base + 1], s) < 3.0) {
+        ++base;
+        out.push_back(w[base]);
+    }
+    if (out.size() < 2) out.clear();
+    if (w.size() - base < 2) base = w.size();
+}
+
+}  // namespace
+
 void CParallelOffset::OffsetSegments(int upm, int side, double distance, const std::vector<CPointList>& segments,
                                      std::vector<CPointList>& result) {
     result.clear();
@@ -241,45 +496,17 @@ void CParallelOffset::OffsetSegments(int upm, int side, double distance, const s
     RemoveDuplicatePoints(joined);
     if (closed) RemoveLoopsClosed(joined);
     result.resize(work.size());
-    for (std::size_t i = 0; i < work.size(); ++i) TakeSegmentPart(work[i], joined, result[i]);
+    const CJoinedLineIndex index(joined);
+    std::size_t base = 0;
+    for (std::size_t i = 0; i < work.size(); ++i) TakeIndexedSegmentPart(work[i], joined, index, base, result[i]);
 }
 
 void CParallelOffset::TakeSegmentPart(const CPointList& s, CPointList& w, CPointList& out) {
-    out.clear();
-    if (s.size() < 2 || w.size() < 2) return;
-    int lo = -1, hi = -1;
-    for (CPoint p : s) {
-        for (std::size_t k = 0; k < w.size(); ++k) {
-            if (w[k] != p) continue;
-            const int idx = static_cast<int>(k);
-            if (lo < 0 || idx < lo) lo = idx;
-            if (hi < 0 || idx > hi) hi = idx;
-            break;
-        }
-    }
-    const int last = static_cast<int>(w.size()) - 1;
-    if (lo < 0) {
-        if (s.size() != 2) return;
-        lo = 0;
-        hi = 1;
-    }
-    if (lo > 0) lo = 0;
-    if (lo == hi) {
-        if (hi == 0 || hi != last) hi = last;
-        else lo = 0;
-    }
-    out.assign(w.begin() + lo, w.begin() + hi + 1);
-    w.erase(w.begin(), w.begin() + hi);
-    // A point of the segment lost in the clean-up may leave the part one
-    // point short: take the next point when it lies on the segment's offset
-    // (but not the point the part started from, on a closed line).
-    if (static_cast<int>(s.size()) > hi + 1 && w.size() >= 2 && w[1] != out.front() &&
-        PointPolylineDistance(w[1], s) < 3.0) {
-        w.erase(w.begin());
-        out.push_back(w.front());
-    }
-    if (out.size() < 2) out.clear();
-    if (w.size() < 2) w.clear();
+    const CJoinedLineIndex index(w);
+    std::size_t base = 0;
+    TakeIndexedSegmentPart(s, w, index, base, out);
+    if (base >= w.size()) w.clear();
+    else w.erase(w.begin(), w.begin() + static_cast<long>(base));
 }
 
 bool CParallelOffset::FindNearestSegment(CPoint p, const CPointList& polyline, CPoint& segStart, CPoint& segEnd,

@@ -2,14 +2,74 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "geometry/lines.h"
 #include "geometry/point_lists.h"
+#include "geometry/transforms.h"
 #include "tests/geometry/geometry_test_support.h"
 
 namespace {
+
+// The loop removal as plainly stated, pairing each edge with every later
+// one; the indexed version must give exactly its results.
+void NaiveRemoveLoopsClosed(CPointList& list) {
+    if (list.size() <= 3) return;
+    std::size_t scan = 0;
+    while (scan + 1 < list.size() && list.size() > 3) {
+        const std::size_t i = scan++;
+        const CPoint a = list[i], b = list[i + 1];
+        if (a == b) continue;
+        const std::size_t n = list.size();
+        const std::size_t jEnd = i == 0 ? n - 2 : n - 1;
+        for (std::size_t j = i + 2; j <= jEnd; ++j) {
+            const CPoint c = list[j], d = list[(j + 1) % n];
+            if (c == d) continue;
+            CPoint x;
+            const int code = IntersectSegments(a, b, c, d, x);
+            if (code != kSegCross && code != kSegTouchEnds && code != kSegShareEnd) continue;
+            if (code != kSegCross) x = d;
+            if (d == a && x == a) continue;
+            CPointList loop{x};
+            loop.insert(loop.end(), list.begin() + long(i) + 1, list.begin() + long(j) + 1);
+            list.erase(list.begin() + long(i) + 1, list.begin() + long(j) + 1);
+            std::size_t dIndex = (i + 1) % list.size();
+            if (x != a && x != d) {
+                list.insert(list.begin() + long(i) + 1, x);
+                dIndex = (i + 2) % list.size();
+            } else if (a == d && list.size() > 1) {
+                list.erase(list.begin() + long(i));
+                dIndex = i < list.size() ? i : 0;
+            }
+            if (PolygonArea(list) < PolygonArea(loop)) {
+                RemoveDuplicatePointsClosed(loop);
+                list = loop;
+                scan = 0;
+            } else {
+                scan = dIndex >= 2 ? dIndex - 2 : 0;
+            }
+            break;
+        }
+    }
+}
+
+TEST(ParallelOffsetLoops, IndexedRemovalAgreesWithThePlainOne) {
+    std::mt19937 random(12345);
+    for (int round = 0; round < 400; ++round) {
+        const int n = 4 + static_cast<int>(random() % 40);
+        const int span = round % 2 ? 1000 : 30;   // small spans give touching and collinear edges
+        CPointList list;
+        for (int k = 0; k < n; ++k)
+            list.push_back({static_cast<int>(random() % span), static_cast<int>(random() % span)});
+        if (round % 3 == 0) list.push_back(list.front());
+        CPointList plain = list, indexed = list;
+        NaiveRemoveLoopsClosed(plain);
+        CParallelOffset::RemoveLoopsClosed(indexed);
+        ASSERT_EQ(indexed, plain) << "round " << round;
+    }
+}
 
 struct OffsetPolylineCase {
     std::string name;
