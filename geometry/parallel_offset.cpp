@@ -64,8 +64,17 @@ void CParallelOffset::OffsetPolyline(int upm, const CPointList& in, int side, do
 
 namespace {
 
-// Twice the signed area contribution of the edge p->q.
-long long LoopCross(CPoint p, CPoint q) { return (long long)p.x * q.y - (long long)q.x * p.y; }
+// Twice the signed area contribution of the edge p->q; 128 bits, so that
+// sums over far mitre points cannot overflow.
+using LoopArea = __int128;
+LoopArea LoopCross(CPoint p, CPoint q) { return LoopArea(p.x) * q.y - LoopArea(q.x) * p.y; }
+LoopArea LoopAbs(LoopArea v) { return v < 0 ? -v : v; }
+
+// More cells than this make an edge "wide": it is checked against every query.
+constexpr long long kMaxEdgeCells = 64;
+bool SpansManyCells(long long x0, long long x1, long long y0, long long y1) {
+    return x1 - x0 >= kMaxEdgeCells || y1 - y0 >= kMaxEdgeCells || (x1 - x0 + 1) * (y1 - y0 + 1) > kMaxEdgeCells;
+}
 
 // The closed line as a linked ring of vertices with order keys, its edges in
 // a grid of cells that is updated as the ring changes, and its doubled
@@ -145,10 +154,10 @@ public:
     // Cuts out the chain after i up to v and closes the gap through x.
     // Returns d's vertex (the vertex after v before the cut) and fills the
     // cut loop, x first.
-    int Cut(int i, int v, CPoint x, CPointList& loop, long long& loopSum) {
+    int Cut(int i, int v, CPoint x, CPointList& loop, LoopArea& loopSum) {
         const int dv = next_[v];
         const CPoint a = pt_[i], d = pt_[dv];
-        long long chain = 0;
+        LoopArea chain = 0;
         loop.assign(1, x);
         for (int w = next_[i];; w = next_[w]) {
             loop.push_back(pt_[w]);
@@ -182,7 +191,7 @@ public:
         return dv;
     }
 
-    long long Sum() const { return sum_; }
+    LoopArea Sum() const { return sum_; }
     CPointList Points() const {
         CPointList out;
         if (count_ <= 0) return out;
@@ -223,7 +232,7 @@ private:
         const CPoint a = pt_[v], b = pt_[next_[v]];
         const long long x0 = CellOf(std::min(a.x, b.x)), x1 = CellOf(std::max(a.x, b.x));
         const long long y0 = CellOf(std::min(a.y, b.y)), y1 = CellOf(std::max(a.y, b.y));
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+        if (SpansManyCells(x0, x1, y0, y1)) {
             wide_.push_back(v);
             return;
         }
@@ -240,7 +249,7 @@ private:
         for (int v : wide_) offer(v);
         const long long x0 = CellOf(std::min(a.x, b.x)), x1 = CellOf(std::max(a.x, b.x));
         const long long y0 = CellOf(std::min(a.y, b.y)), y1 = CellOf(std::max(a.y, b.y));
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > 64) {
+        if (SpansManyCells(x0, x1, y0, y1)) {
             // A long edge: every live edge is a candidate.
             int v = head_;
             for (int k = 0; k < count_; ++k, v = next_[v]) offer(v);
@@ -262,7 +271,7 @@ private:
     int query_ = 0;
     int head_ = 0;
     int count_ = 0;
-    long long sum_ = 0;
+    LoopArea sum_ = 0;
     long long cell_ = 1;
     std::unordered_map<long long, std::vector<int>> cells_;
     std::vector<int> wide_;
@@ -284,9 +293,9 @@ void CParallelOffset::RemoveLoopsClosed(CPointList& list) {
         const int v = ring.FirstMeeting(i, x);
         if (v < 0) continue;
         CPointList loop;
-        long long loopSum = 0;
+        LoopArea loopSum = 0;
         const int dv = ring.Cut(i, v, x, loop, loopSum);
-        if (std::llabs(ring.Sum()) < std::llabs(loopSum)) {
+        if (LoopAbs(ring.Sum()) < LoopAbs(loopSum)) {
             RemoveDuplicatePointsClosed(loop);
             ring.Build(loop);
             scan = ring.Head();
