@@ -56,6 +56,7 @@ public:
     CGradePointRun(CGStyle* style, int candidateMask) : m_pStyle(style), m_nMask(candidateMask) {}
 
     void Reset();
+    void SetStyle(CGStyle* style) { m_pStyle = style; }
     bool IsGradePointMode() const { return (m_nMask & kRunAnyGradeBits) != 0; }
     // A press: on a snapped grade point it becomes the first point, else a
     // band starts at the view point. False while a point or band is held.
