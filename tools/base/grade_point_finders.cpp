@@ -32,11 +32,11 @@ struct CBandCollector {
     const CGPattern* pattern;
     int size;
     CRect band;
-    std::vector<CSelectedPoint>& out;
+    std::vector<CGradeBandPoint>& out;
     std::vector<const CGDPoint*> seen;
 
     bool Inside(const CGDPoint* point) const { return band.PtInRect(pattern->PatternToView(point->GetPosition(size))); }
-    void Take(const CSelectedPoint& record) {
+    void Take(const CGradeBandPoint& record) {
         if (!record.point || std::find(seen.begin(), seen.end(), record.point) != seen.end()) return;
         if (!Inside(record.point)) return;
         seen.push_back(record.point);
@@ -76,7 +76,7 @@ bool CGradePointFinder::IsSizeShown(int size) const {
 
 bool CGradePointFinder::CollectGradePointsInRect(int size, CGPattern* pattern, int mode, CPoint bandStart,
                                                  CPoint bandCorner, int typeMask,
-                                                 std::vector<CSelectedPoint>& out) const {
+                                                 std::vector<CGradeBandPoint>& out) const {
     out.clear();
     if (size < 0 || !pattern || bandStart == bandCorner) return false;
     CRect band(bandStart.x, bandStart.y, bandCorner.x, bandCorner.y);
@@ -136,7 +136,7 @@ bool CGradePointFinder::CollectGradePointsInRect(int size, CGPattern* pattern, i
 
 bool CGradePointFinder::SelectGradePointsInRect(int mode, CPoint bandStart, CPoint bandCorner, int sizeFilter,
                                                 const CGPattern* patternFilter, int typeMask,
-                                                std::vector<CSelectedPoint>& out) const {
+                                                std::vector<CGradeBandPoint>& out) const {
     out.clear();
     if (!m_pStyle || !ToolSettings().showPieces) return false;
     for (CGPattern* pattern : VisitedPatterns()) {
@@ -144,7 +144,7 @@ bool CGradePointFinder::SelectGradePointsInRect(int mode, CPoint bandStart, CPoi
         for (int s = 0; s < m_pStyle->GetSizeCount(); ++s) {
             if (sizeFilter >= 0 && s != sizeFilter) continue;
             if (!IsSizeShown(s)) continue;
-            std::vector<CSelectedPoint> part;
+            std::vector<CGradeBandPoint> part;
             CollectGradePointsInRect(s, pattern, mode, bandStart, bandCorner, typeMask, part);
             out.insert(out.end(), part.begin(), part.end());
         }

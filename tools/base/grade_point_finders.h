@@ -26,7 +26,7 @@ class CGStyle;
 // One point a band selection took: the design point, the piece element it
 // belongs to, and the outline control point (outlines) or the structure
 // control point and its curve (points of curves that marks refer to).
-struct CSelectedPoint {
+struct CGradeBandPoint {
     CGDPoint* point = nullptr;
     CGPPrimitive* element = nullptr;
     CGPCtrlPoint* pieceCtrl = nullptr;
@@ -46,11 +46,11 @@ public:
     // lies in the band from start to corner (a band of no extent takes
     // nothing); typeMask limits the element types (-1 all).
     bool CollectGradePointsInRect(int size, CGPattern* pattern, int mode, CPoint bandStart, CPoint bandCorner,
-                                  int typeMask, std::vector<CSelectedPoint>& out) const;
+                                  int typeMask, std::vector<CGradeBandPoint>& out) const;
     // The same over every visited piece; sizeFilter -1 takes every shown
     // size, patternFilter null every piece.
     bool SelectGradePointsInRect(int mode, CPoint bandStart, CPoint bandCorner, int sizeFilter,
-                                 const CGPattern* patternFilter, int typeMask, std::vector<CSelectedPoint>& out) const;
+                                 const CGPattern* patternFilter, int typeMask, std::vector<CGradeBandPoint>& out) const;
 
     // The nearest structure point in the base size, skipping one element
     // and one point.

@@ -25,7 +25,7 @@ struct GradeFinderFixture {
         corners[1]->m_bGraded = 1;
         corners[1]->m_nKind = 2;
     }
-    std::vector<CGDPoint*> Points(const std::vector<CSelectedPoint>& list) const {
+    std::vector<CGDPoint*> Points(const std::vector<CGradeBandPoint>& list) const {
         std::vector<CGDPoint*> out;
         for (const auto& r : list) out.push_back(r.point);
         return out;
@@ -35,7 +35,7 @@ struct GradeFinderFixture {
 TEST(GradePointFinderBand, ModesAndSwitches) {
     GradeFinderFixture f;
     CGradePointFinder finder(f.style.get());
-    std::vector<CSelectedPoint> out;
+    std::vector<CGradeBandPoint> out;
     const CPoint a(-10, -10), b(1010, 1010);
     EXPECT_FALSE(finder.CollectGradePointsInRect(0, f.piece, kGradeAndOtherPoints, a, a, -1, out));
     EXPECT_TRUE(out.empty());
@@ -73,7 +73,7 @@ TEST(GradePointFinderBand, SharedPointTakenOncePerSize) {
     CGPPrimitive* assist = f.piece->AddElement(std::make_unique<CGPAssistantLine>(f.piece, curve));
     f.piece->AddSizeElement(-1, assist);
     CGradePointFinder finder(f.style.get());
-    std::vector<CSelectedPoint> out;
+    std::vector<CGradeBandPoint> out;
     finder.SelectGradePointsInRect(kGradeAndOtherPoints, {-10, -10}, {1010, 1010}, -1, nullptr, -1, out);
     // Five distinct points in each of the two sizes.
     EXPECT_EQ(out.size(), 10u);
