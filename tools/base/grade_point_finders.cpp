@@ -51,11 +51,11 @@ struct CBandCollector {
     }
 };
 
-CGDPoint* AsDesignPoint(CGDPPrimitive* e) {
+CGDPoint* FinderDesignPoint(CGDPPrimitive* e) {
     return e && e->GetType() == kDesignPoint ? static_cast<CGDPoint*>(e) : nullptr;
 }
 
-CGDCurve* AsDesignCurve(CGDPPrimitive* e) {
+CGDCurve* FinderDesignCurve(CGDPPrimitive* e) {
     return e && e->GetType() == kDesignCurve ? static_cast<CGDCurve*>(e) : nullptr;
 }
 
@@ -101,30 +101,30 @@ bool CGradePointFinder::CollectGradePointsInRect(int size, CGPattern* pattern, i
             CGDPPrimitive* e1 = nullptr;
             CGDPPrimitive* e2 = nullptr;
             if (wantGrade && e->GetEndElements(e1, e2)) {
-                collect.Take({AsDesignPoint(e1), e, nullptr, nullptr, nullptr, size});
-                collect.Take({AsDesignPoint(e2), e, nullptr, nullptr, nullptr, size});
+                collect.Take({FinderDesignPoint(e1), e, nullptr, nullptr, nullptr, size});
+                collect.Take({FinderDesignPoint(e2), e, nullptr, nullptr, nullptr, size});
             }
             break;
         }
         case kDrill:
         case kButtonHole:
-            if (CGDCurve* curve = AsDesignCurve(e->GetAnchor())) queued.push_back(curve);
-            else if (wantGrade) collect.Take({AsDesignPoint(e->GetAnchor()), e, nullptr, nullptr, nullptr, size});
+            if (CGDCurve* curve = FinderDesignCurve(e->GetAnchor())) queued.push_back(curve);
+            else if (wantGrade) collect.Take({FinderDesignPoint(e->GetAnchor()), e, nullptr, nullptr, nullptr, size});
             break;
         case kText:
         case kPiecePoint:
-            if (wantGrade) collect.Take({AsDesignPoint(e->GetAnchor()), e, nullptr, nullptr, nullptr, size});
+            if (wantGrade) collect.Take({FinderDesignPoint(e->GetAnchor()), e, nullptr, nullptr, nullptr, size});
             break;
         case kDart:
         case kPleat: {
             std::vector<CGDPPrimitive*> refs;
             e->GetDesignRefs(refs);
             for (CGDPPrimitive* r : refs)
-                if (CGDCurve* curve = AsDesignCurve(r)) queued.push_back(curve);
+                if (CGDCurve* curve = FinderDesignCurve(r)) queued.push_back(curve);
             break;
         }
         case kAssistantLine:
-            if (CGDCurve* curve = AsDesignCurve(e->GetDesignElement())) queued.push_back(curve);
+            if (CGDCurve* curve = FinderDesignCurve(e->GetDesignElement())) queued.push_back(curve);
             break;
         default:
             break;
@@ -167,7 +167,7 @@ bool CGradePointFinder::FindNearestDesignPointExcept(CPoint view, double toleran
         double d = kNoFinderDistance;
         if (!e->FindNearestPoint(p, tolerance, base, part, d)) continue;
         CGDPPrimitive* candidate = e;
-        if (CGDCurve* curve = AsDesignCurve(e)) {
+        if (CGDCurve* curve = FinderDesignCurve(e)) {
             const CGDCtrlPoint* cp = curve->GetCtrlPointAt(part);
             candidate = cp ? cp->designPoint : nullptr;
         }
