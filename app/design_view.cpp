@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/display_sync.h"
+#include "tools/base/tool_settings.h"
 #include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
 #include "model/style.h"
@@ -200,6 +201,7 @@ bool CDesignView::SetEqualPartsFromText(const std::string& text) {
 
 void CDesignView::ToggleSmallestSegmentPicking() {
     m_bSmallestSegment = !m_bSmallestSegment;
+    ToolSettings().smallestSegment = m_bSmallestSegment ? 1 : 0;
     OnMouseMove(0, ViewPointOf(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
@@ -245,6 +247,20 @@ void CDesignView::SetToolDialogRunner(int dialogId, ToolDialogRunner runner) {
     } else {
         m_dialogRunners.erase(dialogId);
     }
+}
+
+bool CDesignView::ShowQuickToolPalette(CPoint clientPoint) {
+    if (!m_toolPalette) return false;
+    m_toolPalette->adjustSize();
+    const QSize size = m_toolPalette->frameGeometry().size();
+    const QRect client = viewport()->rect();
+    QPoint topLeft(clientPoint.x, clientPoint.y);
+    if (clientPoint.x + size.width() > client.right()) topLeft.setX(clientPoint.x - size.width());
+    if (clientPoint.y + size.height() > client.bottom()) topLeft.setY(clientPoint.y - size.height());
+    m_toolPalette->move(viewport()->mapToGlobal(topLeft));
+    m_toolPalette->show();
+    m_toolPalette->raise();
+    return true;
 }
 
 bool CDesignView::RunToolDialog(CToolDialogRequest& request) {

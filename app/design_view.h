@@ -88,6 +88,9 @@ public:
     int MessageBox(const std::string& text, unsigned type) override;
     bool RunToolDialog(CToolDialogRequest& request) override;
     IUndoSink* GetUndoSink() const override { return m_pUndoSink; }
+    // Shows the right-click palette beside the client point, on the side
+    // where it fits in the view; false when there is no palette.
+    bool ShowQuickToolPalette(CPoint clientPoint) override;
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request

@@ -28,6 +28,9 @@
 #include "app/message_box_notifier.h"
 #include "app/toolbar_icons.h"
 #include "app/toolbar_table.h"
+#include "app/tool_settings_sync.h"
+#include "dialogs/tools/tool_dialog_registry.h"
+#include "tools/base/snap_index.h"
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "app/window_placement.h"
@@ -141,6 +144,10 @@ CMainFrame::CMainFrame(QWidget* parent)
         m_pDocument->ClearUndo();
         m_pDocument->ClearRedo();
     });
+    RegisterToolDialogs([this](int dialogId, ToolDialogShow show) {
+        m_pView->SetToolDialogRunner(dialogId, std::move(show));
+    });
+    SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     FollowPatternSelection();
     RestoreWindowLayout();
     SetStatusPrompt(AFX_IDS_IDLEMESSAGE_ID);
@@ -205,6 +212,8 @@ void CMainFrame::ShowStyle() {
 
 void CMainFrame::FollowStyle(EStyleChange change) {
     m_pView->SetStyle(m_pDocument ? m_pDocument->GetStyle() : nullptr);
+    // Undo and redo change the elements behind the style: snapping indexes them anew.
+    SharedSnapIndex().Invalidate();
     if (change == EStyleChange::Loaded) {
         m_pView->ResetViewForStyle();
     } else {
@@ -455,6 +464,7 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
 }
 
 void CMainFrame::UpdateToolButtons() {
+    SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     const int current = m_pView->GetCurrentCommand();
     const bool hasStyle = m_pFileHost->HasStyle();
     for (const CCommandRow& row : CommandTable()) {

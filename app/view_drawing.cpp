@@ -236,7 +236,6 @@ void CDesignView::DrawPieces(CDrawContext& dc, const CRect& visible) {
         DrawShadow(dc, *pattern, visible);
         if (IsVisibleInSomeSize(*m_pStyle, *pattern, visible)) DrawPiece(dc, *pattern, visible);
     }
-    ModelSettings().grainLineSize = -1;
 }
 
 void CDesignView::DrawShadow(CDrawContext& dc, CGPattern& pattern, const CRect& visible) {
@@ -259,7 +258,7 @@ void CDesignView::DrawPiece(CDrawContext& dc, CGPattern& pattern, const CRect& /
     int base = m_pStyle->GetBaseSize();
     double s = m_pStyle->GetViewScale();
     CPoint offset = pattern.GetPlacementOffset();
-    ModelSettings().grainLineSize = GrainLineDrawSize(*m_pStyle, pattern);
+    const int grainSize = GrainLineDrawSize(*m_pStyle, pattern);
     CGSizeItem* baseItem = m_pStyle->GetSize(base);
     bool baseShown = baseItem && baseItem->IsShown();
     const std::vector<int> others = OtherShownSizes(*m_pStyle);
@@ -269,9 +268,9 @@ void CDesignView::DrawPiece(CDrawContext& dc, CGPattern& pattern, const CRect& /
         CSeamAmountsOff off;
         for (int size : others) pattern.DrawSizePictures(&dc, size, s, offset);
         if (baseShown) pattern.DrawSizePictures(&dc, base, s, offset);
-        for (int size : others) pattern.DrawSizeElements(&dc, size, s, offset);
+        for (int size : others) pattern.DrawSizeElements(&dc, size, s, offset, grainSize);
     }
-    if (baseShown) pattern.DrawSizeElements(&dc, base, s, offset);
+    if (baseShown) pattern.DrawSizeElements(&dc, base, s, offset, grainSize);
     if (Config().ShowGradingLines) pattern.DrawLineGrades(&dc, s, offset);
     if (m_bWorkAreaLines) MarkPieceOutsideWorkArea(dc, pattern);
 }

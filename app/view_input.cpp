@@ -56,8 +56,8 @@ CPoint PointOf(const QPointF& p) { return CPoint(static_cast<int>(std::floor(p.x
 // The keys that have a pair of slots of their own.
 struct KeySlots {
     int vk;
-    void (CKRVTool::*down)();
-    void (CKRVTool::*up)();
+    int (CKRVTool::*down)();
+    int (CKRVTool::*up)();
 };
 
 constexpr KeySlots kKeySlots[] = {

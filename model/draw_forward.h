@@ -5,3 +5,4 @@
 class CDrawContext;
 class CPlotDC;
 class CArchive;
+struct CPlacement;   // model/placement.h

@@ -115,8 +115,7 @@ public:
     static int SkipRead(CArchive& ar);
     void CopyFrom(const CGLineGrade& source);
     // The cut line with its alignment markers, placed by the pattern's rotation.
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, COLORREF colour, double scale,
-              int ox, int oy) const;
+    void Draw(CDrawContext* dc, const CPlacement& place, COLORREF colour) const;
 
 private:
     CGPattern* m_pattern;

@@ -240,13 +240,12 @@ void DrawAlignmentMarker(CDrawContext* dc, CDPoint p, int mode, COLORREF colour)
 
 }  // namespace
 
-void CGLineGrade::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, COLORREF colour, double scale,
-                       int ox, int oy) const {
-    if (!dc || m_points.size() < 2 || scale <= 0) return;
+void CGLineGrade::Draw(CDrawContext* dc, const CPlacement& place, COLORREF colour) const {
+    if (!dc || m_points.size() < 2 || place.scale <= 0) return;
     CPointList model;
     for (const CPointKind& k : m_points) model.push_back(k.point);
     CDPointList view;
-    ModelToViewRotatedList(model, scale, ox, oy, CPlacementTurn{cx, cy, sinA, cosA}, view);
+    ModelToViewRotatedList(model, place.scale, place.origin.x, place.origin.y, place.turn, view);
     DrawPolyline(dc, view, PS_SOLID, CurveSettings().extraLineWidth + 1.0f, colour);
     // Markers at the first point, the first flagged inner point and the last.
     DrawAlignmentMarker(dc, view.front(), m_mode, colour);

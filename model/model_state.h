@@ -15,9 +15,6 @@ struct CModelSettings {
     int showNonGradePoints = 1;       // "显示/隐藏非放码点"
     int showSeamLines = 1;            // "显示/隐藏缝份线"
 
-    // The one size whose grain line the view draws while a piece's grain
-    // line is the same in every size; -1: every size draws its own.
-    int grainLineSize = -1;
     // "在布纹线上同时显示多个号型名": the size-name code lists every shown size.
     int showSeveralSizeNames = 0;
     // The two grain-line label templates (above and below the line).

@@ -30,26 +30,10 @@ public:
     const std::vector<CPoint>& GetLine(int size);
     // Both ends of the size's line; (0x7FFFFFFF, 0x7FFFFFFF) twice without one.
     void GetEnds(int size, CPoint& start, CPoint& end);
-    // The line with a dot at each end, and the marks of the listed points on
+    // Draw: the line with a dot at each end, and the marks of the listed points on
     // their piece curves or internal lines. Plot: the line with a point mark
     // at each end; nothing in a cutting pass.
-    void Draw(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, COLORREF colour, double scale,
-              CPoint origin) override;
-    void Plot(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, COLORREF colour, double scale,
-              CPoint origin) override;
-    int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance) override;
-    CRect GetPlacedRect(int size, CPoint centre, double sine, double cosine, CPoint offset) override;
-
-    void InsertSize(int index) override;
-    void RemoveSize(int index) override;
-    int RefersTo(const CGDPPrimitive* element) const override;
-    int RefersToElement(const CGPPrimitive* element) const override;
-    void MarkRefsUsed() override;
-    void LinkRefs() override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGMTMPrimitive& source) override;
-    void ResolveReferences() override;
+    QMKVT_MTM_KIND_SLOTS;
     // Passes over an axis record after its kind; 0 when it is cut short.
     static int SkipRead(CArchive& ar);
 

@@ -16,17 +16,17 @@
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 
-void CGMTMAxis::Draw(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, COLORREF colour,
-                     double scale, CPoint origin) {
+void CGMTMAxis::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!dc || size < 0 || size >= static_cast<int>(m_lines.size())) return;
     const std::vector<CPoint>& line = GetLine(size);
-    const CPlacementTurn turn{centre.x, centre.y, sine, cosine};
+    const CPlacementTurn& turn = place.turn;
     CDPointList view;
-    ModelToViewRotatedList(line, scale, origin.x, origin.y, turn, view);
+    ModelToViewRotatedList(line, place.scale, place.origin.x, place.origin.y, turn, view);
     DrawPolyline(dc, view, PS_SOLID, 1.0f + CurveSettings().extraLineWidth, colour);
     if (line.size() == 2)
         for (const CPoint& p : line)
-            DrawRoundDotRotated(dc, p.x, p.y, colour, turn, scale, origin.x, origin.y, MarkSettings().pointDotRadius);
+            DrawRoundDotRotated(dc, p.x, p.y, colour, turn, place.scale, place.origin.x, place.origin.y,
+                                MarkSettings().pointDotRadius);
     // The listed points show on the lines that use them.
     const std::size_t n = std::min(m_points.size(), m_elements.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -36,27 +36,26 @@ void CGMTMAxis::Draw(CDrawContext* dc, CPoint centre, double sine, double cosine
         if (e->GetType() == kOutline || e->GetType() == kInnerOutline) {
             const auto* curve = dynamic_cast<const CGPCurve*>(e);
             if (const CGPCtrlPoint* cp = curve ? curve->FindCtrlPointByPoint(p) : nullptr)
-                cp->DrawMarker(dc, size, turn, colour, scale, origin.x, origin.y);
+                cp->DrawMarker(dc, size, turn, colour, place.scale, place.origin.x, place.origin.y);
         } else if (e->GetType() == kAssistantLine) {
             const auto* shown = dynamic_cast<const CGDCurve*>(e->GetDesignElement());
             if (const CGDCtrlPoint* cp = shown ? shown->FindCtrlPointAt(p) : nullptr)
-                cp->DrawMark(dc, size, turn, colour, scale, origin);
+                cp->DrawMark(dc, size, turn, colour, place.scale, place.origin);
         }
     }
 }
 
-void CGMTMAxis::Plot(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, COLORREF colour,
-                     double scale, CPoint origin) {
+void CGMTMAxis::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || size < 0 || size >= static_cast<int>(m_lines.size())) return;
     const std::vector<CPoint>& line = GetLine(size);
     if (ModelSettings().plotPass == 1 || line.size() < 2) return;
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     plot->SetPenColor(1, colour);
     CPointList turned;
-    RotatePointList(line, centre.x, centre.y, sine, cosine, turned);
-    PlotPointList(plot, turned, scale, origin.x, origin.y);
+    RotatePointList(line, place.Centre().x, place.Centre().y, place.turn.sinA, place.turn.cosA, turned);
+    PlotPointList(plot, turned, place.scale, place.origin.x, place.origin.y);
     const CGStyle* style = GetStyle();
     const double mark = (style ? style->GetUnitsPerMM() : 1) * (MarkSettings().plotPointSize / 10000.0);
-    PlotPointMark(plot, turned.front(), mark, scale, origin.x, origin.y);
-    PlotPointMark(plot, turned.back(), mark, scale, origin.x, origin.y);
+    PlotPointMark(plot, turned.front(), mark, place.scale, place.origin.x, place.origin.y);
+    PlotPointMark(plot, turned.back(), mark, place.scale, place.origin.x, place.origin.y);
 }

@@ -54,18 +54,16 @@ constexpr COLORREF kMTMAxisColour = 0x0077FF;        // orange
 constexpr COLORREF kMTMDimensionColour = 0x777700;   // teal
 }  // namespace
 
-void CGMTMPrimitive::DrawDefault(CDrawContext* dc, CPoint centre, double sine, double cosine, int size,
-                                 double scale, CPoint origin) {
+void CGMTMPrimitive::DrawDefault(CDrawContext* dc, const CPlacement& place, int size) {
     COLORREF colour = GetKind() == kMTMAxis ? kMTMAxisColour : kMTMDimensionColour;
     if (m_pattern && m_pattern->IsLinkedTwin()) colour = MarkSettings().shadowColour;
-    Draw(dc, centre, sine, cosine, size, colour, scale, origin);
+    Draw(dc, place, size, colour);
 }
 
-void CGMTMPrimitive::PlotDefault(CPlotDC* plot, CPoint centre, double sine, double cosine, int size,
-                                 double scale, CPoint origin) {
+void CGMTMPrimitive::PlotDefault(CPlotDC* plot, const CPlacement& place, int size) {
     COLORREF colour = RGB(0, 0, 0);
     const CGStyle* style = GetStyle();
     if (m_pattern && m_pattern->IsLinkedTwin()) colour = MarkSettings().shadowColour;
     else if (const CGSizeItem* item = style ? style->GetSize(size) : nullptr) colour = item->GetColor();
-    Plot(plot, centre, sine, cosine, size, colour, scale, origin);
+    Plot(plot, place, size, colour);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/draw_forward.h"
+#include "model/placement.h"
 #include "platform/types.h"
 
 class CGPattern;
@@ -17,6 +18,24 @@ class CGDPoint;
 class CGPPrimitive;
 
 enum : int { kMTMAxis = 1, kMTMRule = 2, kMTMDimension = kMTMRule };
+
+// The slots every made-to-measure kind overrides together: drawing and
+// plotting, hitting and bounds, sizes, references and the stored record.
+#define QMKVT_MTM_KIND_SLOTS                                                                           \
+    void Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) override;          \
+    void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) override;             \
+    int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance) override; \
+    CRect GetPlacedRect(int size, CPoint centre, double sine, double cosine, CPoint offset) override;  \
+    void InsertSize(int index) override;                                                               \
+    void RemoveSize(int index) override;                                                               \
+    int RefersTo(const CGDPPrimitive* element) const override;                                         \
+    int RefersToElement(const CGPPrimitive* element) const override;                                   \
+    void MarkRefsUsed() override;                                                                      \
+    void LinkRefs() override;                                                                          \
+    int Read(CArchive& ar) override;                                                                   \
+    int Write(CArchive& ar) override;                                                                  \
+    void CopyFrom(const CGMTMPrimitive& source) override;                                              \
+    void ResolveReferences() override
 
 class CGMTMPrimitive {
 public:
@@ -48,20 +67,16 @@ public:
                                 CPoint /*offset*/) {
         return CRect();
     }
-    // Draws the size's geometry in colour: turned about centre by the
-    // placement angle (sine, cosine), then mapped to the view by scale and
-    // origin. Plot sends it to the plot output the same way.
-    virtual void Draw(CDrawContext* /*dc*/, CPoint /*centre*/, double /*sine*/, double /*cosine*/, int /*size*/,
-                      COLORREF /*colour*/, double /*scale*/, CPoint /*origin*/) {}
-    virtual void Plot(CPlotDC* /*plot*/, CPoint /*centre*/, double /*sine*/, double /*cosine*/, int /*size*/,
-                      COLORREF /*colour*/, double /*scale*/, CPoint /*origin*/) {}
+    // Draws the size's geometry in colour: turned by the placement's turn,
+    // then mapped to the view by its scale and origin. Plot sends it to the
+    // plot output the same way.
+    virtual void Draw(CDrawContext* /*dc*/, const CPlacement& /*place*/, int /*size*/, COLORREF /*colour*/) {}
+    virtual void Plot(CPlotDC* /*plot*/, const CPlacement& /*place*/, int /*size*/, COLORREF /*colour*/) {}
     // Draw and Plot in the kind's own colour: the shadow colour in a linked
     // twin; otherwise on screen orange for an axis and teal for a
     // dimension, on paper the colour of the size.
-    void DrawDefault(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, double scale,
-                     CPoint origin);
-    void PlotDefault(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, double scale,
-                     CPoint origin);
+    void DrawDefault(CDrawContext* dc, const CPlacement& place, int size);
+    void PlotDefault(CPlotDC* plot, const CPlacement& place, int size);
     virtual int RefersTo(const CGDPPrimitive* /*element*/) const { return 0; }
     virtual int RefersToElement(const CGPPrimitive* /*element*/) const { return 0; }
     virtual void MarkRefsUsed() {}

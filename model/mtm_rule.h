@@ -79,28 +79,12 @@ public:
     };
     void Recalc(int size) override;
     const DimensionLine& GetLine(int size);
-    // The line (broken at the text when the text crosses it) with the
+    // Draw: the line (broken at the text when the text crosses it) with the
     // extension lines from both points, the arrow heads, the text, and a
     // square at the foot of a linked axis; in the complement of the colour
     // while in conflict. Plot: the lines, arrows and text; nothing in a
     // cutting pass.
-    void Draw(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, COLORREF colour, double scale,
-              CPoint origin) override;
-    void Plot(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, COLORREF colour, double scale,
-              CPoint origin) override;
-    int HitTest(int size, CPoint point, double tolerance, CPoint& nearest, double& distance) override;
-    CRect GetPlacedRect(int size, CPoint centre, double sine, double cosine, CPoint offset) override;
-
-    void InsertSize(int index) override;
-    void RemoveSize(int index) override;
-    int RefersTo(const CGDPPrimitive* element) const override;
-    int RefersToElement(const CGPPrimitive* element) const override;
-    void MarkRefsUsed() override;
-    void LinkRefs() override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGMTMPrimitive& source) override;
-    void ResolveReferences() override;
+    QMKVT_MTM_KIND_SLOTS;
     // Passes over a dimension record after its kind; 0 when it is cut short.
     static int SkipRead(CArchive& ar);
 

@@ -34,39 +34,38 @@ void CGMTMRule::GetShownLines(int size, const DimensionLine& g, std::vector<CPoi
     lines.push_back(g.endArrow);
 }
 
-void CGMTMRule::Draw(CDrawContext* dc, CPoint centre, double sine, double cosine, int size, COLORREF colour,
-                     double scale, CPoint origin) {
+void CGMTMRule::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!dc || size < 0 || size >= static_cast<int>(m_lines.size())) return;
     const DimensionLine& g = GetLine(size);
     std::vector<CPointList> lines;
     GetShownLines(size, g, lines);
     if (lines.empty()) return;
     if (m_conflict) colour = ~colour & 0x00FFFFFF;
-    const CPlacementTurn turn{centre.x, centre.y, sine, cosine};
+    const CPlacementTurn& turn = place.turn;
     const float width = 1.0f + CurveSettings().extraLineWidth;
     CDPointList view;
     for (const CPointList& l : lines) {
-        ModelToViewRotatedList(l, scale, origin.x, origin.y, turn, view);
+        ModelToViewRotatedList(l, place.scale, place.origin.x, place.origin.y, turn, view);
         DrawPolyline(dc, view, PS_SOLID, width, colour);
     }
     LOGFONT font;
     if (const CGStyle* style = GetStyle()) {
         style->GetMTMParameters(font);
         CPoint anchor = g.textBox[0];
-        RotatePoint(anchor, centre.x, centre.y, sine, cosine);
-        DrawRotatedText(dc, anchor.x, anchor.y, font, g.text, colour, scale, origin.x, origin.y);
+        RotatePoint(anchor, place.Centre().x, place.Centre().y, place.turn.sinA, place.turn.cosA);
+        DrawRotatedText(dc, anchor.x, anchor.y, font, g.text, colour, place.scale, place.origin.x, place.origin.y);
     }
     // The foot of the linked axis level with the start of the dimension line.
     CGDPoint* axisOrigin = m_axis ? m_axis->GetOrigin() : nullptr;
     if (!axisOrigin || (m_type != kMTMVertical && m_type != kMTMHorizontal)) return;
-    const CDPoint lineStart = ModelToViewRotatedPtD(g.line.front(), scale, origin.x, origin.y, turn);
-    CDPoint foot = ModelToViewRotatedPtD(axisOrigin->GetPosition(size), scale, origin.x, origin.y, turn);
+    const CDPoint lineStart = ModelToViewRotatedPtD(g.line.front(), place.scale, place.origin.x, place.origin.y, turn);
+    CDPoint foot =
+        ModelToViewRotatedPtD(axisOrigin->GetPosition(size), place.scale, place.origin.x, place.origin.y, turn);
     (m_type == kMTMVertical ? foot.x : foot.y) = m_type == kMTMVertical ? lineStart.x : lineStart.y;
     DrawViewSquare(dc, foot, CurveSettings().squareMarkerSize, PS_SOLID, width, colour);
 }
 
-void CGMTMRule::Plot(CPlotDC* plot, CPoint centre, double sine, double cosine, int size, COLORREF colour,
-                     double scale, CPoint origin) {
+void CGMTMRule::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || size < 0 || size >= static_cast<int>(m_lines.size())) return;
     const DimensionLine& g = GetLine(size);
     if (ModelSettings().plotPass == 1) return;
@@ -77,17 +76,17 @@ void CGMTMRule::Plot(CPlotDC* plot, CPoint centre, double sine, double cosine, i
     plot->SetPenColor(1, colour);
     CPointList turned;
     for (const CPointList& l : lines) {
-        RotatePointList(l, centre.x, centre.y, sine, cosine, turned);
-        PlotPointList(plot, turned, scale, origin.x, origin.y);
+        RotatePointList(l, place.Centre().x, place.Centre().y, place.turn.sinA, place.turn.cosA, turned);
+        PlotPointList(plot, turned, place.scale, place.origin.x, place.origin.y);
     }
     const CGStyle* style = GetStyle();
-    if (!style || scale <= 0) return;
+    if (!style || place.scale <= 0) return;
     LOGFONT font;
     style->GetMTMParameters(font);
-    font.lfHeight = RoundToInt(font.lfHeight / scale);
-    font.lfWidth = RoundToInt(font.lfWidth / scale);
-    const CPlacementTurn turn{centre.x, centre.y, sine, cosine};
-    const CPoint anchor = ModelToViewRotatedPt(g.textBox[0], scale, origin.x, origin.y, turn);
+    font.lfHeight = RoundToInt(font.lfHeight / place.scale);
+    font.lfWidth = RoundToInt(font.lfWidth / place.scale);
+    const CPlacementTurn& turn = place.turn;
+    const CPoint anchor = ModelToViewRotatedPt(g.textBox[0], place.scale, place.origin.x, place.origin.y, turn);
     plot->SetFont(font);
     plot->TextOut(anchor.x, anchor.y, g.text);
 }

@@ -328,7 +328,12 @@ public:
     void RepairCurvesAfterRead();
 
     // ---- Drawing and plotting (pattern_draw.cpp) ----
-    void DrawSizeElements(CDrawContext* dc, int size, double scale, CPoint origin);
+    // The piece's turn with the view mapping; the grain-line size as the
+    // elements' placement carries it.
+    CPlacement PlacementAt(double scale, CPoint origin, int grainLineSize = -1) const;
+    // The size's elements; a grain line the same in every size shows only
+    // in grainLineSize unless it is -1.
+    void DrawSizeElements(CDrawContext* dc, int size, double scale, CPoint origin, int grainLineSize = -1);
     void DrawSizePictures(CDrawContext* dc, int size, double scale, CPoint origin);
     void DrawLineGrades(CDrawContext* dc, double scale, CPoint origin);
     void DrawMarker(CDrawContext* dc, COLORREF outline, COLORREF fill, double scale, CPoint origin);

@@ -46,29 +46,33 @@ void CloseDrawnIfOpen(CPointList& points) {
 
 }  // namespace
 
-void CGPattern::DrawSizeElements(CDrawContext* dc, int size, double scale, CPoint origin) {
+CPlacement CGPattern::PlacementAt(double scale, CPoint origin, int grainLineSize) const {
+    return CPlacement{{m_centre.x, m_centre.y, std::sin(m_angle), std::cos(m_angle)}, scale, origin, grainLineSize};
+}
+
+void CGPattern::DrawSizeElements(CDrawContext* dc, int size, double scale, CPoint origin, int grainLineSize) {
     if (!ValidSize(size)) return;
-    const double s = std::sin(m_angle), c = std::cos(m_angle);
+    const CPlacement place = PlacementAt(scale, origin, grainLineSize);
     for (CGPPrimitive* e : m_sizeLists[size])
-        if (e->GetType() != kPicture) e->DrawDefault(dc, m_centre.x, m_centre.y, s, c, size, scale, origin.x, origin.y);
-    for (const auto& m : m_mtm) m->DrawDefault(dc, m_centre, s, c, size, scale, origin);
+        if (e->GetType() != kPicture) e->DrawDefault(dc, place, size);
+    for (const auto& m : m_mtm) m->DrawDefault(dc, place, size);
 }
 
 void CGPattern::DrawSizePictures(CDrawContext* dc, int size, double scale, CPoint origin) {
     if (!ValidSize(size)) return;
-    const double s = std::sin(m_angle), c = std::cos(m_angle);
+    const CPlacement place = PlacementAt(scale, origin);
     for (CGPPrimitive* e : m_sizeLists[size])
-        if (e->GetType() == kPicture) e->DrawDefault(dc, m_centre.x, m_centre.y, s, c, size, scale, origin.x, origin.y);
+        if (e->GetType() == kPicture) e->DrawDefault(dc, place, size);
 }
 
 void CGPattern::DrawLineGrades(CDrawContext* dc, double scale, CPoint origin) {
     const CModelSettings& settings = ModelSettings();
-    const double s = std::sin(m_angle), c = std::cos(m_angle);
+    const CPlacement place = PlacementAt(scale, origin);
     for (const auto& g : m_lineGrades) {
         const COLORREF colour = g->GetMode() == 1   ? settings.lineGradeColour1
                                 : g->GetMode() == 2 ? settings.lineGradeColour2
                                                     : settings.lineGradeColourOther;
-        g->Draw(dc, m_centre.x, m_centre.y, s, c, colour, scale, origin.x, origin.y);
+        g->Draw(dc, place, colour);
     }
     DrawMarker(dc, settings.lineGradeColour1, settings.markerFillColour, scale, origin);
 }
@@ -92,14 +96,14 @@ void CGPattern::DrawMarker(CDrawContext* dc, COLORREF outline, COLORREF fill, do
 
 void CGPattern::PlotSize(CPlotDC* plot, int size, double scale, CPoint origin) {
     if (!plot || !ValidSize(size)) return;
-    const double s = std::sin(m_angle), c = std::cos(m_angle);
+    const CPlacement place = PlacementAt(scale, origin);
     const bool cutting = ModelSettings().plotPass == 1;
     CalcPieceCutAndSeamLines(*this);
-    auto plotOne = [&](CGPPrimitive* e) { e->PlotDefault(plot, m_centre.x, m_centre.y, s, c, size, scale, origin.x, origin.y); };
+    auto plotOne = [&](CGPPrimitive* e) { e->PlotDefault(plot, place, size); };
     for (CGPPrimitive* e : m_sizeLists[size])
         if (!cutting || PlotsInCutPass(e)) plotOne(e);
     if (!cutting)
-        for (const auto& m : m_mtm) m->PlotDefault(plot, m_centre, s, c, size, scale, origin);
+        for (const auto& m : m_mtm) m->PlotDefault(plot, place, size);
     if (!m_linkedTwin && m_partner && m_shadowShown) PlotTwin(plot, size, scale, origin);
     if (!cutting) return;
     // A cutter cuts marks and inner cuts before it cuts the piece free.

@@ -103,17 +103,15 @@ void CGPPrimitive::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
         if (CGDPPrimitive* e = slots.Get(i)) out.push_back(e);
 }
 void CGPPrimitive::GetPatternRefs(std::vector<CGPPrimitive*>& out) const { out.clear(); }
-void CGPPrimitive::Draw(CDrawContext*, int, int, double, double, int, COLORREF, double, int, int) {}
-void CGPPrimitive::Plot(CPlotDC*, int, int, double, double, int, COLORREF, double, int, int) {}
+void CGPPrimitive::Draw(CDrawContext*, const CPlacement&, int, COLORREF) {}
+void CGPPrimitive::Plot(CPlotDC*, const CPlacement&, int, COLORREF) {}
 
-void CGPPrimitive::DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale,
-                               int ox, int oy) {
-    Draw(dc, cx, cy, sinA, cosA, size, DefaultColour(size), scale, ox, oy);
+void CGPPrimitive::DrawDefault(CDrawContext* dc, const CPlacement& place, int size) {
+    Draw(dc, place, size, DefaultColour(size));
 }
 
-void CGPPrimitive::PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale,
-                               int ox, int oy) {
-    Plot(plot, cx, cy, sinA, cosA, size, DefaultColour(size), scale, ox, oy);
+void CGPPrimitive::PlotDefault(CPlotDC* plot, const CPlacement& place, int size) {
+    Plot(plot, place, size, DefaultColour(size));
 }
 
 CGPPrimitive* CGPPrimitive::Clone(const CDesignMap&) { return nullptr; }

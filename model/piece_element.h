@@ -10,6 +10,7 @@
 #include "model/element_ref_slots.h"
 #include "model/mtm_primitive.h"
 #include "model/per_size.h"
+#include "model/placement.h"
 #include "platform/types.h"
 
 class CGPattern;
@@ -64,6 +65,31 @@ struct CLineEnd {
     friend bool operator==(const CLineEnd&, const CLineEnd&) = default;
 };
 
+// The slots every piece-element kind with a record of its own overrides
+// together: drawing and plotting, the stored record, copies and scaling.
+// A kind declares them with this one line and defines each in its files.
+#define QMKVT_PIECE_KIND_SLOTS                                                                \
+    void Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) override; \
+    void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) override;    \
+    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;                                \
+    QMKVT_PIECE_STORED_SLOTS
+
+// The stored record of a kind, its copy and its scaling; a kind that
+// inherits its drawing and cloning declares only these.
+#define QMKVT_PIECE_STORED_SLOTS                                    \
+    int Read(CArchive& ar) override;                                \
+    int WriteRecord(int size, CArchive& ar, int mirrored) override; \
+    int Write(CArchive& ar) override;                               \
+    void CopyFrom(const CGPPrimitive& source) override;             \
+    void Scale(double factor) override
+
+// The slots of a mark kind: the piece-element kind's, with recomputing a
+// size and hitting a point of it.
+#define QMKVT_MARK_KIND_SLOTS                                                                        \
+    void Recalc(int size) override;                                                                  \
+    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override; \
+    QMKVT_PIECE_KIND_SLOTS
+
 class CGPPrimitive {
 public:
     CGPPrimitive(CGPattern* pattern, int type);
@@ -98,15 +124,13 @@ public:
     // list) this element refers to.
     virtual void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const;
     virtual void GetPatternRefs(std::vector<CGPPrimitive*>& out) const;
-    // Draws (plots) the size in the colour: each model point turned about
-    // (cx, cy) by (sin, cos), then mapped with the scale and origin.
-    virtual void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                      double scale, int ox, int oy);
-    virtual void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                      double scale, int ox, int oy);
+    // Draws (plots) the size in the colour: each model point turned by the
+    // placement's turn, then mapped with its scale and origin.
+    virtual void Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour);
+    virtual void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour);
     // Draw and Plot in the element's default colour (DefaultColour).
-    virtual void DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
-    virtual void PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
+    virtual void DrawDefault(CDrawContext* dc, const CPlacement& place, int size);
+    virtual void PlotDefault(CPlotDC* plot, const CPlacement& place, int size);
     // A copy within the same pattern, added to its element list; its
     // structure references are mapped. Null for a kind that has no clone.
     virtual CGPPrimitive* Clone(const CDesignMap& mapDesign);

@@ -79,11 +79,10 @@ int GetDrawFlags(const CGPCurve& curve) {
     return flags;
 }
 
-void CGPCurve::DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
-                           int oy) {
+void CGPCurve::DrawDefault(CDrawContext* dc, const CPlacement& place, int size) {
     const CGStyle* style = GetCurveStyle();
     const CGSizeItem* item = style ? style->GetSize(size) : nullptr;
-    Draw(dc, cx, cy, sinA, cosA, size, scale, ox, oy, item ? item->GetColor() : RGB(0, 0, 0));
+    Draw(dc, place, size, item ? item->GetColor() : RGB(0, 0, 0));
 }
 
 void CGPCurve::BuildViewCache(int size, const CViewMap& map) {
@@ -124,12 +123,13 @@ void CGPCurve::BuildViewCache(int size, const CViewMap& map) {
     }
 }
 
-void CGPCurve::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy,
-                    COLORREF colour) {
+void CGPCurve::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
+    const double scale = place.scale;
+    const int ox = place.origin.x, oy = place.origin.y;
     if (!dc || scale <= 0 || !Fresh(size)) return;
     SizeCache& c = m_cache[size];
-    const CViewMap map{{cx, cy, sinA, cosA}, scale, ox, oy};
-    const ViewTransform transform{scale, CPoint(ox, oy), CPoint(cx, cy), sinA, cosA};
+    const CViewMap map{place.turn, scale, ox, oy};
+    const ViewTransform transform{scale, place.origin, place.Centre(), place.turn.sinA, place.turn.cosA};
     // Repainting at an unchanged zoom and placement maps nothing again.
     const bool rebuilt = !c.drawValid || !(transform == m_viewTransform);
     if (rebuilt) {
@@ -191,7 +191,8 @@ void CGPCurve::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, 
     }
     if (rebuilt && GetCurveStyle()) {
         const CPoint view = GetCurveStyle()->GetViewOrigin();
-        CalcPlacedRect(size, cx, cy, sinA, cosA, ox - view.x, oy - view.y);
+        CalcPlacedRect(size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, ox - view.x,
+                       oy - view.y);
     }
 }
 

@@ -115,11 +115,10 @@ int CGPCurve::GetPlotFlags() const {
     return flags;
 }
 
-void CGPCurve::PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
-                           int oy) {
+void CGPCurve::PlotDefault(CPlotDC* plot, const CPlacement& place, int size) {
     const CGStyle* style = GetCurveStyle();
     const CGSizeItem* item = style ? style->GetSize(size) : nullptr;
-    Plot(plot, cx, cy, sinA, cosA, size, item ? item->GetColor() : RGB(0, 0, 0), scale, ox, oy);
+    Plot(plot, place, size, item ? item->GetColor() : RGB(0, 0, 0));
 }
 
 std::vector<CGPPrimitive*> CGPCurve::GetReferringTemplates(int size) const {
@@ -133,21 +132,18 @@ std::vector<CGPPrimitive*> CGPCurve::GetReferringTemplates(int size) const {
     return templates;
 }
 
-void CGPCurve::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
-    if (!GetReferringTemplates(size).empty())
-        return PlotWithTemplates(plot, cx, cy, sinA, cosA, size, colour, scale, ox, oy);
-    PlotSizeLines(plot, cx, cy, sinA, cosA, size, colour, scale, ox, oy, nullptr);
+void CGPCurve::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
+    if (!GetReferringTemplates(size).empty()) return PlotWithTemplates(plot, place, size, colour);
+    PlotSizeLines(plot, place, size, colour, nullptr);
 }
 
-void CGPCurve::PlotWithTemplates(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size,
-                                 COLORREF colour, double scale, int ox, int oy) {
+void CGPCurve::PlotWithTemplates(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     const std::vector<CGPPrimitive*> templates = GetReferringTemplates(size);
-    PlotSizeLines(plot, cx, cy, sinA, cosA, size, colour, scale, ox, oy, &templates);
+    PlotSizeLines(plot, place, size, colour, &templates);
 }
 
-void CGPCurve::PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                             double scale, int ox, int oy, const std::vector<CGPPrimitive*>* templates) {
+void CGPCurve::PlotSizeLines(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour,
+                             const std::vector<CGPPrimitive*>* templates) {
     if (!plot || !Fresh(size)) return;
     const CModelSettings& m = ModelSettings();
     const double width = m.plotLineWidth / 10000.0;
@@ -164,8 +160,8 @@ void CGPCurve::PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double 
     auto send = [&](const CPointList& points) {
         if (points.empty()) return;
         CPointList placed;
-        RotatePointList(points, cx, cy, sinA, cosA, placed);
-        PlotPointList(plot, placed, scale, ox, oy);
+        RotatePointList(points, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, placed);
+        PlotPointList(plot, placed, place.scale, place.origin.x, place.origin.y);
     };
     auto pen = [&](int lineType, double length) {
         plot->SetPen(1, lineType, width, length);
@@ -240,12 +236,12 @@ void CGPCurve::PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double 
         }
     }
 
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
-    if ((flags & PF_SEAMAMOUNT) && scale != 0 && std::isfinite(scale)) {
+    const CPlacementTurn& turn = place.turn;
+    if ((flags & PF_SEAMAMOUNT) && place.scale != 0 && std::isfinite(place.scale)) {
         ForEachSeamAmount(size, 0.0, [&](CPoint t, const LOGFONT& font, const std::string& text) {
             LOGFONT plotFont = font;
-            plotFont.lfHeight = RoundToInt(font.lfHeight / scale);
-            const CPoint at = ModelToViewRotatedPt(t, scale, ox, oy, turn);
+            plotFont.lfHeight = RoundToInt(font.lfHeight / place.scale);
+            const CPoint at = ModelToViewRotatedPt(t, place.scale, place.origin.x, place.origin.y, turn);
             plot->SetPen(1, 0, width, 3.0);
             plot->SetPenColor(1, colour);
             plot->SetFont(plotFont);
@@ -256,7 +252,7 @@ void CGPCurve::PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double 
     // The grading annotations go with the outline drawn in the base size.
     if (m.plotPass != 1 && IsPaired(GetType()) && (GetDrawFlags(*this) & (DF_OUTLINE_SEAM | DF_OUTLINE_NET)))
         for (const auto& p : m_listCtrlPoints)
-            if (p->GradeNotePlotted(size)) p->m_pGradeNote->Plot(plot, p->m_pPoint, turn, scale, {ox, oy});
+            if (p->GradeNotePlotted(size)) p->m_pGradeNote->Plot(plot, p->m_pPoint, turn, place.scale, place.origin);
 }
 
 void CalcPieceCutAndSeamLines(const CGPattern& pattern) {

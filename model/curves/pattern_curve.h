@@ -146,8 +146,7 @@ public:
     // A pattern copied out of its style: attachment records lose their
     // stored structure-element indices (the first three ints become -1).
     void DetachFromStyleStructure() override;
-    void DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
-                     int oy) override;
+    void DrawDefault(CDrawContext* dc, const CPlacement& place, int size) override;
 
     // ---- Spans ----
     int FindFirstSpanPosition(int& firstSpan) const;
@@ -371,20 +370,16 @@ public:
     int GetPlotFlags() const;
     // A curve that a sewing template of the size refers to plots with the
     // templates (PlotWithTemplates).
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy);
+    void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour);
     // Plot, with the outline left out where the templates of the size that
     // refer to this curve cut it.
-    void PlotWithTemplates(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                           double scale, int ox, int oy);
+    void PlotWithTemplates(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour);
     // The sewing templates of the size whose template records refer to this curve.
     std::vector<CGPPrimitive*> GetReferringTemplates(int size) const;
-    void PlotDefault(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
-                     int oy) override;
+    void PlotDefault(CPlotDC* plot, const CPlacement& place, int size) override;
 
     // ---- Drawing ----
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy,
-              COLORREF colour);
+    void Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) override;
     // The drawing caches of one size, or of all (-1), are stale.
     void InvalidateDrawCache(int size);
 
@@ -398,8 +393,8 @@ protected:
     virtual int ReadKindFields(CArchive& ar, int version);
     virtual CGPCurve* NewSameKind() const;
     // The plot of a size; with templates the outline is cut at them.
-    void PlotSizeLines(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                       double scale, int ox, int oy, const std::vector<CGPPrimitive*>* templates);
+    void PlotSizeLines(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour,
+                       const std::vector<CGPPrimitive*>* templates);
 
     struct SizeCache {
         CPointList points;          // outline

@@ -82,47 +82,47 @@ CPointList TurnedList(const CPointList& list, const CPlacementTurn& turn) {
 
 bool CGPDart::PlotsLegs() const { return ModelSettings().plotPass != 1; }
 
-void CGPDart::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                   double scale, int ox, int oy) {
-    if (!dc || !ValidSize(size) || scale <= 0) return;
+void CGPDart::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
+    if (!dc || !ValidSize(size) || place.scale <= 0) return;
     Fresh(size);
     CDartShape shape;
     DescribeSize(size, shape);
     if (!shape.visible) return;
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     const CMirrorLine mirror = FoldedMirror(GetPattern(), size);
     const float width = ScreenWidth();
     const int u = UnitsPerMM();
     for (int copy = 0; copy < (mirror.on ? 2 : 1); ++copy) {
         const CMirrorLine m = copy ? mirror : CMirrorLine{};
         for (const CPointList& leg : shape.legs)
-            DrawPlacedPolyline(dc, copy ? Mirrored(leg, m) : leg, 0, width, colour, turn, scale, ox, oy);
+            DrawPlacedPolyline(dc, copy ? Mirrored(leg, m) : leg, 0, width, colour, turn, place.scale, place.origin.x,
+                               place.origin.y);
         if (m_processingMode == kDartNoMarks) continue;
         const int half = CrossHalf(m_drillKind, m_drillRadius, u);
         for (const CDartShape::Drill& d : shape.drills) {
             if (half < 0) break;
             const CPoint at = Mirrored(d.at, m);
             if (m_drillKind != 1)
-                DrawCircleOutline(dc, ModelToViewRotatedPtD(at, scale, ox, oy, turn), std::max(m_drillRadius / scale, 2.0),
-                                  0, width, colour, true);
+                DrawCircleOutline(dc, ModelToViewRotatedPtD(at, place.scale, place.origin.x, place.origin.y, turn),
+                                  std::max(m_drillRadius / place.scale, 2.0), 0, width, colour, true);
             const auto [arm1, arm2] = CrossArms(at, Mirrored(d.axisFrom, m), Mirrored(d.axisTo, m), half);
-            DrawPlacedPolyline(dc, arm1, 0, width, colour, turn, scale, ox, oy);
-            DrawPlacedPolyline(dc, arm2, 0, width, colour, turn, scale, ox, oy);
+            DrawPlacedPolyline(dc, arm1, 0, width, colour, turn, place.scale, place.origin.x, place.origin.y);
+            DrawPlacedPolyline(dc, arm2, 0, width, colour, turn, place.scale, place.origin.x, place.origin.y);
         }
     }
-    if (m_processingMode != kDartNoMarks) DrawNotches(dc, turn, shape, colour, scale, ox, oy, mirror);
+    if (m_processingMode != kDartNoMarks)
+        DrawNotches(dc, turn, shape, colour, place.scale, place.origin.x, place.origin.y, mirror);
 }
 
-void CGPDart::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-                   int ox, int oy) {
-    if (!plot || !ValidSize(size) || scale <= 0) return;
+void CGPDart::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
+    if (!plot || !ValidSize(size) || place.scale <= 0) return;
     Fresh(size);
     CDartShape shape;
     DescribeSize(size, shape);
     if (!shape.visible) return;
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     const CMirrorLine mirror = FoldedMirror(GetPattern(), size);
-    PlotNotches(plot, turn, shape, false, colour, scale, ox, oy, mirror);
+    PlotNotches(plot, turn, shape, false, colour, place.scale, place.origin.x, place.origin.y, mirror);
     if (PlotsLegs()) {
         plot->SetPen(1, 0, PlotWidth(), kDartPlotPatternMM);
         plot->SetPenColor(1, colour);
@@ -131,20 +131,22 @@ void CGPDart::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int 
         for (int copy = 0; copy < (mirror.on ? 2 : 1); ++copy) {
             const CMirrorLine m = copy ? mirror : CMirrorLine{};
             for (const CPointList& leg : shape.legs)
-                PlotPointList(plot, TurnedList(copy ? Mirrored(leg, m) : leg, turn), scale, ox, oy);
+                PlotPointList(plot, TurnedList(copy ? Mirrored(leg, m) : leg, turn), place.scale, place.origin.x,
+                              place.origin.y);
             if (m_processingMode == kDartNoMarks || half < 0) continue;
             for (const CDartShape::Drill& d : shape.drills) {
                 const CPoint at = Mirrored(d.at, m);
                 // Never smaller than 2 mm on the plot.
                 if (m_drillKind != 1)
-                    PlotPointList(plot, TurnedList(DartPlotCircle(at, std::max(m_drillRadius, 2 * u)), turn), scale, ox, oy);
+                    PlotPointList(plot, TurnedList(DartPlotCircle(at, std::max(m_drillRadius, 2 * u)), turn),
+                                  place.scale, place.origin.x, place.origin.y);
                 const auto [arm1, arm2] = CrossArms(at, Mirrored(d.axisFrom, m), Mirrored(d.axisTo, m), half);
-                PlotPointList(plot, TurnedList(arm1, turn), scale, ox, oy);
-                PlotPointList(plot, TurnedList(arm2, turn), scale, ox, oy);
+                PlotPointList(plot, TurnedList(arm1, turn), place.scale, place.origin.x, place.origin.y);
+                PlotPointList(plot, TurnedList(arm2, turn), place.scale, place.origin.x, place.origin.y);
             }
         }
     }
-    PlotNotches(plot, turn, shape, true, colour, scale, ox, oy, mirror);
+    PlotNotches(plot, turn, shape, true, colour, place.scale, place.origin.x, place.origin.y, mirror);
 }
 
 // ---- Edge darts ------------------------------------------------------------

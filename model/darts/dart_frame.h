@@ -36,6 +36,18 @@ struct CDartLayout {
     int offsets = 0;
 };
 
+// The slots every dart kind overrides: its per-size records, their
+// recomputation and hitting, and (protected from here on) the shape of a
+// size. A kind declares them with this one line.
+#define QMKVT_DART_KIND_SLOTS                                                                        \
+    void InsertSize(int index) override;                                                             \
+    void RemoveSize(int index) override;                                                             \
+    void Recalc(int size) override;                                                                  \
+    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override; \
+                                                                                                     \
+protected:                                                                                           \
+    void DescribeSize(int size, CDartShape& out) override
+
 class CGPDart : public CGPPrimitive {
 public:
     CGPDart(CGPattern* pattern, int type, int subtype, CDartLayout layout);
@@ -62,10 +74,8 @@ public:
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
+    void Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) override;
+    void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) override;
     void MarkRefsUsed() override;
     void RegisterWithRefs() override;
     void ResolveReferences() override;
@@ -167,11 +177,7 @@ public:
     bool RefersToPattern(const CGPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void ResolveReferences() override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    void Scale(double factor) override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
+    QMKVT_PIECE_STORED_SLOTS;
 
     // Fold direction first, then processing mode, drill and notch options.
     static int SkipRead(CArchive& ar);
@@ -206,12 +212,7 @@ class CGPInnerDart : public CGPDart {
 public:
     CGPInnerDart(CGPattern* pattern, int subtype, CDartLayout layout) : CGPDart(pattern, kDart, subtype, layout) {}
 
-
-    void CopyFrom(const CGPPrimitive& source) override;
-    void Scale(double factor) override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
+    QMKVT_PIECE_STORED_SLOTS;
 
     static int SkipRead(CArchive& ar);
     static int SkipKind(CArchive& ar, CDartLayout layout);

@@ -26,14 +26,8 @@ public:
     // Tip mark, the two waist marks, the two base marks.
     void GetDrillPoints(int size, CPointList& out);
 
-    void InsertSize(int index) override;
-    void RemoveSize(int index) override;
-    void Recalc(int size) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     bool IsPresentInSize(int size) override;
-
-protected:
-    void DescribeSize(int size, CDartShape& out) override;
+    QMKVT_DART_KIND_SLOTS;
     void WriteSizeRecord(int size, CArchive& ar, const CMirrorLine& mirror) const override;
 
 private:

@@ -31,15 +31,9 @@ public:
     // The drill mark: drillOffset from the tip toward the middle of the leg ends.
     CPoint GetDrillPoint(int size);
 
-    void InsertSize(int index) override;
-    void RemoveSize(int index) override;
-    void Recalc(int size) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     void ApplyToOutline(int size, CPointList& outline) override;
     bool IsPresentInSize(int size) override;
-
-protected:
-    void DescribeSize(int size, CDartShape& out) override;
+    QMKVT_DART_KIND_SLOTS;
     void WriteSizeRecord(int size, bool seam, CArchive& ar, const CMirrorLine& mirror) const override;
 
 private:

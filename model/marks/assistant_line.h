@@ -52,11 +52,9 @@ public:
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
     void SetModified(int size) override;
-    void Recalc(int size) override;
     bool HitTest(int size, CPoint p, double tolerance, int& detail1, int& detail2, CPoint& hit,
                  double& distance) override;
     bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element,
                           double& distance) override;
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
@@ -64,16 +62,7 @@ public:
     bool RefersToPattern(const CGPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Scale(double factor) override;
+    QMKVT_MARK_KIND_SLOTS;
     void ResolveReferences() override;
     void SetPlacedModified(int size) override;
     bool IsTemporary() const override { return m_bTemporary != 0; }
@@ -109,8 +98,7 @@ private:
     // Whether the view shows the control point: a grade point while grade
     // points are shown, any other while the others are.
     static bool CtrlPointShown(const CGDCtrlPoint& point);
-    void DrawCtrlPointMarks(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                            double scale, int ox, int oy) const;
+    void DrawCtrlPointMarks(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) const;
     // The rectangle of the curve's grade data labels turned and shifted as
     // CalcPlacedRect places the line; empty without labels.
     CRect GradeLabelsRect(int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) const;
@@ -118,17 +106,15 @@ private:
     bool NearBounds(int size, CPoint p, double tolerance) const;
     // Each grade data label of the curve plots itself: in the base size,
     // while the view shows labels, outside a cutting pass.
-    void PlotGradeLabels(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
-                         int oy) const;
+    void PlotGradeLabels(CPlotDC* plot, const CPlacement& place, int size) const;
     // The separate pieces of a multi-line pen style (dashes, circles,
     // motifs) in the size; empty for any other style.
     std::vector<CPointList> MultiLinePieces(int size) const;
     bool Fresh(int size);
     int UnitsPerMM() const;
     int PenWidth() const;
-    void DrawNotches(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                     double scale, int ox, int oy);
-    void PlotNotches(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale, int ox, int oy);
+    void DrawNotches(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour);
+    void PlotNotches(CPlotDC* plot, const CPlacement& place, int size);
     bool NotchesShown(int size) const;
     void UpdateViewCache(int size, int cx, int cy, double sinA, double cosA, double scale, int ox, int oy);
     void WriteNotch(CArchive& ar, int flag, const CGPShapePoints& shape, int mirror, double a, double b,

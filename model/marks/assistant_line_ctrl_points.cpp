@@ -89,15 +89,14 @@ int CGPAssistantLine::FindNearestGradeLabel(int, CPoint p, double tolerance, CGG
     return 1;
 }
 
-void CGPAssistantLine::DrawCtrlPointMarks(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size,
-                                          COLORREF colour, double scale, int ox, int oy) const {
+void CGPAssistantLine::DrawCtrlPointMarks(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) const {
     const CGDCurve* curve = StructureCurve();
     if (!curve) return;
     CtrlPointList points;
     curve->GetCtrlPoints(points);
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     for (const CGDCtrlPoint* cp : points)
-        if (cp && CtrlPointShown(*cp)) cp->DrawMark(dc, size, turn, colour, scale, CPoint(ox, oy));
+        if (cp && CtrlPointShown(*cp)) cp->DrawMark(dc, size, turn, colour, place.scale, place.origin);
 }
 
 CRect CGPAssistantLine::GradeLabelsRect(int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) const {
@@ -112,15 +111,14 @@ CRect CGPAssistantLine::GradeLabelsRect(int cx, int cy, double sinA, double cosA
     return rect;
 }
 
-void CGPAssistantLine::PlotGradeLabels(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size,
-                                       double scale, int ox, int oy) const {
+void CGPAssistantLine::PlotGradeLabels(CPlotDC* plot, const CPlacement& place, int size) const {
     const CGDCurve* curve = StructureCurve();
     // A cutting pass has no pen for paper notes; each point decides whether
     // its label shows in the size.
     if (!curve || ModelSettings().plotPass == 1) return;
     CtrlPointList points;
     curve->GetCtrlPoints(points);
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     for (const CGDCtrlPoint* cp : points)
-        if (cp) cp->PlotLabel(plot, size, turn, scale, CPoint(ox, oy));
+        if (cp) cp->PlotLabel(plot, size, turn, place.scale, place.origin);
 }

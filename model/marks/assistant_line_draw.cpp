@@ -199,19 +199,20 @@ bool CGPAssistantLine::NotchesShown(int size) const {
     return outline->HasOnlyNegativeSeam();
 }
 
-void CGPAssistantLine::DrawNotches(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size,
-                                   COLORREF colour, double scale, int ox, int oy) {
+void CGPAssistantLine::DrawNotches(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!NotchesShown(size)) return;
     double a = 0, b = 0, c = 0;
     const CGPattern* p = GetPattern();
     const bool mirror = p && p->IsSymmetric() && !p->IsUnfolded() && SymmetryAxisCoef(p, size, a, b, c);
     for (const auto& [flag, shape] : {std::pair{m_bStartNotch, m_aStartNotch[size]}, {m_bEndNotch, m_aEndNotch[size]}}) {
         if (!flag || shape.m_ptBase == shape.m_ptTip) continue;
-        DrawNotchShapeRotated(dc, shape, m_nNotchKind, m_nNotchWidth, PS_SOLID, colour, cx, cy, sinA, cosA, scale, ox,
-                              oy);
+        DrawNotchShapeRotated(dc, shape, m_nNotchKind, m_nNotchWidth, PS_SOLID, colour, place.turn.centreX,
+                              place.turn.centreY, place.turn.sinA, place.turn.cosA, place.scale, place.origin.x,
+                              place.origin.y);
         if (mirror)
-            DrawNotchShapeRotated(dc, MirrorShape(shape, a, b, c), m_nNotchKind, m_nNotchWidth, PS_SOLID, colour, cx,
-                                  cy, sinA, cosA, scale, ox, oy);
+            DrawNotchShapeRotated(dc, MirrorShape(shape, a, b, c), m_nNotchKind, m_nNotchWidth, PS_SOLID, colour,
+                                  place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, place.scale,
+                                  place.origin.x, place.origin.y);
     }
 }
 
@@ -249,10 +250,9 @@ void CGPAssistantLine::UpdateViewCache(int size, int cx, int cy, double sinA, do
     mapPieces(mirroredPieces, m_aViewMirrorLines[size]);
 }
 
-void CGPAssistantLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                            double scale, int ox, int oy) {
-    if (!dc || !Fresh(size) || scale <= 0) return;
-    DrawNotches(dc, cx, cy, sinA, cosA, size, colour, scale, ox, oy);   // also for a hidden line
+void CGPAssistantLine::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
+    if (!dc || !Fresh(size) || place.scale <= 0) return;
+    DrawNotches(dc, place, size, colour);   // also for a hidden line
     if (!IsVisible() || !m_pDesignCurve) return;
     const CGPattern* p = GetPattern();
     const CGStyle* style = GetStyle();
@@ -260,7 +260,8 @@ void CGPAssistantLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
     if (p && !p->IsLinkedTwin() && m_bTemporary && item && item->GetColor() == colour)
         colour = AssistantLineSettings().tempColour;
     const int pen = m_pDesignCurve->GetLineStyle();
-    UpdateViewCache(size, cx, cy, sinA, cosA, scale, ox, oy);
+    UpdateViewCache(size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, place.scale,
+                    place.origin.x, place.origin.y);
     const float width = static_cast<float>(PenWidth()) + CurveSettings().extraLineWidth;
     const std::pair<const CDPointList*, const std::vector<CDPointList>*> figures[] = {
         {&m_aViewLine[size], &m_aViewLines[size]}, {&m_aViewMirrorLine[size], &m_aViewMirrorLines[size]}};
@@ -274,13 +275,12 @@ void CGPAssistantLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
         if (!line->empty())
             DrawKindGlyph(dc, RoundToInt(line->front().x), RoundToInt(line->front().y), m_nKind, colour);
     }
-    DrawCtrlPointMarks(dc, cx, cy, sinA, cosA, size, colour, scale, ox, oy);
+    DrawCtrlPointMarks(dc, place, size, colour);
 }
 
 // ---- Plotting ----
 
-void CGPAssistantLine::PlotNotches(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, double scale,
-                                   int ox, int oy) {
+void CGPAssistantLine::PlotNotches(CPlotDC* plot, const CPlacement& place, int size) {
     const CModelSettings& s = ModelSettings();
     const double width = s.plotLineWidth / 10000.0;
     if (m_nNotchCommand == 0 || m_nNotchCommand == 2) {
@@ -298,17 +298,20 @@ void CGPAssistantLine::PlotNotches(CPlotDC* plot, int cx, int cy, double sinA, d
     const bool mirror = p && p->IsSymmetric() && !p->IsUnfolded() && SymmetryAxisCoef(p, size, a, b, c);
     for (const auto& [flag, shape] : {std::pair{m_bStartNotch, m_aStartNotch[size]}, {m_bEndNotch, m_aEndNotch[size]}}) {
         if (!flag || shape.m_ptBase == shape.m_ptTip) continue;
-        PlotNotchShape(plot, RotateShape(shape, cx, cy, sinA, cosA), m_nNotchKind, m_nNotchWidth, scale, ox, oy);
+        PlotNotchShape(plot,
+                       RotateShape(shape, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA),
+                       m_nNotchKind, m_nNotchWidth, place.scale, place.origin.x, place.origin.y);
         if (mirror)
-            PlotNotchShape(plot, RotateShape(MirrorShape(shape, a, b, c), cx, cy, sinA, cosA), m_nNotchKind,
-                           m_nNotchWidth, scale, ox, oy);
+            PlotNotchShape(plot,
+                           RotateShape(MirrorShape(shape, a, b, c), place.turn.centreX, place.turn.centreY,
+                                       place.turn.sinA, place.turn.cosA),
+                           m_nNotchKind, m_nNotchWidth, place.scale, place.origin.x, place.origin.y);
     }
 }
 
-void CGPAssistantLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                            double scale, int ox, int oy) {
+void CGPAssistantLine::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !Fresh(size)) return;
-    PlotNotches(plot, cx, cy, sinA, cosA, size, scale, ox, oy);
+    PlotNotches(plot, place, size);
     if (!IsVisible() || !m_pDesignCurve) return;
     const CModelSettings& s = ModelSettings();
     const int pen = m_pDesignCurve->GetLineStyle();
@@ -332,21 +335,21 @@ void CGPAssistantLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double c
         GetDesignPoints(size, lines.emplace_back());
     }
     for (CPointList& line : lines) {
-        RotatePointList(line, cx, cy, sinA, cosA, line);
-        PlotPointList(plot, line, scale, ox, oy);
+        RotatePointList(line, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, line);
+        PlotPointList(plot, line, place.scale, place.origin.x, place.origin.y);
     }
     if (const CGPattern* p = GetPattern(); p && p->IsSymmetric() && !p->IsUnfolded()) {
         CGDPoint *a1 = nullptr, *a2 = nullptr;
         p->GetSymmetryAxis(a1, a2);
         if (a1 && a2) {
             CPoint q1 = a1->GetPosition(size), q2 = a2->GetPosition(size);
-            RotatePoint(q1, cx, cy, sinA, cosA);
-            RotatePoint(q2, cx, cy, sinA, cosA);
+            RotatePoint(q1, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
+            RotatePoint(q2, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
             for (CPointList& line : lines) {
                 MirrorPointListAboutLine(line, q1, q2, line);
-                PlotPointList(plot, line, scale, ox, oy);
+                PlotPointList(plot, line, place.scale, place.origin.x, place.origin.y);
             }
         }
     }
-    PlotGradeLabels(plot, cx, cy, sinA, cosA, size, scale, ox, oy);
+    PlotGradeLabels(plot, place, size);
 }

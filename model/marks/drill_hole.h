@@ -47,18 +47,7 @@ public:
     // The hole's centre and attributes; 0 when the size has no such hole.
     int GetHole(int size, int index, CPoint& centre, CLineStyleRec& hole);
 
-    void Recalc(int size) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Scale(double factor) override;
+    QMKVT_MARK_KIND_SLOTS;
     static int SkipRead(CArchive& ar, int version, int sizeCount);
 
     // One hole mark at a model point (tools use it for previews).

@@ -49,18 +49,7 @@ public:
 
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
-    void Recalc(int size) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Scale(double factor) override;
+    QMKVT_MARK_KIND_SLOTS;
     void ResolveReferences() override;
 
     static int SkipRead(CArchive& ar);
@@ -73,8 +62,8 @@ private:
     // line's plus a quarter turn for labels across it.
     double LabelAngle(int size) const;
     // Whether this size is drawn at all (shadow copies, the view switch and
-    // the one size drawn for all).
-    bool ShownInSize(int size, int viewSwitch) const;
+    // the one size drawn for all, -1 for none).
+    bool ShownInSize(int size, int viewSwitch, int single) const;
     void CheckInsidePiece(int size, const CPointList& contour);
     bool SameInEverySize() const;
     CPointList PieceContour(int size) const;

@@ -62,23 +62,21 @@ std::vector<CPointList> GrainFigure(CPoint p1, CPoint p2, int u, int direction) 
 
 }  // namespace
 
-bool CGPGrainLine::ShownInSize(int size, int viewSwitch) const {
-    const int single = ModelSettings().grainLineSize;
+bool CGPGrainLine::ShownInSize(int size, int viewSwitch, int single) const {
     return viewSwitch && m_pEnd1 && m_pEnd2 && GetStyle() && !(GetPattern() && GetPattern()->IsLinkedTwin()) &&
            (single == -1 || single == size);
 }
 
-void CGPGrainLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                        double scale, int ox, int oy) {
+void CGPGrainLine::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!ValidSize(size)) return;
     if (IsModified(size)) Recalc(size);
-    if (!ShownInSize(size, MarkSettings().showGrainLines)) return;
+    if (!ShownInSize(size, MarkSettings().showGrainLines, place.grainLineSize)) return;
     const int u = GetStyle()->GetUnitsPerMM();
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     const float pen = 1.0f + CurveSettings().extraLineWidth;
     for (const CPointList& line : GrainFigure(m_pEnd1->GetPosition(size), m_pEnd2->GetPosition(size), u,
                                               GetPattern()->GetGrainDirection()))
-        DrawPlacedPolyline(dc, line, 0, pen, colour, turn, scale, ox, oy);
+        DrawPlacedPolyline(dc, line, 0, pen, colour, turn, place.scale, place.origin.x, place.origin.y);
     if (!MarkSettings().grainLineInfoText) return;
     const double angle = LabelAngle(size);
     const LOGFONT& base = MarkSettings().grainLineFont;
@@ -89,8 +87,8 @@ void CGPGrainLine::Draw(CDrawContext* dc, int cx, int cy, double sinA, double co
         font.lfWidth = RoundToInt(RoundToInt(u * base.lfWidth / 10000.0) * l->scale);
         font.lfEscapement = RoundToInt(-(GetPattern()->GetRotationAngle() + angle) / kPi * 1800);
         CPoint at = l->origin;
-        RotatePoint(at, cx, cy, sinA, cosA);
-        DrawRotatedText(dc, at.x, at.y, font, l->text, colour, scale, ox, oy);
+        RotatePoint(at, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
+        DrawRotatedText(dc, at.x, at.y, font, l->text, colour, place.scale, place.origin.x, place.origin.y);
     }
 }
 
@@ -111,19 +109,18 @@ double PlottedLabelScale(const CPlotDC& plot, const CGrainLabel& label, int heig
 
 }  // namespace
 
-void CGPGrainLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                        double scale, int ox, int oy) {
+void CGPGrainLine::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !ValidSize(size)) return;
     if (IsModified(size)) Recalc(size);
-    if (!ShownInSize(size, MarkSettings().plotGrainLines)) return;
+    if (!ShownInSize(size, MarkSettings().plotGrainLines, place.grainLineSize)) return;
     const int u = GetStyle()->GetUnitsPerMM();
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     const double penWidth = ModelSettings().plotLineWidth / 10000.0;
     auto pen = [&] {
         plot->SetPen(1, 0, penWidth, 3.0);
         plot->SetPenColor(1, colour);
     };
-    auto map = [&](CPoint p) { return ModelToViewRotatedPt(p, scale, ox, oy, turn); };
+    auto map = [&](CPoint p) { return ModelToViewRotatedPt(p, place.scale, place.origin.x, place.origin.y, turn); };
     pen();
     for (const CPointList& line : GrainFigure(m_pEnd1->GetPosition(size), m_pEnd2->GetPosition(size), u,
                                               GetPattern()->GetGrainDirection())) {
@@ -134,7 +131,7 @@ void CGPGrainLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA,
             plot->DoLineTo(p.x, p.y);
         }
     }
-    if (!MarkSettings().grainLineInfoText || !(scale > 0)) return;
+    if (!MarkSettings().grainLineInfoText || !(place.scale > 0)) return;
     const double angle = LabelAngle(size);
     const LOGFONT& base = MarkSettings().grainLineFont;
     const int h = RoundToInt(u * base.lfHeight / 10000.0), w = RoundToInt(u * base.lfWidth / 10000.0);
@@ -142,8 +139,8 @@ void CGPGrainLine::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA,
         pen();
         const double k = PlottedLabelScale(*plot, *l, h);
         LOGFONT font = base;
-        font.lfHeight = RoundToInt(h * k / scale);
-        font.lfWidth = RoundToInt(w * k / scale);
+        font.lfHeight = RoundToInt(h * k / place.scale);
+        font.lfWidth = RoundToInt(w * k / place.scale);
         font.lfEscapement = RoundToInt(-(GetPattern()->GetRotationAngle() + angle) / kPi * 1800);
         plot->SetFont(font);
         const int lines = CountTextLines(l->text);

@@ -187,10 +187,9 @@ void CGPGrainLine::Recalc(int size) {
     const int u = style->GetUnitsPerMM();
     const CPointList contour = PieceContour(size);
     const CModelSettings& model = ModelSettings();
-    // A line drawn in every size but the same in all names every shown size
-    // in the base size's labels.
-    const bool everySizeName = model.showSeveralSizeNames && model.grainLineSize == -1 &&
-                               size == style->GetBaseSize() && SameInEverySize();
+    // A line the same in every size names every shown size in the base
+    // size's labels, whichever size the view then draws it in.
+    const bool everySizeName = model.showSeveralSizeNames && size == style->GetBaseSize() && SameInEverySize();
     LOGFONT font = MarkSettings().grainLineFont;
     font.lfHeight = RoundToInt(font.lfHeight / 10000.0 * u);
     font.lfWidth = RoundToInt(font.lfWidth / 10000.0 * u);

@@ -207,28 +207,32 @@ void CGPDrill::PlotShape(CPlotDC* plot, CPoint centre, const CLineStyleRec& hole
     }
 }
 
-void CGPDrill::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
+void CGPDrill::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!Fresh(size)) return;
     double a = 0, b = 0, c = 0;
-    const bool mirror = FoldedAxisCoef(GetPattern(), size, cx, cy, sinA, cosA, a, b, c);
+    const bool mirror = FoldedAxisCoef(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA,
+                                       place.turn.cosA, a, b, c);
     for (CPoint q : m_aHoles[size]) {
-        RotatePoint(q, cx, cy, sinA, cosA);
-        DrawShape(dc, colour, q, m_hole, UnitsPerMM(), scale, ox, oy);
-        if (mirror) DrawShape(dc, colour, MirrorPoint(q.x, q.y, a, b, c), m_hole, UnitsPerMM(), scale, ox, oy);
+        RotatePoint(q, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
+        DrawShape(dc, colour, q, m_hole, UnitsPerMM(), place.scale, place.origin.x, place.origin.y);
+        if (mirror)
+            DrawShape(dc, colour, MirrorPoint(q.x, q.y, a, b, c), m_hole, UnitsPerMM(), place.scale, place.origin.x,
+                      place.origin.y);
     }
 }
 
-void CGPDrill::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
+void CGPDrill::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !Fresh(size)) return;
     SelectPlotPen(plot, colour);
     double a = 0, b = 0, c = 0;
-    const bool mirror = FoldedAxisCoef(GetPattern(), size, cx, cy, sinA, cosA, a, b, c);
+    const bool mirror = FoldedAxisCoef(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA,
+                                       place.turn.cosA, a, b, c);
     for (CPoint q : m_aHoles[size]) {
-        RotatePoint(q, cx, cy, sinA, cosA);
-        PlotShape(plot, q, m_hole, UnitsPerMM(), scale, ox, oy);
-        if (mirror) PlotShape(plot, MirrorPoint(q.x, q.y, a, b, c), m_hole, UnitsPerMM(), scale, ox, oy);
+        RotatePoint(q, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
+        PlotShape(plot, q, m_hole, UnitsPerMM(), place.scale, place.origin.x, place.origin.y);
+        if (mirror)
+            PlotShape(plot, MirrorPoint(q.x, q.y, a, b, c), m_hole, UnitsPerMM(), place.scale, place.origin.x,
+                      place.origin.y);
     }
 }
 
@@ -249,21 +253,27 @@ void CGPButtonHole::PlotShape(const CGPButtonHoleShape& shape, CPlotDC* plot, in
         PlotPointList(plot, line, scale, ox, oy);
 }
 
-void CGPButtonHole::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                         double scale, int ox, int oy) {
+void CGPButtonHole::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!Fresh(size)) return;
     double a = 0, b = 0, c = 0;
-    const int mirror = FoldedAxisCoef(GetPattern(), size, cx, cy, sinA, cosA, a, b, c) ? 1 : 0;
+    const int mirror = FoldedAxisCoef(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA,
+                                      place.turn.cosA, a, b, c)
+                           ? 1
+                           : 0;
     for (const CGPButtonHoleShape& shape : m_aShapes[size])
-        DrawShape(shape, dc, colour, cx, cy, sinA, cosA, scale, ox, oy, mirror, a, b, c);
+        DrawShape(shape, dc, colour, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA,
+                  place.scale, place.origin.x, place.origin.y, mirror, a, b, c);
 }
 
-void CGPButtonHole::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                         double scale, int ox, int oy) {
+void CGPButtonHole::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !Fresh(size)) return;
     SelectPlotPen(plot, colour);
     double a = 0, b = 0, c = 0;
-    const int mirror = FoldedAxisCoef(GetPattern(), size, cx, cy, sinA, cosA, a, b, c) ? 1 : 0;
+    const int mirror = FoldedAxisCoef(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA,
+                                      place.turn.cosA, a, b, c)
+                           ? 1
+                           : 0;
     for (const CGPButtonHoleShape& shape : m_aShapes[size])
-        PlotShape(shape, plot, cx, cy, sinA, cosA, scale, ox, oy, mirror, a, b, c);
+        PlotShape(shape, plot, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, place.scale,
+                  place.origin.x, place.origin.y, mirror, a, b, c);
 }

@@ -98,23 +98,12 @@ public:
     CRect CalcPlacedRect(int size, int cx, int cy, double sinA, double cosA, int shiftX, int shiftY) override;
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
-    void Recalc(int size) override;
     void OnElementChanged(int size, CGPPrimitive* changed) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
     bool RefersToPattern(const CGPPrimitive* element) const override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Scale(double factor) override;
+    QMKVT_MARK_KIND_SLOTS;
     void ResolveReferences() override;
     void GetHostCurves(std::vector<CGPPrimitive*>& out) const override;
 
@@ -166,6 +155,15 @@ private:
     void ApplyPlacement(CGPPrimitive* curve, CGDPoint* p1, CGDPoint* p2, int mode, int count, int spacing);
 };
 
+// The slots both notches of a pair override: the partner reference, the
+// number it is stored as, and the record that holds it.
+#define QMKVT_NOTCH_PAIR_SLOTS                                                           \
+    void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override; \
+    int Read(CArchive& ar) override;                                                     \
+    int Write(CArchive& ar) override;                                                    \
+    void CopyFrom(const CGPPrimitive& source) override;                                  \
+    void ResolveReferences() override
+
 // The ordinary notch; its partner is a linked notch on the paired line.
 class CGPNotch : public CGPNotchBase {
 public:
@@ -179,11 +177,7 @@ public:
     void SetLinkedElement(CGPPrimitive* partner) { m_pLinked = partner; }
     CGPPrimitive* GetLinkedElement() const { return m_pLinked; }
 
-    void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    void ResolveReferences() override;
+    QMKVT_NOTCH_PAIR_SLOTS;
     // The partner index follows from file version 104 on.
     static int SkipRead(CArchive& ar, int version);
 
@@ -209,11 +203,7 @@ public:
     CGPPrimitive* GetLinkedElement() const { return m_pLinked; }
     int GetLinkValue() const { return m_nLinkValue; }
 
-    void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    void ResolveReferences() override;
+    QMKVT_NOTCH_PAIR_SLOTS;
     // Value and partner index, in every version.
     static int SkipRead(CArchive& ar, int version);
 

@@ -53,33 +53,37 @@ void ForEachPlaced(const CShapePointsList& marks, const MirrorLine& mirror, int 
 
 }  // namespace
 
-void CGPNotchBase::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                        double scale, int ox, int oy) {
+void CGPNotchBase::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!ValidSize(size)) return;
     if (IsModified(size)) Recalc(size);
     const CGPCurve* curve = Curve();
     if (!curve) return;
-    const MirrorLine mirror = PlacedMirrorLine(GetPattern(), size, cx, cy, sinA, cosA);
+    const MirrorLine mirror =
+        PlacedMirrorLine(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
     const int flags = GetDrawFlags(*curve);
     if (flags & (DF_OUTLINE_SEAM | DF_OUTLINE_NET)) {
         const int style = curve->GetType() == kOutline || curve->GetType() == kInnerOutline ? 0 : 2;
-        ForEachPlaced(m_aMarks[size], mirror, cx, cy, sinA, cosA, [&](const CGPShapePoints& s) {
-            DrawNotchShape(dc, s, m_nKind, m_nWidth, style, colour, scale, ox, oy);
-        });
+        ForEachPlaced(m_aMarks[size], mirror, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA,
+                      [&](const CGPShapePoints& s) {
+                          DrawNotchShape(dc, s, m_nKind, m_nWidth, style, colour, place.scale, place.origin.x,
+                                         place.origin.y);
+                      });
     }
     if (flags & DF_SEAMLINE)
-        ForEachPlaced(m_aCutMarks[size], mirror, cx, cy, sinA, cosA, [&](const CGPShapePoints& s) {
-            DrawNotchShape(dc, s, m_nKind, m_nWidth, 2, colour, scale, ox, oy);
-        });
+        ForEachPlaced(m_aCutMarks[size], mirror, place.turn.centreX, place.turn.centreY, place.turn.sinA,
+                      place.turn.cosA, [&](const CGPShapePoints& s) {
+                          DrawNotchShape(dc, s, m_nKind, m_nWidth, 2, colour, place.scale, place.origin.x,
+                                         place.origin.y);
+                      });
 }
 
-void CGPNotchBase::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                        double scale, int ox, int oy) {
+void CGPNotchBase::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !ValidSize(size)) return;
     if (IsModified(size)) Recalc(size);
     const CGPCurve* curve = Curve();
     if (!curve) return;
-    const MirrorLine mirror = PlacedMirrorLine(GetPattern(), size, cx, cy, sinA, cosA);
+    const MirrorLine mirror =
+        PlacedMirrorLine(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
     const CMarkSettings& marks = MarkSettings();
     const double penWidth = ModelSettings().plotLineWidth / 10000.0;
     const bool cutting = ModelSettings().plotPass == 1;
@@ -94,10 +98,11 @@ void CGPNotchBase::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA,
     CPointList bases;
     auto plotList = [&](const CShapePointsList& list, bool collect) {
         pen();
-        ForEachPlaced(list, mirror, cx, cy, sinA, cosA, [&](const CGPShapePoints& s) {
-            PlotNotchShape(plot, s, m_nKind, m_nWidth, scale, ox, oy);
-            if (collect) bases.push_back(s.m_ptBase);
-        });
+        ForEachPlaced(list, mirror, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA,
+                      [&](const CGPShapePoints& s) {
+                          PlotNotchShape(plot, s, m_nKind, m_nWidth, place.scale, place.origin.x, place.origin.y);
+                          if (collect) bases.push_back(s.m_ptBase);
+                      });
     };
     if (cutting) {
         const int f = curve->GetPlotFlags();
@@ -116,9 +121,9 @@ void CGPNotchBase::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA,
     const int r = std::abs(RoundToInt((style ? style->GetUnitsPerMM() : 1) * marks.notchMarkRadius / 10000.0));
     for (CPoint p : bases) {
         CPointList circle;
-        CircleToPolyline(p, p + CPoint(r, 0), circle, 0.2 * scale);
+        CircleToPolyline(p, p + CPoint(r, 0), circle, 0.2 * place.scale);
         if (!circle.empty() && circle.back() != circle.front()) circle.push_back(circle.front());
-        if (circle.size() >= 3) PlotPointList(plot, circle, scale, ox, oy);
+        if (circle.size() >= 3) PlotPointList(plot, circle, place.scale, place.origin.x, place.origin.y);
     }
 }
 

@@ -117,13 +117,12 @@ bool CGPPicture::GetQuad(int size, CPointList& out) const {
     return true;
 }
 
-void CGPPicture::DrawOutline(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                             double scale, int ox, int oy) {
+void CGPPicture::DrawOutline(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     CPointList quad;
     if (!GetQuad(size, quad)) return;
     quad.push_back(quad.front());
-    DrawPlacedPolyline(dc, quad, PS_SOLID, 1.0f + CurveSettings().extraLineWidth, colour, {cx, cy, sinA, cosA}, scale,
-                       ox, oy);
+    DrawPlacedPolyline(dc, quad, PS_SOLID, 1.0f + CurveSettings().extraLineWidth, colour, place.turn, place.scale,
+                       place.origin.x, place.origin.y);
 }
 
 bool CGPPicture::IsExportedInSize(int size) const {
@@ -154,15 +153,14 @@ bool CGPPicture::HitTestPoint(int size, CPoint p, double, CPoint& hit, double& d
     return true;
 }
 
-void CGPPicture::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF, double scale,
-                      int ox, int oy) {
-    if (!dc || !m_pImage || !ValidSize(size) || scale <= 0) return;
+void CGPPicture::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF) {
+    if (!dc || !m_pImage || !ValidSize(size) || place.scale <= 0) return;
     if (IsModified(size)) Recalc(size);
     CPointList quad;
     if (!GetQuad(size, quad)) return;
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     CPointList view;
-    for (CPoint c : quad) view.push_back(ModelToViewRotatedPt(c, scale, ox, oy, turn));
+    for (CPoint c : quad) view.push_back(ModelToViewRotatedPt(c, place.scale, place.origin.x, place.origin.y, turn));
     m_placedRects[size] = GetPolylineRect(view);
     m_placedModified[size] = 0;
     auto d = [](CPoint p) { return CDPoint(p.x, p.y); };
@@ -171,17 +169,17 @@ void CGPPicture::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA
                   m_pImage->pixels.data(), m_bTransparent != 0, m_clrKey);
 }
 
-void CGPPicture::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF, double scale,
-                      int ox, int oy) {
-    if (!plot || !m_pImage || !m_pImage->IsValid() || !ValidSize(size) || scale <= 0) return;
+void CGPPicture::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF) {
+    if (!plot || !m_pImage || !m_pImage->IsValid() || !ValidSize(size) || place.scale <= 0) return;
     CPointList quad;
     if (!GetQuad(size, quad)) return;
     // The quadrilateral holds corners 1, 3, 4, 2; a picture folded flat on
     // either side has no area to plot.
     if (quad[0] == quad[1] || quad[0] == quad[3]) return;
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     CPoint plotted[4];
-    for (int i = 0; i < 4; ++i) plotted[i] = ModelToViewRotatedPt(quad[i], scale, ox, oy, turn);
+    for (int i = 0; i < 4; ++i)
+        plotted[i] = ModelToViewRotatedPt(quad[i], place.scale, place.origin.x, place.origin.y, turn);
     const COLORREF key = m_bTransparent ? m_clrKey : 0;
     plot->DrawBitmap(plotted[0], plotted[3], plotted[1], plotted[2], m_bTransparent != 0, key, m_pImage->width,
                      m_pImage->height, m_pImage->Stride(), kPixelFormat32bppARGB, m_pImage->pixels.data());

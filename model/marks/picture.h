@@ -37,23 +37,11 @@ public:
     // The corners of the size in the order 1, 3, 4, 2; false while a corner is missing.
     bool GetQuad(int size, CPointList& out) const;
     // The picture's frame, for the tools.
-    void DrawOutline(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                     double scale, int ox, int oy);
+    void DrawOutline(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour);
     // Whether the per-size output section gets a record of the size.
     bool IsExportedInSize(int size) const;
 
-    void Recalc(int size) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Scale(double factor) override;
+    QMKVT_MARK_KIND_SLOTS;
     static int SkipRead(CArchive& ar, int version, int sizeCount);
 
 protected:

@@ -86,24 +86,24 @@ int CGPPoint::PlacedPositions(int size, int cx, int cy, double sinA, double cosA
     return 2;
 }
 
-void CGPPoint::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
+void CGPPoint::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!m_pAnchor || !ValidSize(size)) return;
     CPoint at[2];
-    const int n = PlacedPositions(size, cx, cy, sinA, cosA, at);
-    for (int i = 0; i < n; ++i) DrawRoundDot(dc, at[i].x, at[i].y, colour, scale, ox, oy, MarkSettings().pointDotRadius);
+    const int n = PlacedPositions(size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, at);
+    for (int i = 0; i < n; ++i)
+        DrawRoundDot(dc, at[i].x, at[i].y, colour, place.scale, place.origin.x, place.origin.y,
+                     MarkSettings().pointDotRadius);
 }
 
-void CGPPoint::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
+void CGPPoint::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !m_pAnchor || !ValidSize(size)) return;
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     plot->SetPenColor(1, colour);
     const CGStyle* style = GetStyle();
     const double markSize = (style ? style->GetUnitsPerMM() : 1) * MarkSettings().plotPointSize / 10000.0;
     CPoint at[2];
-    const int n = PlacedPositions(size, cx, cy, sinA, cosA, at);
-    for (int i = 0; i < n; ++i) PlotPointMark(plot, at[i], markSize, scale, ox, oy);
+    const int n = PlacedPositions(size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, at);
+    for (int i = 0; i < n; ++i) PlotPointMark(plot, at[i], markSize, place.scale, place.origin.x, place.origin.y);
 }
 
 int CGPPoint::Read(CArchive& ar) {
@@ -155,6 +155,9 @@ CGPPrimitive* CGPPoint::Clone(const CDesignMap& mapDesign) {
     CGDPoint* anchor = m_pAnchor && mapDesign ? dynamic_cast<CGDPoint*>(mapDesign(m_pAnchor)) : m_pAnchor;
     return pattern->AddElement(std::make_unique<CGPPoint>(pattern, anchor));
 }
+
+// The mark has a fixed screen and plot size: nothing of it scales.
+void CGPPoint::Scale(double) {}
 
 void CGPPoint::ListDesignRefs(CDesignRefSlots& slots) {
     slots.Add(m_pAnchor, m_nAnchorId);

@@ -16,23 +16,13 @@ public:
     // The anchor's position in the size; (0, 0) without an anchor.
     CPoint GetPosition(int size) const;
 
-    void Recalc(int size) override;
     bool HitTest(int size, CPoint p, double tolerance, int& detail1, int& detail2, CPoint& hit,
                  double& distance) override;
     // detail gets the anchor.
     bool HitTestDistance(int size, CPoint p, double tolerance, void*& detail, double& distance) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     bool FindNearestPoint(int size, CPoint p, double tolerance, CGDPPrimitive*& point, CGPPrimitive*& element,
                           double& distance) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
+    QMKVT_MARK_KIND_SLOTS;
 
     static int SkipRead(CArchive& ar);
 

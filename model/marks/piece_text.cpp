@@ -152,32 +152,30 @@ int CGPText::MirroredAngle(int size) const {
     return p ? TextAngle(p->PatternToView(f.m_pt1), p->PatternToView(f.m_pt3)) : TextAngle(f.m_pt1, f.m_pt3);
 }
 
-void CGPText::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                   double scale, int ox, int oy) {
+void CGPText::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!dc || !Fresh(size) || !m_pAnchor) return;
     LOGFONT font = m_font;
     font.lfEscapement = ViewAngle();
     CPoint at = m_pAnchor->GetPosition(size);
-    RotatePoint(at, cx, cy, sinA, cosA);
-    DrawRotatedText(dc, at.x, at.y, font, m_arrText[size], colour, scale, ox, oy);
+    RotatePoint(at, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
+    DrawRotatedText(dc, at.x, at.y, font, m_arrText[size], colour, place.scale, place.origin.x, place.origin.y);
     if (!ShowsMirror()) return;
     font.lfEscapement = MirroredAngle(size);
     at = m_arrMirrorFrame[size].m_pt1;
-    RotatePoint(at, cx, cy, sinA, cosA);
-    DrawRotatedText(dc, at.x, at.y, font, m_arrText[size], colour, scale, ox, oy);
+    RotatePoint(at, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
+    DrawRotatedText(dc, at.x, at.y, font, m_arrText[size], colour, place.scale, place.origin.x, place.origin.y);
 }
 
-void CGPText::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-                   int ox, int oy) {
-    if (!plot || !Fresh(size) || scale <= 0) return;
+void CGPText::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
+    if (!plot || !Fresh(size) || place.scale <= 0) return;
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     plot->SetPenColor(1, colour);
     const std::string& text = m_arrText[size];
     const int lines = CountTextLines(text);
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     LOGFONT font = m_font;
-    font.lfHeight = RoundToInt(m_font.lfHeight / scale);
-    font.lfWidth = RoundToInt(m_font.lfWidth / scale);
+    font.lfHeight = RoundToInt(m_font.lfHeight / place.scale);
+    font.lfWidth = RoundToInt(m_font.lfWidth / place.scale);
     // Every line starts on the edge from corner 1 towards corner 2, the
     // lines spread evenly over the box height.
     auto writeLines = [&](CPoint first, CPoint towards) {
@@ -186,7 +184,7 @@ void CGPText::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int 
         const double sy = lines > 0 ? double(towards.y - first.y) / lines : 0.0;
         for (int i = 0; i < lines; ++i) {
             const CPoint at = first + CPoint(RoundToInt(i * sx), RoundToInt(i * sy));
-            const CPoint p = ModelToViewRotatedPt(at, scale, ox, oy, turn);
+            const CPoint p = ModelToViewRotatedPt(at, place.scale, place.origin.x, place.origin.y, turn);
             plot->TextOut(p.x, p.y, GetTextLine(text, i));
         }
     };

@@ -80,46 +80,49 @@ CGPPrimitive* CGPPleat::Clone(const CDesignMap& mapDesign) {
     return pattern->AddElement(std::move(e));
 }
 
-void CGPPleat::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
-    if (!dc || !ValidSize(size) || scale <= 0) return;
+void CGPPleat::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
+    if (!dc || !ValidSize(size) || place.scale <= 0) return;
     Fresh(size);
     if (!HasCompleteRefs() || !IsOpen(size)) return;
     CPleatShape shape;
     DescribeSize(size, shape);
-    const Output o = MakeOutput(GetPattern(), size, cx, cy, sinA, cosA);
+    const Output o =
+        MakeOutput(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
     const float width = 1.0f + CurveSettings().extraLineWidth;
     const bool farEnds = ReachesFarEnd(size);
     auto notches = [&](const std::vector<std::pair<CPoint, CPoint>>& pairs, int style) {
         for (auto [s, e] : pairs)
             for (int copy = 0; copy < o.copies(); ++copy) {
                 DrawNotchShape(dc, o.Placed(CalcNotchShape(s, e), copy), m_notchKind, m_notchWidth, style, colour,
-                               scale, ox, oy);
+                               place.scale, place.origin.x, place.origin.y);
                 if (farEnds)
                     DrawNotchShape(dc, o.Placed(CalcNotchShape(e, s), copy), m_notchKind, m_notchWidth, style, colour,
-                                   scale, ox, oy);
+                                   place.scale, place.origin.x, place.origin.y);
             }
     };
     for (int copy = 0; copy < o.copies(); ++copy) {
         for (const auto& [line, style] : shape.lines)
-            if (line.size() >= 2) DrawModelPolyline(dc, o.Placed(line, copy), style, width, colour, scale, ox, oy);
+            if (line.size() >= 2)
+                DrawModelPolyline(dc, o.Placed(line, copy), style, width, colour, place.scale, place.origin.x,
+                                  place.origin.y);
         for (const CPointPair& s : shape.slants)
-            DrawModelPolyline(dc, o.Placed({s.p1, s.p2}, copy), PS_SOLID, width, colour, scale, ox, oy);
+            DrawModelPolyline(dc, o.Placed({s.p1, s.p2}, copy), PS_SOLID, width, colour, place.scale, place.origin.x,
+                              place.origin.y);
     }
     const int f1 = DrawFlagsOf(m_curve1.ptr), f2 = DrawFlagsOf(m_curve2.ptr);
     if (f1 & (DF_OUTLINE_SEAM | DF_OUTLINE_NET)) notches(shape.outlinePairs, PS_SOLID);
     if ((f1 & DF_SEAMLINE) || (m_curve2.ptr && (f2 & DF_SEAMLINE))) notches(shape.seamPairs, PS_DOT);
 }
 
-void CGPPleat::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-                    int ox, int oy) {
-    if (!plot || !ValidSize(size) || scale <= 0) return;
+void CGPPleat::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
+    if (!plot || !ValidSize(size) || place.scale <= 0) return;
     Fresh(size);
     const auto* curve = dynamic_cast<const CGPCurve*>(m_curve1.ptr);
     if (!curve || !HasCompleteRefs() || !IsOpen(size)) return;
     CPleatShape shape;
     DescribeSize(size, shape);
-    const Output o = MakeOutput(GetPattern(), size, cx, cy, sinA, cosA);
+    const Output o =
+        MakeOutput(GetPattern(), size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA);
     const CModelSettings& settings = ModelSettings();
     const bool cutting = settings.plotPass == 1;
     const bool netNotches = MarkSettings().plotNetNotches != 0;
@@ -143,10 +146,11 @@ void CGPPleat::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
         }
         for (auto [s, e] : pairs)
             for (int copy = 0; copy < o.copies(); ++copy) {
-                PlotNotchShape(plot, o.Placed(CalcNotchShape(s, e), copy), m_notchKind, m_notchWidth, scale, ox, oy);
+                PlotNotchShape(plot, o.Placed(CalcNotchShape(s, e), copy), m_notchKind, m_notchWidth, place.scale,
+                               place.origin.x, place.origin.y);
                 if (farEnds)
-                    PlotNotchShape(plot, o.Placed(CalcNotchShape(e, s), copy), m_notchKind, m_notchWidth, scale, ox,
-                                   oy);
+                    PlotNotchShape(plot, o.Placed(CalcNotchShape(e, s), copy), m_notchKind, m_notchWidth, place.scale,
+                                   place.origin.x, place.origin.y);
             }
     };
     notches(shape.outlinePairs, false);
@@ -158,10 +162,11 @@ void CGPPleat::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
             for (const auto& [line, style] : shape.lines) {
                 if (line.size() < 2) continue;
                 pen(style, style ? dash : kPleatPlotPatternMM);
-                PlotPointList(plot, o.Placed(line, copy), scale, ox, oy);
+                PlotPointList(plot, o.Placed(line, copy), place.scale, place.origin.x, place.origin.y);
             }
             pen(0, kPleatPlotPatternMM);
-            for (const CPointPair& s : shape.slants) PlotPointList(plot, o.Placed({s.p1, s.p2}, copy), scale, ox, oy);
+            for (const CPointPair& s : shape.slants)
+                PlotPointList(plot, o.Placed({s.p1, s.p2}, copy), place.scale, place.origin.x, place.origin.y);
         }
     }
     notches(shape.seamPairs, true);

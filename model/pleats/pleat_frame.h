@@ -108,21 +108,12 @@ public:
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
+    QMKVT_PIECE_KIND_SLOTS;
     bool RefersToPattern(const CGPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void MarkRefsUsed() override;
     void RegisterWithRefs() override;
     void ResolveReferences() override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    void Scale(double factor) override;
-    int Read(CArchive& ar) override;
-    int Write(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
     // Files before version 103 stored no line shape: a straight structure
     // line from A to B takes its place.
     void CompleteAfterRead() override;

@@ -275,31 +275,31 @@ bool CGPGroupWare::HitTestPoint(int size, CPoint p, double tolerance, CPoint& hi
     return true;
 }
 
-void CGPGroupWare::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                        double scale, int ox, int oy) {
+void CGPGroupWare::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!ValidSize(size)) return;
     GetBoundRect(size);
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     CSymmetryAxisLine mirror;
-    const bool mirrored = GetFoldMirrorLine(GetPattern(), size, true, {cx, cy}, sinA, cosA, mirror);
+    const bool mirrored = GetFoldMirrorLine(GetPattern(), size, true, {place.turn.centreX, place.turn.centreY},
+                                            place.turn.sinA, place.turn.cosA, mirror);
     for (auto& item : m_items) {
-        item->Draw(dc, colour, turn, scale, ox, oy, nullptr);
-        if (mirrored) item->Draw(dc, colour, turn, scale, ox, oy, &mirror);
+        item->Draw(dc, colour, turn, place.scale, place.origin.x, place.origin.y, nullptr);
+        if (mirrored) item->Draw(dc, colour, turn, place.scale, place.origin.x, place.origin.y, &mirror);
     }
 }
 
-void CGPGroupWare::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                        double scale, int ox, int oy) {
+void CGPGroupWare::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !ValidSize(size)) return;
     GetBoundRect(size);
     plot->SetPen(1, 0, ModelSettings().plotLineWidth / 10000.0, 3.0);
     plot->SetPenColor(1, colour);
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     CSymmetryAxisLine mirror;
-    const bool mirrored = GetFoldMirrorLine(GetPattern(), size, true, {cx, cy}, sinA, cosA, mirror);
+    const bool mirrored = GetFoldMirrorLine(GetPattern(), size, true, {place.turn.centreX, place.turn.centreY},
+                                            place.turn.sinA, place.turn.cosA, mirror);
     for (auto& item : m_items) {
-        item->Plot(plot, colour, turn, scale, ox, oy, nullptr);
-        if (mirrored) item->Plot(plot, colour, turn, scale, ox, oy, &mirror);
+        item->Plot(plot, colour, turn, place.scale, place.origin.x, place.origin.y, nullptr);
+        if (mirrored) item->Plot(plot, colour, turn, place.scale, place.origin.x, place.origin.y, &mirror);
     }
 }
 

@@ -100,17 +100,8 @@ public:
 
     void SetModified(int size) override;
     bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
+    QMKVT_PIECE_KIND_SLOTS;
     // Record: the type code, the item count, the items.
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    void Scale(double factor) override;
     static int SkipRead(CArchive& ar);
 
 protected:

@@ -206,20 +206,20 @@ void CGPQuilt::GetPatternRefs(std::vector<CGPPrimitive*>& out) const {
     for (const auto& s : m_segments) AppendQuiltOnce(out, s->m_pCurve);
 }
 
-void CGPQuilt::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
+void CGPQuilt::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
     if (!ValidSize(size)) return;
     if (IsModified(size)) Recalc(size);
     if (!RecordSettings().showQuiltLines) return;
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
-    const ViewMapping mapping{scale, sinA, cosA, {ox, oy}, {cx, cy}};
+    const CPlacementTurn& turn = place.turn;
+    const ViewMapping mapping{
+        place.scale, place.turn.sinA, place.turn.cosA, place.origin, {place.turn.centreX, place.turn.centreY}};
     ViewLines& view = m_viewLines[size];
     if (!view.valid || !(mapping == m_viewMapping)) {
         m_viewMapping = mapping;
         view.lines.clear();
         for (const CQuiltLine& line : m_lines[size]) {
             CDPointList points;
-            ModelToViewRotatedList(line.points, scale, ox, oy, turn, points);
+            ModelToViewRotatedList(line.points, place.scale, place.origin.x, place.origin.y, turn, points);
             view.lines.emplace_back(line.kind, std::move(points));
         }
         view.valid = 1;
@@ -229,8 +229,8 @@ void CGPQuilt::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, 
     CSymmetryAxisLine mirror;
     if (!GetFoldMirrorLine(GetPattern(), size, false, {}, 0, 1, mirror)) return;
     // The axis mapped like the lines; every line once more, mirrored about it.
-    const CDPoint a = ModelToViewRotatedPtD(mirror.p1, scale, ox, oy, turn);
-    const CDPoint b = ModelToViewRotatedPtD(mirror.p2, scale, ox, oy, turn);
+    const CDPoint a = ModelToViewRotatedPtD(mirror.p1, place.scale, place.origin.x, place.origin.y, turn);
+    const CDPoint b = ModelToViewRotatedPtD(mirror.p2, place.scale, place.origin.x, place.origin.y, turn);
     double la = 0, lb = 0, lc = 0;
     CalcLineCoefD(a.x, a.y, b.x, b.y, la, lb, lc);
     if (la == 0 && lb == 0) return;
@@ -256,8 +256,7 @@ double QuiltPatternLength(int kind) {
 
 }  // namespace
 
-void CGPQuilt::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                    double scale, int ox, int oy) {
+void CGPQuilt::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
     if (!plot || !ValidSize(size)) return;
     if (IsModified(size)) Recalc(size);
     if (!RecordSettings().showQuiltLines) return;
@@ -267,11 +266,12 @@ void CGPQuilt::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int
     for (const CQuiltLine& line : m_lines[size]) {
         plot->SetPen(1, line.kind, ModelSettings().plotLineWidth / 10000.0, QuiltPatternLength(line.kind));
         CPointList turned;
-        RotatePointList(line.points, cx, cy, sinA, cosA, turned);
-        PlotPointList(plot, turned, scale, ox, oy);
+        RotatePointList(line.points, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, turned);
+        PlotPointList(plot, turned, place.scale, place.origin.x, place.origin.y);
         if (!mirrored) continue;
-        RotatePointList(MirroredAbout(line.points, mirror), cx, cy, sinA, cosA, turned);
-        PlotPointList(plot, turned, scale, ox, oy);
+        RotatePointList(MirroredAbout(line.points, mirror), place.turn.centreX, place.turn.centreY, place.turn.sinA,
+                        place.turn.cosA, turned);
+        PlotPointList(plot, turned, place.scale, place.origin.x, place.origin.y);
     }
 }
 

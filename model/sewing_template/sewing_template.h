@@ -152,27 +152,15 @@ public:
     void InsertSize(int index) override;
     void RemoveSize(int index) override;
     void SetModified(int size) override;
-    void Recalc(int size) override;
     void OnElementChanged(int size, CGPPrimitive* changed) override;
-    bool HitTestPoint(int size, CPoint p, double tolerance, CPoint& hit, double& distance) override;
     void ReplaceDesignRef(CGDPPrimitive* oldRef, CGDPPrimitive* newRef) override;
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
     bool RefersToPattern(const CGPPrimitive* element) const override;
-    void Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    void DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, double scale, int ox,
-                     int oy) override;
-    void Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour, double scale,
-              int ox, int oy) override;
-    int Read(CArchive& ar) override;
-    int WriteRecord(int size, CArchive& ar, int mirrored) override;
-    int Write(CArchive& ar) override;
-    void CopyFrom(const CGPPrimitive& source) override;
-    CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
-    void Scale(double factor) override;
+    QMKVT_MARK_KIND_SLOTS;
+    void DrawDefault(CDrawContext* dc, const CPlacement& place, int size) override;
     void ResolveReferences() override;
     void MarkRefsUsed() override;
     void RegisterWithRefs() override;

@@ -84,9 +84,8 @@ COLORREF CGPLaserTemplate::TemplateColour(int size) const {
     }
 }
 
-void CGPLaserTemplate::DrawDefault(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size,
-                                   double scale, int ox, int oy) {
-    Draw(dc, cx, cy, sinA, cosA, size, TemplateColour(size), scale, ox, oy);
+void CGPLaserTemplate::DrawDefault(CDrawContext* dc, const CPlacement& place, int size) {
+    Draw(dc, place, size, TemplateColour(size));
 }
 
 void CGPLaserTemplate::FillViewCaches(int size, int cx, int cy, double sinA, double cosA, double scale, int ox,
@@ -120,16 +119,16 @@ void CGPLaserTemplate::FillViewCaches(int size, int cx, int cy, double sinA, dou
     ++m_viewRebuilds;
 }
 
-void CGPLaserTemplate::Draw(CDrawContext* dc, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                            double scale, int ox, int oy) {
-    if (!dc || !(scale > 0) || !Fresh(size)) return;
+void CGPLaserTemplate::Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) {
+    if (!dc || !(place.scale > 0) || !Fresh(size)) return;
     CPoint a1, a2;
     const bool axis = SymmetryAxis(size, a1, a2);
     const bool mirrorShown = axis && GetPattern() && !GetPattern()->IsUnfolded();
-    FillViewCaches(size, cx, cy, sinA, cosA, scale, ox, oy);
+    FillViewCaches(size, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, place.scale,
+                   place.origin.x, place.origin.y);
     const CTemplateSizeCache& c = m_cache[size];
     const float w1 = CurveSettings().extraLineWidth + 1.0f, w2 = CurveSettings().extraLineWidth + 2.0f;
-    const CPlacementTurn turn{cx, cy, sinA, cosA};
+    const CPlacementTurn& turn = place.turn;
     const int upm = Upm();
 
     // Outlines and guide lines.
@@ -157,11 +156,11 @@ void CGPLaserTemplate::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
             hP /= f;
             font.lfHeight = RoundToInt(font.lfHeight / f);
             CPointList turned;
-            RotatePointList(outline, cx, cy, sinA, cosA, turned);
+            RotatePointList(outline, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, turned);
             CRect box = GetPolylineRect(turned);
             box.NormalizeRect();
             const CPoint at = box.CenterPoint() + CPoint(RoundToInt(-0.9 * wP / 2), RoundToInt(-0.9 * hP / 2));
-            DrawRotatedText(dc, at.x, at.y, font, "P", colour, scale, ox, oy);
+            DrawRotatedText(dc, at.x, at.y, font, "P", colour, place.scale, place.origin.x, place.origin.y);
         };
         drawP(c.slot);
         if (mirrorShown && !c.mirrorSlot.empty()) {
@@ -184,13 +183,13 @@ void CGPLaserTemplate::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
 
     // Label and direction arrow.
     if (c.centre.size() < 2) return;
-    const LOGFONT font = TemplateLabelFont(upm, RoundToInt(scale * kMinLabelPixels));
+    const LOGFONT font = TemplateLabelFont(upm, RoundToInt(place.scale * kMinLabelPixels));
     const std::string text = std::to_string(m_p.linkIndex + 1);
     const CPoint at = TurnedByPlacement(c.label[0], turn);
-    DrawRotatedText(dc, at.x, at.y, font, text, colour, scale, ox, oy);
+    DrawRotatedText(dc, at.x, at.y, font, text, colour, place.scale, place.origin.x, place.origin.y);
     if (mirrorShown && !c.mirrorSlot.empty()) {
         const CPoint m = TurnedByPlacement(MirrorPointAboutLine(c.label[2].x, c.label[2].y, a1, a2), turn);
-        DrawRotatedText(dc, m.x, m.y, font, text, colour, scale, ox, oy);
+        DrawRotatedText(dc, m.x, m.y, font, text, colour, place.scale, place.origin.x, place.origin.y);
     }
     if (c.centre.front() != c.centre.back()) return;
     double perimeter = 0.0;
@@ -215,28 +214,29 @@ void CGPLaserTemplate::Draw(CDrawContext* dc, int cx, int cy, double sinA, doubl
     RotatePoint(g, b.x, b.y, -std::sin(kArrowAngle), std::cos(kArrowAngle));
     for (const CPointList& line : {arc, CPointList{b, f}, CPointList{b, g}}) {
         CDPointList view;
-        ModelToViewRotatedList(line, scale, ox, oy, turn, view);
+        ModelToViewRotatedList(line, place.scale, place.origin.x, place.origin.y, turn, view);
         DrawPolyline(dc, view, PS_SOLID, w1, colour);
     }
 }
 
-void CGPLaserTemplate::Plot(CPlotDC* plot, int cx, int cy, double sinA, double cosA, int size, COLORREF colour,
-                            double scale, int ox, int oy) {
-    if (!plot || !(scale > 0) || !Fresh(size) || m_p.mode == kTemplateCircleMark) return;
+void CGPLaserTemplate::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) {
+    if (!plot || !(place.scale > 0) || !Fresh(size) || m_p.mode == kTemplateCircleMark) return;
     const CTemplateSizeCache& c = m_cache[size];
     const int pass = ModelSettings().plotPass;
     const bool knife = TemplateSettings().knifePlotter != 0;
     auto turned = [&](const CPointList& in) {
         CPointList out;
-        RotatePointList(in, cx, cy, sinA, cosA, out);
+        RotatePointList(in, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA, out);
         return out;
     };
     if (m_p.mode == kTemplateSquareMark) {
         if (!((pass == 0 && !knife) || (pass != 0 && pass != 1))) return;
         for (const CPointList* strokes : {&c.stitch, &c.mirrorStitch})
             if (strokes->size() == 4) {
-                PlotPointList(plot, turned({(*strokes)[0], (*strokes)[1]}), scale, ox, oy);
-                PlotPointList(plot, turned({(*strokes)[2], (*strokes)[3]}), scale, ox, oy);
+                PlotPointList(plot, turned({(*strokes)[0], (*strokes)[1]}), place.scale, place.origin.x,
+                              place.origin.y);
+                PlotPointList(plot, turned({(*strokes)[2], (*strokes)[3]}), place.scale, place.origin.x,
+                              place.origin.y);
             }
         return;
     }
@@ -254,6 +254,6 @@ void CGPLaserTemplate::Plot(CPlotDC* plot, int cx, int cy, double sinA, double c
         if (outline->size() <= 2 || (outline == &c.mirrorSlot && !mirrorShown)) continue;
         CPointList points = turned(*outline);
         if (points.front() != points.back()) points.push_back(points.front());
-        PlotPointList(plot, points, scale, ox, oy);
+        PlotPointList(plot, points, place.scale, place.origin.x, place.origin.y);
     }
 }

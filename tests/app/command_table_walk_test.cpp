@@ -52,8 +52,10 @@ TEST(CommandTableWalk, TheFramesActionsFollowTheirRows) {
         if (row.shortcut) EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut))) << row.command;
         // Nothing is enabled and silent: a command without a handler, and a
         // tool still without its class, are shown disabled.
-        if (row.handler == ECommandHandler::NotBuilt || row.handler == ECommandHandler::Tool)
+        const bool toolBuilt = row.handler == ECommandHandler::Tool && frame.GetDesignView()->IsToolBuilt(row.tool);
+        if (row.handler == ECommandHandler::NotBuilt || (row.handler == ECommandHandler::Tool && !toolBuilt))
             EXPECT_FALSE(action->isEnabled()) << row.command;
+        if (toolBuilt) EXPECT_TRUE(action->isEnabled()) << row.command;
     }
     EXPECT_GT(actions, 150);
     for (int c = 1; c < 65536; ++c) {

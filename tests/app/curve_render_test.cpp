@@ -43,7 +43,7 @@ struct RenderedPiece {
         image.fill(Qt::white);
         QPainter painter(&image);
         CQPainterDrawContext dc(painter, DrawKind::Plain);
-        curve->DrawDefault(&dc, 0, 0, 0.0, 1.0, 0, 100.0, -2000, -2000);
+        curve->DrawDefault(&dc, CPlacement{{}, 100.0, {-2000, -2000}}, 0);
     }
     ~RenderedPiece() { ForgetStyleErrors(&style); }
 };

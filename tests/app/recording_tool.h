@@ -22,28 +22,29 @@ public:
 
     void Activate() override { Add("Activate"); }
     void Deactivate() override { Add("Deactivate"); }
-    void OnLButtonDown(unsigned f, CPoint p) override { Add(At("LDown", f, p)); }
-    void OnLButtonUp(unsigned f, CPoint p) override { Add(At("LUp", f, p)); }
-    void OnLButtonDblClk(unsigned f, CPoint p) override { Add(At("LDbl", f, p)); }
-    void OnRButtonDown(unsigned f, CPoint p) override { Add(At("RDown", f, p)); }
-    void OnRButtonUp(unsigned f, CPoint p) override { Add(At("RUp", f, p)); }
-    void OnMouseMove(unsigned f, CPoint p) override {
+    int OnLButtonDown(unsigned f, CPoint p) override { Add(At("LDown", f, p)); return 0; }
+    int OnLButtonUp(unsigned f, CPoint p) override { Add(At("LUp", f, p)); return 0; }
+    int OnLButtonDblClk(unsigned f, CPoint p) override { Add(At("LDbl", f, p)); return 0; }
+    int OnRButtonDown(unsigned f, CPoint p) override { Add(At("RDown", f, p)); return 0; }
+    int OnRButtonUp(unsigned f, CPoint p) override { Add(At("RUp", f, p)); return 0; }
+    int OnMouseMove(unsigned f, CPoint p) override {
         CKRVTool::OnMouseMove(f, p);
         Add(At("Move", f, p));
+        return 0;
     }
-    void OnTabDown() override { Add("TabDown"); }
-    void OnTabUp() override { Add("TabUp"); }
-    void OnEnterDown() override { Add("EnterDown"); }
-    void OnDeleteUp() override { Add("DeleteUp"); }
+    int OnTabDown() override { Add("TabDown"); return 0; }
+    int OnTabUp() override { Add("TabUp"); return 0; }
+    int OnEnterDown() override { Add("EnterDown"); return 0; }
+    int OnDeleteUp() override { Add("DeleteUp"); return 0; }
     int OnSpaceDown() override {
         Add("SpaceDown");
         return spaceAnswer;
     }
-    void OnSpaceUp() override { Add("SpaceUp"); }
-    void OnDigitDown(char c) override { Add(std::string("DigitDown ") + c); }
-    void OnDigitUp(char c) override { Add(std::string("DigitUp ") + c); }
-    void OnCharDown(char c) override { Add(std::string("CharDown ") + c); }
-    void OnCharUp(char c) override { Add(std::string("CharUp ") + c); }
+    int OnSpaceUp() override { Add("SpaceUp"); return 0; }
+    int OnDigitDown(char c) override { Add(std::string("DigitDown ") + c); return 0; }
+    int OnDigitUp(char c) override { Add(std::string("DigitUp ") + c); return 0; }
+    int OnCharDown(char c) override { Add(std::string("CharDown ") + c); return 0; }
+    int OnCharUp(char c) override { Add(std::string("CharUp ") + c); return 0; }
 
     // The calls whose text starts with prefix.
     std::vector<std::string> Starting(const std::string& prefix) const {

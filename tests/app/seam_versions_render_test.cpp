@@ -52,7 +52,7 @@ QImage RenderCornerTypes(int version) {
     {
         QPainter painter(&image);
         CQPainterDrawContext dc(painter, DrawKind::Plain);
-        curve->DrawDefault(&dc, 0, 0, 0.0, 1.0, 0, 100.0, -18000, -18000);
+        curve->DrawDefault(&dc, CPlacement{{}, 100.0, {-18000, -18000}}, 0);
     }
     ForgetStyleErrors(&style);
     return image;

@@ -36,10 +36,10 @@ public:
     LoggingElement(CGPattern* pattern, CPointList points, std::string name, int type = kOutline)
         : FixtureOutline(pattern, std::move(points)), m_name(std::move(name)), m_type(type) {}
     int GetType() const override { return m_type; }
-    void DrawDefault(CDrawContext*, int, int, double, double, int size, double, int, int) override {
+    void DrawDefault(CDrawContext*, const CPlacement& place, int size) override {
         g_log.push_back(m_name + " " + std::to_string(size) + " seam" +
                         std::to_string(CurveSettings().showSeamAmounts) + " grain" +
-                        std::to_string(ModelSettings().grainLineSize));
+                        std::to_string(place.grainLineSize));
     }
 
 private:
@@ -203,7 +203,6 @@ TEST_F(ViewLayers, AGrainLineThatStandsStillIsDrawnInOneSize) {
         view.RenderImage();
         ASSERT_FALSE(g_log.empty());
         EXPECT_NE(g_log.back().find("grain" + std::to_string(c.drawSize)), std::string::npos) << g_log.back();
-        EXPECT_EQ(ModelSettings().grainLineSize, -1);   // set back after drawing
     }
 }
 

@@ -46,7 +46,7 @@ TEST(CurveDraw, DrawsOutlineSeamLineAmountsAndMarkers) {
     CGPOutline* o = f.AddCorners({{0, 0}, {10000, 0}, {10000, 6000}, {0, 6000}});
     CurveFixture::SeamEverywhere(o, 1000);
     CRecordingDrawContext dc(DrawKind::Smooth);
-    o->DrawDefault(&dc, 0, 0, 0.0, 1.0, 0, 100.0, 0, 0);
+    o->DrawDefault(&dc, CPlacement{{}, 100.0, {0, 0}}, 0);
     int solid = 0, dotted = 0, texts = 0;
     for (const CDrawRecord& r : dc.records) {
         if (r.call == DrawCall::Polyline && r.points.size() == 5) (r.state.pen.style == PS_SOLID ? solid : dotted)++;
@@ -58,7 +58,7 @@ TEST(CurveDraw, DrawsOutlineSeamLineAmountsAndMarkers) {
 
     ModelSettings().showSeamLines = 0;
     CRecordingDrawContext plain(DrawKind::Smooth);
-    o->DrawDefault(&plain, 0, 0, 0.0, 1.0, 0, 100.0, 0, 0);
+    o->DrawDefault(&plain, CPlacement{{}, 100.0, {0, 0}}, 0);
     for (const CDrawRecord& r : plain.records) {
         EXPECT_NE(r.call, DrawCall::TextOut);
         if (r.call == DrawCall::Polyline) { EXPECT_EQ(r.state.pen.style, PS_SOLID); }
@@ -72,7 +72,7 @@ TEST(CurveDraw, HalfOfASymmetricPieceWithFoldLine) {
     f.pattern->SetSymmetryAxis(o->GetCtrlPointByIndex(3)->m_pPoint, o->GetCtrlPointByIndex(0)->m_pPoint);
     o->SetModified(-1);
     CRecordingDrawContext dc(DrawKind::Smooth);
-    o->DrawDefault(&dc, 0, 0, 0.0, 1.0, 0, 100.0, 0, 0);
+    o->DrawDefault(&dc, CPlacement{{}, 100.0, {0, 0}}, 0);
     bool foldLine = false, openHalf = false;
     for (const CDrawRecord& r : dc.records) {
         if (r.call != DrawCall::Polyline) continue;
@@ -96,7 +96,7 @@ TEST(CurveDraw, OneGradePointMeasuresTheWholeOutline) {
     CGPOutline* o = f.AddCorners({{0, 0}, {10000, 0}, {10000, 6000}, {0, 6000}});
     o->GetCtrlPointByIndex(2)->m_bGraded = 1;
     CRecordingDrawContext dc(DrawKind::Smooth);
-    o->DrawDefault(&dc, 0, 0, 0.0, 1.0, 0, 10.0, 0, 0);
+    o->DrawDefault(&dc, CPlacement{{}, 10.0, {0, 0}}, 0);
     std::vector<std::string> texts;
     for (const CDrawRecord& r : dc.records)
         if (r.call == DrawCall::TextOut) texts.push_back(r.text);

@@ -74,7 +74,7 @@ TEST(CurvePlotTemplates, ReferringTemplateCutsOnlyTheOutline) {
         f.pattern->BuildLaserPathRecords();
         EXPECT_EQ(c->GetReferringTemplates(0).size(), refers ? 1u : 0u);
         CRecordingPlotDC plot;
-        c->Plot(&plot, 0, 0, 0.0, 1.0, 0, RGB(0, 0, 0), 1.0, 0, 0);
+        c->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, RGB(0, 0, 0));
         CPointList seam = CurveFixture::Seam(c), outline = CurveFixture::Outline(c);
         seam.push_back(seam.front());
         outline.push_back(outline.front());
@@ -103,7 +103,7 @@ TEST(CurvePlotTemplates, GradingAnnotationsInTheBaseSizePenPassOnly) {
         CurveSettings().showGradeNotes = c.shown;
         ModelSettings().plotPass = c.pass;
         CRecordingPlotDC plot;
-        g.outline->Plot(&plot, 0, 0, 0.0, 1.0, c.size, RGB(0, 0, 0), 1.0, 0, 0);
+        g.outline->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, c.size, RGB(0, 0, 0));
         EXPECT_EQ(!plot.texts.empty(), c.plotted) << c.name;
         if (c.plotted) {
             // 500 units a size = 5 mm, besides the outline and its two arrows.
@@ -118,7 +118,7 @@ TEST(CurvePlotTemplates, PointWithoutAnnotationAddsNothing) {
     CurveSettings().showGradeNotes = 1;
     g.first->m_pGradeNote.reset();
     CRecordingPlotDC plot;
-    g.outline->Plot(&plot, 0, 0, 0.0, 1.0, 0, RGB(0, 0, 0), 1.0, 0, 0);
+    g.outline->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, RGB(0, 0, 0));
     EXPECT_TRUE(plot.texts.empty());
     EXPECT_EQ(plot.polylines.size(), 1u);
 }

@@ -36,7 +36,7 @@ struct DrawFixture {
     }
     std::vector<CDrawRecord> Drawn() {
         CRecordingDrawContext dc;
-        dart->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+        dart->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
         return dc.records;
     }
 
@@ -56,7 +56,7 @@ TEST(DartsDraw, DartOfOneMillimetreOrLessIsNotDrawnOrPlotted) {
         DrawFixture d({c.e2x, 0});
         EXPECT_EQ(d.Drawn().empty(), !c.shown) << c.e2x;
         CRecordingPlotDC plot;
-        d.dart->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+        d.dart->Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
         EXPECT_EQ(plot.polylines.empty(), !c.shown) << c.e2x;
     }
 }
@@ -82,11 +82,11 @@ TEST(DartsDraw, CuttingPassNeverPlotsLegsOrDrillMarks) {
     DrawFixture d;
     ModelSettings().plotPass = 1;
     CRecordingPlotDC plot;
-    d.dart->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    d.dart->Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     EXPECT_TRUE(std::none_of(plot.pens.begin(), plot.pens.end(), [](const std::string& p) { return p.rfind("pen 1", 0) == 0; }));
     ModelSettings().plotPass = 0;
     CRecordingPlotDC drawing;
-    d.dart->Plot(&drawing, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    d.dart->Plot(&drawing, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     EXPECT_GE(drawing.polylines.size(), 2u + 1u + 2u);   // legs, circle, cross
 }
 
@@ -105,7 +105,7 @@ TEST(PleatsDraw, HiddenPleatDashesItsMiddleLineAndNarrowPleatsShowNothing) {
         auto* pleat = static_cast<CGPPleat1*>(d.f.pattern->AddElement(std::make_unique<CGPPleat1>(d.f.pattern, 0)));
         pleat->SetParamsEx(d.curve, d.curve, a, b, cp, dp, AddCurve(d.f.pattern, {a, b}), 0, 0, c.hidden);
         CRecordingDrawContext dc;
-        pleat->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+        pleat->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
         if (c.middleStyle < 0) {
             EXPECT_TRUE(dc.records.empty());
             continue;

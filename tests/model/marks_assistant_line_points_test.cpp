@@ -102,7 +102,7 @@ TEST(MarksAssistantLinePoints, ControlPointMarksFollowTheSwitches) {
     CurveLinePiece piece;
     auto marks = [&] {
         CRecordingDrawContext dc;
-        piece.line->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+        piece.line->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
         return dc.records.size();
     };
     const size_t all = marks();
@@ -158,11 +158,11 @@ TEST(MarksAssistantLinePoints, GradeLabelsArePlottedInTheBaseSizeOnly) {
     // A label plots where the view last placed it.
     CurveSettings().showGradeNotes = 1;
     CRecordingDrawContext dc;
-    piece.line->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, 0, 0);
+    piece.line->Draw(&dc, CPlacement{{}, 1.0, {0, 0}}, 0, 0xFF);
     auto plotted = [&](int size, int pass) {
         ModelSettings().plotPass = pass;
         CRecordingPlotDC plot;
-        piece.line->Plot(&plot, 0, 0, 0.0, 1.0, size, 0xFF, 1.0, 0, 0);
+        piece.line->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, size, 0xFF);
         return plot.polylines.size() + plot.texts.size();
     };
     CurveSettings().showGradeNotes = 0;
@@ -188,7 +188,7 @@ TEST(MarksAssistantLinePoints, DashedStylesDrawAndPlotTheirPieces) {
     ASSERT_GT(pieces.size(), 2u);
 
     CRecordingPlotDC plot;
-    piece.line->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, 0, 0);
+    piece.line->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0xFF);
     EXPECT_EQ(plot.polylines, pieces);
     // Solid pieces with the curve's pen width times the unit plot pen.
     ASSERT_FALSE(plot.pens.empty());
@@ -197,7 +197,7 @@ TEST(MarksAssistantLinePoints, DashedStylesDrawAndPlotTheirPieces) {
     ModelSettings().showGradePoints = 0;
     ModelSettings().showNonGradePoints = 0;
     CRecordingDrawContext dc;
-    piece.line->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, 0, 0);
+    piece.line->Draw(&dc, CPlacement{{}, 1.0, {0, 0}}, 0, 0xFF);
     ASSERT_EQ(dc.records.size(), pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i) {
         const CDPointList& drawn = dc.records[i].points;
@@ -212,7 +212,7 @@ TEST(MarksAssistantLinePoints, ShownGradeLabelsWidenThePlacedRectangle) {
     piece.Label(2, {0, 5000});   // anchor (3000, 6000), well off the line
     CurveSettings().showGradeNotes = 1;
     CRecordingDrawContext dc;
-    piece.line->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, 0, 0);
+    piece.line->Draw(&dc, CPlacement{{}, 1.0, {0, 0}}, 0, 0xFF);
     const CRect withLabels = piece.line->CalcPlacedRect(0, 0, 0, 0.0, 1.0, 100, 0);
     EXPECT_TRUE(withLabels.PtInRect({2900, 5990}));   // the anchor, moved by the offset
     CurveSettings().showGradeNotes = 0;
@@ -296,7 +296,7 @@ TEST(MarksAssistantLinePoints, DecoratedCurveShowsItsPlainPolyline) {
         CurveSettings().showGradeNotes = 0;
         EXPECT_EQ(piece.line->CalcPlacedRect(0, 0, 0, 0.0, 1.0, 0, 0), CRect(1000, 1000, 3001, 1001)) << kind;
         CRecordingPlotDC plot;
-        piece.line->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, 0, 0);
+        piece.line->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0xFF);
         ASSERT_FALSE(plot.polylines.empty());
         EXPECT_EQ(plot.polylines.front(), plain) << kind;
     }

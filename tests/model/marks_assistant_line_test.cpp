@@ -73,7 +73,7 @@ TEST(MarksAssistantLine, ZeroDepthAndNoOutlineGiveNoNotch) {
     const CGPShapePoints s = piece.line->GetStartNotchShape(0);
     EXPECT_EQ(s.m_ptBase, s.m_ptTip);
     CRecordingDrawContext dc;
-    piece.line->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    piece.line->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     EXPECT_EQ(dc.records.size(), 1u);   // the line alone
 
     MarkPiece bare(1);
@@ -189,7 +189,7 @@ TEST(MarksAssistantLine, PlotByKindAndPass) {
         piece.line->SetEndNotches(1, 0, c.notchCommand, kNotchI, 300, 0);
         ModelSettings().plotPass = c.pass;
         CRecordingPlotDC plot;
-        piece.line->Plot(&plot, 0, 0, 0.0, 1.0, 0, 5, 10.0, 0, 0);
+        piece.line->Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, 5);
         EXPECT_EQ(plot.pens, c.pens) << c.kind << " " << c.pass;
     }
 }
@@ -201,21 +201,21 @@ TEST(MarksAssistantLine, TemporaryLinesDrawGreyAndNotchesShowWhenHidden) {
     piece.line->SetTemporary(1);
     const COLORREF sizeColour = piece.style->GetSize(0)->GetColor();
     CRecordingDrawContext dc;
-    piece.line->Draw(&dc, 0, 0, 0.0, 1.0, 0, sizeColour, 10.0, 0, 0);
+    piece.line->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, sizeColour);
     ASSERT_EQ(dc.records.size(), 1u);
     EXPECT_EQ(dc.records[0].state.pen.color, 0x808080u);
     EXPECT_EQ(dc.records[0].points.front(), CDPoint(200, 500));
 
     piece.pattern->SetLinkedTwinFlag(1);   // a shadow copy keeps the size's colour
     CRecordingDrawContext twin;
-    piece.line->Draw(&twin, 0, 0, 0.0, 1.0, 0, sizeColour, 10.0, 0, 0);
+    piece.line->Draw(&twin, CPlacement{{}, 10.0, {0, 0}}, 0, sizeColour);
     ASSERT_EQ(twin.records.size(), 1u);
     EXPECT_EQ(twin.records[0].state.pen.color, sizeColour);
 
     ModelSettings().showTempAssistantLines = 0;
     piece.line->SetEndNotches(1, 0, 0, kNotchI, 300, 0);
     CRecordingDrawContext hidden;
-    piece.line->Draw(&hidden, 0, 0, 0.0, 1.0, 0, sizeColour, 10.0, 0, 0);
+    piece.line->Draw(&hidden, CPlacement{{}, 10.0, {0, 0}}, 0, sizeColour);
     EXPECT_EQ(hidden.records.size(), 1u);   // the notch alone
     CPoint hit;
     double d = 0;

@@ -41,7 +41,7 @@ struct GrainFixture {
     std::vector<CPoint> ChevronVertices(int direction) {
         f.pattern->SetGrainDirection(direction);
         CRecordingPlotDC plot;
-        grain->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+        grain->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
         std::vector<CPoint> vertices;
         for (size_t i = 3; i + 1 < plot.strokes.size(); ++i)
             if (plot.strokes[i - 1].move) vertices.push_back(plot.strokes[i].p);
@@ -71,7 +71,7 @@ TEST(MarksGrainLine, ArrowheadsFollowTheGrainDirection) {
     // The barbs of the one-way head reach back 15 mm at 30 degrees.
     g.f.pattern->SetGrainDirection(kGrainOneWay);
     CRecordingPlotDC plot;
-    g.grain->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     ASSERT_EQ(plot.strokes.size(), 5u);
     EXPECT_EQ(plot.strokes[2].p, CPoint(13701, 9250));
     EXPECT_EQ(plot.strokes[4].p, CPoint(13701, 10750));
@@ -186,28 +186,39 @@ TEST(MarksGrainLine, SizeNamesListEveryShownSizeWhenTheLineIsTheSameInAll) {
     EXPECT_EQ(g.Label(1, 1).text, "S1");
 }
 
+TEST(MarksGrainLine, SizeNamesDoNotDependOnTheDrawingThatRecomputedThem) {
+    GrainFixture g;
+    ModelSettings().showSeveralSizeNames = 1;
+    MarkSettings().grainLineText1 = "&S";
+    // Recomputed inside a drawing that shows the shared line in size 0 only.
+    g.grain->SetModified(-1);
+    CRecordingDrawContext dc;
+    g.grain->Draw(&dc, CPlacement{{}, 10.0, {0, 0}, 0}, 0, 0);
+    EXPECT_FALSE(g.grain->IsModified(0));
+    EXPECT_EQ(g.Label(0, 1).text, "S0,S1");
+    ModelSettings().showSeveralSizeNames = 0;
+}
+
 TEST(MarksGrainLine, DrawingFollowsTheSwitchesAndTheSingleSize) {
     GrainFixture g;
-    auto drawn = [&](int size) {
+    auto drawn = [&](int size, int grainLineSize = -1) {
         CRecordingDrawContext dc;
-        g.grain->Draw(&dc, 0, 0, 0.0, 1.0, size, 0, 10.0, 0, 0);
+        g.grain->Draw(&dc, CPlacement{{}, 10.0, {0, 0}, grainLineSize}, size, 0);
         return dc.records.size();
     };
     EXPECT_GT(drawn(0), 0u);
-    ModelSettings().grainLineSize = 1;
-    EXPECT_EQ(drawn(0), 0u);
-    EXPECT_GT(drawn(1), 0u);
-    ModelSettings().grainLineSize = -1;
+    EXPECT_EQ(drawn(0, 1), 0u);
+    EXPECT_GT(drawn(1, 1), 0u);
     MarkSettings().showGrainLines = 0;
     EXPECT_EQ(drawn(0), 0u);
     CRecordingPlotDC plot;
-    g.grain->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_FALSE(plot.strokes.empty());   // the plot has its own switch
     // Two labels, one line each.
     EXPECT_EQ(plot.texts.size(), 2u);
     g.f.pattern->SetLinkedTwinFlag(1);   // a shadow copy shows none
     CRecordingPlotDC none;
-    g.grain->Plot(&none, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&none, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_TRUE(none.strokes.empty());
 }
 
@@ -265,9 +276,9 @@ TEST(MarksGrainLine, StrokeFontLabelsAreStretchedToTheirBox) {
     ASSERT_GT(boxWidth, 0.0);
 
     CRecordingPlotDC ownFont;
-    g.grain->Plot(&ownFont, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&ownFont, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     SquareStrokePlot stroke;
-    g.grain->Plot(&stroke, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&stroke, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     ASSERT_FALSE(ownFont.texts.empty());
     ASSERT_FALSE(stroke.texts.empty());
     const LOGFONT& own = ownFont.texts[0].font;
@@ -291,9 +302,9 @@ TEST(MarksGrainLine, ALabelMeasuredAsNothingKeepsItsScale) {
     };
     GrainFixture g;
     CRecordingPlotDC ownFont;
-    g.grain->Plot(&ownFont, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&ownFont, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     BlankStrokePlot blank;
-    g.grain->Plot(&blank, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    g.grain->Plot(&blank, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     ASSERT_EQ(blank.texts.size(), ownFont.texts.size());
     ASSERT_FALSE(blank.texts.empty());
     for (size_t i = 0; i < blank.texts.size(); ++i) {

@@ -44,7 +44,7 @@ TEST(MarksHolesDraw, PlotPasses) {
         auto* drill = piece.Add(
             std::make_unique<CGPDrill>(piece.pattern, piece.Point({1000, 1000}), CLineStyleRec{c.operation, 100}));
         CRecordingPlotDC plot;
-        drill->Plot(&plot, 0, 0, 0.0, 1.0, 0, 3, 10.0, 0, 0);
+        drill->Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, 3);
         EXPECT_EQ(plot.polylines.size(), c.circles) << c.pass << " " << c.operation;
         EXPECT_EQ(plot.strokes.size(), c.strokes) << c.pass << " " << c.operation;
         const bool knife = std::any_of(plot.pens.begin(), plot.pens.end(),
@@ -64,7 +64,7 @@ TEST(MarksHolesDraw, SmallHolesKeepTheirMarkAndFoldedPiecesMirror) {
         std::make_unique<CGPDrill>(piece.pattern, piece.Point({1000, 1000}), CLineStyleRec{0, 200}));
     // The smooth path draws the circle's points as they are.
     CRecordingDrawContext dc(DrawKind::Smooth);
-    drill->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 1000.0, 0, 0);   // the hole is 0.2 pixels wide
+    drill->Draw(&dc, CPlacement{{}, 1000.0, {0, 0}}, 0, 0xFF);   // the hole is 0.2 pixels wide
     ASSERT_FALSE(dc.records.empty());
     EXPECT_NEAR(Radius(dc.records[0], {1, 1}), 2.0, 0.01);
     const std::size_t single = dc.records.size();
@@ -72,11 +72,11 @@ TEST(MarksHolesDraw, SmallHolesKeepTheirMarkAndFoldedPiecesMirror) {
     piece.pattern->SetSymmetryAxis(piece.Point({0, 0}), piece.Point({0, 5000}));
     piece.pattern->SetUnfolded(1);
     CRecordingDrawContext unfolded(DrawKind::Smooth);
-    drill->Draw(&unfolded, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    drill->Draw(&unfolded, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     EXPECT_EQ(unfolded.records.size(), single);
     piece.pattern->SetUnfolded(0);
     CRecordingDrawContext folded(DrawKind::Smooth);
-    drill->Draw(&folded, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    drill->Draw(&folded, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     ASSERT_EQ(folded.records.size(), 2 * single);
     // The mirror image lies about the axis x = 0.
     EXPECT_NEAR(Radius(folded.records[single], {-100, 100}), 20.0, 0.6);

@@ -245,7 +245,7 @@ TEST(MarksPicture, DrawHitAndScale) {
     PicturePiece piece;
     auto* picture = piece.AddPicture(SmallImage());
     CRecordingDrawContext dc;
-    picture->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, 10.0, 0, 0);
+    picture->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0);
     ASSERT_EQ(dc.records.size(), 1u);
     const CDrawRecord& r = dc.records[0];
     EXPECT_EQ(r.call, DrawCall::Image);
@@ -294,7 +294,7 @@ TEST(MarksPicture, PlotSendsTheBitmapIntoItsCorners) {
     auto* picture = piece.AddPicture(SmallImage());
     CRecordingPlotDC plot;
     // Turned a quarter about the origin, then halved: (x, y) -> (-y, x) / 2 + (100, 50).
-    picture->Plot(&plot, 0, 0, 1.0, 0.0, 0, 0, 2.0, 100, 50);
+    picture->Plot(&plot, CPlacement{{0, 0, 1.0, 0.0}, 2.0, {100, 50}}, 0, 0);
     ASSERT_EQ(plot.bitmaps.size(), 1u);
     const auto& b = plot.bitmaps[0];
     CPoint expected[4];
@@ -312,7 +312,7 @@ TEST(MarksPicture, PlotSendsTheBitmapIntoItsCorners) {
 
     // An opaque picture passes black as its key colour.
     picture->SetTransparent(0);
-    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     ASSERT_EQ(plot.bitmaps.size(), 2u);
     EXPECT_FALSE(plot.bitmaps[1].transparent);
     EXPECT_EQ(plot.bitmaps[1].key, 0u);
@@ -324,13 +324,13 @@ TEST(MarksPicture, NothingIsPlottedWithoutAreaOrImage) {
     auto* picture = piece.AddPicture(SmallImage());
     CRecordingPlotDC plot;
     picture->SetCorners(piece.c1, piece.c2, piece.c1, piece.c4);   // corner 3 on corner 1
-    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     picture->SetCorners(piece.c1, piece.c1, piece.c3, piece.c4);   // corner 2 on corner 1
-    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     picture->SetCorners(piece.c1, piece.c2, piece.c3, nullptr);
-    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     picture->SetCorners(piece.c1, piece.c2, piece.c3, piece.c4);
     picture->SetImage(nullptr);
-    picture->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    picture->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_TRUE(plot.bitmaps.empty());
 }

@@ -112,9 +112,9 @@ TEST(MarksPoint, AHalfPieceShowsItsPointsTwice) {
     CGPPoint point(f.pattern, AddPoint(f.pattern, {1000, 2000}));
     auto dots = [&] {
         CRecordingDrawContext dc;
-        point.Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+        point.Draw(&dc, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
         CRecordingPlotDC plot;
-        point.Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+        point.Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
         return std::pair{dc.records.size(), plot.polylines.size() + plot.strokes.size()};
     };
     const auto once = dots();
@@ -183,7 +183,7 @@ TEST(MarksNotchOutput, HalfPiecesTwiceAndDrawOnlyNotchesStayOffTheKnife) {
     notch->SetShapeParams({kNotchI, 500, 0, 0.0, 1, 0, 0, 0});
     auto drawn = [&] {
         CRecordingDrawContext dc;
-        notch->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+        notch->Draw(&dc, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
         return dc.records.size();
     };
     const std::size_t once = drawn();
@@ -194,7 +194,7 @@ TEST(MarksNotchOutput, HalfPiecesTwiceAndDrawOnlyNotchesStayOffTheKnife) {
     auto plotted = [&](int pass) {
         ModelSettings().plotPass = pass;
         CRecordingPlotDC plot;
-        notch->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+        notch->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
         return plot.polylines.size();
     };
     EXPECT_GT(plotted(2), 0u);    // drawing pass
@@ -206,7 +206,7 @@ TEST(MarksNotchOutput, HalfPiecesTwiceAndDrawOnlyNotchesStayOffTheKnife) {
     MarkSettings().markNotchesOnCut = 1;
     ModelSettings().plotPass = 2;
     CRecordingPlotDC plot;
-    notch->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    notch->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     ASSERT_GT(plot.polylines.size(), plain);
     const CPointList& circle = plot.polylines.back();
     EXPECT_EQ(circle.front(), circle.back());

@@ -147,7 +147,7 @@ TEST(MarksText, PlottedLinesStepDownTheBox) {
     auto* text = piece.Add(std::make_unique<CGPText>(piece.pattern, anchor, Font(500), "a\r\nb\r\nc"));
     piece.pattern->SetSymmetryAxis(piece.Point({0, 0}), piece.Point({0, 5000}));
     CRecordingPlotDC plot;
-    text->Plot(&plot, 0, 0, 0.0, 1.0, 0, 0x112233, 10.0, 0, 0);
+    text->Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, 0x112233);
     ASSERT_EQ(plot.texts.size(), 6u);
     const CGPQuad box = text->GetFrame(0);
     const int third = (box.m_pt2.y - box.m_pt1.y) / 3;
@@ -168,7 +168,7 @@ TEST(MarksText, PlottedLinesStepDownTheBox) {
     CGPText none(piece.pattern, anchor, Font(500), "");
     none.SetShowOnMirror(0);
     CRecordingPlotDC empty;
-    none.Plot(&empty, 0, 0, 0.0, 1.0, 0, 0, 10.0, 0, 0);
+    none.Plot(&empty, CPlacement{{}, 10.0, {0, 0}}, 0, 0);
     EXPECT_TRUE(empty.texts.empty());
 }
 
@@ -227,7 +227,7 @@ TEST(MarksText, DrawnOnceAndOnTheFoldedHalf) {
     CGDPoint* anchor = piece.Point({1000, 1000});
     auto* text = piece.Add(std::make_unique<CGPText>(piece.pattern, anchor, Font(500), "AB"));
     CRecordingDrawContext plain;
-    text->Draw(&plain, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    text->Draw(&plain, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     ASSERT_EQ(plain.records.size(), 1u);
     EXPECT_EQ(plain.records[0].text, "AB");
     EXPECT_EQ(plain.records[0].points.front(), CDPoint(100, 100));
@@ -235,12 +235,12 @@ TEST(MarksText, DrawnOnceAndOnTheFoldedHalf) {
     piece.pattern->SetSymmetryAxis(piece.Point({0, 0}), piece.Point({0, 5000}));
     text->SetModified(-1);
     CRecordingDrawContext folded;
-    text->Draw(&folded, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    text->Draw(&folded, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     ASSERT_EQ(folded.records.size(), 2u);
     EXPECT_EQ(folded.records[1].points.front(), CDPoint(-150, 100));   // the mirrored box's corner 1
     EXPECT_EQ(folded.records[1].state.font.lfEscapement, 0);           // still reading left to right
     text->SetShowOnMirror(0);
     CRecordingDrawContext hidden;
-    text->Draw(&hidden, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, 0, 0);
+    text->Draw(&hidden, CPlacement{{}, 10.0, {0, 0}}, 0, 0xFF);
     EXPECT_EQ(hidden.records.size(), 1u);
 }

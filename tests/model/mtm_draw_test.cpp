@@ -60,14 +60,14 @@ TEST_F(MTMDraw, AnAxisDrawsItsLineWithDotsAndPlotsItWithPointMarks) {
 
     CRecordingPlotDC cutting;
     ModelSettings().plotPass = 1;
-    axis->Plot(&cutting, {0, 0}, 0.0, 1.0, 0, 0, 1.0, {0, 0});
+    axis->Plot(&cutting, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_TRUE(cutting.polylines.empty());
 }
 
 TEST_F(MTMDraw, AnAxisWithoutGeometryDrawsAndPlotsNothing) {
     auto* axis = static_cast<CGMTMAxis*>(pattern->AddMTM(std::make_unique<CGMTMAxis>(1, pattern)));
     pattern->DrawSizeElements(&dc, 0, 1.0, CPoint(0, 0));
-    axis->Plot(&plot, {0, 0}, 0.0, 1.0, 0, 0, 1.0, {0, 0});
+    axis->Plot(&plot, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_TRUE(dc.records.empty());
     EXPECT_TRUE(plot.polylines.empty());
 }
@@ -113,7 +113,7 @@ TEST_F(MTMDraw, ADimensionInConflictDrawsInTheComplementColour) {
     CGMTMDimension dim(kMTMVertical, pattern);
     dim.Set(a, b, nullptr, "");
     dim.SetConflict();
-    dim.Draw(&dc, {0, 0}, 0.0, 1.0, 0, RGB(255, 0, 0), 1.0, {0, 0});
+    dim.Draw(&dc, CPlacement{{}, 1.0, {0, 0}}, 0, RGB(255, 0, 0));
     EXPECT_TRUE(DrawnPolylines(RGB(255, 0, 0)).empty());
     EXPECT_GE(DrawnPolylines(RGB(0, 255, 255)).size(), 3u);
 }
@@ -123,7 +123,7 @@ TEST_F(MTMDraw, ADimensionPlotsItsLinesAndTextButNothingInACuttingPass) {
     CGDPoint* b = AddPoint(pattern, CPoint(6000, 0));
     CGMTMDimension dim(kMTMHorizontal, pattern);
     dim.Set(a, b, nullptr, "");
-    dim.Plot(&plot, {0, 0}, 0.0, 1.0, 0, RGB(1, 2, 3), 10.0, {0, 0});
+    dim.Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, RGB(1, 2, 3));
     ASSERT_GE(plot.polylines.size(), 3u);
     EXPECT_EQ(plot.polylines.front().front(), CPoint(0, 0));
     EXPECT_EQ(plot.polylines[plot.polylines.size() - 3].back(), CPoint(600, 0));
@@ -135,7 +135,7 @@ TEST_F(MTMDraw, ADimensionPlotsItsLinesAndTextButNothingInACuttingPass) {
 
     CRecordingPlotDC cutting;
     ModelSettings().plotPass = 1;
-    dim.Plot(&cutting, {0, 0}, 0.0, 1.0, 0, RGB(1, 2, 3), 10.0, {0, 0});
+    dim.Plot(&cutting, CPlacement{{}, 10.0, {0, 0}}, 0, RGB(1, 2, 3));
     EXPECT_TRUE(cutting.polylines.empty());
     EXPECT_TRUE(cutting.texts.empty());
 }

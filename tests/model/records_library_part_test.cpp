@@ -31,7 +31,7 @@ struct PartFixture {
 
     int DrawnShapes() {
         CRecordingDrawContext dc;
-        part->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 1.0, -500, -500);
+        part->Draw(&dc, CPlacement{{}, 1.0, {-500, -500}}, 0, 0xFF);
         return static_cast<int>(dc.records.size());
     }
 };

@@ -382,7 +382,7 @@ TEST(RecordsQuilt, DrawsMirroredOnAFoldedSymmetricPieceAndObeysTheSwitch) {
     f.Set(Straight(1, 1000));
     auto drawn = [&f] {
         CRecordingDrawContext dc;
-        f.quilt->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0xFF, 10.0, -100, -100);
+        f.quilt->Draw(&dc, CPlacement{{}, 10.0, {-100, -100}}, 0, 0xFF);
         return dc.records.size();
     };
     EXPECT_EQ(drawn(), 9u);

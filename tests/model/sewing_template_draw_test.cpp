@@ -31,15 +31,15 @@ TEST(SewingTemplateDraw, ViewListsAreRebuiltOnlyWhenTheTransformOrSizeChanges) {
     TemplateFixture f;
     CGPLaserTemplate* t = f.AddStraight({{0, 0}, {50 * kMM, 0}}, TemplateFixture::Sewing(4 * kMM));
     CRecordingDrawContext dc;
-    t->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, 10.0, 0, 0);
-    t->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, 10.0, 0, 0);
+    t->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0);
+    t->Draw(&dc, CPlacement{{}, 10.0, {0, 0}}, 0, 0);
     EXPECT_EQ(t->GetViewRebuildCount(), 1);
-    t->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, 20.0, 0, 0);
+    t->Draw(&dc, CPlacement{{}, 20.0, {0, 0}}, 0, 0);
     EXPECT_EQ(t->GetViewRebuildCount(), 2);
-    t->Draw(&dc, 0, 0, 0.5, 0.8660254037844386, 0, 0, 20.0, 0, 0);
+    t->Draw(&dc, CPlacement{{0, 0, 0.5, 0.8660254037844386}, 20.0, {0, 0}}, 0, 0);
     EXPECT_EQ(t->GetViewRebuildCount(), 3);
     t->SetModified(0);
-    t->Draw(&dc, 0, 0, 0.5, 0.8660254037844386, 0, 0, 20.0, 0, 0);
+    t->Draw(&dc, CPlacement{{0, 0, 0.5, 0.8660254037844386}, 20.0, {0, 0}}, 0, 0);
     EXPECT_EQ(t->GetViewRebuildCount(), 4);
 }
 
@@ -54,7 +54,7 @@ TEST(SewingTemplateDraw, LabelIsAtLeastSixteenPixelsHigh) {
         TemplateFixture f;
         CGPLaserTemplate* t = f.AddStraight({{0, 0}, {50 * kMM, 0}}, TemplateFixture::Sewing(4 * kMM));
         CRecordingDrawContext dc;
-        t->Draw(&dc, 0, 0, 0.0, 1.0, 0, 0, c.scale, 0, 0);
+        t->Draw(&dc, CPlacement{{}, c.scale, {0, 0}}, 0, 0);
         const CDrawRecord* text = FirstText(dc);
         ASSERT_NE(text, nullptr) << c.scale;
         EXPECT_EQ(text->text, "1");
@@ -92,8 +92,8 @@ TEST(SewingTemplateDraw, LaserLinesShowTheirSymbolSewingLinesNone) {
     CTemplateParams laser;
     laser.mode = kTemplateLaser;
     CRecordingDrawContext plain, marked;
-    f.AddStraight({{0, 0}, {10 * kMM, 0}}, sewing)->Draw(&plain, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
-    f.AddStraight({{0, 0}, {10 * kMM, 0}}, laser)->Draw(&marked, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    f.AddStraight({{0, 0}, {10 * kMM, 0}}, sewing)->Draw(&plain, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
+    f.AddStraight({{0, 0}, {10 * kMM, 0}}, laser)->Draw(&marked, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_EQ(CountCalls(marked, DrawCall::Polyline) - CountCalls(plain, DrawCall::Polyline), 9);
 }
 
@@ -101,8 +101,8 @@ TEST(SewingTemplateDraw, ClosedLineShowsItsSewingDirection) {
     TemplateFixture f;
     const int s = 40 * kMM;
     CRecordingDrawContext open, closed;
-    f.AddStraight({{0, 0}, {s, 0}, {s, s}, {0, s}})->Draw(&open, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
-    f.AddStraight({{0, 0}, {s, 0}, {s, s}, {0, s}, {0, 0}})->Draw(&closed, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+    f.AddStraight({{0, 0}, {s, 0}, {s, s}, {0, s}})->Draw(&open, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
+    f.AddStraight({{0, 0}, {s, 0}, {s, s}, {0, s}, {0, 0}})->Draw(&closed, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
     EXPECT_EQ(CountCalls(closed, DrawCall::Polyline) - CountCalls(open, DrawCall::Polyline), 3);
 }
 
@@ -121,8 +121,8 @@ TEST(SewingTemplateDraw, KnifePlotterCutsSlotsAndDrawsCrosses) {
     for (const Case& c : {Case{1, 1, 0}, Case{2, 0, 2}, Case{0, 1, 0}}) {
         ModelSettings().plotPass = c.pass;
         CRecordingPlotDC plotLine, plotMark;
-        line->Plot(&plotLine, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
-        mark->Plot(&plotMark, 0, 0, 0.0, 1.0, 0, 0, 1.0, 0, 0);
+        line->Plot(&plotLine, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
+        mark->Plot(&plotMark, CPlacement{{}, 1.0, {0, 0}}, 0, 0);
         EXPECT_EQ(plotLine.polylines.size(), c.linePolylines) << c.pass;
         EXPECT_EQ(plotMark.polylines.size(), c.markPolylines) << c.pass;
         if (c.linePolylines) {

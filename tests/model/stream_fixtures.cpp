@@ -67,9 +67,7 @@ void StreamPiece::CopyFrom(const CGPPrimitive& source) {
 
 void StreamPiece::ResolveReferences() { anchor = GetPattern()->GetDesignElementAt(anchorId); }
 
-void StreamPiece::PlotDefault(CPlotDC* plot, int, int, double, double, int, double, int, int) {
-    plot->DoMoveTo(GetType(), value);
-}
+void StreamPiece::PlotDefault(CPlotDC* plot, const CPlacement&, int) { plot->DoMoveTo(GetType(), value); }
 
 int StreamText::Read(CArchive& ar) {
     CGDPPrimitive::Read(ar);

@@ -24,7 +24,7 @@ public:
     bool RefersToDesign(const CGDPPrimitive* e) const override { return e && e == anchor; }
     void MarkRefsUsed() override { if (anchor) anchor->SetUsed(1); }
     void RegisterWithRefs() override { if (anchor) anchor->AddPatternDependant(this); }
-    void PlotDefault(CPlotDC* plot, int cx, int cy, double s, double c, int size, double scale, int ox, int oy) override;
+    void PlotDefault(CPlotDC* plot, const CPlacement& place, int size) override;
 
     int subtype = 0;
     int value = 0;

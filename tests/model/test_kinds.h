@@ -169,9 +169,7 @@ public:
     CGDPPrimitive* GetDesignElement() const override { return designElement; }
     // An assistant line's points are its outline.
     bool GetDesignPoints(int size, CPointList& out) override { return GetPoints(size, out); }
-    void DrawDefault(CDrawContext*, int, int, double, double, int size, double, int, int) override {
-        drawnSizes.push_back(size);
-    }
+    void DrawDefault(CDrawContext*, const CPlacement&, int size) override { drawnSizes.push_back(size); }
     std::vector<int> drawnSizes;
 
 protected:

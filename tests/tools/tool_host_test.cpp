@@ -45,15 +45,22 @@ TEST(ToolHostPlaceholder, APlaceholderToolTakesInputAndChangesNothing) {
     EXPECT_EQ(style.GetStyleName(), "A");
 }
 
-TEST(ToolHostPlaceholder, EveryToolOfTheTableIsAPlaceholderOnTheHost) {
+TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     CTestToolHost host;
     std::vector<std::unique_ptr<CKRVTool>> tools = CreateTools(&host);
     std::set<std::string> names;
-    for (const auto& tool : tools) {
-        ASSERT_NE(dynamic_cast<CPlaceholderTool*>(tool.get()), nullptr);
+    std::set<int> built;
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        const auto& tool = tools[i];
+        if (!dynamic_cast<CPlaceholderTool*>(tool.get())) built.insert(static_cast<int>(i) + 1);
         EXPECT_EQ(tool->GetHost(), &host);
+        EXPECT_STREQ(tool->GetClassName(), ToolClassName(static_cast<int>(i) + 1));
         names.insert(tool->GetClassName());
     }
+    // The drafting tools that exist: curve, rectangle, horizontal and
+    // vertical line, set square, offset point, compasses.
+    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38}).count(no)) << no;
+    EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));
 }
@@ -70,14 +77,15 @@ struct CRenameRequest : CToolDialogRequest {
 class CRenameTool : public CKRVTool {
 public:
     using CKRVTool::CKRVTool;
-    void OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) override {
+    int OnLButtonDown(unsigned /*flags*/, CPoint /*point*/) override {
         CRenameRequest request;
         request.name = m_pHost->GetStyle()->GetStyleName();
         CUndoStep step(m_pHost->GetUndoSink());
-        if (!m_pHost->RunToolDialog(request)) return;   // cancelled: the step is dropped
+        if (!m_pHost->RunToolDialog(request)) return 0;   // cancelled: the step is dropped
         m_pHost->GetStyle()->SetStyleName(request.name);
         step.Commit();
         m_pHost->InvalidateView();
+        return 1;
     }
 };
 

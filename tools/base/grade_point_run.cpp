@@ -34,19 +34,19 @@ CGDCurve* InternalLineCurve(const CGPPrimitive* element) {
 
 }  // namespace
 
-void CollectGradePointRange(const CGradePointLink& second, const CGradePointLink& first,
-                            std::vector<CGradePointLink>& out) {
+void CollectGradePointRange(const CPickLink& second, const CPickLink& first,
+                            std::vector<CPickLink>& out) {
     out.clear();
-    if (second.element != first.element || !second.element) {
+    if (second.m_pPieceElement != first.m_pPieceElement || !second.m_pPieceElement) {
         out.push_back(second);
         return;
     }
-    const int type = second.element->GetType();
+    const int type = second.m_pPieceElement->GetType();
     if (type == kOutline || type == kInnerOutline) {
         CCtrlPointPtrs points;
-        static_cast<const CGPCurve*>(second.element)->GetCtrlPoints(points);
-        const auto from = std::find(points.begin(), points.end(), second.pieceCtrl);
-        const auto to = std::find(points.begin(), points.end(), first.pieceCtrl);
+        static_cast<const CGPCurve*>(second.m_pPieceElement)->GetCtrlPoints(points);
+        const auto from = std::find(points.begin(), points.end(), second.m_pPieceCtrlPoint);
+        const auto to = std::find(points.begin(), points.end(), first.m_pPieceCtrlPoint);
         if (from == points.end() || to == points.end()) {
             out.push_back(second);
             return;
@@ -54,14 +54,14 @@ void CollectGradePointRange(const CGradePointLink& second, const CGradePointLink
         for (int i : RunIndices(static_cast<int>(points.size()), static_cast<int>(from - points.begin()),
                                 static_cast<int>(to - points.begin())))
             if (ShownByGradeFlag(points[i]->m_bGraded))
-                out.push_back({points[i], nullptr, second.element, second.size});
+                out.push_back({points[i], nullptr, second.m_pPieceElement, second.m_nSize});
         return;
     }
-    CGDCurve* curve = type == kAssistantLine ? InternalLineCurve(second.element) : nullptr;
+    CGDCurve* curve = type == kAssistantLine ? InternalLineCurve(second.m_pPieceElement) : nullptr;
     CtrlPointList points;
     if (curve) curve->GetCtrlPoints(points);
-    const auto a = std::find(points.begin(), points.end(), second.designCtrl);
-    const auto b = std::find(points.begin(), points.end(), first.designCtrl);
+    const auto a = std::find(points.begin(), points.end(), second.m_pDesignCtrlPoint);
+    const auto b = std::find(points.begin(), points.end(), first.m_pDesignCtrlPoint);
     if (!curve || a == points.end() || b == points.end()) {
         out.push_back(second);
         return;
@@ -72,7 +72,7 @@ void CollectGradePointRange(const CGradePointLink& second, const CGradePointLink
     if (!curve->IsClosed() && from > to) std::swap(from, to);
     for (int i : RunIndices(static_cast<int>(points.size()), from, to))
         if (ShownByGradeFlag(points[i]->isGradePoint))
-            out.push_back({nullptr, points[i], second.element, second.size});
+            out.push_back({nullptr, points[i], second.m_pPieceElement, second.m_nSize});
 }
 
 int NarrowGradePointMask(int mask, bool onInternalLine) {
@@ -92,11 +92,11 @@ int NarrowGradePointMask(int mask, bool onInternalLine) {
 void CGradePointRun::Reset() {
     m_bWaiting = true;
     m_bBand = false;
-    m_first = CGradePointLink();
+    m_first = CPickLink();
     m_selection.clear();
 }
 
-bool CGradePointRun::ButtonDown(const CGradePointLink* snapped, CPoint view) {
+bool CGradePointRun::ButtonDown(const CPickLink* snapped, CPoint view) {
     if (!m_bWaiting || m_bBand) return false;
     if (snapped) {
         m_first = *snapped;
@@ -115,7 +115,7 @@ bool CGradePointRun::MoveBand(CPoint view) {
     return !m_selection.empty();
 }
 
-bool CGradePointRun::ButtonUp(const CGradePointLink* snapped, CPoint view) {
+bool CGradePointRun::ButtonUp(const CPickLink* snapped, CPoint view) {
     if (m_bBand) {
         MoveBand(view);
         m_bBand = false;
@@ -132,7 +132,7 @@ bool CGradePointRun::ButtonUp(const CGradePointLink* snapped, CPoint view) {
 }
 
 void CGradePointRun::CollectGradePointsInRect(CPoint start, CPoint corner, const CGPPrimitive* onlyElement,
-                                              std::vector<CGradePointLink>& out) const {
+                                              std::vector<CPickLink>& out) const {
     out.clear();
     if (!m_pStyle || !ToolSettings().showPieces || !(m_nMask & kRunAnyGradeBits)) return;
     const CModelSettings& settings = ModelSettings();
@@ -149,9 +149,9 @@ void CGradePointRun::CollectGradePointsInRect(CPoint start, CPoint corner, const
     std::vector<int> sizes{base};
     for (int s = 0; s < m_pStyle->GetSizeCount(); ++s)
         if (s != base) sizes.push_back(s);
-    auto already = [&out](const CGradePointLink& link) {
-        return std::any_of(out.begin(), out.end(), [&](const CGradePointLink& l) {
-            return l.pieceCtrl == link.pieceCtrl && l.designCtrl == link.designCtrl;
+    auto already = [&out](const CPickLink& link) {
+        return std::any_of(out.begin(), out.end(), [&](const CPickLink& l) {
+            return l.m_pPieceCtrlPoint == link.m_pPieceCtrlPoint && l.m_pDesignCtrlPoint == link.m_pDesignCtrlPoint;
         });
     };
     for (CGPattern* pattern : m_pStyle->GetWorkAreaPatterns()) {
@@ -162,7 +162,7 @@ void CGradePointRun::CollectGradePointsInRect(CPoint start, CPoint corner, const
             for (CGPPrimitive* e : pattern->GetSizeElements(s)) {
                 if (onlyElement && e != onlyElement) continue;
                 const int type = e->GetType();
-                auto take = [&](const CGradePointLink& link, CPoint at) {
+                auto take = [&](const CPickLink& link, CPoint at) {
                     if (!band.PtInRect(pattern->PatternToView(at))) return;
                     if (s != base && already(link)) return;
                     out.push_back(link);

@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "tools/base/pick_records.h"
 
 class CGDCtrlPoint;
 class CGPattern;
 class CGPCtrlPoint;
 class CGPPrimitive;
 class CGStyle;
-
-// One chosen grade point: an outline control point or a control point of
-// an internal line's structure curve, its element and its size.
-struct CGradePointLink {
-    CGPCtrlPoint* pieceCtrl = nullptr;
-    CGDCtrlPoint* designCtrl = nullptr;
-    CGPPrimitive* element = nullptr;
-    int size = -1;
-    friend bool operator==(const CGradePointLink&, const CGradePointLink&) = default;
-};
 
 // Candidate bits that ask for grade points: of any outline (grade, other),
 // any internal line (grade, other), and of the one element of the context.
@@ -44,8 +35,8 @@ enum : int {
 // first's on an outline or closed line; on an open line from whichever
 // comes first to the other. Only points the view shows by their grade flag
 // are taken. Links on different elements give the second link alone.
-void CollectGradePointRange(const CGradePointLink& second, const CGradePointLink& first,
-                            std::vector<CGradePointLink>& out);
+void CollectGradePointRange(const CPickLink& second, const CPickLink& first,
+                            std::vector<CPickLink>& out);
 
 // The candidate bits while a first point on that element is held: the
 // general bits become the element-restricted ones.
@@ -60,33 +51,33 @@ public:
     bool IsGradePointMode() const { return (m_nMask & kRunAnyGradeBits) != 0; }
     // A press: on a snapped grade point it becomes the first point, else a
     // band starts at the view point. False while a point or band is held.
-    bool ButtonDown(const CGradePointLink* snapped, CPoint view);
+    bool ButtonDown(const CPickLink* snapped, CPoint view);
     // A move during a band: the corner follows and the band is collected.
     bool MoveBand(CPoint view);
     // A release: the band's points, or the run from the first point to the
     // snapped one (the first point alone when nothing or the same was
     // snapped). True when something is selected.
-    bool ButtonUp(const CGradePointLink* snapped, CPoint view);
+    bool ButtonUp(const CPickLink* snapped, CPoint view);
     // The view's undo goes to the tool while a point or a band is held.
     int CanUndoStep() const { return (!m_bWaiting || m_bBand) ? 1 : 0; }
 
     bool IsWaiting() const { return m_bWaiting; }
     bool IsBandActive() const { return m_bBand; }
-    const CGradePointLink& GetFirst() const { return m_first; }
-    const std::vector<CGradePointLink>& GetSelection() const { return m_selection; }
+    const CPickLink& GetFirst() const { return m_first; }
+    const std::vector<CPickLink>& GetSelection() const { return m_selection; }
     CPoint GetBandStart() const { return m_bandStart; }
     CPoint GetBandCorner() const { return m_bandCorner; }
     // The band's points: the base size first, then the others without
     // repeating a control point; restricted to one element when given.
     void CollectGradePointsInRect(CPoint start, CPoint corner, const CGPPrimitive* onlyElement,
-                                  std::vector<CGradePointLink>& out) const;
+                                  std::vector<CPickLink>& out) const;
 
 private:
     CGStyle* m_pStyle;
     int m_nMask;
     bool m_bWaiting = true;
     bool m_bBand = false;
-    CGradePointLink m_first;
+    CPickLink m_first;
     CPoint m_bandStart, m_bandCorner;
-    std::vector<CGradePointLink> m_selection;
+    std::vector<CPickLink> m_selection;
 };

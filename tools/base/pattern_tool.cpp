@@ -12,23 +12,22 @@
 
 namespace {
 
-CPoint LinkPosition(const CGradePointLink& link) {
-    if (link.pieceCtrl) return link.pieceCtrl->GetPos(link.size);
-    if (link.designCtrl && link.designCtrl->designPoint) return link.designCtrl->designPoint->GetPosition(link.size);
-    return CPoint();
+CPoint LinkPosition(const CPickLink& link) {
+    const CGDPoint* point = link.GetDesignPoint();
+    return point ? point->GetPosition(link.m_nSize) : CPoint();
 }
 
 // The hollow marker of a chosen point, placed with its piece.
-void DrawLinkMarker(CDrawContext* dc, const CGradePointLink& link, COLORREF colour) {
-    CGPattern* pattern = link.element ? link.element->GetPattern() : nullptr;
+void DrawLinkMarker(CDrawContext* dc, const CPickLink& link, COLORREF colour) {
+    CGPattern* pattern = link.m_pPieceElement ? link.m_pPieceElement->GetPattern() : nullptr;
     if (!dc || !pattern) return;
     int inWorkArea = 0;
     CPoint offset, centre;
     double scale = 1.0, sinA = 0.0, cosA = 1.0;
     pattern->GetPlacementTransform(inWorkArea, offset, centre, scale, sinA, cosA);
     const CPlacementTurn turn{centre.x, centre.y, sinA, cosA};
-    if (link.pieceCtrl) link.pieceCtrl->DrawHighlight(dc, link.size, turn, colour, scale, offset.x, offset.y);
-    else if (link.designCtrl) link.designCtrl->Draw(dc, link.size, turn, colour, scale, offset);
+    if (link.m_pPieceCtrlPoint) link.m_pPieceCtrlPoint->DrawHighlight(dc, link.m_nSize, turn, colour, scale, offset.x, offset.y);
+    else if (link.m_pDesignCtrlPoint) link.m_pDesignCtrlPoint->Draw(dc, link.m_nSize, turn, colour, scale, offset);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void CPatternTool::Reset() {
     m_run.Reset();
     m_bSnapped = false;
     m_bTook = false;
-    m_snap = CGradePointLink();
+    m_snap = CPickLink();
 }
 
 int CPatternTool::CanUndoStep() const {
@@ -54,12 +53,12 @@ int CPatternTool::CanUndoStep() const {
     return CKRVTool::CanUndoStep();
 }
 
-bool CPatternTool::SnapGradePoint(unsigned /*flags*/, CPoint client, CGradePointLink& link, CPoint& at) {
+bool CPatternTool::SnapGradePoint(unsigned /*flags*/, CPoint client, CPickLink& link, CPoint& at) {
     CGStyle* style = m_pHost ? m_pHost->GetStyle() : nullptr;
     if (!style || !ToolSettings().showPieces) return false;
     const bool held = !m_run.IsWaiting();
-    const CGradePointLink& first = m_run.GetFirst();
-    const int mask = held ? NarrowGradePointMask(m_nMask, first.element && first.element->GetType() == kAssistantLine)
+    const CPickLink& first = m_run.GetFirst();
+    const int mask = held ? NarrowGradePointMask(m_nMask, first.m_pPieceElement && first.m_pPieceElement->GetType() == kAssistantLine)
                           : m_nMask;
     const int outlineGrade = mask & (kRunOutlineGrade | kRunElementOutlineGrade);
     const int outlineOther = mask & (kRunOutlineOther | kRunElementOutlineOther);
@@ -71,11 +70,11 @@ bool CPatternTool::SnapGradePoint(unsigned /*flags*/, CPoint client, CGradePoint
     bool found = false;
     for (CGPattern* pattern : style->GetWorkAreaPatterns()) {
         if (pattern->IsLinkedTwin()) continue;
-        if (held && first.element && first.element->GetPattern() != pattern) continue;
+        if (held && first.m_pPieceElement && first.m_pPieceElement->GetPattern() != pattern) continue;
         const CPoint p = pattern->ViewToPattern(client);
         for (int k = -1; k < style->GetSizeCount(); ++k) {
             const int s = k < 0 ? base : k;
-            if ((k >= 0 && s == base) || (held && s != first.size)) continue;
+            if ((k >= 0 && s == base) || (held && s != first.m_nSize)) continue;
             const CGSizeItem* item = style->GetSize(s);
             if (!item || !item->IsShown()) continue;
             auto offer = [&](int types, int grade, int other) {
@@ -85,12 +84,12 @@ bool CPatternTool::SnapGradePoint(unsigned /*flags*/, CPoint client, CGradePoint
                 CGPPrimitive* element = nullptr;
                 double d = tolerance;
                 bool hit;
-                if (held && first.element)
-                    hit = (first.element->GetType() & types) &&
-                          pattern->HitTestElement(s, p, first.element, tolerance, grade != 0, other != 0, dc, pc, d);
+                if (held && first.m_pPieceElement)
+                    hit = (first.m_pPieceElement->GetType() & types) &&
+                          pattern->HitTestElement(s, p, first.m_pPieceElement, tolerance, grade != 0, other != 0, dc, pc, d);
                 else
                     hit = pattern->HitTest(s, types, p, tolerance, grade != 0, other != 0, dc, pc, element, d);
-                if (held) element = first.element;
+                if (held) element = first.m_pPieceElement;
                 if (!hit || !(pc || dc) || d > best || (found && d == best)) return;
                 best = d;
                 link = {pc, pc ? nullptr : dc, element, s};
@@ -108,18 +107,15 @@ bool CPatternTool::SnapGradePoint(unsigned /*flags*/, CPoint client, CGradePoint
 void CPatternTool::SnapAt(unsigned flags, CPoint client) {
     m_bSnapped = SnapGradePoint(flags & ~static_cast<unsigned>(MK_CONTROL), client, m_snap, m_ptSnap);
     if (!m_bSnapped && !m_run.IsWaiting()) {
-        CGPattern* pattern = m_run.GetFirst().element ? m_run.GetFirst().element->GetPattern() : nullptr;
+        CGPattern* pattern = m_run.GetFirst().m_pPieceElement ? m_run.GetFirst().m_pPieceElement->GetPattern() : nullptr;
         if (pattern) m_ptSnap = pattern->ViewToPattern(client);
     }
 }
 
-void CPatternTool::OnLButtonDown(unsigned flags, CPoint point) {
-    if (!m_run.IsGradePointMode()) {
-        CKRVTool::OnLButtonDown(flags, point);
-        return;
-    }
+int CPatternTool::OnLButtonDown(unsigned flags, CPoint point) {
+    if (!m_run.IsGradePointMode()) return CKRVTool::OnLButtonDown(flags, point);
     m_ptCursor = point;
-    if (!m_run.IsWaiting() || m_run.IsBandActive()) return;
+    if (!m_run.IsWaiting() || m_run.IsBandActive()) return 0;
     SnapAt(flags, point);
     if (m_bSnapped) {
         Run().ButtonDown(&m_snap, point);
@@ -128,13 +124,11 @@ void CPatternTool::OnLButtonDown(unsigned flags, CPoint point) {
         Run().ButtonDown(nullptr, point);
     }
     if (m_pHost) m_pHost->InvalidateView();
+    return 1;
 }
 
-void CPatternTool::OnLButtonUp(unsigned flags, CPoint point) {
-    if (!m_run.IsGradePointMode()) {
-        CKRVTool::OnLButtonUp(flags, point);
-        return;
-    }
+int CPatternTool::OnLButtonUp(unsigned flags, CPoint point) {
+    if (!m_run.IsGradePointMode()) return CKRVTool::OnLButtonUp(flags, point);
     m_ptCursor = point;
     m_bTook = false;
     if (m_run.IsBandActive()) {
@@ -144,25 +138,33 @@ void CPatternTool::OnLButtonUp(unsigned flags, CPoint point) {
         m_bTook = Run().ButtonUp(m_bSnapped ? &m_snap : nullptr, point);
     }
     if (m_pHost) m_pHost->InvalidateView();
+    return m_bTook ? 1 : 0;
 }
 
-void CPatternTool::OnMouseMove(unsigned flags, CPoint point) {
-    CKRVTool::OnMouseMove(flags, point);
-    if (!ToolSettings().showPieces) return;
-    if (m_run.IsBandActive()) Run().MoveBand(point);
-    else SnapAt(flags, point);
+int CPatternTool::OnMouseMove(unsigned flags, CPoint point) {
+    if (!m_run.IsGradePointMode()) return CKRVTool::OnMouseMove(flags, point);
+    m_ptCursor = point;
+    if (!ToolSettings().showPieces) return 0;
+    int found = 0;
+    if (m_run.IsBandActive()) {
+        found = Run().MoveBand(point) ? 1 : 0;
+    } else {
+        SnapAt(flags, point);
+        found = m_bSnapped ? 1 : 0;
+    }
     if (m_pHost) m_pHost->InvalidateView();
+    return found;
 }
 
 void CPatternTool::Draw(CDrawContext* dc) {
     const CToolSettings& settings = ToolSettings();
     const COLORREF colour = settings.operationMarkColor1;
     if (m_run.IsBandActive()) {
-        for (const CGradePointLink& link : m_run.GetSelection()) DrawLinkMarker(dc, link, colour);
+        for (const CPickLink& link : m_run.GetSelection()) DrawLinkMarker(dc, link, colour);
     } else if (!m_run.IsWaiting()) {
-        const CGradePointLink& first = m_run.GetFirst();
+        const CPickLink& first = m_run.GetFirst();
         DrawLinkMarker(dc, first, colour);
-        CGPattern* pattern = first.element ? first.element->GetPattern() : nullptr;
+        CGPattern* pattern = first.m_pPieceElement ? first.m_pPieceElement->GetPattern() : nullptr;
         CToolDrawing draw(m_pHost ? m_pHost->GetStyle() : nullptr);
         if (pattern) draw.DrawPolyline(pattern, dc, {m_ptFirst, m_ptSnap}, 2, settings.lineThickness + 1.0f, colour);
     }

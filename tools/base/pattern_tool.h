@@ -23,20 +23,23 @@ public:
     void Cancel() override { Reset(); }
     int CanUndoStep() const override;
     void Draw(CDrawContext* dc) override;
-    void OnLButtonDown(unsigned flags, CPoint point) override;
-    void OnLButtonUp(unsigned flags, CPoint point) override;
-    void OnMouseMove(unsigned flags, CPoint point) override;
+    // 1 when the press started a run or a band.
+    int OnLButtonDown(unsigned flags, CPoint point) override;
+    // Nonzero when the release selected grade points.
+    int OnLButtonUp(unsigned flags, CPoint point) override;
+    // Nonzero when the cursor is on a grade point (or the band holds some).
+    int OnMouseMove(unsigned flags, CPoint point) override;
 
-    const std::vector<CGradePointLink>& GetSelection() const { return m_run.GetSelection(); }
+    const std::vector<CPickLink>& GetSelection() const { return m_run.GetSelection(); }
     bool LastButtonUpTook() const { return m_bTook; }
     // What the cursor snapped to at the last move, and where (piece coordinates).
     bool HasSnap() const { return m_bSnapped; }
-    const CGradePointLink& GetSnap() const { return m_snap; }
+    const CPickLink& GetSnap() const { return m_snap; }
 
 protected:
     // The grade point under the client point: while a first point is held
     // only on its element and size. The view's snapping may take this over.
-    virtual bool SnapGradePoint(unsigned flags, CPoint client, CGradePointLink& link, CPoint& at);
+    virtual bool SnapGradePoint(unsigned flags, CPoint client, CPickLink& link, CPoint& at);
 
 private:
     CGradePointRun& Run();
@@ -45,7 +48,7 @@ private:
     int m_nMask;
     CGradePointRun m_run;
     bool m_bSnapped = false;
-    CGradePointLink m_snap;
+    CPickLink m_snap;
     CPoint m_ptSnap;            // piece coordinates of the snap, or of the cursor
     CPoint m_ptFirst;           // piece coordinates of the first point
     bool m_bTook = false;

@@ -10,6 +10,26 @@ public:
     CPlaceholderTool(IToolHost* host, const char* className) : CKRVTool(host), m_className(className) {}
     const char* GetClassName() const override { return m_className; }
     void Activate() override { ++m_nActivations; }
+    // Input is taken and dropped: no snapping, typed input or dialogs.
+    int OnMouseMove(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 0;
+    }
+    int OnLButtonDown(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 0;
+    }
+    int OnRButtonDown(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 0;
+    }
+    int OnEnterDown() override { return 0; }
+    int OnDigitDown(char /*digit*/) override { return 0; }
+    int OnCharDown(char /*c*/) override { return 0; }
+    int OnBackspaceDown() override { return 0; }
+    int OnPlusDown() override { return 0; }
+    int OnMinusDown() override { return 0; }
+    void Draw(CDrawContext* /*dc*/) override {}
     void Deactivate() override { ++m_nDeactivations; }
     // How often the view switched the tool on and off.
     int GetActivationCount() const { return m_nActivations; }

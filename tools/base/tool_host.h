@@ -39,4 +39,7 @@ public:
     virtual bool RunToolDialog(CToolDialogRequest& request) = 0;
     // Where the tool's undo steps go (CUndoStep); null: nothing is recorded.
     virtual IUndoSink* GetUndoSink() const = 0;
+    // Shows the floating quick-tool palette beside a client point; false
+    // when the program has no quick tools to offer.
+    virtual bool ShowQuickToolPalette(CPoint /*clientPoint*/) { return false; }
 };

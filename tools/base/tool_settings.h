@@ -1,26 +1,41 @@
-// Program-wide settings that the tools read: the grab radius of clicks, the
-// point-mark sizes and pen of tool feedback, the view switches that are not
-// the model's own, and the line attributes new structure lines take. The
-// settings pages and the view menu write them; tools only read them. The
-// grade-point and assistant-line switches live with the model
-// (ModelSettings), which draws by them too.
+// The program-wide settings the tools read: grab radius, display switches,
+// the length unit, feedback colours and sizes, and the pen of new lines.
+// The window copies its settings here when they change; tests set them.
 #pragma once
+
+#include <string>
 
 #include "platform/types.h"
 
 struct CToolSettings {
-    int grabRadius = 10;                                 // "抓取半径", pixels
-    int pointHintSize1 = 2;                              // round point hint, pixels
-    int pointHintSize3 = 6;                              // square point hint, pixels
-    float lineThickness = 0.4f;                          // "线条粗细"
-    COLORREF viewBackgroundColor = RGB(255, 255, 255);   // "视窗背景"
-    COLORREF operationMarkColor1 = RGB(255, 0, 0);       // "第1操作标识色"
-    int showPieces = 1;                                  // "显示样片"
-    int showGradeLines = 1;                              // "显示/隐藏放码线"
+    int grabRadius = 10;              // snapping tolerance in pixels
+    int showDesignLines = 1;          // structure lines are snapped
+    int showPieces = 1;               // pieces are snapped
+    int showDatumLines = 1;           // whole guide lines may be picked
+    int divisionCount = 2;            // equal parts of the division points
+    int smallestSegment = 1;          // a curve point is measured within its smallest segment
+    int sizeDialogSwitch = 0;         // the point-position and length dialogs open on clicks
+    int lengthUnit = 2;               // 0 inch fraction, 1 decimal inch, 2 cm, 3 mm, 4 cun
+    int lengthPrecision = 100;
+    int precisionAsDenominator = 1;
+    COLORREF operationMarkColor1 = RGB(255, 0, 0);
+    COLORREF operationMarkColor2 = RGB(0, 255, 0);
+    COLORREF sizeHintColor = RGB(0, 0, 0);
+    COLORREF viewBackgroundColor = RGB(255, 255, 255);
+    int pointHintSize1 = 2;           // radius of the round dot, pixels
+    int pointHintSize2 = 5;           // half size of the diagonal cross, pixels
+    int pointHintSize3 = 6;           // size of the square point hint, pixels
+    float lineThickness = 0.4f;
+    int tipFontHeight = -12;
+    int showGradePoints = 1;
+    int showNonGradePoints = 1;
+    int showGradeLines = 1;           // grade lines are drawn and picked
     COLORREF currentLineColor = RGB(0, 0, 0);
     int currentLineType = 0;
     int currentLineWidth = 1;
 };
 
-// The one tool settings object of the program.
 CToolSettings& ToolSettings();
+
+// Text in the display unit to model units of a style with that many units per mm.
+int ParseToolLength(const std::string& text, int unitsPerMM);

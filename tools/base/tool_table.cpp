@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/draw/draw_tool_factory.h"
+
 namespace {
 
 const char* const kToolNames[kToolCount] = {
@@ -68,6 +70,10 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
     std::vector<std::unique_ptr<CKRVTool>> tools;
     tools.reserve(kToolCount);
     for (int no = 1; no <= kToolCount; ++no) {
+        if (std::unique_ptr<CKRVTool> built = CreateDrawTool(no, host)) {
+            tools.push_back(std::move(built));
+            continue;
+        }
         auto tool = std::make_unique<CPlaceholderTool>(host, ToolClassName(no));
         if (no == kToolScissorsReplace) tool->SetOptionFlag(0);
         tools.push_back(std::move(tool));

@@ -58,6 +58,16 @@ CGDPoint* CopyPointHidden(CGDPoint* p, std::vector<CGDPPrimitive*>& originals, s
 
 }  // namespace
 
+CParallelSpan SpanFromPickItem(const CPickItem& item) {
+    CParallelSpan span;
+    auto* curve = dynamic_cast<CGPCurve*>(item.m_pPieceElement);
+    if (!curve || item.m_pDesignElement) return span;
+    span.curve = curve;
+    span.spanKind = item.m_nSpanKind;
+    for (void* p : item.m_ctrlPoints) span.ctrlPoints.push_back(static_cast<CGPCtrlPoint*>(p));
+    return span;
+}
+
 int CParallelCurveBuilder::UnitsPerMM() const {
     return m_pStyle && m_pStyle->GetUnitsPerMM() > 0 ? m_pStyle->GetUnitsPerMM() : kDefaultUnitsPerMM;
 }

@@ -18,6 +18,7 @@
 #include "model/curves/pattern_curve.h"
 #include "model/structure/design_curve.h"
 #include "platform/types.h"
+#include "tools/base/pick_records.h"
 
 class CGPattern;
 class CGStyle;
@@ -29,6 +30,9 @@ struct CParallelSpan {
     CCtrlPointPtrs ctrlPoints;
     int spanKind = 0;
 };
+
+// The span a pick item holds when it names a piece curve (empty otherwise).
+CParallelSpan SpanFromPickItem(const CPickItem& item);
 
 class CParallelCurveBuilder {
 public:

@@ -45,11 +45,11 @@ struct GradeRunFixture {
         line = piece->AddElement(std::make_unique<CGPAssistantLine>(piece, structure));
         piece->AddSizeElement(-1, line);
     }
-    CGradePointLink Ring(int oneBased) const { return {ring[oneBased - 1], nullptr, outline, 0}; }
-    CGradePointLink Line(int oneBased) const { return {nullptr, linePoints[oneBased - 1], line, 0}; }
-    std::vector<CGPCtrlPoint*> RingOf(const std::vector<CGradePointLink>& links) const {
+    CPickLink Ring(int oneBased) const { return {ring[oneBased - 1], nullptr, outline, 0}; }
+    CPickLink Line(int oneBased) const { return {nullptr, linePoints[oneBased - 1], line, 0}; }
+    std::vector<CGPCtrlPoint*> RingOf(const std::vector<CPickLink>& links) const {
         std::vector<CGPCtrlPoint*> out;
-        for (const auto& l : links) out.push_back(l.pieceCtrl);
+        for (const auto& l : links) out.push_back(l.m_pPieceCtrlPoint);
         return out;
     }
     std::vector<CGPCtrlPoint*> RingPoints(std::initializer_list<int> oneBased) const {

@@ -195,10 +195,14 @@ TEST(ParallelCurveCopy, DiscardedCopyLeavesNothing) {
     CGPattern* piece = HelperAddSquarePiece(style.get(), 1000);
     CGPPrimitive* outline = nullptr;
     ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, outline));
-    CParallelSpan span;
-    span.curve = static_cast<CGPCurve*>(outline);
-    span.curve->GetCtrlPoints(span.ctrlPoints);
-    span.spanKind = kSpanClosedPolyline;
+    CPickItem item;
+    item.m_pPieceElement = outline;
+    CCtrlPointPtrs corners;
+    static_cast<CGPCurve*>(outline)->GetCtrlPoints(corners);
+    for (CGPCtrlPoint* cp : corners) item.m_ctrlPoints.push_back(cp);
+    item.m_nSpanKind = kSpanClosedPolyline;
+    const CParallelSpan span = SpanFromPickItem(item);
+    ASSERT_EQ(span.curve, outline);
     const int pieceBefore = piece->GetDesignElementCount();
     CGDCurve* spanCopy = builder.MakeSpanCopy(span);
     ASSERT_NE(spanCopy, nullptr);

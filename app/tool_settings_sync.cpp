@@ -1,0 +1,24 @@
+#include "app/tool_settings_sync.h"
+
+#include "settings/config_values.h"
+#include "settings/theme.h"
+#include "tools/base/tool_settings.h"
+
+void SyncToolSettings(bool smallestSegment) {
+    const auto& config = Config();
+    CToolSettings& tools = ToolSettings();
+    tools.lengthUnit = config.Display.DisplayUnit;
+    tools.lengthPrecision = config.Display.DisplayPrecision;
+    tools.precisionAsDenominator = config.Display.PrecisionAsDenominator;
+    tools.pointHintSize1 = config.Display.PointMarkSize1;
+    tools.pointHintSize2 = config.Display.PointMarkSize2;
+    tools.lineThickness = config.Display.ScreenLineThickness;
+    tools.operationMarkColor1 = config.Theme.Colors[kOperationMark1];
+    tools.operationMarkColor2 = config.Theme.Colors[kOperationMark2];
+    tools.sizeHintColor = config.Theme.Colors[kDimensionHint];
+    tools.viewBackgroundColor = config.Theme.Colors[kViewBackground];
+    tools.currentLineColor = config.CurrentLineColor;
+    tools.currentLineType = config.CurrentLineStyle;
+    tools.currentLineWidth = config.CurrentLineWidth;
+    tools.smallestSegment = smallestSegment ? 1 : 0;
+}

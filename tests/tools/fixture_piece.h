@@ -1,0 +1,29 @@
+// A rectangular piece for the tool tests: an outline through four corner
+// points, placed in the work area with an offset and a turn about its centre.
+#pragma once
+
+#include <memory>
+
+#include "model/curves/curve_kinds.h"
+#include "model/pattern.h"
+#include "model/style.h"
+
+inline CGPattern* AddRectanglePiece(CGStyle* style, int w, int h, CPoint offset, double angle) {
+    CGPattern* pattern = style->AddPattern(std::make_unique<CGPattern>(style));
+    auto outline = std::make_unique<CGPOutline>(pattern);
+    for (CPoint at : {CPoint(0, 0), CPoint(w, 0), CPoint(w, h), CPoint(0, h)}) {
+        auto point = std::make_unique<CGDPoint>(pattern, RGB(0, 0, 0), 0);
+        CGDPoint* raw = point.get();
+        pattern->AddDesignElement(std::move(point));
+        raw->SetPosition(-1, at);
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = CPK_CORNER;
+        cp->m_pPoint = raw;
+        outline->AddCtrlPointTail(std::move(cp));
+    }
+    auto* curve = static_cast<CGPOutline*>(pattern->AddElement(std::move(outline)));
+    pattern->AddSizeElement(-1, curve);
+    curve->SetModified(-1);
+    pattern->SetPlacement(1, offset, CPoint(w / 2, h / 2), angle);
+    return pattern;
+}
