@@ -12,6 +12,21 @@
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draw_dialog_requests.h"
 
+namespace {
+
+// ctest runs each test alone: the dialog test needs its own application.
+void EnsureToolDialogTestApp() {
+    static int argc = 1;
+    static char name[] = "tool_dialogs_test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+}
+
+}  // namespace
+
 TEST(ToolDialogPlacement, TheDialogOpensOnTheSideFacingTheMiddleAndOnlyItsFarEdgeIsClamped) {
     const QRect view(0, 0, 1000, 800);
     const QSize size(200, 100);
@@ -49,6 +64,7 @@ TEST(FractionEdit, TheMenuFollowsTheUnitAndAFractionJoinsAnInchOrFootText) {
 }
 
 TEST(ToolDialogs, ALengthPairDialogMovesThePreviewOnEveryEditAndAnswersTheValues) {
+    EnsureToolDialogTestApp();
     ToolSettings() = CToolSettings();
     ToolSettings().lengthUnit = 3;   // mm
     CTwoLengthsRequest request(kRectangleDialog);
