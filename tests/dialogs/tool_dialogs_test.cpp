@@ -1,13 +1,12 @@
 // The tool dialog bases: placing beside the cursor, the fraction menu, and
 // a length dialog that moves the tool's preview while it is edited.
 #include <QApplication>
-
-#include "dialog_test_app.h"
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "dialog_test_app.h"
 #include "dialogs/tools/fraction_edit.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/tool_dlg.h"

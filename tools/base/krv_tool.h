@@ -165,6 +165,11 @@ public:
     CKRVTool* GetOwnerTool() const { return m_pOwnerTool; }
     void SetSubTool(CKRVTool* tool) { m_pSubTool = tool; }
     CKRVTool* GetSubTool() const { return m_pSubTool; }
+    // The band start (client pixels) of the tool that takes the mouse input:
+    // this one, or along the sub-tool links up to the asking tool. The view
+    // re-anchors a band in progress when it zooms.
+    void SetDragStart(CPoint start, const CKRVTool* asking);
+    CPoint GetDragStart(const CKRVTool* asking) const;
 
     // ---- Pick state ----
     CPickContext& PickContext() { return m_pickContext; }
