@@ -8,6 +8,9 @@
 #include "geometry/point_lists.h"
 #include "geometry/polylines.h"
 #include "model/curves/curve_kinds.h"
+#include "model/document/grade_spans.h"
+#include "model/marks/assistant_line.h"
+#include "model/structure/design_curve.h"
 #include "model/pattern.h"
 #include "model/style.h"
 
@@ -18,6 +21,37 @@ constexpr std::size_t kTiipMaxSizes = 100;
 constexpr std::size_t kTiipMaxVertices = 5000000;
 
 int TiipPenStyle(int type) { return type == 1 ? 2 : type == 2 ? 1 : type == 3 ? 3 : 0; }
+
+// After the sizes were merged only the grade points carry each size's own
+// positions: the points between them follow by their span rules. Outlines,
+// drill holes and internal lines that more than one size shows are
+// regenerated for every size.
+void RegradeTiipPiece(CGPattern* pattern) {
+    CGStyle* style = pattern->GetStyle();
+    if (!style || style->GetSizeCount() < 2) return;
+    std::vector<CGPPrimitive*> elements;
+    for (int i = 0; i < pattern->GetElementCount(); ++i) elements.push_back(pattern->GetElementAt(i));
+    for (CGPPrimitive* e : elements) {
+        int shownIn = 0;
+        for (int s = 0; s < style->GetSizeCount(); ++s) shownIn += pattern->IsSizeElement(s, e) ? 1 : 0;
+        if (shownIn < 2) continue;
+        CGradeSelection none;
+        if (e->GetType() & kAnyOutline) {
+            UpdateCurveElement(-1, dynamic_cast<CGPCurve*>(e), none);
+        } else if (e->GetType() == kAssistantLine) {
+            UpdateDesignElement(-1, dynamic_cast<CGDCurve*>(e->GetDesignElement()), none);
+        } else if (e->GetType() == kDrill) {
+            CGDPPrimitive* anchor = e->GetAnchor();
+            if (auto* line = dynamic_cast<CGDCurve*>(anchor)) {
+                UpdateDesignElement(-1, line, none);
+            } else if (auto* point = dynamic_cast<CGDPoint*>(anchor)) {
+                point->SetModified(-1);
+                pattern->OnDesignElementChangedForSize(-1, point);
+            }
+        }
+    }
+    pattern->SetModified(-1);
+}
 
 }  // namespace
 
@@ -226,6 +260,7 @@ void CTiipReader::BuildPieces() {
             continue;
         }
         MarkImportedPieceStale(p);
+        RegradeTiipPiece(p);
     }
 }
 

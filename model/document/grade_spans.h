@@ -11,6 +11,11 @@
 class CGDCtrlPoint;
 class CGDCurve;
 class CGDPoint;
+class CGDPPrimitive;
+class CGPattern;
+class CGPCtrlPoint;
+class CGPCurve;
+class CGPPrimitive;
 
 // Span-rule bits of the first and the last control point of a span.
 enum : int {
@@ -44,3 +49,33 @@ void TranslateSpan(const CGradeSpan& points, int size, CPoint offset);
 int SplitDesignCurveAtGradePoints(const CGDCurve* curve, CGradeSpanList& out);
 // The design points of a span's control points.
 CGradeSpan SpanDesignPoints(const std::vector<CGDCtrlPoint*>& span);
+
+// The grade spans of a piece curve, which is always walked as a closed loop
+// from its first grade point back to it. 0 when there is none.
+using CPieceGradeSpanList = std::vector<std::vector<CGPCtrlPoint*>>;
+int SplitCurveAtGradePoints(const CGPCurve* curve, CPieceGradeSpanList& out);
+
+// One selected grade point a regeneration is restricted to; the design
+// element is rewritten from the control point the record carries.
+struct CGradeSelectedPoint {
+    CGDPPrimitive* designElement = nullptr;
+    CGPPrimitive* pieceElement = nullptr;
+    CGPCtrlPoint* patternCtrlPoint = nullptr;
+    CGDCtrlPoint* designCtrlPoint = nullptr;
+    CGDCurve* designCurve = nullptr;
+    int sizeIndex = -1;
+};
+// An empty selection restricts nothing.
+using CGradeSelection = std::vector<CGradeSelectedPoint>;
+
+// A new structure point of the pattern with the point's positions.
+CGDPoint* CopyDesignPoint(CGPattern* pattern, const CGDPoint* point);
+
+// Regrades the spans of a structure curve of a piece in the size (-1: all
+// sizes) after giving it private copies of interior points other lines use.
+void UpdateDesignElement(int size, CGDCurve* curve, CGradeSelection& selection);
+// Regrades the spans of a piece curve in the size (-1: all) and recomputes it.
+void UpdateCurveElement(int size, CGPCurve* curve, CGradeSelection& selection);
+// Private copies of the interior span points that other lines share.
+void DetachSharedCurvePoints(CGPCurve* curve, const std::vector<CGDPoint*>& points);
+void DetachAssistantLinePoints(CGPCurve* curve, const std::vector<CGDPoint*>& points);

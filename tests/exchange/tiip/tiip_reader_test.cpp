@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "../exchange_test_support.h"
 #include "exchange/tiip/tiip_reader.h"
@@ -44,7 +45,9 @@ TEST(TiipReader, PerSizeBlocksGiveGradedPiecesWithMarks) {
     bool found = false;
     for (CGPCtrlPoint* c : ctrl)
         if (c->GetPos(1) == CPoint(21000, 0)) {
-            EXPECT_EQ(c->GetPos(0), CPoint(20000, 0));
+            // Not a grade point: in S it follows the span (0, 0) -> (200, 100)
+            // scaled and turned from M's (0, 0) -> (210, 104), not the file.
+            EXPECT_EQ(c->GetPos(0), CPoint(20038, -76));
             found = true;
         }
     EXPECT_TRUE(found);
@@ -121,4 +124,28 @@ TEST(TiipNotches, FileAngleBecomesTheAngleFromTheInwardBisector) {
         ASSERT_TRUE(style->GetPatternAt(0)->FindSizeElementByType(0, kNotch, notch)) << c.angle;
         EXPECT_NEAR(static_cast<CGPNotchBase*>(notch)->GetShapeParams().angle, c.expected, 1e-9) << c.angle;
     }
+}
+
+TEST(TiipReader, PointsBetweenGradePointsFollowTheirSpanAfterReading) {
+    // The bottom edge runs 200 long in M (the base) and 100 in S; the file
+    // puts the point between its grade points off the scaled shape in S
+    // (file y runs up, the model's down).
+    CGStyle style;
+    std::string error;
+    ASSERT_TRUE(ReadTiip(ExchangeFixture("tiip/data/regrade.dxf"), TiipImportOptions(), style, error)) << error;
+    ASSERT_EQ(style.GetSizeCount(), 2);
+    ASSERT_EQ(style.GetBaseSize(), 1);
+    CGPattern* back = FindPiece(style, "BACK");
+    ASSERT_NE(back, nullptr);
+    CGPPrimitive* outline = nullptr;
+    ASSERT_TRUE(back->FindSizeElementByType(1, kOutline, outline));
+    CCtrlPointPtrs ctrl;
+    static_cast<CGPCurve*>(outline)->GetCtrlPoints(ctrl);
+    const auto mid = std::find_if(ctrl.begin(), ctrl.end(), [](const CGPCtrlPoint* c) { return !c->m_bGraded; });
+    ASSERT_NE(mid, ctrl.end());
+    EXPECT_EQ((*mid)->GetPos(1), CPoint(10000, -1000));
+    EXPECT_EQ((*mid)->GetPos(0), CPoint(5000, -500));
+    CPointList small;
+    outline->GetPoints(0, small);
+    EXPECT_NE(std::find(small.begin(), small.end(), CPoint(5000, -500)), small.end());
 }

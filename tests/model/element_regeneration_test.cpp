@@ -1,0 +1,147 @@
+// Regenerating piece curves and structure curves along their grade spans
+// after grade points moved in a size.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "curve_fixture.h"
+#include "model/document/grade_spans.h"
+#include "model/structure/design_ctrl_point.h"
+#include "model/structure/design_curve.h"
+
+namespace {
+
+// An outline F(0,0) P(500,100) L(1000,0) C(1000,1000) D(0,1000) in two sizes;
+// F, L, C and D are grade points.
+struct RegenOutline : CurveFixture {
+    explicit RegenOutline(int sizes = 2) : CurveFixture(sizes) {
+        outline = AddCorners({{0, 0}, {500, 100}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        for (int i : {0, 2, 3, 4}) outline->GetCtrlPointByIndex(i)->m_bGraded = 1;
+    }
+    CGDPoint* At(int index) const { return outline->GetCtrlPointByIndex(index)->m_pPoint; }
+    CGPOutline* outline = nullptr;
+};
+
+// An open structure curve through new points; `graded` marks the grade points.
+CGDCurve* AddRegenLine(CGPattern* pattern, const std::vector<CGDPoint*>& points, const std::vector<int>& graded) {
+    auto curve = std::make_unique<CGDCurve>(pattern, 0, 1);
+    CtrlPointOwnedList list;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->designPoint = points[i];
+        cp->isGradePoint = graded[i];
+        list.push_back(std::move(cp));
+    }
+    EXPECT_TRUE(curve->SetCtrlPoints(std::move(list)));
+    CGDCurve* raw = curve.get();
+    pattern->AddDesignElement(std::move(curve));
+    return raw;
+}
+
+}  // namespace
+
+TEST(RegenCurveElement, InteriorPointsFollowTheSpanRuleOfTheirEnds) {
+    struct Case {
+        const char* name;
+        int firstBits, lastBits;
+        int size;
+        CPoint expected;
+    } cases[] = {
+        {"similar, all sizes", 0, 0, -1, {1000, 200}},
+        {"equal height", kSpanEqualHeightFirst, kSpanEqualHeightLast, -1, {1000, 100}},
+        {"only the size asked for", 0, 0, 1, {1000, 200}},
+        // The base size: nothing of the span moves.
+        {"base size", 0, 0, 0, {500, 100}},
+    };
+    for (const Case& c : cases) {
+        RegenOutline piece;
+        piece.outline->GetCtrlPointByIndex(0)->m_nAttr1 = c.firstBits;
+        piece.outline->GetCtrlPointByIndex(2)->m_nAttr1 = c.lastBits;
+        piece.At(2)->SetPosition(1, {2000, 0});
+        CGradeSelection none;
+        UpdateCurveElement(c.size, piece.outline, none);
+        EXPECT_EQ(piece.At(1)->GetPosition(1), c.expected) << c.name;
+        EXPECT_EQ(piece.At(1)->GetPosition(0), CPoint(500, 100)) << c.name;
+        // Twice gives what once gave.
+        UpdateCurveElement(c.size, piece.outline, none);
+        EXPECT_EQ(piece.At(1)->GetPosition(1), c.expected) << c.name;
+        CPointList outline;
+        piece.outline->GetPoints(1, outline);
+        EXPECT_NE(std::find(outline.begin(), outline.end(), c.expected), outline.end()) << c.name;
+    }
+}
+
+TEST(RegenCurveElement, SelectionOneSizeAndDegenerateSpans) {
+    // A selection of a grade point away from the span leaves the span alone.
+    RegenOutline piece;
+    piece.At(2)->SetPosition(1, {2000, 0});
+    CGradeSelection elsewhere(1);
+    elsewhere[0].patternCtrlPoint = piece.outline->GetCtrlPointByIndex(4);
+    UpdateCurveElement(-1, piece.outline, elsewhere);
+    EXPECT_EQ(elsewhere[0].designElement, piece.At(4));
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(500, 100));
+    CGradeSelection at(1);
+    at[0].patternCtrlPoint = piece.outline->GetCtrlPointByIndex(2);
+    UpdateCurveElement(-1, piece.outline, at);
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(1000, 200));
+
+    // One size: nothing happens.
+    RegenOutline single(1);
+    CGradeSelection none;
+    UpdateCurveElement(-1, single.outline, none);
+    EXPECT_EQ(single.At(1)->GetPosition(0), CPoint(500, 100));
+
+    // Coincident grade points in both sizes: the span is translated with
+    // its first point, nothing is divided by zero.
+    RegenOutline flat;
+    flat.At(2)->SetPosition(-1, {0, 0});
+    flat.At(0)->SetPosition(1, {30, 40});
+    flat.At(2)->SetPosition(1, {30, 40});
+    UpdateCurveElement(-1, flat.outline, none);
+    EXPECT_EQ(flat.At(1)->GetPosition(1), CPoint(530, 140));
+}
+
+TEST(RegenCurveElement, PointsOtherLinesShareAreCopiedBeforeRegrading) {
+    RegenOutline piece;
+    CGDPoint* shared = piece.At(1);
+    // A structure curve passes through the outline's interior point.
+    CGDPoint* a = AddPoint(piece.pattern, {500, -500});
+    CGDPoint* b = AddPoint(piece.pattern, {500, 500});
+    CGDCurve* line = AddRegenLine(piece.pattern, {a, shared, b}, {1, 0, 1});
+    piece.At(2)->SetPosition(1, {2000, 0});
+    CGradeSelection none;
+    UpdateCurveElement(-1, piece.outline, none);
+    EXPECT_NE(piece.At(1), shared);
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(1000, 200));
+    EXPECT_EQ(shared->GetPosition(1), CPoint(500, 100));
+    EXPECT_NE(line->FindCtrlPointAt(shared), nullptr);
+}
+
+TEST(RegenDesignElement, RegradesTheLineOnItsOwnCopiesOfSharedPoints) {
+    RegenOutline piece;
+    CGDPoint* a = AddPoint(piece.pattern, {0, 2000});
+    CGDPoint* mid = piece.At(1);   // also a point of the outline
+    CGDPoint* b = AddPoint(piece.pattern, {1000, 2000});
+    CGDPoint* free = AddPoint(piece.pattern, {300, 2100});
+    CGDCurve* line = AddRegenLine(piece.pattern, {a, mid, free, b}, {1, 0, 0, 1});
+    b->SetPosition(1, {2000, 2000});
+    CGradeSelection none;
+    UpdateDesignElement(-1, line, none);
+    CtrlPointList cps;
+    line->GetCtrlPoints(cps);
+    EXPECT_NE(cps[1]->designPoint, mid);
+    EXPECT_EQ(mid->GetPosition(1), CPoint(500, 100));
+    // Similarity about a: the chord doubles from (0, 2000).
+    EXPECT_EQ(cps[1]->designPoint->GetPosition(1), CPoint(1000, -1800));
+    EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));
+    EXPECT_EQ(free->GetPosition(0), CPoint(300, 2100));
+
+    // A closed line without grade points has no span: nothing moves.
+    CGDPoint* c = AddPoint(piece.pattern, {0, 0});
+    CGDCurve* loop = AddRegenLine(piece.pattern, {c, free, b}, {0, 0, 0});
+    loop->SetClosed(1);
+    UpdateDesignElement(-1, loop, none);
+    EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));
+    UpdateDesignElement(-1, nullptr, none);
+}
