@@ -38,9 +38,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_MERGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_FILE_SAFE_RECOVER, ECommandHandler::Frame, ECommandEnable::Unmodified, 0),
     CommandRow(ID_FILE_PRINT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Style, 0),
-    // the size table printed direct; the command has no text of its own, the
-    // menu shows the table's name ("规格表")
-    {ID_FILE_PRINT_SIZE_TABLE, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, 0, 0, 20221, 20221, nullptr, 0},
+    CommandRow(ID_FILE_PRINT_SIZE_TABLE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     // the pattern clipboard
     CommandRow(ID_EDIT_COPY_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_EDIT_CUT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
