@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+class QPagedPaintDevice;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -170,6 +172,8 @@ public:
     void OnSafeRecover();
     // False when nothing was printed (nothing to print, cancelled, failed).
     bool OnPrintPatterns();
+    // The size table printed direct (24462): every column page, no dialog.
+    bool OnPrintSizeTable();
 
     // The plot command (24194): the work-area pieces through the plotter that
     // plotset.ini names, into its plot folder; the outcome is shown
@@ -324,6 +328,9 @@ private:
 
     ScopeChooser m_scopeChooser;
     PathChooser m_pathChooser;
+    // The chosen PDF file under the path chooser, else the printer (through
+    // the print dialog when asked); false when cancelled or not printed.
+    bool PrintToChosenDevice(int command, bool withDialog, const std::function<bool(QPagedPaintDevice&)>& print);
     ListChooser m_listChooser;
     ArrangeChooser m_arrangeChooser;
     CCurveLibLineStyles m_curveLibStyles;

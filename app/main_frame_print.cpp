@@ -1,58 +1,66 @@
-// The print command: the drawing as the view shows it, structure lines and
-// the pieces of the work area, fitted onto one page of the system's printer
-// or of a PDF file. Print views with sizes, scales and pictures are the
-// printing subsystem's.
-#include <QPainter>
+// The print commands: the pattern print view (sizes overlapped or side by
+// side, fitted onto one page) and the size table, on the system's printer
+// or, through the path chooser, into a PDF file.
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <algorithm>
-
+#include "app/design_doc.h"
 #include "app/design_view.h"
 #include "app/main_frame.h"
-#include "app/qpainter_draw_context.h"
-#include "model/design_element.h"
 #include "model/style.h"
+#include "model/style_records.h"
+#include "output/print/pattern_print.h"
+#include "output/print/size_table_print.h"
 #include "settings/config_values.h"
 
 namespace {
 
-// Something to print: pieces in the work area while pieces are shown, or
-// a visible structure element while structure lines are.
-bool HasPrintableDrawing(const CGStyle& style) {
-    if (Config().ShowPatternPieces && style.GetWorkAreaPatternCount() > 0) return true;
-    if (!Config().ShowStructureLines) return false;
-    for (int i = 0; i < style.GetDesignElementCount(); ++i) {
-        if (style.GetDesignElementAt(i)->IsVisible()) return true;
+// The pattern print's sizes: the ones shown in the view.
+std::vector<int> ShownSizeFlags(const CGStyle& style) {
+    std::vector<int> flags;
+    for (int s = 0; s < style.GetSizeCount(); ++s) {
+        const CGSizeItem* item = style.GetSize(s);
+        flags.push_back(item && item->IsShown() ? 1 : 0);
     }
-    return false;
+    return flags;
 }
 
 }  // namespace
 
-bool CMainFrame::OnPrintPatterns() {
-    CGStyle* style = m_pView->GetStyle();
-    if (!style || !HasPrintableDrawing(*style)) return false;
+bool CMainFrame::PrintToChosenDevice(int command, bool withDialog,
+                                     const std::function<bool(QPagedPaintDevice&)>& print) {
     QPrinter printer(QPrinter::HighResolution);
     if (m_pathChooser) {
-        const std::optional<std::string> pdf = m_pathChooser(ID_FILE_PRINT_PATTERNS);
+        const std::optional<std::string> pdf = m_pathChooser(command);
         if (!pdf) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(*pdf));
-    } else {
+    } else if (withDialog) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() != QDialog::Accepted) return false;
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRect client = m_pView->viewport()->rect();
-    const QRect page = painter.viewport();
-    if (client.isEmpty() || page.isEmpty()) return false;
-    // The view's client area, scaled to fit the page with its proportions.
-    const double fit = std::min(double(page.width()) / client.width(), double(page.height()) / client.height());
-    painter.setViewport(page.left(), page.top(), int(client.width() * fit), int(client.height() * fit));
-    painter.setWindow(client);
-    CQPainterDrawContext dc(painter, DrawKind::Smooth);
-    m_pView->OnDraw(dc, CRect(0, 0, client.width(), client.height()));
-    return painter.end();
+    printer.setFullPage(true);
+    return print(printer);
+}
+
+bool CMainFrame::OnPrintPatterns() {
+    CGStyle* style = m_pView->GetStyle();
+    if (!style) return false;
+    PrintDisplaySwitches display;
+    display.showPieces = Config().ShowPatternPieces != 0;
+    display.showStructureLines = Config().ShowStructureLines != 0;
+    display.showVariableNotes = Config().ShowVariableAnnotations != 0;
+    CPrintPatternView view(*style, PrintPatternSettings{}, ShownSizeFlags(*style), display);
+    if (!view.HasContent()) return false;
+    return PrintToChosenDevice(ID_FILE_PRINT_PATTERNS, true,
+                               [&](QPagedPaintDevice& device) { return PrintPatternsOnDevice(view, device); });
+}
+
+bool CMainFrame::OnPrintSizeTable() {
+    const CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
+    if (!style) return false;
+    CPrintSizeTableView view(*style, m_pDocument->GetPathName());
+    // Printed direct: the default printer, no dialog.
+    return PrintToChosenDevice(ID_FILE_PRINT_SIZE_TABLE, false,
+                               [&](QPagedPaintDevice& device) { return PrintSizeTableOnDevice(view, device); });
 }

@@ -6,7 +6,7 @@
 
 #include <xlsxwriter.h>
 
-#include "exchange/excel/pattern_thumbnail.h"
+#include "exchange/excel/piece_thumbnail.h"
 #include "exchange/format_registry.h"
 #include "exchange/replace_file.h"
 #include "geometry/min_area_rect.h"
@@ -184,13 +184,13 @@ bool WritePatternListWorkbook(CGStyle& style, const CPatternListRequest& request
             }
             worksheet_write_blank(sheet, row, c + 1, cell);
             worksheet_set_row(sheet, row, kPatternListPictureHeight, nullptr);
-            pictures.push_back(PatternBitmapFile(p, request.size));
+            pictures.push_back(PieceBitmapFileBytes(*p, request.size));
             lxw_image_options image{};
             image.x_offset = 1;
             image.y_offset = 1;
             // A cell of the default width (64 pixels) and a picture row's height.
-            image.x_scale = 62.0 / kThumbnailSize;
-            image.y_scale = (kPatternListPictureHeight * 4.0 / 3.0 - 2.0) / kThumbnailSize;
+            image.x_scale = 62.0 / kThumbnailSide;
+            image.y_scale = (kPatternListPictureHeight * 4.0 / 3.0 - 2.0) / kThumbnailSide;
             image.object_position = LXW_OBJECT_MOVE_AND_SIZE;
             worksheet_insert_image_buffer_opt(sheet, row, c + 1, pictures.back().data(), pictures.back().size(),
                                               &image);

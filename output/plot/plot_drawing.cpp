@@ -3,48 +3,14 @@
 #include <cmath>
 
 #include "output/plot/device_plot_dc.h"
+#include "geometry/segment_clip.h"
 #include "output/plot/plot_clip.h"
 
 namespace {
 
 int DrawRound(double v) { return CPlotterDriver::RoundToInt(v); }
 
-int ClipOutcode(CPoint p, const CRect& r) {
-    int code = 0;
-    if (p.x < r.left) code |= 1;
-    else if (p.x > r.right) code |= 2;
-    if (p.y < r.top) code |= 4;
-    else if (p.y > r.bottom) code |= 8;
-    return code;
-}
-
 }  // namespace
-
-// Cohen-Sutherland against the rectangle, edges included; false when
-// nothing of the segment is inside.
-bool ClipPlotSegment(CPoint& a, CPoint& b, const CRect& r) {
-    int ca = ClipOutcode(a, r), cb = ClipOutcode(b, r);
-    for (int guard = 0; guard < 16; ++guard) {
-        if ((ca | cb) == 0) return true;
-        if (ca & cb) return false;
-        const bool first = ca != 0;
-        const int code = first ? ca : cb;
-        CPoint p;
-        const double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-        if (code & 1) p = CPoint(r.left, a.y + DrawRound((y2 - y1) / (x2 - x1) * (r.left - x1)));
-        else if (code & 2) p = CPoint(r.right, a.y + DrawRound((y2 - y1) / (x2 - x1) * (r.right - x1)));
-        else if (code & 4) p = CPoint(a.x + DrawRound((x2 - x1) / (y2 - y1) * (r.top - y1)), r.top);
-        else p = CPoint(a.x + DrawRound((x2 - x1) / (y2 - y1) * (r.bottom - y1)), r.bottom);
-        if (first) {
-            a = p;
-            ca = ClipOutcode(a, r);
-        } else {
-            b = p;
-            cb = ClipOutcode(b, r);
-        }
-    }
-    return false;
-}
 
 // Direction of (dx, dy) from +x towards +y in [0, 2 pi).
 double PlotDirectionAngle(double dx, double dy) {
@@ -86,7 +52,7 @@ void CDevicePlotDC::DoMoveTo(int x, int y) {
 void CDevicePlotDC::DoLineTo(int x, int y) {
     const CPoint target = Relative(CPoint(x, y));
     CPoint a = curPos, b = target;
-    if (ClipPlotSegment(a, b, CRect(0, 0, pageSize.cx, pageSize.cy))) {
+    if (ClipSegmentEnds(a, b, CRect(0, 0, pageSize.cx, pageSize.cy))) {
         const int testX = typeName == "GGT_RS274D" && curPos.x == 0 ? 1 : curPos.x;
         const bool onBorder =
             testX < 1 || testX >= pageSize.cx || curPos.y < 1 || curPos.y >= pageSize.cy;

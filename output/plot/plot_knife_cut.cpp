@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "output/plot/device_plot_dc.h"
+#include "geometry/segment_clip.h"
 #include "output/plot/plot_clip.h"
 
 namespace {
@@ -48,7 +49,7 @@ void CDevicePlotDC::CutRuns(const CPoint* points, int count) {
     std::vector<CPoint> run;
     for (int i = 0; i + 1 < count; ++i) {
         CPoint s = points[i], e = points[i + 1];
-        if (!ClipPlotSegment(s, e, frame)) {
+        if (!ClipSegmentEnds(s, e, frame)) {
             if (!run.empty()) CutRunWithBridges(std::move(run));
             run.clear();
             continue;

@@ -14,7 +14,7 @@
 #include "model/style.h"
 #include "model/style_records.h"
 #include "output/print/global_data_sheet.h"
-#include "output/print/piece_thumbnail.h"
+#include "exchange/excel/piece_thumbnail.h"
 #include "output/print/qpainter_draw_context.h"
 #include "platform/string_table.h"
 

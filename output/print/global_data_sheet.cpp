@@ -15,7 +15,7 @@
 #include "model/piece_element.h"
 #include "model/style.h"
 #include "model/style_records.h"
-#include "output/print/piece_thumbnail.h"
+#include "exchange/excel/piece_thumbnail.h"
 #include "platform/string_table.h"
 
 namespace {

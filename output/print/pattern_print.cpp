@@ -177,20 +177,14 @@ void CPrintPatternView::DrawPage(CDrawContext& dc) {
         if (CGSizeItem* item = style.GetSize(s)) item->SetShown(savedShown[s]);
 }
 
-bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::string& error) {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+bool PrintPatternsOnDevice(CPrintPatternView& view, QPagedPaintDevice& target) {
     QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
+    if (!painter.begin(&target)) return false;
     PrintPageDevice device;
-    device.dpiX = device.dpiY = pdf.resolution();
-    device.width = pdf.width();
-    device.height = pdf.height();
+    device.dpiX = target.logicalDpiX();
+    device.dpiY = target.logicalDpiY();
+    device.width = target.width();
+    device.height = target.height();
     view.BeginPrinting(device);
     // Tenths of a millimetre, y down, from the page's corner.
     painter.scale(device.dpiX / 254.0, device.dpiY / 254.0);
@@ -198,7 +192,15 @@ bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::s
         CQPainterDrawContext dc(painter, DrawKind::Print);
         view.DrawPage(dc);
     }
-    if (!painter.end()) {
+    return painter.end();
+}
+
+bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::string& error) {
+    QPdfWriter pdf(QString::fromStdString(path));
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (!PrintPatternsOnDevice(view, pdf)) {
         error = "Cannot write " + path;
         return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/types.h"
 
 class CGStyle;
+class QPagedPaintDevice;
 class CDrawContext;
 
 // The choices of the pattern print dialog, kept for the program's run.
@@ -73,4 +74,7 @@ private:
 };
 
 // Prints the view onto one A4 page of a PDF file; false with the reason.
+// Prints the view's page on a printer or PDF writer; false when the device
+// cannot be painted on.
+bool PrintPatternsOnDevice(CPrintPatternView& view, QPagedPaintDevice& target);
 bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::string& error);

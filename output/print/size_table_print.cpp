@@ -153,24 +153,25 @@ void CPrintSizeTableView::DrawFooter(CDrawContext& dc, int page) {
     SizeTableText(dc, text, CRect(L, cursorY, L + kSizeFormWidth, cursorY + kSizeRowHeight), DT_RIGHT | DT_VCENTER);
 }
 
+bool PrintSizeTableOnDevice(CPrintSizeTableView& view, QPagedPaintDevice& target) {
+    QPainter painter;
+    if (!painter.begin(&target)) return false;
+    for (int page = 1; page <= view.PageCount(); ++page) {
+        if (page > 1) target.newPage();
+        painter.resetTransform();
+        painter.scale(target.logicalDpiX() / 254.0, target.logicalDpiY() / 254.0);
+        CQPainterDrawContext dc(painter, DrawKind::Print);
+        view.DrawPage(dc, page);
+    }
+    return painter.end();
+}
+
 bool PrintSizeTableToPdf(CPrintSizeTableView& view, const std::string& path, std::string& error) {
     QPdfWriter pdf(QString::fromStdString(path));
     pdf.setResolution(300);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    for (int page = 1; page <= view.PageCount(); ++page) {
-        if (page > 1) pdf.newPage();
-        painter.resetTransform();
-        painter.scale(pdf.resolution() / 254.0, pdf.resolution() / 254.0);
-        CQPainterDrawContext dc(painter, DrawKind::Print);
-        view.DrawPage(dc, page);
-    }
-    if (!painter.end()) {
+    if (!PrintSizeTableOnDevice(view, pdf)) {
         error = "Cannot write " + path;
         return false;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 class CGStyle;
+class QPagedPaintDevice;
 class CDrawContext;
 
 class CPrintSizeTableView {
@@ -44,4 +45,6 @@ private:
 };
 
 // Prints every page onto A4 pages of a PDF file; false with the reason.
+// Prints every page of the table on a printer or PDF writer.
+bool PrintSizeTableOnDevice(CPrintSizeTableView& view, QPagedPaintDevice& target);
 bool PrintSizeTableToPdf(CPrintSizeTableView& view, const std::string& path, std::string& error);

@@ -416,6 +416,29 @@ TEST_F(FrameSession, PrintingWritesTheDrawingToAPdfFile) {
     EXPECT_FALSE(frame->OnPrintPatterns());
 }
 
+TEST_F(FrameSession, SizeTablePrintCommandWritesEveryPageToAPdfFile) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("sizes.kvt", {"front"}).string()), 1);
+    ShowActive();
+    const fs::path pdf = Path("sizes.pdf");
+    int asked = 0;
+    frame->SetPathChooser([&](int command) {
+        EXPECT_EQ(command, ID_FILE_PRINT_SIZE_TABLE);
+        ++asked;
+        return std::optional<std::string>(pdf.string());
+    });
+    frame->DocumentStateChanged();
+    QAction* print = frame->GetAction(ID_FILE_PRINT_SIZE_TABLE);
+    ASSERT_TRUE(print && print->isEnabled());
+    print->trigger();
+    EXPECT_EQ(asked, 1);
+    const std::vector<std::uint8_t> bytes = FileBytes(pdf);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%PDF");
+    // Cancelling the file choice prints nothing.
+    frame->SetPathChooser([](int) { return std::optional<std::string>(); });
+    EXPECT_FALSE(frame->OnPrintSizeTable());
+}
+
 TEST_F(FrameSession, ShadowsAreMadeShownSwitchedAndDeleted) {
     ASSERT_EQ(doc->OpenFile(MakeFixture("shadow.kvt", {"front", "back"}).string()), 1);
     List().item(0)->setSelected(true);

@@ -6,7 +6,7 @@
 
 #include "every_kind_style.h"
 #include "model/pattern.h"
-#include "output/print/piece_thumbnail.h"
+#include "exchange/excel/piece_thumbnail.h"
 
 namespace {
 

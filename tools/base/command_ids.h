@@ -24,6 +24,7 @@
     X(ID_FILE_MERGE, 24573) \
     X(ID_FILE_SAFE_RECOVER, 24577) \
     X(ID_FILE_PRINT_PATTERNS, 24619) \
+    X(ID_FILE_PRINT_SIZE_TABLE, 24462) \
     /* Edit menu: the pattern clipboard */ \
     X(ID_EDIT_COPY_PATTERNS, 24210) \
     X(ID_EDIT_CUT_PATTERNS, 24211) \

@@ -9,7 +9,7 @@
 #include "exchange/aama_dxf/aama_reader.h"
 #include "exchange/dxf_common/piece_builder.h"
 #include "exchange/excel/pattern_list_workbook.h"
-#include "exchange/excel/pattern_thumbnail.h"
+#include "exchange/excel/piece_thumbnail.h"
 #include "platform/string_table.h"
 
 namespace {
@@ -38,8 +38,8 @@ fs::path WorkbookTempPath(const std::string& name) {
 }
 
 // The pixel at (x, y) from the top left is black.
-bool ThumbnailBlack(const CThumbnailPixels& pixels, int x, int y) {
-    return pixels[(kThumbnailSize - 1 - y) * kThumbnailRowBytes + x * 4] == 0;
+bool ThumbnailBlack(const std::vector<std::uint8_t>& pixels, int x, int y) {
+    return pixels[(kThumbnailSide - 1 - y) * kThumbnailRowBytes + x * 4] == 0;
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ TEST(PatternListWorkbook, SheetColumnsAndPicturesOfTheChosenItems) {
         EXPECT_NE(sheet.find(merge), std::string::npos) << merge;
     EXPECT_NE(sheet.find("<row r=\"5\""), std::string::npos);
     EXPECT_EQ(sheet.find("<row r=\"6\""), std::string::npos);   // one piece
-    const std::vector<std::uint8_t> bmp = PatternBitmapFile(style.GetPatternAt(0), 1);
+    const std::vector<std::uint8_t> bmp = PieceBitmapFileBytes(*style.GetPatternAt(0), 1);
     EXPECT_EQ(WorkbookEntry(path, "xl/media/image1.bmp"), std::string(bmp.begin(), bmp.end()));
     fs::remove(path);
 }
@@ -117,15 +117,15 @@ TEST(PatternListWorkbook, AFailedWriteKeepsTheFileThatWasThere) {
     fs::remove(path);
 }
 
-TEST(PatternThumbnail, WidePieceFillsTheWidthCentredAndTheFileHasItsFixedForm) {
+TEST(PieceThumbnailInWorkbook, WidePieceFillsTheWidthCentredAndTheFileHasItsFixedForm) {
     CGStyle style;
     style.InsertSize(0, "M", 0, 1, "", 1);
     CGPattern* p = style.AddPattern(std::make_unique<CGPattern>(&style));
     AddPieceOutline(p, {{CPoint(0, 0)}, {CPoint(20000, 0)}, {CPoint(20000, 10000)}, {CPoint(0, 10000)}}, -1);
-    const CThumbnailPixels pixels = DrawPatternThumbnail(p, 0);
+    const std::vector<std::uint8_t> pixels = DrawPieceToPixels(*p, 0);
     int minX = 999, maxX = -1, minY = 999, maxY = -1;
-    for (int y = 0; y < kThumbnailSize; ++y)
-        for (int x = 0; x < kThumbnailSize; ++x)
+    for (int y = 0; y < kThumbnailSide; ++y)
+        for (int x = 0; x < kThumbnailSide; ++x)
             if (ThumbnailBlack(pixels, x, y)) {
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
@@ -135,24 +135,24 @@ TEST(PatternThumbnail, WidePieceFillsTheWidthCentredAndTheFileHasItsFixedForm) {
     EXPECT_NEAR(maxX - minX, 95, 1);
     EXPECT_NEAR(maxY - minY, 47, 1);
     EXPECT_NEAR((minY + maxY) / 2.0, 52, 1.5);
-    const std::vector<std::uint8_t> file = PatternBitmapFile(p, 0);
-    ASSERT_EQ(file.size(), kThumbnailFileBytes);
+    const std::vector<std::uint8_t> file = PieceBitmapFileBytes(*p, 0);
+    ASSERT_EQ(file.size(), std::size_t(kThumbnailFileSize));
     EXPECT_EQ(file[0], 'B');
     EXPECT_EQ(file[10], 54);
     EXPECT_EQ(file[28], 32);
     // No outline: all white.
     CGPattern* empty = style.AddPattern(std::make_unique<CGPattern>(&style));
-    const CThumbnailPixels white = DrawPatternThumbnail(empty, 0);
+    const std::vector<std::uint8_t> white = DrawPieceToPixels(*empty, 0);
     EXPECT_TRUE(std::none_of(white.begin(), white.end(), [](std::uint8_t b) { return b != 0xFF && b != 0; }));
     EXPECT_FALSE(ThumbnailBlack(white, 50, 50));
 }
 
-TEST(PatternThumbnail, LinesSetEveryPixelBetweenTheirEnds) {
-    CThumbnailPixels pixels(kThumbnailRowBytes * kThumbnailSize, 0xFF);
-    DrawThumbnailLine(10, 20, 10, 30, pixels);   // vertical
-    DrawThumbnailLine(40, 5, 30, 5, pixels);     // horizontal, drawn backwards
-    DrawThumbnailLine(60, 60, 60, 60, pixels);   // one pixel
-    DrawThumbnailLine(100, 100, 200, 100, pixels);   // leaves the picture: clipped
+TEST(PieceThumbnailInWorkbook, LinesSetEveryPixelBetweenTheirEnds) {
+    std::vector<std::uint8_t> pixels(kThumbnailRowBytes * kThumbnailSide, 0xFF);
+    DrawPixelLine(10, 20, 10, 30, pixels);   // vertical
+    DrawPixelLine(40, 5, 30, 5, pixels);     // horizontal, drawn backwards
+    DrawPixelLine(60, 60, 60, 60, pixels);   // one pixel
+    DrawPixelLine(100, 100, 200, 100, pixels);   // leaves the picture: clipped
     for (int y = 20; y <= 30; ++y) EXPECT_TRUE(ThumbnailBlack(pixels, 10, y)) << y;
     for (int x = 30; x <= 40; ++x) EXPECT_TRUE(ThumbnailBlack(pixels, x, 5)) << x;
     EXPECT_TRUE(ThumbnailBlack(pixels, 60, 60));

@@ -1,4 +1,4 @@
-#include "output/print/piece_thumbnail.h"
+#include "exchange/excel/piece_thumbnail.h"
 
 #include <cmath>
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "model/curves/pattern_curve.h"
 #include "model/marks/grain_line.h"
 #include "model/pattern.h"
-#include "output/plot/plot_clip.h"
+#include "geometry/segment_clip.h"
 #include "model/design_element.h"
 
 namespace {
@@ -91,7 +91,7 @@ void DrawPixelLine(int x1, int y1, int x2, int y2, std::vector<std::uint8_t>& pi
     const CRect picture(0, 0, kThumbnailSide, kThumbnailSide);
     if (!picture.PtInRect(CPoint(x1, y1)) || !picture.PtInRect(CPoint(x2, y2))) {
         CPoint a(x1, y1), b(x2, y2);
-        if (!ClipPlotSegment(a, b, CRect(0, 0, kThumbnailSide - 1, kThumbnailSide - 1))) return;
+        if (!ClipSegmentEnds(a, b, CRect(0, 0, kThumbnailSide - 1, kThumbnailSide - 1))) return;
         x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
     }
     SetThumbnailPixel(x1, y1, pixels);
