@@ -263,6 +263,10 @@ void CDesignView::ClearMarkedPatterns() {
     PatternSelection().ClearThirdList();
 }
 
+void CDesignView::RefreshErrorList() {
+    if (m_pStyle && Config().Display.CheckPatternErrors) emit errorListRefreshRequested();
+}
+
 bool CDesignView::ShowQuickToolPalette(CPoint clientPoint) {
     if (!m_toolPalette) return false;
     m_toolPalette->adjustSize();

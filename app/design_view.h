@@ -93,6 +93,7 @@ public:
     bool ShowQuickToolPalette(CPoint clientPoint) override;
     std::vector<CGPattern*> GetSelectedPatterns() const override;
     void ClearMarkedPatterns() override;
+    void RefreshErrorList() override;
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request
@@ -228,6 +229,9 @@ signals:
     // Before each picture of a style, while pattern error checking is on:
     // the error-check window checks the style again.
     void errorCheckRequested();
+    // A tool was reset while pattern error checking is on: the error-check
+    // window lists the style's errors again.
+    void errorListRefreshRequested();
     // The mouse moved over the view (client pixels), for the rulers.
     void cursorMoved(QPoint point);
     // Scale and origin changed: the rulers recompute their marks.

@@ -65,6 +65,8 @@ bool CMainFrame::UseCurveLibraryLineStyle(const std::string& path) {
     m_currentCurveLibStyle = *style;
     Config().CurrentLineStyle = 130;
     Config().CurrentLineWidth = 1;
+    SyncToolLineShape(m_currentCurveLibStyle);
+    SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     return true;
 }
 
@@ -150,6 +152,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     // Each drawing runs the checks; the window lists what they found.
     m_pErrorDlg = new CPatternErrorDlg(this);
     connect(m_pView, &CDesignView::drawn, this, [this] { m_pErrorDlg->UpdateErrors(m_pView->GetStyle()); });
+    connect(m_pView, &CDesignView::errorListRefreshRequested, this,
+            [this] { m_pErrorDlg->UpdateErrors(m_pView->GetStyle()); });
     connect(m_pView, &CDesignView::toolsChanged, this, &CMainFrame::UpdateToolButtons);
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },

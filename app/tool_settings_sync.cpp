@@ -1,5 +1,6 @@
 #include "app/tool_settings_sync.h"
 
+#include "app/curve_lib_line_styles.h"
 #include "settings/config_values.h"
 #include "settings/theme.h"
 #include "tools/base/tool_settings.h"
@@ -22,4 +23,15 @@ void SyncToolSettings(bool smallestSegment) {
     tools.currentLineType = config.CurrentLineStyle;
     tools.currentLineWidth = config.CurrentLineWidth;
     tools.smallestSegment = smallestSegment ? 1 : 0;
+    tools.shapeRepeatMode = config.CustomCurveType;
+    tools.shapeStretch = config.CustomCurveStretch;
+    tools.shapeCount = config.CustomCurveCount;
+}
+
+void SyncToolLineShape(const CCurveLibLineStyle& style) {
+    CToolLineShape& shape = ToolSettings().currentLineShape;
+    shape.name = style.path;
+    shape.unitsPerMM = style.value;
+    shape.shapes = style.groups;
+    shape.anchor = style.extent;
 }

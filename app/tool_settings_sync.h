@@ -5,3 +5,9 @@
 
 // Copies the settings now in effect into the tools' record.
 void SyncToolSettings(bool smallestSegment);
+
+struct CCurveLibLineStyle;
+// The curve-library style line type 130 draws becomes the line shape of
+// new lines (the file's style value is the motif's units per mm, its
+// extent point the point put on the line).
+void SyncToolLineShape(const CCurveLibLineStyle& style);

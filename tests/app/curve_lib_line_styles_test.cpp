@@ -8,6 +8,7 @@
 
 #include "app/curve_lib_line_styles.h"
 #include "app/main_frame.h"
+#include "tools/base/tool_settings.h"
 #include "settings/config_values.h"
 #include "platform/archive.h"
 
@@ -107,6 +108,13 @@ TEST_F(CurveLibStyles, TheFrameMakesAChosenLibraryTheLineStyle) {
     EXPECT_EQ(Config().CurrentLineWidth, 1);
     EXPECT_EQ(frame.GetCurrentCurveLibStyle().value, 9);
     EXPECT_EQ(frame.GetCurveLibStyles().GetRecent().front().path, file);
+    // New lines of the tools draw this motif.
+    const CToolSettings& tools = ToolSettings();
+    EXPECT_EQ(tools.currentLineType, 130);
+    EXPECT_EQ(tools.currentLineShape.name, file);
+    EXPECT_EQ(tools.currentLineShape.unitsPerMM, 9);
+    EXPECT_EQ(tools.currentLineShape.shapes, frame.GetCurrentCurveLibStyle().groups);
+    ToolSettings().currentLineShape = {};
     Config() = saved;
 }
 

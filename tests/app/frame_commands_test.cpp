@@ -512,3 +512,23 @@ TEST_F(FrameSession, CtrlRGivesTheSelectedPiecesTheirDefaultGrainLine) {
 }
 
 }  // namespace
+
+TEST_F(FrameSession, CancellingAToolListsThePatternErrorsAgain) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("reset.kvt", {"front"}).string()), 1);
+    CPatternErrorDlg* window = frame->GetErrorWindow();
+    CGPattern* piece = Style().GetPatternAt(0);
+    Config().Display.ErrorCheckTypes = -1;
+    window->SetCheckErrors(true);
+    frame->OnCommand(ID_TOOL_CURVE);
+    ASSERT_NE(view->GetCurrentTool(), nullptr);
+    StyleErrorList(&Style()) = {{piece, 0, kErrOutlineCrossesItself}};
+    EXPECT_EQ(window->GetList()->count(), 0);
+    frame->OnCommand(ID_CANCEL_KVT);
+    EXPECT_EQ(window->GetList()->count(), 1);
+    // With the check off a reset leaves the window alone.
+    window->SetCheckErrors(false);
+    StyleErrorList(&Style()) = {{piece, 0, kErrOutlineCrossesItself}, {piece, 0, kErrGrainLineOutside}};
+    frame->OnCommand(ID_CANCEL_KVT);
+    EXPECT_EQ(window->GetList()->count(), 0);
+    window->SetCheckErrors(true);
+}

@@ -34,9 +34,13 @@ public:
     int temporaryZoomEnds = 0;
     int captures = 0;
     int modifiedMarks = 0;
+    int feedbackUpdates = 0;
+    int errorListRefreshes = 0;
 
     CGStyle* GetStyle() const override { return style; }
     void InvalidateView() override { ++invalidations; }
+    void UpdateFeedback() override { ++feedbackUpdates; }
+    void RefreshErrorList() override { ++errorListRefreshes; }
     void SetToolCursor(int cursorId) override { cursors.push_back(cursorId); }
     void SetStatusPrompt(int promptId) override { prompts.push_back(promptId); }
     CRect GetViewClientRect() const override { return client; }

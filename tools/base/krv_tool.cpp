@@ -45,7 +45,10 @@ void CKRVTool::Reset() {
         m_pOwnerTool = nullptr;
         owner->Reset();
     }
-    if (m_pHost) m_pHost->EndTemporaryZoom();
+    if (m_pHost) {
+        m_pHost->EndTemporaryZoom();
+        m_pHost->RefreshErrorList();
+    }
     m_bResetting = false;
 }
 

@@ -226,6 +226,13 @@ public:
 protected:
     // The typed distance or offset preview of the current pick.
     void DrawPickFeedback(CDrawContext* dc);
+    // Feedback marks at model points of the piece (of the structure drawing
+    // for null), in the highlight pen: the line the width of the screen
+    // lines plus one pixel, the round dot, the diagonal cross and the target.
+    void DrawMarkLine(CDrawContext* dc, CGPattern* pattern, const CPointList& points, COLORREF colour) const;
+    void DrawMarkDot(CDrawContext* dc, CGPattern* pattern, CPoint at, COLORREF colour) const;
+    void DrawMarkCross(CDrawContext* dc, CGPattern* pattern, CPoint at, COLORREF colour) const;
+    void DrawMarkTarget(CDrawContext* dc, CGPattern* pattern, CPoint at, COLORREF colour) const;
     void DrawBandFeedback(CDrawContext* dc);
     // Updates the tips of the typed input at the cursor.
     void MakeTypedTips(CPoint point);

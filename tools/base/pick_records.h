@@ -101,6 +101,14 @@ public:
     CPickResult() = default;
     bool operator==(const CPickResult& other) const = default;
     void Clear() { *this = CPickResult(); }
+    // A pick of a free position on the piece (or the style for null).
+    static CPickResult FreePosition(CGPattern* pattern, CPoint at) {
+        CPickResult pick;
+        pick.m_nKind = kPickFree;
+        pick.m_pPattern = pattern;
+        pick.m_pt = pick.m_ptRef = at;
+        return pick;
+    }
 
     // The existing design point a pick names, or a new one made at the pick
     // and added to its piece or to the style (graded per size by what was

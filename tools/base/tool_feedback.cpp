@@ -13,7 +13,7 @@
 #include "model/piece_element.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
-#include "tools/base/feedback_marks.h"
+#include "tools/base/tool_drawing.h"
 #include "tools/base/krv_tool.h"
 #include "tools/base/tool_settings.h"
 
@@ -44,6 +44,25 @@ void CKRVTool::Draw(CDrawContext* dc) {
     DrawTipTexts(dc);
 }
 
+void CKRVTool::DrawMarkLine(CDrawContext* dc, CGPattern* pattern, const CPointList& points, COLORREF colour) const {
+    if (points.size() < 2) return;
+    CToolDrawing(GetStyle()).DrawPolyline(pattern, dc, points, 0, ToolSettings().lineThickness + 1.0f, colour);
+}
+
+void CKRVTool::DrawMarkDot(CDrawContext* dc, CGPattern* pattern, CPoint at, COLORREF colour) const {
+    CToolDrawing(GetStyle()).DrawRoundDot(pattern, dc, at.x, at.y, colour, ToolSettings().pointHintSize1);
+}
+
+void CKRVTool::DrawMarkCross(CDrawContext* dc, CGPattern* pattern, CPoint at, COLORREF colour) const {
+    CToolDrawing(GetStyle()).DrawDiagonalCross(pattern, dc, at.x, at.y, colour, ToolSettings().pointHintSize2);
+}
+
+void CKRVTool::DrawMarkTarget(CDrawContext* dc, CGPattern* pattern, CPoint at, COLORREF colour) const {
+    const CToolSettings& settings = ToolSettings();
+    CToolDrawing(GetStyle()).DrawTargetMark(pattern, dc, at.x, at.y, colour, settings.pointHintSize1,
+                                            settings.pointHintSize2);
+}
+
 void CKRVTool::DrawBandFeedback(CDrawContext* dc) {
     if (!m_bRubberBand) return;
     CGStyle* style = GetStyle();
@@ -52,11 +71,11 @@ void CKRVTool::DrawBandFeedback(CDrawContext* dc) {
     for (CGDPPrimitive* e : m_bandDesignElements) {
         CPointList list;
         if (e->GetType() == kDesignPoint) {
-            DrawFeedbackDot(dc, PointToViewD(e->GetOwnerPattern(), static_cast<CGDPoint*>(e)->GetPosition(base)), mark);
+            DrawMarkDot(dc, e->GetOwnerPattern(), static_cast<CGDPoint*>(e)->GetPosition(base), mark);
             continue;
         }
         e->CalcPoints(base, list);
-        DrawFeedbackPolyline(dc, ListToView(e->GetOwnerPattern(), list), mark);
+        DrawMarkLine(dc, e->GetOwnerPattern(), list, mark);
     }
     for (std::size_t i = 0; i < m_bandPieceElements.size(); ++i) {
         CGPPrimitive* e = m_bandPieceElements[i];
@@ -64,18 +83,18 @@ void CKRVTool::DrawBandFeedback(CDrawContext* dc) {
         CPointList list;
         if (e->GetType() == kAssistantLine && e->GetDesignElement()) e->GetDesignElement()->CalcPoints(size, list);
         else e->GetPoints(size, list);
-        DrawFeedbackPolyline(dc, ListToView(e->GetPattern(), list), mark);
+        DrawMarkLine(dc, e->GetPattern(), list, mark);
     }
     for (const CPickItem& span : m_bandSpans) {
         CGPattern* pattern = span.m_pPieceElement ? span.m_pPieceElement->GetPattern() : nullptr;
-        DrawFeedbackPolyline(dc, ListToView(pattern, span.m_polyline), mark);
+        DrawMarkLine(dc, pattern, span.m_polyline, mark);
     }
     const CRect r(std::min(m_ptBandStart.x, m_ptBandEnd.x), std::min(m_ptBandStart.y, m_ptBandEnd.y),
                   std::max(m_ptBandStart.x, m_ptBandEnd.x), std::max(m_ptBandStart.y, m_ptBandEnd.y));
     DrawClosedPolyline(dc,
                        {{double(r.left), double(r.top)}, {double(r.right), double(r.top)},
                         {double(r.right), double(r.bottom)}, {double(r.left), double(r.bottom)}},
-                       0, FeedbackPenWidth(), mark);
+                       0, ToolSettings().lineThickness + 1.0f, mark);
 }
 
 void CKRVTool::DrawPickFeedback(CDrawContext* dc) {
@@ -90,17 +109,17 @@ void CKRVTool::DrawPickFeedback(CDrawContext* dc) {
         if (pick.m_pElement->GetType() == kDesignPoint)
             list = {static_cast<CGDPoint*>(pick.m_pElement)->GetPosition(style->GetBaseSize())};
         else pick.m_pElement->CalcPoints(style->GetBaseSize(), list);
-        if (list.size() == 1) DrawFeedbackDot(dc, PointToViewD(pick.m_pElement->GetOwnerPattern(), list[0]), mark);
-        else DrawFeedbackPolyline(dc, ListToView(pick.m_pElement->GetOwnerPattern(), list), mark);
+        if (list.size() == 1) DrawMarkDot(dc, pick.m_pElement->GetOwnerPattern(), list[0], mark);
+        else DrawMarkLine(dc, pick.m_pElement->GetOwnerPattern(), list, mark);
     } else if (kind == kPickPieceElement && pick.m_pPieceElement) {
         CPointList list;
         CGPPrimitive* e = pick.m_pPieceElement;
         if (e->GetType() == kAssistantLine && e->GetDesignElement()) e->GetDesignElement()->CalcPoints(pick.m_nSize, list);
         else e->GetPoints(pick.m_nSize, list);
         if ((e->GetType() == kOutline || e->GetType() == kInnerOutline) && !list.empty()) list.push_back(list.front());
-        DrawFeedbackPolyline(dc, ListToView(pattern, list), mark);
+        DrawMarkLine(dc, pattern, list, mark);
     } else if (kind == kPickOnCurve || kind == kPickOnCurveRatio || kind == kPickDivision) {
-        DrawFeedbackPolyline(dc, ListToView(pattern, pick.m_item1.m_polyline), mark);
+        DrawMarkLine(dc, pattern, pick.m_item1.m_polyline, mark);
     }
     // Equal-division points of the curve under the cursor.
     if ((kind == kPickOnCurve || kind == kPickOnCurveRatio || kind == kPickDivision) &&
@@ -112,15 +131,15 @@ void CKRVTool::DrawPickFeedback(CDrawContext* dc) {
                 CPoint at;
                 if (PointAtPolylineLength(pick.m_item1.m_polyline, i * length / settings.divisionCount, &at, nullptr,
                                           nullptr, nullptr))
-                    DrawFeedbackDot(dc, PointToViewD(pattern, at), settings.operationMarkColor2);
+                    DrawMarkDot(dc, pattern, at, settings.operationMarkColor2);
             }
         }
     }
-    const CDPoint at = PointToViewD(pattern, pick.m_pt);
+    const CPoint at = pick.m_pt;
     switch (kind) {
     case kPickFree:
-        if (pick.m_pGuideLine1) DrawFeedbackDot(dc, at, mark);
-        else DrawFeedbackCross(dc, at, mark);
+        if (pick.m_pGuideLine1) DrawMarkDot(dc, pattern, at, mark);
+        else DrawMarkCross(dc, pattern, at, mark);
         break;
     case kPickPoint:
     case kPickCrossing:
@@ -129,17 +148,17 @@ void CKRVTool::DrawPickFeedback(CDrawContext* dc) {
     case kPickCrossingOffset:
     case kPickDivisionOffset:
     case kPickGradePoint:
-        DrawFeedbackTarget(dc, at, mark);
+        DrawMarkTarget(dc, pattern, at, mark);
         break;
     case kPickOnCurve:
     case kPickOnCurveRatio: {
-        DrawFeedbackTarget(dc, PointToViewD(pattern, pick.m_ptRef), mark);
-        if (pick.m_pGuideLine1) DrawFeedbackDot(dc, at, mark);
-        else DrawFeedbackCross(dc, at, mark);
+        DrawMarkTarget(dc, pattern, pick.m_ptRef, mark);
+        if (pick.m_pGuideLine1) DrawMarkDot(dc, pattern, at, mark);
+        else DrawMarkCross(dc, pattern, at, mark);
         if (kind == kPickOnCurve && !m_strTyped.empty()) {
             CPickResult preview = pick;
             if (ApplyTypedDistance(preview))
-                DrawFeedbackCross(dc, PointToViewD(pattern, preview.m_pt), settings.operationMarkColor2);
+                DrawMarkCross(dc, pattern, preview.m_pt, settings.operationMarkColor2);
         }
         break;
     }
@@ -151,7 +170,7 @@ void CKRVTool::DrawPickFeedback(CDrawContext* dc) {
         !m_strTypedY.empty()) {
         const int upm = style->GetUnitsPerMM();
         const CPoint moved = pick.m_pt + CPoint(ParseToolLength(m_strTypedX, upm), ParseToolLength(m_strTypedY, upm));
-        DrawFeedbackCross(dc, PointToViewD(pattern, moved), mark);
+        DrawMarkCross(dc, pattern, moved, mark);
     }
 }
 
@@ -176,7 +195,7 @@ void CKRVTool::DrawTipTexts(CDrawContext* dc) {
             const CSize extent = dc->GetTextExtent(tip.m_strText);
             const double w = extent.cx + 6.0, t = extent.cy + 2.0;
             DrawClosedPolyline(dc, {{double(x), double(y)}, {x + w, double(y)}, {x + w, y + t}, {double(x), y + t}}, 0,
-                               FeedbackPenWidth(), settings.operationMarkColor1);
+                               ToolSettings().lineThickness + 1.0f, settings.operationMarkColor1);
             below += step + 4.0;
         } else {
             below += step;

@@ -52,4 +52,7 @@ public:
     // A tool's reset empties the two lists of marked pieces (the selected
     // pieces stay selected).
     virtual void ClearMarkedPatterns() {}
+    // A tool's reset lists the style's pattern errors again, when the
+    // program keeps such a list and error checking is on.
+    virtual void RefreshErrorList() {}
 };

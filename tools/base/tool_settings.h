@@ -4,8 +4,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
+
+// The figure line type 130 repeats along a new line: a curve-library
+// motif in its own units per mm, with the point of it put on the line.
+struct CToolLineShape {
+    std::string name;                 // empty: no shape chosen
+    int unitsPerMM = 0;
+    std::vector<CPointList> shapes;
+    CPoint anchor;
+};
+
+inline constexpr int kLineShapeLineType = 130;
 
 struct CToolSettings {
     int grabRadius = 10;              // snapping tolerance in pixels
@@ -33,6 +45,15 @@ struct CToolSettings {
     COLORREF currentLineColor = RGB(0, 0, 0);
     int currentLineType = 0;
     int currentLineWidth = 1;
+    // The line shape of new lines: the figure and how its copies are laid
+    // (height and spacing in 1/10000 mm; repeat mode 1 automatic, 2 given
+    // count, 3 given spacing).
+    CToolLineShape currentLineShape;
+    int shapeHeight = 0;
+    int shapeSpacing = 0;
+    int shapeRepeatMode = 1;
+    int shapeStretch = 1;
+    int shapeCount = 2;
 };
 
 CToolSettings& ToolSettings();

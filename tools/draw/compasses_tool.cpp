@@ -13,7 +13,7 @@
 #include "model/piece_element.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
-#include "tools/base/feedback_marks.h"
+#include "tools/base/curve_part_builder.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -119,7 +119,7 @@ void CTCompasses::UpdateFromDialog() {
         if (n == 1) m_legs = {c1, s1, c2};
         else if (n == 2) m_legs = {c1, Distance(s1, cursor) < Distance(s2, cursor) ? s1 : s2, c2};
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
 }
 
 void CTCompasses::AddLengthTip(CPoint at, const char* prefix, int length, bool typed) {
@@ -186,7 +186,7 @@ int CTCompasses::OnMouseMove(unsigned flags, CPoint point) {
             }
         }
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return result;
 }
 
@@ -348,14 +348,22 @@ void CTCompasses::EndOperation() {
     CPickResult c1 = m_centre1;
     c1.m_pPattern = m_pOwnerPattern;
     CGDPoint* a = c1.GetOrCreatePoint(style, colour);
+    // The point at X: the one already there, else a new one; the legs'
+    // points are not shown.
+    auto pointAtX = [&] {
+        CGDPoint* at = CCurvePartBuilder(style).FindOrCreateDesignPoint(m_pickContext.m_pick.m_nSize,
+                                                                         m_pOwnerPattern, legs[1]);
+        if (at) at->SetVisible(0);
+        return at;
+    };
     if (single) {
-        CGDPoint* x = AddDraftPoint(style, m_pOwnerPattern, legs[1]);
+        CGDPoint* x = pointAtX();
         AddDraftLine(style, m_pOwnerPattern, {{a}, {x}}, false);
     } else {
         CPickResult finish = m_pickContext.m_pick;
         CGDPoint* x = nullptr;
         if (IsPointLike(finish.m_nKind) && PickPoint() == legs[1]) x = finish.GetOrCreatePoint(style, colour);
-        if (!x) x = AddDraftPoint(style, m_pOwnerPattern, legs[1]);
+        if (!x) x = pointAtX();
         CPickResult c2 = m_centre2;
         c2.m_pPattern = m_pOwnerPattern;
         CGDPoint* b = c2.GetOrCreatePoint(style, colour);
@@ -372,14 +380,14 @@ void CTCompasses::Draw(CDrawContext* dc) {
     const COLORREF mark = ToolSettings().operationMarkColor1;
     const CPickResult& pick = m_pickContext.m_pick;
     if (m_nStep == 1 && IsOnLine(pick.m_nKind)) {
-        DrawFeedbackPolyline(dc, ListToView(pick.m_pPattern, pick.m_item1.m_polyline), mark);
+        DrawMarkLine(dc, pick.m_pPattern, pick.m_item1.m_polyline, mark);
         DrawTipTexts(dc);
     } else {
         CKRVTool::Draw(dc);
     }
     if (m_nStep == 0) return;
     const CPointList& legs = m_legs.size() >= 2 ? m_legs : m_freeLeg;
-    DrawFeedbackPolyline(dc, ListToView(m_pOwnerPattern, legs), mark);
-    DrawFeedbackDot(dc, PointToViewD(m_pOwnerPattern, CentrePosition(m_centre1)), mark);
-    if (m_nStep == 2) DrawFeedbackDot(dc, PointToViewD(m_pOwnerPattern, CentrePosition(m_centre2)), mark);
+    DrawMarkLine(dc, m_pOwnerPattern, legs, mark);
+    DrawMarkDot(dc, m_pOwnerPattern, CentrePosition(m_centre1), mark);
+    if (m_nStep == 2) DrawMarkDot(dc, m_pOwnerPattern, CentrePosition(m_centre2), mark);
 }

@@ -11,7 +11,6 @@
 #include "model/piece_element.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
-#include "tools/base/feedback_marks.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -93,7 +92,7 @@ int CTCurve::OnShiftDown() {
     if (!m_bShiftHeld) {
         if (m_pHost && !m_picks.empty()) m_pHost->SetToolCursor(kCurveShiftCursor);
         m_bClickDuringShift = 0;
-        if (m_pHost) m_pHost->InvalidateView();
+        if (m_pHost) m_pHost->UpdateFeedback();
         m_bShiftHeld = 1;
     }
     return 0;
@@ -107,7 +106,7 @@ int CTCurve::OnShiftUp() {
     m_bClickDuringShift = 0;
     if (m_pHost) m_pHost->SetToolCursor(kCurveCursor);
     m_bShiftHeld = 0;
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return 1;
 }
 
@@ -249,7 +248,7 @@ int CTCurve::OnMouseMove(unsigned flags, CPoint point) {
             }
         }
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return result;
 }
 
@@ -396,7 +395,7 @@ int CTCurve::MoveCursorTo(int dx, int dy) {
     m_preview = {first, moved};
     m_picks.back().m_pt = moved;
     m_picks.back().m_pPattern = m_picks.front().m_pPattern;
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return 1;
 }
 
@@ -465,8 +464,8 @@ void CTCurve::Draw(CDrawContext* dc) {
     if (!dc) return;
     if (!m_picks.empty()) {
         const COLORREF mark = ToolSettings().operationMarkColor1;
-        for (const CPickResult& p : m_picks) DrawFeedbackDot(dc, PointToViewD(p.m_pPattern, p.m_pt), mark);
-        DrawFeedbackPolyline(dc, ListToView(m_picks.front().m_pPattern, m_preview), mark);
+        for (const CPickResult& p : m_picks) DrawMarkDot(dc, p.m_pPattern, p.m_pt, mark);
+        DrawMarkLine(dc, m_picks.front().m_pPattern, m_preview, mark);
     }
     CKRVTool::Draw(dc);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "geometry/units.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/piece_point.h"
 #include "model/pattern.h"
@@ -45,6 +46,7 @@ CDraftLine AddDraftLine(CGStyle* style, CGPattern* pattern, const std::vector<CD
     curve->SetClosed(closed || sameEnds ? 1 : 0);
     curve->SetLineStyle(settings.currentLineType);
     curve->SetLineWidth(settings.currentLineWidth);
+    ApplyCurrentLineShape(curve.get());
     made.curve = curve.get();
     if (!made.curve->SetCtrlPoints(std::move(list))) return {};
     if (pattern) pattern->AddDesignElement(std::move(curve));
@@ -65,6 +67,35 @@ CDraftLine AddDraftLine(CGStyle* style, CGPattern* pattern, const std::vector<CD
     return made;
 }
 
+void ApplyCurrentLineShape(CGDCurve* curve) {
+    if (!curve) return;
+    const CToolSettings& settings = ToolSettings();
+    const CGStyle* style = curve->GetStyle();
+    const int unitsPerMM = style ? style->GetUnitsPerMM() : kDefaultUnitsPerMM;
+    auto units = [unitsPerMM](int tenThousandths) { return RoundToInt(unitsPerMM * (tenThousandths / 10000.0)); };
+    const int height = units(settings.shapeHeight);
+    const int spacing = units(settings.shapeSpacing);
+    curve->SetPieceParams(height, spacing);
+    const CToolLineShape& shape = settings.currentLineShape;
+    if (settings.currentLineType != kLineShapeLineType || shape.name.empty() || shape.unitsPerMM <= 0) return;
+    const double f = double(unitsPerMM) / shape.unitsPerMM;
+    auto scaled = [&](CPoint p) {
+        return shape.unitsPerMM == unitsPerMM ? p : CPoint(RoundToInt(p.x * f), RoundToInt(p.y * f));
+    };
+    CGDCurveParam param;
+    for (const CPointList& list : shape.shapes) {
+        CPointList& out = param.motifShapes.emplace_back();
+        for (CPoint p : list) out.push_back(scaled(p));
+    }
+    param.motifAnchor = scaled(shape.anchor);
+    param.refHeight = height;
+    param.placementMode = settings.shapeRepeatMode;
+    param.fitFlag = settings.shapeStretch;
+    param.spacing = spacing;
+    param.copyCount = settings.shapeCount;
+    curve->SetParamRecord(param);
+}
+
 void TakeMarkAnchor(CPickResult& pick, bool onlyHoles) {
     if (pick.m_nKind != kPickPieceElement || !pick.m_pPieceElement) return;
     const int type = pick.m_pPieceElement->GetType();
@@ -78,18 +109,6 @@ void TakeMarkAnchor(CPickResult& pick, bool onlyHoles) {
         pick.m_nKind = kPickFree;
         pick.m_pPieceElement = nullptr;
     }
-}
-
-CGDPoint* AddDraftPoint(CGStyle* style, CGPattern* pattern, CPoint at) {
-    if (!style) return nullptr;
-    const COLORREF colour = ToolSettings().currentLineColor;
-    std::unique_ptr<CGDPoint> point = pattern ? std::make_unique<CGDPoint>(pattern, colour, 0)
-                                              : std::make_unique<CGDPoint>(style, colour, 0);
-    CGDPoint* raw = point.get();
-    if (pattern) pattern->AddDesignElement(std::move(point));
-    else style->AddDesignElement(std::move(point));
-    raw->SetPosition(-1, at);
-    return raw;
 }
 
 void ShowDraftPoint(CGStyle* style, CGPattern* pattern, CGDPoint* point) {

@@ -39,9 +39,10 @@ struct CDraftLine {
 CDraftLine AddDraftLine(CGStyle* style, CGPattern* pattern, const std::vector<CDraftPoint>& points, bool closed,
                         CGPPrimitive* startOutline = nullptr, CGPPrimitive* endOutline = nullptr);
 
-// A new point at the same place in every size, on the piece or the style,
-// shown (on a piece a point element shows it in every size).
-CGDPoint* AddDraftPoint(CGStyle* style, CGPattern* pattern, CPoint at);
+// The line-shape values of the settings on a new curve: the shape's height
+// and spacing, and with line type 130 and a chosen shape the figure itself,
+// scaled from the shape's units per mm to the curve's style's.
+void ApplyCurrentLineShape(CGDCurve* curve);
 
 // Shows an existing or made design point: on the style the point is shown,
 // on a piece a point element is added to every size.

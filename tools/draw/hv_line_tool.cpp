@@ -5,7 +5,6 @@
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/style.h"
-#include "tools/base/feedback_marks.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -81,7 +80,7 @@ int CTHVLine::OnMouseMove(unsigned flags, CPoint point) {
             AddTipText(at.x, at.y, y);
         }
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return 1;
 }
 
@@ -197,7 +196,7 @@ void CTHVLine::EndOperation() {
     if (c == a || c == b) {
         AddDraftLine(style, pattern, {{pa}, {pb}}, false);
     } else {
-        CGDPoint* pc = AddDraftPoint(style, pattern, c);
+        CGDPoint* pc = CPickResult::FreePosition(pattern, c).GetOrCreatePoint(style, colour);
         AddDraftLine(style, pattern, {{pa}, {pc}}, false);
         AddDraftLine(style, pattern, {{pc}, {pb}}, false);
     }
@@ -211,5 +210,5 @@ void CTHVLine::Draw(CDrawContext* dc) {
     if (!dc || m_nStep != 1) return;
     CPoint a, c, b;
     GetPoints(a, c, b);
-    DrawFeedbackPolyline(dc, ListToView(Frame(), {a, c, b}), ToolSettings().operationMarkColor1);
+    DrawMarkLine(dc, Frame(), {a, c, b}, ToolSettings().operationMarkColor1);
 }

@@ -5,7 +5,6 @@
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/style.h"
-#include "tools/base/feedback_marks.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -60,7 +59,7 @@ int CTOffsetPoint::OnMouseMove(unsigned flags, CPoint point) {
             AddTipText(at.x, at.y, CToolTipText(0, 0, m_strTypedY.empty() ? " CY=?" : " CY=" + m_strTypedY, 1));
         }
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return 1;
 }
 
@@ -171,11 +170,13 @@ void CTOffsetPoint::EndOperation() {
         const CPoint work = ToWorkArea(offset);
         // A leg of length 0 (no offset on that axis) is left out.
         if (work.x != 0) {
-            CGDPoint* k1 = AddDraftPoint(style, pattern, pick.m_pt + FromWorkArea(CPoint(-work.x, 0)));
+            CGDPoint* k1 = CPickResult::FreePosition(pattern, pick.m_pt + FromWorkArea(CPoint(-work.x, 0)))
+                               .GetOrCreatePoint(style, ToolSettings().currentLineColor);
             AddDraftLine(style, pattern, {{k1}, {o}}, false);
         }
         if (work.y != 0) {
-            CGDPoint* k2 = AddDraftPoint(style, pattern, pick.m_pt + FromWorkArea(CPoint(0, -work.y)));
+            CGDPoint* k2 = CPickResult::FreePosition(pattern, pick.m_pt + FromWorkArea(CPoint(0, -work.y)))
+                               .GetOrCreatePoint(style, ToolSettings().currentLineColor);
             AddDraftLine(style, pattern, {{o}, {k2}}, false);
         }
         if (work.x == 0 && work.y == 0) ShowDraftPoint(style, pattern, o);
@@ -195,6 +196,6 @@ void CTOffsetPoint::Draw(CDrawContext* dc) {
     const CPoint b = m_basePick.m_pt, c = m_pickContext.m_pick.m_pt;
     const CPoint d = ToWorkArea(c - b);
     const CPointList preview = {b + FromWorkArea(CPoint(0, d.y)), c, b + FromWorkArea(CPoint(d.x, 0))};
-    DrawFeedbackPolyline(dc, ListToView(m_basePick.m_pPattern, preview), ToolSettings().operationMarkColor1);
+    DrawMarkLine(dc, m_basePick.m_pPattern, preview, ToolSettings().operationMarkColor1);
     DrawTipTexts(dc);
 }

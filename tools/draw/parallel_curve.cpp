@@ -20,6 +20,7 @@
 #include "model/style.h"
 #include "tools/base/curve_part_builder.h"
 #include "tools/base/tool_settings.h"
+#include "tools/draw/draft_lines.h"
 
 namespace {
 
@@ -295,6 +296,7 @@ CGDCurve* CParallelCurveBuilder::MakeParallelCurveFromSpan(const CParallelSpan& 
     if (!FinishParallelCurve(made.get(), segments, kinds, distance, side)) return nullptr;
     made->SetLineStyle(settings.currentLineType);
     made->SetLineWidth(settings.currentLineWidth);
+    ApplyCurrentLineShape(made.get());
     made->Recalc();
     CGDCurve* raw = made.get();
     pattern->AddDesignElement(std::move(made));

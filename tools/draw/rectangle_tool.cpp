@@ -9,7 +9,6 @@
 #include "model/piece_element.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
-#include "tools/base/feedback_marks.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -113,7 +112,7 @@ int CTRectangle::OnMouseMove(unsigned flags, CPoint point) {
             }
         }
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return result;
 }
 
@@ -236,8 +235,8 @@ void CTRectangle::EndOperation() {
         }
     }
     CGDPoint* a = first.GetOrCreatePoint(style, colour);
-    CGDPoint* c = AddDraftPoint(style, pattern, p3);
-    CGDPoint* d = AddDraftPoint(style, pattern, p4);
+    CGDPoint* c = CPickResult::FreePosition(pattern, p3).GetOrCreatePoint(style, colour);
+    CGDPoint* d = CPickResult::FreePosition(pattern, p4).GetOrCreatePoint(style, colour);
     CGDPoint* b = second.GetOrCreatePoint(style, colour);
     if (!pattern) {
         AddDraftLine(style, nullptr, {{a}, {c}}, false);
@@ -257,5 +256,5 @@ void CTRectangle::Draw(CDrawContext* dc) {
     if (!dc || m_nStep != 1) return;
     CPoint p1, p3, p2, p4;
     GetCorners(p1, p3, p2, p4);
-    DrawFeedbackPolyline(dc, ListToView(Frame(), {p1, p3, p2, p4, p1}), ToolSettings().operationMarkColor1);
+    DrawMarkLine(dc, Frame(), {p1, p3, p2, p4, p1}, ToolSettings().operationMarkColor1);
 }

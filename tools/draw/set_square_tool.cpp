@@ -13,7 +13,6 @@
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "tools/base/exact_input_requests.h"
-#include "tools/base/feedback_marks.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -180,7 +179,7 @@ int CTSetsqure::OnMouseMove(unsigned flags, CPoint point) {
             AddTipText(at.x, at.y, CToolTipText(0, 0, " D=" + m_strTyped, 1));
         }
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return result;
 }
 
@@ -417,23 +416,23 @@ void CTSetsqure::Draw(CDrawContext* dc) {
     const CPickResult& pick = m_pickContext.m_pick;
     if (m_nStep == 0) {
         if (pick.m_item1.m_polyline.size() == 2) {
-            DrawFeedbackPolyline(dc, ListToView(pick.m_pPattern, pick.m_item1.m_polyline), mark);
+            DrawMarkLine(dc, pick.m_pPattern, pick.m_item1.m_polyline, mark);
             DrawTipTexts(dc);
         } else {
             CKRVTool::Draw(dc);
         }
         return;
     }
-    DrawFeedbackPolyline(dc, ListToView(Frame(), {m_ptBaseStart, m_ptBaseEnd}), mark);
+    DrawMarkLine(dc, Frame(), {m_ptBaseStart, m_ptBaseEnd}, mark);
     if (m_nStep == 3) {
-        DrawFeedbackPolyline(dc, ListToView(Frame(), {m_pickStart.m_pt, pick.m_pt}), mark);
-        if (m_nEndSnap == 2) DrawFeedbackPolyline(dc, ListToView(Frame(), m_snapCurve), mark);
+        DrawMarkLine(dc, Frame(), {m_pickStart.m_pt, pick.m_pt}, mark);
+        if (m_nEndSnap == 2) DrawMarkLine(dc, Frame(), m_snapCurve, mark);
         DrawTipTexts(dc);
     } else if (m_nStep == 2 && m_bStartOnBase) {
         const CPoint nearer =
             SquareGap(pick.m_pt, m_ptBaseStart) <= SquareGap(pick.m_pt, m_ptBaseEnd) ? m_ptBaseStart : m_ptBaseEnd;
-        DrawFeedbackTarget(dc, PointToViewD(Frame(), nearer), mark);
-        DrawFeedbackCross(dc, PointToViewD(Frame(), pick.m_pt), mark);
+        DrawMarkTarget(dc, Frame(), nearer, mark);
+        DrawMarkCross(dc, Frame(), pick.m_pt, mark);
         DrawTipTexts(dc);
     } else {
         CKRVTool::Draw(dc);
