@@ -12,6 +12,7 @@
 #include "model/pattern.h"
 #include "model/style.h"
 #include "output/print/global_data_sheet.h"
+#include "output/print/a4_pdf.h"
 #include "output/print/qpainter_draw_context.h"
 #include "platform/data_root.h"
 #include "platform/string_table.h"
@@ -163,25 +164,7 @@ bool PrintCuttingListToPdf(CPrintPatternInfoView& view, const std::string& path,
         error = "There is no piece to print.";
         return false;
     }
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    for (int page = 1; page <= view.PageCount(); ++page) {
-        if (page > 1) pdf.newPage();
-        painter.resetTransform();
-        painter.scale(pdf.resolution() / 254.0, pdf.resolution() / 254.0);
-        CQPainterDrawContext dc(painter, DrawKind::Print);
-        view.DrawPage(dc, page);
-    }
-    if (!painter.end()) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteA4Pdf(path, 300, [&](QPdfWriter& pdf) {
+        return PaintPdfPages(pdf, 254.0, view.PageCount(), [&](CDrawContext& dc, int page) { view.DrawPage(dc, page); });
+    }, error);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "geometry/units.h"
+#include "output/print/a4_pdf.h"
 #include "output/print/qpainter_draw_context.h"
 #include "platform/string_table.h"
 
@@ -74,23 +75,7 @@ void CPrintMenuView::DrawPage(CDrawContext& dc) const {
 }
 
 bool PrintDigitizerMenuToPdf(const CPrintMenuView& view, const std::string& path, std::string& error) {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    painter.scale(pdf.resolution() / 2540.0, pdf.resolution() / 2540.0);
-    {
-        CQPainterDrawContext dc(painter, DrawKind::Print);
-        view.DrawPage(dc);
-    }
-    if (!painter.end()) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteA4Pdf(path, 600, [&](QPdfWriter& pdf) {
+        return PaintPdfPages(pdf, 2540.0, 1, [&](CDrawContext& dc, int) { view.DrawPage(dc); });
+    }, error);
 }

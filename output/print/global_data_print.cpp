@@ -15,6 +15,7 @@
 #include "model/style_records.h"
 #include "output/print/global_data_sheet.h"
 #include "exchange/excel/piece_thumbnail.h"
+#include "output/print/a4_pdf.h"
 #include "output/print/qpainter_draw_context.h"
 #include "platform/string_table.h"
 
@@ -271,26 +272,8 @@ void CPrintGlobalDataView::DrawPiecePicture(CDrawContext& dc, CGPattern& p, int 
 }
 
 bool PrintGlobalDataToPdf(CPrintGlobalDataView& view, const std::string& path, std::string& error) {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    view.BeginPrinting(2100, 2970, 50, 50);
-    for (int page = 1; page <= view.PageCount(); ++page) {
-        if (page > 1) pdf.newPage();
-        painter.resetTransform();
-        painter.scale(pdf.resolution() / 254.0, pdf.resolution() / 254.0);
-        CQPainterDrawContext dc(painter, DrawKind::Print);
-        view.DrawPage(dc, page);
-    }
-    if (!painter.end()) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteA4Pdf(path, 300, [&](QPdfWriter& pdf) {
+        view.BeginPrinting(2100, 2970, 50, 50);
+        return PaintPdfPages(pdf, 254.0, view.PageCount(), [&](CDrawContext& dc, int page) { view.DrawPage(dc, page); });
+    }, error);
 }

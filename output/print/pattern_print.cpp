@@ -16,6 +16,7 @@
 #include "model/piece_element.h"
 #include "model/style.h"
 #include "model/style_records.h"
+#include "output/print/a4_pdf.h"
 #include "output/print/qpainter_draw_context.h"
 
 CPrintPatternView::CPrintPatternView(CGStyle& style, const PrintPatternSettings& settings, std::vector<int> sizeFlags,
@@ -196,13 +197,5 @@ bool PrintPatternsOnDevice(CPrintPatternView& view, QPagedPaintDevice& target) {
 }
 
 bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::string& error) {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!PrintPatternsOnDevice(view, pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteA4Pdf(path, 300, [&](QPdfWriter& pdf) { return PrintPatternsOnDevice(view, pdf); }, error);
 }

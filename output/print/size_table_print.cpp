@@ -12,6 +12,7 @@
 #include "model/size_table_row.h"
 #include "model/style.h"
 #include "model/style_records.h"
+#include "output/print/a4_pdf.h"
 #include "output/print/qpainter_draw_context.h"
 #include "platform/drawing_context.h"
 #include "platform/string_table.h"
@@ -167,13 +168,5 @@ bool PrintSizeTableOnDevice(CPrintSizeTableView& view, QPagedPaintDevice& target
 }
 
 bool PrintSizeTableToPdf(CPrintSizeTableView& view, const std::string& path, std::string& error) {
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (!PrintSizeTableOnDevice(view, pdf)) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteA4Pdf(path, 300, [&](QPdfWriter& pdf) { return PrintSizeTableOnDevice(view, pdf); }, error);
 }
