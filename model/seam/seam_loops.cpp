@@ -38,7 +38,11 @@ public:
         // the box allows) keep a few segments each. Segments are filed under
         // as many cells as before, so the wide ones stay the same.
         double length = 0;
-        for (int i = 0; i < n; ++i) length += std::hypot(double(list[(i + 1) % n].x) - list[i].x, double(list[(i + 1) % n].y) - list[i].y);
+        // Only sizes the cells, so the plain root does (std::hypot costs several times more).
+        for (int i = 0; i < n; ++i) {
+            const double dx = double(list[(i + 1) % n].x) - list[i].x, dy = double(list[(i + 1) % n].y) - list[i].y;
+            length += std::sqrt(dx * dx + dy * dy);
+        }
         const double fine = std::max(1.0, 2 * length / std::max(1, n));
         const double shrink = std::clamp(std::min(m_cellW, m_cellH) / fine, 1.0, 4.0);
         m_cellW /= shrink;
