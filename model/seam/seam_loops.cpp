@@ -4,7 +4,6 @@
 // the loop it removes and a query only the segments near it.
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 #include "geometry/lines.h"
@@ -21,7 +20,7 @@ public:
 
     void Build(const CPointList& list) {
         m_nodes.clear();
-        m_cells.clear();
+        m_entries.clear();
         m_wide.clear();
         const int n = static_cast<int>(list.size());
         CRect box(list[0], list[0]);
@@ -39,7 +38,11 @@ public:
         // the box allows) keep a few segments each. Segments are filed under
         // as many cells as before, so the wide ones stay the same.
         double length = 0;
-        for (int i = 0; i < n; ++i) length += std::hypot(double(list[(i + 1) % n].x) - list[i].x, double(list[(i + 1) % n].y) - list[i].y);
+        // Only sizes the cells, so the plain root does (std::hypot costs several times more).
+        for (int i = 0; i < n; ++i) {
+            const double dx = double(list[(i + 1) % n].x) - list[i].x, dy = double(list[(i + 1) % n].y) - list[i].y;
+            length += std::sqrt(dx * dx + dy * dy);
+        }
         const double fine = std::max(1.0, 2 * length / std::max(1, n));
         const double shrink = std::clamp(std::min(m_cellW, m_cellH) / fine, 1.0, 4.0);
         m_cellW /= shrink;
@@ -47,6 +50,9 @@ public:
         m_wideCells = static_cast<std::int64_t>(64 * shrink * shrink);
         m_cols = static_cast<int>(w / m_cellW) + 1;
         m_rows = static_cast<int>(h / m_cellH) + 1;
+        // At most about (4 sqrt(n) + 1)^2 cells, each the head of a list in m_entries.
+        m_cellHead.assign(std::size_t(m_cols) * std::size_t(m_rows), -1);
+        m_entries.reserve(std::size_t(4) * n);
         m_area2 = 0;
         for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true});
         m_head = 0;
@@ -170,7 +176,7 @@ private:
 
     int Col(double x) const { return std::clamp(static_cast<int>((x - m_x0) / m_cellW), 0, m_cols - 1); }
     int Row(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cellH), 0, m_rows - 1); }
-    std::int64_t Cell(int c, int r) const { return std::int64_t(r) * m_cols + c; }
+    std::size_t Cell(int c, int r) const { return std::size_t(r) * std::size_t(m_cols) + std::size_t(c); }
 
     // Files the segment that starts at id under the cells its box meets.
     void Register(int id) {
@@ -182,7 +188,11 @@ private:
             return;
         }
         for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) m_cells[Cell(c, r)].push_back(id);
+            for (int c = c0; c <= c1; ++c) {
+                int& head = m_cellHead[Cell(c, r)];
+                m_entries.push_back(CellEntry{id, head});
+                head = static_cast<int>(m_entries.size()) - 1;
+            }
     }
 
     template <class Fn> void Candidates(CPoint a, CPoint b, Fn fn) {
@@ -196,13 +206,18 @@ private:
         const int r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                if (auto it = m_cells.find(Cell(c, r)); it != m_cells.end())
-                    for (int id : it->second) visit(id);
+                for (int e = m_cellHead[Cell(c, r)]; e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
         for (int id : m_wide) visit(id);
     }
 
     std::vector<Node> m_nodes;
-    std::unordered_map<std::int64_t, std::vector<int>> m_cells;
+    // Each cell's segments as a list threaded through one flat vector (the
+    // newest first); the cut picks the lowest key, so order does not matter.
+    struct CellEntry {
+        int id, next;
+    };
+    std::vector<int> m_cellHead;
+    std::vector<CellEntry> m_entries;
     std::vector<int> m_wide;
     std::vector<int> m_stamp;
     int m_query = 0;
