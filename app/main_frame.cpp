@@ -488,7 +488,6 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::Undo: return !m_pView->IsUndoBlocked() && m_pView->CanUndo();
     case ECommandEnable::Redo: return !m_pView->IsUndoBlocked() && m_pDocument && m_pDocument->CanRedo();
     case ECommandEnable::ToolBuilt: return m_pView->IsToolBuilt(row.tool);
-    case ECommandEnable::Pieces: return hasStyle && m_pView->GetStyle() && m_pView->GetStyle()->GetOriginalPatternCount() > 0;
 
     case ECommandEnable::Selection: return hasStyle && !PatternSelection().GetList(CPatternSelection::kSelected).empty();
     // The document's style: the view may still show the one it replaces.

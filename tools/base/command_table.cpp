@@ -31,9 +31,9 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_IMPORT_GERBER, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_IMPORT_HPGL, ECommandHandler::Frame, ECommandEnable::Always, 0),
     // exports of the style's pieces through the format registry
-    CommandRow(ID_FILE_EXPORT_AAMA, ECommandHandler::Frame, ECommandEnable::Pieces, 0),
+    CommandRow(ID_FILE_EXPORT_AAMA, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_FILE_EXPORT_DXF, ECommandHandler::Frame, ECommandEnable::Style, 0),
-    CommandRow(ID_FILE_EXPORT_EXCEL, ECommandHandler::Frame, ECommandEnable::Pieces, 0),
+    CommandRow(ID_FILE_EXPORT_EXCEL, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_APP_EXIT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_MERGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_FILE_SAFE_RECOVER, ECommandHandler::Frame, ECommandEnable::Unmodified, 0),

@@ -34,8 +34,6 @@ enum class ECommandEnable : unsigned char {
     WorkArea,        // the work area holds patterns
     Unmodified,      // the document has no unsaved changes
     Clipboard,       // the clipboard offers copied patterns
-
-    Pieces,          // the style has a piece that is not a linked twin
 };
 
 // Row flags.
