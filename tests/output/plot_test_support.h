@@ -2,6 +2,8 @@
 // bytes of a file, and plot settings for a type.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +18,9 @@
 #include "output/plot/plotter_driver.h"
 
 inline std::string PlotTestDir() {
-    const auto dir = std::filesystem::path(testing::TempDir()) / "qmkvt-plot-tests";
+    // One folder per test process: CTest runs the cases side by side, and
+    // they write plot files under the same names.
+    const auto dir = std::filesystem::path(testing::TempDir()) / ("qmkvt-plot-tests-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
 }
