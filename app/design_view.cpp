@@ -78,6 +78,11 @@ CDesignView::~CDesignView() {
 
 void CDesignView::SetStyle(CGStyle* style) {
     m_pStyle = style;
+    // Tools keep pointers into the style they worked on: when the style is
+    // replaced (open, undo, merge) every tool lets go of them.
+    for (const std::unique_ptr<CKRVTool>& tool : m_tools) {
+        if (tool) tool->Reset();
+    }
     InvalidateView();
 }
 

@@ -94,6 +94,7 @@ public:
     std::vector<CGPattern*> GetSelectedPatterns() const override;
     void ClearMarkedPatterns() override;
     void RefreshErrorList() override;
+    CKRVTool* FindTool(int toolNo) const override { return GetTool(toolNo); }
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request

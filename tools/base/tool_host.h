@@ -11,6 +11,7 @@
 class CGStyle;
 class CGPattern;
 class IUndoSink;
+class CKRVTool;
 
 class IToolHost {
 public:
@@ -55,4 +56,8 @@ public:
     // A tool's reset lists the style's pattern errors again, when the
     // program keeps such a list and error checking is on.
     virtual void RefreshErrorList() {}
+    // The view's single instance of tool number toolNo (see tool_table.h),
+    // for tools that hand a gesture over to another tool; null when the host
+    // keeps no tool table.
+    virtual CKRVTool* FindTool(int /*toolNo*/) const { return nullptr; }
 };
