@@ -223,7 +223,10 @@ public:
     void DrawDesign(CDrawContext* dc, double scale, CPoint origin);
     void PlotDesign(CPlotDC* plot, double scale, CPoint origin);
     void DrawWorkAreaPatterns(CDrawContext* dc, double scale, CPoint origin);
+    // Every shown size of every work-area piece, then the shown measure
+    // records (PlotMeasureRecords).
     void PlotWorkAreaPatterns(CPlotDC* plot, double scale, CPoint origin);
+    void PlotMeasureRecords(CPlotDC* plot, double scale, CPoint origin);
 
     // ---- Design document stream (style_stream.cpp) ----
     // Writes the whole style; a nonzero export flag appends the patterns'

@@ -86,6 +86,8 @@ public:
     void SetPageRange(int first, int last);
     CRect GetPageRect(int index) const;
     CRect GetPageRectWorld(int index) const;
+    // The page the last NewPage began, in the coordinates the plot is given.
+    CRect GetCurrentPageRectWorld() const { return GetPageRectWorld(pageCounter - 1); }
     // Closes the plot file, reporting a failed flush (CPlotWriteError).
     void Finish() { outFile.Close(); }
 
