@@ -396,3 +396,48 @@ TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
     CreateDefaultGrainLine(bare.pattern, CGrainLineDefaults{});
     EXPECT_EQ(bare.pattern->GetElementCount(), 0);
 }
+
+TEST(DefaultGrainLine, GrainLinesOutsideThePieceAreFittedBackIn) {
+    struct Case {
+        CPoint a, z;          // the grain line's ends, as placed
+        bool moved;
+        CPoint fittedA, fittedZ;
+    } cases[] = {
+        // Inside: left alone.
+        {{20000, 30000}, {80000, 30000}, false, {20000, 30000}, {80000, 30000}},
+        // Wholly outside to the right: its middle goes to the middle of the
+        // line across it through the box's centre.
+        {{120000, 30000}, {150000, 30000}, true, {35000, 30000}, {65000, 30000}},
+        // Longer than the piece: both ends pulled 1 mm inside the outline.
+        {{-20000, 30000}, {120000, 30000}, true, {100, 30000}, {99900, 30000}},
+    };
+    RegisterMarkKinds();
+    for (const Case& c : cases) {
+        DocFnPiece piece(2);
+        auto outline = std::make_unique<CGPOutline>(piece.pattern);
+        for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = AddPoint(piece.pattern, at);
+            outline->AddCtrlPointTail(std::move(cp));
+        }
+        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{0, 0});
+        CGPPrimitive* grain = nullptr;
+        ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain));
+        CGDPPrimitive* a = nullptr;
+        CGDPPrimitive* z = nullptr;
+        ASSERT_TRUE(grain->GetEndElements(a, z));
+        auto* ga = static_cast<CGDPoint*>(a);
+        auto* gz = static_cast<CGDPoint*>(z);
+        ga->SetPosition(-1, c.a);
+        gz->SetPosition(-1, c.z);
+        piece.pattern->SetModified(-1);
+        EXPECT_EQ(FitGrainLinesInside(piece.pattern), c.moved) << c.a.x;
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(ga->GetPosition(s), c.fittedA) << c.a.x << " size " << s;
+            EXPECT_EQ(gz->GetPosition(s), c.fittedZ) << c.a.x << " size " << s;
+        }
+    }
+    EXPECT_FALSE(FitGrainLinesInside(nullptr));
+}
