@@ -359,6 +359,18 @@ TEST(ClearGrading, DeletingAssistantLinesAllOrOnlyTemporaryOnes) {
     EXPECT_EQ(piece.pattern->GetElementAt(0)->GetType(), kDrill);
 }
 
+// A 1000 x 600 mm rectangle as the piece's outline, in every size.
+void AddGrainTestOutline(CGPattern* pattern) {
+    auto outline = std::make_unique<CGPOutline>(pattern);
+    for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = CPK_CORNER;
+        cp->m_pPoint = AddPoint(pattern, at);
+        outline->AddCtrlPointTail(std::move(cp));
+    }
+    pattern->AddSizeElement(-1, pattern->AddElement(std::move(outline)));
+}
+
 TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
     struct Case {
         int direction, maxLength;
@@ -369,14 +381,7 @@ TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
     RegisterMarkKinds();   // the grain-line kind makes the line
     for (const Case& c : cases) {
         DocFnPiece piece(2);
-        auto outline = std::make_unique<CGPOutline>(piece.pattern);
-        for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = AddPoint(piece.pattern, at);
-            outline->AddCtrlPointTail(std::move(cp));
-        }
-        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        AddGrainTestOutline(piece.pattern);
         CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{c.direction, c.maxLength});
         CGPPrimitive* grain = nullptr;
         ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain)) << c.direction;
@@ -414,14 +419,7 @@ TEST(DefaultGrainLine, GrainLinesOutsideThePieceAreFittedBackIn) {
     RegisterMarkKinds();
     for (const Case& c : cases) {
         DocFnPiece piece(2);
-        auto outline = std::make_unique<CGPOutline>(piece.pattern);
-        for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = AddPoint(piece.pattern, at);
-            outline->AddCtrlPointTail(std::move(cp));
-        }
-        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        AddGrainTestOutline(piece.pattern);
         CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{0, 0});
         CGPPrimitive* grain = nullptr;
         ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain));
