@@ -5,6 +5,8 @@
 #pragma once
 
 class CGPattern;
+class CGPCurve;
+class CGPPrimitive;
 
 // Every structure point of the piece and every plain notch placed by
 // per-size values takes its base-size value in every size.
@@ -17,3 +19,12 @@ void DeleteCornerNotches(CGPattern* pattern, int size);
 // Deletes the piece's assistant lines from every size, or only the
 // temporary ones, and marks the piece changed.
 void DeleteAssistantLines(CGPattern* pattern, bool temporaryOnly);
+// Outline curves get points of their own where they shared structure points
+// with the piece's assistant lines, and the assistant lines let go of the
+// outline curves, so that grading the border no longer moves them.
+void SeparateBorderAndAssistantLines(CGPattern* pattern);
+// Whether the element is in the element list of every size.
+bool IsElementInAllSizes(const CGPattern* pattern, const CGPPrimitive* element);
+// The curve runs the other way: its control points in reverse order, each
+// with its incoming and outgoing tangent points swapped.
+void ReverseCurveDirection(CGPCurve* curve);

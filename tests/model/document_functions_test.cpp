@@ -360,7 +360,7 @@ TEST(ClearGrading, DeletingAssistantLinesAllOrOnlyTemporaryOnes) {
 }
 
 // A 1000 x 600 mm rectangle as the piece's outline, in every size.
-void AddGrainTestOutline(CGPattern* pattern) {
+CGPOutline* AddGrainTestOutline(CGPattern* pattern) {
     auto outline = std::make_unique<CGPOutline>(pattern);
     for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
         auto cp = std::make_unique<CGPCtrlPoint>();
@@ -368,7 +368,9 @@ void AddGrainTestOutline(CGPattern* pattern) {
         cp->m_pPoint = AddPoint(pattern, at);
         outline->AddCtrlPointTail(std::move(cp));
     }
-    pattern->AddSizeElement(-1, pattern->AddElement(std::move(outline)));
+    CGPPrimitive* added = pattern->AddElement(std::move(outline));
+    pattern->AddSizeElement(-1, added);
+    return static_cast<CGPOutline*>(added);
 }
 
 TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
@@ -438,4 +440,74 @@ TEST(DefaultGrainLine, GrainLinesOutsideThePieceAreFittedBackIn) {
         }
     }
     EXPECT_FALSE(FitGrainLinesInside(nullptr));
+}
+
+TEST(PatternCleanup, SeparatingLetsTheAssistantLineKeepItsPointsAndTheOutlineGetItsOwn) {
+    RegisterMarkKinds();
+    DocFnPiece piece(2);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    CGDPoint* corner0 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint);
+    CGDPoint* corner2 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(2)->m_pPoint);
+    CGDPoint* corner1 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(1)->m_pPoint);
+    // A diagonal assistant line through two of the outline's corners, attached to the outline.
+    auto diagonal = std::make_unique<CGDCurve>(piece.pattern, 0xFF, 1);
+    CtrlPointOwnedList ends;
+    for (CGDPoint* p : {corner0, corner2}) {
+        ends.push_back(std::make_unique<CGDCtrlPoint>());
+        ends.back()->kind = CPK_CORNER;
+        ends.back()->designPoint = p;
+    }
+    diagonal->SetCtrlPoints(std::move(ends));
+    CGDCurve* curve = diagonal.get();
+    piece.pattern->AddDesignElement(std::move(diagonal));
+    auto* line = static_cast<CGPAssistantLine*>(piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, curve)));
+    piece.pattern->AddSizeElement(-1, line);
+    CLineEnd start, end;
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    start.element = outline;
+    end.element = outline;
+    line->SetLineParams(start, end);
+
+    SeparateBorderAndAssistantLines(piece.pattern);
+    for (int k : {0, 2}) {
+        const CGDPPrimitive* own = outline->GetCtrlPointByIndex(k)->m_pPoint;
+        const CGDPoint* shared = k == 0 ? corner0 : corner2;
+        ASSERT_NE(own, shared) << k;
+        for (int s = 0; s < 2; ++s)
+            EXPECT_EQ(static_cast<const CGDPoint*>(own)->GetPosition(s), shared->GetPosition(s)) << k << " size " << s;
+    }
+    EXPECT_EQ(outline->GetCtrlPointByIndex(1)->m_pPoint, corner1);   // not on the line: still shared
+    EXPECT_EQ(curve->GetCtrlPointAt(0)->designPoint, corner0);
+    EXPECT_EQ(curve->GetCtrlPointAt(1)->designPoint, corner2);
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    EXPECT_EQ(start.element, nullptr);
+    EXPECT_EQ(end.element, nullptr);
+    // Moving the outline's corner in one size leaves the line where it was.
+    static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint)->SetPosition(1, CPoint(-500, -500));
+    EXPECT_EQ(corner0->GetPosition(1), CPoint(0, 0));
+
+    // A piece without assistant lines keeps its points.
+    DocFnPiece bare(2);
+    CGPOutline* plain = AddGrainTestOutline(bare.pattern);
+    const CGDPPrimitive* before = plain->GetCtrlPointByIndex(0)->m_pPoint;
+    SeparateBorderAndAssistantLines(bare.pattern);
+    EXPECT_EQ(plain->GetCtrlPointByIndex(0)->m_pPoint, before);
+    EXPECT_TRUE(IsElementInAllSizes(bare.pattern, plain));
+}
+
+TEST(PatternCleanup, ReversingACurveTwiceRestoresItAndSwapsTangents) {
+    DocFnPiece piece(1);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    CGDPoint* tangent = AddPoint(piece.pattern, CPoint(50000, -1000));
+    outline->GetCtrlPointByIndex(0)->m_pTangentOut = tangent;
+    std::vector<const CGPCtrlPoint*> order;
+    for (int i = 0; i < 4; ++i) order.push_back(outline->GetCtrlPointByIndex(i));
+    ReverseCurveDirection(outline);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(outline->GetCtrlPointByIndex(i), order[3 - i]) << i;
+    EXPECT_EQ(outline->GetCtrlPointByIndex(3)->m_pTangentIn, tangent);
+    EXPECT_EQ(outline->GetCtrlPointByIndex(3)->m_pTangentOut, nullptr);
+    ReverseCurveDirection(outline);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(outline->GetCtrlPointByIndex(i), order[i]) << i;
+    EXPECT_EQ(outline->GetCtrlPointByIndex(0)->m_pTangentOut, tangent);
+    EXPECT_FALSE(IsElementInAllSizes(piece.pattern, nullptr));
 }

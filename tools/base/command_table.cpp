@@ -62,7 +62,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PATTERN_DELETE_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_DELETE_TEMP_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_TO_STRUCTURE_POSITION, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
-    CommandRow(ID_PATTERN_SEPARATE_BORDER, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_PATTERN_SEPARATE_BORDER, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_GLOBAL_DATA, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_TO_DRAFT, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_SHADOW_CREATE, ECommandHandler::Frame, ECommandEnable::Selection, 0),
