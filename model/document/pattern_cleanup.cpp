@@ -164,3 +164,88 @@ void ReverseCurveDirection(CGPCurve* curve) {
     curve->SetCtrlPoints(std::move(reversed), false);
     curve->SetModified(-1);
 }
+
+void ClearAssistantLineGrading(CGPattern* pattern) {
+    if (!pattern || !pattern->GetStyle()) return;
+    CGStyle& style = *pattern->GetStyle();
+    const int base = style.GetBaseSize();
+    constexpr int kCurveTypes = kOutline | kInnerOutline | kOutlineEx | kInnerOutlineEx;
+    std::vector<CGPPrimitive*> outlines, assistants, rest;
+    for (int i = 0; i < pattern->GetElementCount(); ++i) {
+        CGPPrimitive* e = pattern->GetElementAt(i);
+        if (!e) continue;
+        if (e->GetType() & kCurveTypes) outlines.push_back(e);
+        else if (e->GetType() == kAssistantLine) assistants.push_back(e);
+        else rest.push_back(e);
+    }
+    std::vector<CGLengthRecord*> records;
+    for (int i = 0; i < style.GetMeasureRecordCount(); ++i)
+        if (CGLengthRecord* r = style.GetMeasureRecordAt(i)) records.push_back(r);
+    std::vector<CGDPPrimitive*> shown, others;
+    for (CGPPrimitive* line : assistants)
+        if (CGDPPrimitive* d = line->GetDesignElement())
+            if (std::find(shown.begin(), shown.end(), d) == shown.end()) shown.push_back(d);
+    std::vector<CGDPPrimitive*> designElements;
+    pattern->GetDesignElements(designElements);
+    for (CGDPPrimitive* d : designElements)
+        if (d->GetType() == kDesignCurve && std::find(shown.begin(), shown.end(), d) == shown.end()) others.push_back(d);
+    // The points the lines' curves run through, tangent points included.
+    std::vector<CGDPoint*> points;
+    auto take = [&](CGDPoint* p) {
+        if (p && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+    };
+    for (CGDPPrimitive* d : shown) {
+        auto* curve = dynamic_cast<CGDCurve*>(d);
+        if (!curve) continue;
+        for (int k = 0; k < curve->GetCtrlPointCount(); ++k) {
+            const CGDCtrlPoint* cp = curve->GetCtrlPointAt(k);
+            if (!cp) continue;
+            take(cp->designPoint);
+            take(cp->startTangentPoint);
+            take(cp->endTangentPoint);
+        }
+    }
+    for (CGDPoint* d : points) {
+        std::vector<CGPPrimitive*> usingOutlines;
+        for (CGPPrimitive* e : outlines)
+            if (e->RefersToDesign(d)) usingOutlines.push_back(e);
+        std::vector<CGDPPrimitive*> usingCurves;
+        for (CGDPPrimitive* g : others)
+            if (g->RefersTo(d)) usingCurves.push_back(g);
+        if (usingOutlines.empty() && usingCurves.empty()) continue;   // the lines' own point
+        CGDPoint* copy = CopyDesignPoint(pattern, d);
+        if (!copy) continue;
+        for (CGPPrimitive* e : outlines) {
+            if (std::find(usingOutlines.begin(), usingOutlines.end(), e) == usingOutlines.end()) continue;
+            for (CGPPrimitive* user : rest)
+                if (user->RefersToPattern(e) && user->RefersToDesign(d)) user->ReplaceDesignRef(d, copy);
+            for (CGPPrimitive* line : assistants)
+                if (line->RefersToPattern(e) && line->RefersToDesign(d)) line->ReplaceDesignRef(d, copy);
+            for (CGLengthRecord* r : records) {
+                if (!r->RefersToElement(e) || !r->RefersToDesignElement(d)) continue;
+                r->ReplaceElement(d, copy);
+                r->Invalidate();
+            }
+            e->ReplaceDesignRef(d, copy);
+        }
+        for (CGDPPrimitive* g : usingCurves) {
+            for (CGPPrimitive* user : rest)
+                if (user->RefersToDesign(g) && user->RefersToDesign(d)) user->ReplaceDesignRef(d, copy);
+            for (CGLengthRecord* r : records) {
+                if (!r->RefersToDesignElement(g) || !r->RefersToDesignElement(d)) continue;
+                r->ReplaceElement(d, copy);
+                r->Invalidate();
+            }
+            g->ReplaceRef(d, copy);
+        }
+    }
+    for (CGDPoint* d : points) d->SetPosition(-1, d->GetPosition(base));
+    for (CGPPrimitive* line : assistants) {
+        CLineEnd start, end;   // both ends free
+        line->SetLineParams(start, end);
+        if (CGDPPrimitive* d = line->GetDesignElement()) d->Recalc();
+    }
+    std::vector<CGDPPrimitive*> changed = shown;
+    changed.insert(changed.end(), points.begin(), points.end());
+    pattern->OnDesignElementsChangedForSize(-1, changed);
+}

@@ -11,6 +11,10 @@ class CGPPrimitive;
 // Every structure point of the piece and every plain notch placed by
 // per-size values takes its base-size value in every size.
 void ClearPatternGrading(CGPattern* pattern);
+// The points of the piece's assistant lines take their base-size places in
+// every size; outline and structure curves that shared them get copies that
+// keep their grading, and the lines' ends are set free of the border.
+void ClearAssistantLineGrading(CGPattern* pattern);
 // Removes from the size's element list (every size for -1) each element
 // whose type shares a bit with the mask; one no size keeps is deleted.
 void DeleteElementsOfType(CGPattern* pattern, int size, int typeMask);

@@ -442,6 +442,23 @@ TEST(DefaultGrainLine, GrainLinesOutsideThePieceAreFittedBackIn) {
     EXPECT_FALSE(FitGrainLinesInside(nullptr));
 }
 
+// An assistant line in every size, showing a structure curve through the points.
+CGPAssistantLine* AddAssistantLineThrough(CGPattern* pattern, std::vector<CGDPoint*> points, CGDCurve*& curve) {
+    auto shown = std::make_unique<CGDCurve>(pattern, 0xFF, 1);
+    CtrlPointOwnedList ends;
+    for (CGDPoint* p : points) {
+        ends.push_back(std::make_unique<CGDCtrlPoint>());
+        ends.back()->kind = CPK_CORNER;
+        ends.back()->designPoint = p;
+    }
+    shown->SetCtrlPoints(std::move(ends));
+    curve = shown.get();
+    pattern->AddDesignElement(std::move(shown));
+    auto* line = static_cast<CGPAssistantLine*>(pattern->AddElement(std::make_unique<CGPAssistantLine>(pattern, curve)));
+    pattern->AddSizeElement(-1, line);
+    return line;
+}
+
 TEST(PatternCleanup, SeparatingLetsTheAssistantLineKeepItsPointsAndTheOutlineGetItsOwn) {
     RegisterMarkKinds();
     DocFnPiece piece(2);
@@ -450,18 +467,8 @@ TEST(PatternCleanup, SeparatingLetsTheAssistantLineKeepItsPointsAndTheOutlineGet
     CGDPoint* corner2 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(2)->m_pPoint);
     CGDPoint* corner1 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(1)->m_pPoint);
     // A diagonal assistant line through two of the outline's corners, attached to the outline.
-    auto diagonal = std::make_unique<CGDCurve>(piece.pattern, 0xFF, 1);
-    CtrlPointOwnedList ends;
-    for (CGDPoint* p : {corner0, corner2}) {
-        ends.push_back(std::make_unique<CGDCtrlPoint>());
-        ends.back()->kind = CPK_CORNER;
-        ends.back()->designPoint = p;
-    }
-    diagonal->SetCtrlPoints(std::move(ends));
-    CGDCurve* curve = diagonal.get();
-    piece.pattern->AddDesignElement(std::move(diagonal));
-    auto* line = static_cast<CGPAssistantLine*>(piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, curve)));
-    piece.pattern->AddSizeElement(-1, line);
+    CGDCurve* curve = nullptr;
+    CGPAssistantLine* line = AddAssistantLineThrough(piece.pattern, {corner0, corner2}, curve);
     CLineEnd start, end;
     ASSERT_TRUE(line->GetLineParams(start, end));
     start.element = outline;
@@ -510,4 +517,37 @@ TEST(PatternCleanup, ReversingACurveTwiceRestoresItAndSwapsTangents) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(outline->GetCtrlPointByIndex(i), order[i]) << i;
     EXPECT_EQ(outline->GetCtrlPointByIndex(0)->m_pTangentOut, tangent);
     EXPECT_FALSE(IsElementInAllSizes(piece.pattern, nullptr));
+}
+
+TEST(PatternCleanup, ClearingAssistantLineGradingKeepsTheOutlineGraded) {
+    RegisterMarkKinds();
+    DocFnPiece piece(2);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    auto* corner = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint);
+    corner->SetPosition(1, CPoint(-1000, -1000));   // the outline is graded at this corner
+    CGDPoint* inner = AddPoint(piece.pattern, CPoint(50000, 30000));
+    inner->SetPosition(1, CPoint(52000, 31000));
+    CGDCurve* curve = nullptr;
+    CGPAssistantLine* line = AddAssistantLineThrough(piece.pattern, {corner, inner}, curve);
+    CLineEnd start, end;
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    start.kind = 2;
+    start.element = outline;
+    line->SetLineParams(start, end);
+
+    for (int round = 0; round < 2; ++round) {
+        ClearAssistantLineGrading(piece.pattern);
+        auto* own = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint);
+        ASSERT_NE(own, corner) << round;
+        EXPECT_EQ(own->GetPosition(1), CPoint(-1000, -1000)) << round;   // the outline keeps its grading
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(corner->GetPosition(s), CPoint(0, 0)) << round << " size " << s;
+            EXPECT_EQ(inner->GetPosition(s), CPoint(50000, 30000)) << round << " size " << s;
+        }
+        EXPECT_EQ(curve->GetCtrlPointAt(0)->designPoint, corner);
+        ASSERT_TRUE(line->GetLineParams(start, end));
+        EXPECT_EQ(start, CLineEnd());
+        EXPECT_EQ(end, CLineEnd());
+    }
+    ClearAssistantLineGrading(nullptr);
 }

@@ -57,7 +57,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PATTERN_REDEFINE_SELECTED_GRAIN, ECommandHandler::Frame, ECommandEnable::Listed, 0, 0, "Ctrl+R"),
     CommandRow(ID_PATTERN_CLEAR_TEXTS, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_PATTERN_CLEAR_GRADING, ECommandHandler::Frame, ECommandEnable::Listed, 0),
-    CommandRow(ID_PATTERN_CLEAR_ASSISTANT_GRADING, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_PATTERN_CLEAR_ASSISTANT_GRADING, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_PATTERN_CLEAR_CORNER_NOTCHES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_DELETE_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_DELETE_TEMP_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
