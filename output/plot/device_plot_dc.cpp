@@ -125,6 +125,7 @@ bool CDevicePlotDC::Build(const CPlotSettings& settings, const CPlotContextArgs&
     SetPageRange(0, totalPages - 1);
     driver->SetPageGrid(pagesX, pagesY);
     driver->SetOption14(settings.option14);
+    languageCode = args.languageCode;
     fonts.Load(args.fontFolder.empty() ? qmkvt::DataRoot().string() : args.fontFolder, args.languageCode);
     return true;
 }

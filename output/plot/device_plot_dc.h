@@ -181,4 +181,8 @@ private:
     int driverText = 0;
     double units = 0;
     CStrokeFontSet fonts;
+    int languageCode = 1;
+    // The program's UTF-8 text as the stroke fonts and the plot file hold
+    // it: Big5 for traditional Chinese (language 2), else GB18030.
+    std::string ToFontBytes(const std::string& utf8) const;
 };

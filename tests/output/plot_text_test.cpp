@@ -91,9 +91,9 @@ TEST(PlotStrokeText, ExtentsCountLinesAndChineseCells) {
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(dc->GetTextExtent("I\n\nI", 100, &lines).cy, 2 * 120);
     EXPECT_EQ(lines, 2);
-    EXPECT_EQ(dc->GetTextExtent("\xB0\xA1", 100, &lines), CSize(160, 120));
-    // A lone lead byte at the end is a single-byte character (no glyph: the
-    // first glyph's advance).
+    EXPECT_EQ(dc->GetTextExtent("啊", 100, &lines), CSize(160, 120));   // GB18030 B0 A1
+    // A byte that is not UTF-8 is one character without a glyph (the first
+    // glyph's advance).
     EXPECT_EQ(dc->GetTextExtent("I\xB0", 100, &lines).cx, 80);
 }
 
@@ -106,11 +106,34 @@ TEST(PlotStrokeText, MissingOrDamagedFontsDrawNothing) {
         f.lfHeight = 500;
         dc->SetFont(f);
         dc->NewPage(1);
-        dc->TextOut(0, 0, "IL\xB0\xA1");
+        dc->TextOut(0, 0, "IL啊");
         dc->EndPage();
         const std::string path = dc->GetOutputName();
         dc.reset();
         const std::string bytes = ReadPlotBytes(path);
         EXPECT_EQ(bytes.find("PD", bytes.find("PD0,0") + 1), std::string::npos) << folder;   // only the frame start's
     }
+}
+
+TEST(PlotStrokeText, ChineseTextHeldAsUtf8DrawsItsGb18030Glyph) {
+    // The model holds "啊" as UTF-8 (E5 95 8A); the font knows it by its
+    // GB18030 code B0 A1, whose glyph is a box.
+    const std::string fonts = MakeStrokeFontFolder();
+    std::string withBox, withoutGlyph;
+    for (const char* text : {"啊", "\xE5\x95"}) {
+        auto dc = TextContext(fonts, "chinese.plt");
+        ASSERT_TRUE(dc);
+        LOGFONT f;
+        f.lfHeight = -1000;
+        dc->SetFont(f);
+        dc->NewPage(1);
+        dc->SetPen(1, 0, 0.35, 3.0);
+        dc->TextOut(0, 2000, text);
+        dc->EndPage();
+        const std::string path = dc->GetOutputName();
+        dc.reset();
+        (withBox.empty() ? withBox : withoutGlyph) = ReadPlotBytes(path);
+    }
+    EXPECT_GT(std::count(withBox.begin(), withBox.end(), 'D'), std::count(withoutGlyph.begin(), withoutGlyph.end(), 'D'))
+        << withBox;
 }
