@@ -88,6 +88,7 @@ void CDevicePlotDC::SetFont(const LOGFONT& font) {
 
 std::string CDevicePlotDC::ToFontBytes(const std::string& utf8) const {
     if (IsAscii(utf8)) return utf8;
+    if (languageCode == 4) return Utf8ToThaiBytes(utf8);
     if (languageCode == 2) {
         QStringEncoder big5("Big5");
         if (big5.isValid()) {
@@ -140,6 +141,10 @@ void CDevicePlotDC::StrokeText(int x, int y, const std::string& text) {
     const double E = fonts.above + fonts.below, U = E * fonts.hzHeight;
     if (U <= 0 || textHeight <= 0) return;
     const double c = U / textHeight;
+    if (languageCode == 4) {
+        ThaiStrokeText(x, y, text, U, c);
+        return;
+    }
     double a = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -162,6 +167,49 @@ void CDevicePlotDC::StrokeText(int x, int y, const std::string& text) {
         } else if (!fonts.englishIndex.empty()) {
             a += double(fonts.englishIndex[0].advance) * fonts.hzHeight;
         }
+    }
+}
+
+namespace {
+
+// The advance of a Thai character in interpreter units of the cell U: none
+// for marks above and below, 24 of the 48-unit Thai cell, 9 for sara e.
+double ThaiAdvance(const CThaiChar& t, double U) {
+    if (t.klass == 1 || t.klass == 2) return 0;
+    return t.key == 'g' ? TextRound(U / 48 * 24 * 2 / 5) : TextRound(U / 48 * 24);
+}
+
+}  // namespace
+
+void CDevicePlotDC::ThaiStrokeText(int x, int y, const std::string& text, double U, double c) {
+    double a = 0;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const CThaiChar* thai = FindThaiChar(byte);
+        if (!thai) {
+            // Any other byte: a single-byte character of the English font.
+            const CStrokeGlyphEntry* g = CStrokeFontSet::Find(fonts.englishIndex, byte);
+            std::vector<std::uint8_t> shape;
+            if (g && g->length > 0) shape = fonts.ReadShape(false, *g);
+            if (!shape.empty()) {
+                InterpretShape(shape, CPoint(TextRound(a), 0), x, y, fonts.hzHeight, U, c);
+                a += double(g->advance) * fonts.hzHeight;
+            } else if (!fonts.englishIndex.empty()) {
+                a += double(fonts.englishIndex[0].advance) * fonts.hzHeight;
+            }
+            continue;
+        }
+        const CThaiGlyph* glyph = fonts.FindThai(thai->key);
+        if (glyph && !glyph->shape.empty()) {
+            int tx = x, ty = y;
+            if (thai->key == 'N') {   // thanthakhat sits over the letter before
+                tx -= textHeight / 4;
+                ty += textHeight / 6;
+            }
+            const int origin = static_cast<int>(static_cast<long long>(a) * 48 / static_cast<long long>(U));
+            InterpretShape(glyph->shape, CPoint(origin, 0), tx, ty, 1.0, 48.0, 48.0 / textHeight);
+        }
+        a += ThaiAdvance(*thai, U);
     }
 }
 
@@ -269,7 +317,12 @@ CSize CDevicePlotDC::GetTextExtent(const std::string& utf8, int h, int* lineCoun
             continue;
         }
         any = true;
-        if ((byte & 0x80) && i + 1 < text.size()) {
+        if (languageCode == 4) {
+            if (const CThaiChar* thai = FindThaiChar(byte)) {
+                w += ThaiAdvance(*thai, U);
+                continue;
+            }
+        } else if ((byte & 0x80) && i + 1 < text.size()) {
             w += E * fonts.hzAdvance;
             ++i;
             continue;
