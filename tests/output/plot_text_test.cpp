@@ -115,29 +115,6 @@ TEST(PlotStrokeText, MissingOrDamagedFontsDrawNothing) {
     }
 }
 
-TEST(PlotStrokeText, ChineseTextHeldAsUtf8DrawsItsGb18030Glyph) {
-    // The model holds "啊" as UTF-8 (E5 95 8A); the font knows it by its
-    // GB18030 code B0 A1, whose glyph is a box.
-    const std::string fonts = MakeStrokeFontFolder();
-    std::string withBox, withoutGlyph;
-    for (const char* text : {"啊", "\xE5\x95"}) {
-        auto dc = TextContext(fonts, "chinese.plt");
-        ASSERT_TRUE(dc);
-        LOGFONT f;
-        f.lfHeight = -1000;
-        dc->SetFont(f);
-        dc->NewPage(1);
-        dc->SetPen(1, 0, 0.35, 3.0);
-        dc->TextOut(0, 2000, text);
-        dc->EndPage();
-        const std::string path = dc->GetOutputName();
-        dc.reset();
-        (withBox.empty() ? withBox : withoutGlyph) = ReadPlotBytes(path);
-    }
-    EXPECT_GT(std::count(withBox.begin(), withBox.end(), 'D'), std::count(withoutGlyph.begin(), withoutGlyph.end(), 'D'))
-        << withBox;
-}
-
 namespace {
 
 // thai.fnt with one glyph, key 'd' (ko kai, U+0E01), a box.
@@ -150,21 +127,22 @@ void WriteThaiFont(const std::string& folder, bool damaged) {
     std::ofstream(folder + "/thai.fnt", std::ios::binary).write(reinterpret_cast<const char*>(f.data()), f.size());
 }
 
-std::unique_ptr<CDevicePlotDC> ThaiContext(const std::string& fonts, const std::string& name) {
+std::unique_ptr<CDevicePlotDC> LanguageContext(const std::string& fonts, int languageCode, const std::string& name) {
     CPlotContextArgs a;
     a.widthMM = a.heightMM = 100;
     a.toFile = 0;
     a.name = PlotTestDir() + "/" + name;
     a.fontFolder = fonts;
-    a.languageCode = 4;
+    a.languageCode = languageCode;
     std::string error;
     auto dc = CDevicePlotDC::Create(PlotSettingsFor("HPGL/2_1PAGE"), a, error);
     EXPECT_TRUE(dc) << error;
     return dc;
 }
 
-long PenDownsOfThaiText(const std::string& fonts, const std::string& text) {
-    auto dc = ThaiContext(fonts, "thai.plt");
+// The pen-down moves of a text plotted 1000 units high.
+long PenDownsOfText(const std::string& fonts, int languageCode, const std::string& text) {
+    auto dc = LanguageContext(fonts, languageCode, "language_text.plt");
     if (!dc) return -1;
     LOGFONT f;
     f.lfHeight = -1000;
@@ -181,12 +159,20 @@ long PenDownsOfThaiText(const std::string& fonts, const std::string& text) {
 
 }  // namespace
 
+TEST(PlotStrokeText, ChineseTextHeldAsUtf8DrawsItsGb18030Glyph) {
+    // The model holds "啊" as UTF-8 (E5 95 8A); the font knows it by its
+    // GB18030 code B0 A1, whose glyph is a box.
+    const std::string fonts = MakeStrokeFontFolder();
+    EXPECT_GT(PenDownsOfText(fonts, 1, "啊"), PenDownsOfText(fonts, 1, "\xE5\x95"));
+}
+
+
 TEST(PlotStrokeText, ThaiTextDrawsFromTheThaiFontWithItsAdvances) {
     const std::string fonts = MakeStrokeFontFolder();
     WriteThaiFont(fonts, false);
     // ก has a glyph; ข (U+0E02) has none and draws nothing.
-    EXPECT_GT(PenDownsOfThaiText(fonts, "ก"), PenDownsOfThaiText(fonts, "ข"));
-    auto dc = ThaiContext(fonts, "thai_extent.plt");
+    EXPECT_GT(PenDownsOfText(fonts, 4, "ก"), PenDownsOfText(fonts, 4, "ข"));
+    auto dc = LanguageContext(fonts, 4, "thai_extent.plt");
     ASSERT_TRUE(dc);
     // Cell U = 10 x 10; a letter advances 24 of 48, sara e 9 (2/5 of it);
     // a mark above (mai han-akat, U+0E31) nothing.
@@ -202,5 +188,5 @@ TEST(PlotStrokeText, ADamagedThaiFontDrawsNothing) {
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(fonts + "/english.fnt", folder + "/english.fnt", std::filesystem::copy_options::overwrite_existing);
     WriteThaiFont(folder, true);
-    EXPECT_EQ(PenDownsOfThaiText(folder, "ก"), PenDownsOfThaiText(folder, "ข"));
+    EXPECT_EQ(PenDownsOfText(folder, 4, "ก"), PenDownsOfText(folder, 4, "ข"));
 }
