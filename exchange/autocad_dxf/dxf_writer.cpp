@@ -1,25 +1,31 @@
 #include "exchange/autocad_dxf/dxf_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "exchange/dxf_common/import_text.h"
+#include "geometry/arcs.h"
 #include "geometry/lines.h"
 #include "geometry/locate.h"
 #include "geometry/point_transforms.h"
+#include "geometry/units.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/pattern_curve.h"
 #include "model/darts/dart_frame.h"
 #include "model/pleats/pleat_frame.h"
 #include "model/marks/assistant_line.h"
+#include "model/marks/button_hole.h"
 #include "model/marks/drill_hole.h"
 #include "model/marks/grain_line.h"
 #include "model/marks/notch.h"
 #include "model/marks/piece_text.h"
 #include "model/pattern.h"
+#include "model/records/library_part.h"
+#include "model/records/quilt.h"
 #include "model/structure/design_curve.h"
 #include "model/structure/design_text.h"
 #include "model/style.h"
@@ -283,6 +289,15 @@ void CDxfWriter::WritePatternSize(int size, CGPattern* piece) {
         case kLinkedDart: WriteDart(e, size); break;
         case kPleat:
         case kLinkedPleat: WritePleat(e, size); break;
+        case kButtonHole:
+            if (auto* holes = dynamic_cast<CGPButtonHole*>(e))
+                for (int i = 0; i < holes->GetHoleCount(size); ++i) {
+                    CGPButtonHoleShape shape;
+                    if (holes->GetHole(size, i, shape)) WriteButtonHoleShape(shape);
+                }
+            break;
+        case kGroupWare: WriteGroupWare(e); break;
+        case kQuilt: WriteQuilting(e, size); break;
         default: break;
         }
     }
@@ -587,4 +602,99 @@ CDxfWriterOptions DxfWriterOptionsFrom(const std::map<std::string, std::string>&
             if (!item.empty()) o.pieces.push_back(std::atoi(item.c_str()));
     }
     return o;
+}
+
+namespace {
+
+// The chord tolerance of a button hole's arc or circle of radius v: the sag
+// of a 5 degree step.
+double ButtonHoleChordTolerance(int v) { return v - v * std::cos(5.0 * M_PI / 180.0); }
+
+// p moved by the length along the direction of d (taken as 1 when shorter).
+CPoint ButtonHoleOffset(CPoint p, CPoint d, int length) {
+    double n = std::hypot(double(d.x), double(d.y));
+    if (n < 1) n = 1;
+    return CPoint(p.x + RoundToInt(length * d.x / n), p.y + RoundToInt(length * d.y / n));
+}
+
+}  // namespace
+
+void CDxfWriter::WriteButtonHoleShape(const CGPButtonHoleShape& shape) {
+    std::array<CPoint, 10> p{};   // P1 to P9 at 1 to 9
+    for (int i = 0; i < CGPButtonHoleShape::kPointCount; ++i) p[static_cast<std::size_t>(i) + 1] = shape.m_aPoints[static_cast<std::size_t>(i)];
+    const int kind = shape.m_nKind;
+    const int v2 = shape.m_nLength, v3 = shape.m_nWidth, v4 = shape.m_nSizeA, v5 = shape.m_nSizeB, v6 = shape.m_nSizeC;
+    std::array<CPointList, 4> lists;
+    auto arc = [](CPoint a, CPoint m, CPoint b, int v, CPointList& out) { ArcThrough3PointsToPolylineEx(a, m, b, out, ButtonHoleChordTolerance(v)); };
+    auto circle = [](CPoint c, CPoint q, int v, CPointList& out) {
+        CircleToPolyline(c, q, out, ButtonHoleChordTolerance(v));
+        if (!out.empty()) out.push_back(out.front());
+    };
+    if (kind >= 1 && kind <= 4) {
+        arc(p[4], ButtonHoleOffset(p[1], p[1] - p[3], v3), p[5], v3, lists[0]);
+        circle(p[1], p[2], kind == 2 ? v6 : kind == 4 ? v5 : v4, lists[1]);
+    } else if (kind == 5) {
+        const CPoint d = p[1] - p[4];
+        arc(p[5], ButtonHoleOffset(p[1], d, v3), p[6], v3, lists[0]);
+        circle(p[1], p[2], v5, lists[1]);
+        arc(p[7], ButtonHoleOffset(p[4], CPoint(-d.x, -d.y), v3), p[8], v3, lists[2]);
+        circle(p[4], p[3], v5, lists[3]);
+    } else if (kind == 8) {
+        circle(p[1], p[3], v2, lists[0]);
+        circle(p[1], p[2], v3, lists[1]);
+    }
+    for (int pass = 0; pass < (m_bSymmetric ? 2 : 1); ++pass) {
+        if (pass == 1) {
+            for (CPoint& q : p) q = MirrorPointAboutLine(q.x, q.y, m_ptAxisA, m_ptAxisB);
+            for (CPointList& list : lists) {
+                CPointList mirrored;
+                MirrorPointListAboutLine(list, m_ptAxisA, m_ptAxisB, mirrored);
+                list = mirrored;
+            }
+        }
+        for (const CPointList& list : lists)
+            if (!list.empty()) WritePolyline(list, false);
+        switch (kind) {
+        case 0: WriteLine(p[1], p[3]), WriteLine(p[2], p[5]), WriteLine(p[4], p[6]); break;
+        case 1: WriteLine(p[4], p[3]), WriteLine(p[3], p[2]), WriteLine(p[5], p[3]); break;
+        case 2:
+            WritePolyline({p[4], p[6], p[8], p[9], p[7], p[5]}, false);
+            WriteLine(p[2], p[3]), WriteLine(p[6], p[7]);
+            break;
+        case 3:
+            WritePolyline({p[4], p[3], p[5]}, false);
+            WriteLine(p[2], p[3]), WriteLine(p[6], p[8]);
+            break;
+        case 4: WriteLine(p[4], p[7]), WriteLine(p[3], p[2]), WriteLine(p[5], p[8]), WriteLine(p[6], p[9]); break;
+        case 5: WriteLine(p[5], p[7]), WriteLine(p[3], p[2]), WriteLine(p[6], p[8]); break;
+        case 6: WriteLine(p[1], p[2]); break;
+        case 7:
+            WritePolyline({p[3], p[4], p[6], p[5], p[3]}, false);
+            WriteLine(p[1], p[2]);
+            break;
+        default: break;
+        }
+    }
+}
+
+void CDxfWriter::WriteGroupWare(CGPPrimitive* groupWare) {
+    auto* group = dynamic_cast<CGPGroupWare*>(groupWare);
+    if (!group) return;
+    std::vector<CGGroupWareItem> items;
+    group->GetItemRecords(items);
+    for (CGGroupWareItem& item : items) {
+        CPointList points;
+        item.GetPoints(points);
+        if (points.size() < 2) continue;
+        WritePolylineMirrored(points, points.front() == points.back());
+    }
+}
+
+void CDxfWriter::WriteQuilting(CGPPrimitive* quilt, int size) {
+    auto* q = dynamic_cast<CGPQuilt*>(quilt);
+    if (!q) return;
+    CQuiltLineList lines;
+    q->GetLines(size, lines);
+    for (const CQuiltLine& line : lines)
+        if (!line.points.empty()) WritePolylineMirrored(line.points, line.points.front() == line.points.back());
 }

@@ -18,6 +18,7 @@ class CGStyle;
 class CGPattern;
 class CGPPrimitive;
 class CGPCurve;
+class CGPButtonHoleShape;
 
 struct CDxfWriterOptions {
     int mode = 0;          // 0 pattern pieces, 1 structure lines
@@ -78,6 +79,9 @@ private:
     void WriteInternalLine(CGPPrimitive* line, int size);
     void WriteDart(CGPPrimitive* dart, int size);
     void WritePleat(CGPPrimitive* pleat, int size);
+    void WriteButtonHoleShape(const CGPButtonHoleShape& shape);
+    void WriteGroupWare(CGPPrimitive* groupWare);
+    void WriteQuilting(CGPPrimitive* quilt, int size);
 
     CDxfWriterOptions m_options;
     std::unique_ptr<CGStyle> m_pStyle;

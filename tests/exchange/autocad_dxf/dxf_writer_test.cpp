@@ -140,3 +140,58 @@ TEST(DxfWriter, SymmetricHalfUnfoldsAboutItsAxis) {
     std::sort(b.begin(), b.end(), less);
     EXPECT_EQ(a, b);
 }
+
+#include "model/document/pattern_cleanup.h"
+#include "model/marks/button_hole.h"
+#include "model/records/quilt.h"
+#include "../../model/every_kind_style.h"
+
+TEST(DxfWriter, ButtonHolesGroupWareAndQuiltingAreWritten) {
+    // What each element adds in every size, against the same style without
+    // it: the kind-8 button hole its two circles, a slit with end bars
+    // (kind 0) three lines, one straight line (kind 6) one, a rectangle with
+    // a centre line (kind 7) a polyline and a line, the group-ware its two
+    // items, the quilting one polyline per line.
+    struct Case {
+        int type;
+        int extraKind;   // -1: the fixture's own element; else a button hole of this kind added
+        int polylines, lines;   // in every size; the quilting's are its lines in all sizes together
+    };
+    auto probe = MakeEveryKindStyle(0);
+    int quiltLines = 0;
+    for (int s = 0; s < probe->GetSizeCount(); ++s)
+        for (CGPPrimitive* e : probe->GetPatternAt(0)->GetSizeElements(s))
+            if (auto* quilt = dynamic_cast<CGPQuilt*>(e)) {
+                CQuiltLineList lines;
+                quilt->GetLines(s, lines);
+                for (const CQuiltLine& l : lines) quiltLines += l.points.empty() ? 0 : 1;
+            }
+    ASSERT_GT(quiltLines, 0);
+    const Case cases[] = {{kButtonHole, -1, 2, 0}, {kButtonHole, 0, 0, 3}, {kButtonHole, 6, 0, 1},
+                          {kButtonHole, 7, 1, 1},  {kGroupWare, -1, 2, 0}, {kQuilt, -1, -1, 0}};
+    CDxfWriterOptions o;
+    o.sizeLayout = 1;
+    for (const Case& c : cases) {
+        auto with = MakeEveryKindStyle(0);
+        auto without = MakeEveryKindStyle(0);
+        CGPattern* piece = with->GetPatternAt(0);
+        if (c.extraKind >= 0) {
+            auto anchor = std::make_unique<CGDPoint>(piece, 0, 1);
+            for (int s = 0; s < with->GetSizeCount(); ++s) anchor->SetPosition(s, 20000, 10000);
+            CGDPoint* at = anchor.get();
+            piece->AddDesignElement(std::move(anchor));
+            piece->AddSizeElement(-1, piece->AddElement(std::make_unique<CGPButtonHole>(
+                                          piece, at, CGPButtonHoleShape(c.extraKind, 0.0, 1600, 400, 100, 100, 100))));
+        } else {
+            DeleteElementsOfType(without->GetPatternAt(0), -1, c.type);
+        }
+        CDxfWriter a(o), b(o);
+        const std::string withDxf = a.Build(*with), withoutDxf = b.Build(*without);
+        const int sizes = with->GetSizeCount();
+        const int polylines = c.polylines < 0 ? quiltLines : c.polylines * sizes;
+        EXPECT_EQ(DxfEntityCount(withDxf, "POLYLINE") - DxfEntityCount(withoutDxf, "POLYLINE"), polylines)
+            << c.type << " kind " << c.extraKind;
+        EXPECT_EQ(DxfEntityCount(withDxf, "LINE") - DxfEntityCount(withoutDxf, "LINE"), c.lines * sizes)
+            << c.type << " kind " << c.extraKind;
+    }
+}
