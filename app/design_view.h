@@ -95,6 +95,11 @@ public:
     void ClearMarkedPatterns() override;
     void RefreshErrorList() override;
     CKRVTool* FindTool(int toolNo) const override { return GetTool(toolNo); }
+    void SetRulerOriginAt(CPoint model) override { SetRulerZero(model.x, model.y); }
+    void ZoomToRealSize() override { ShowRealSizeScale(); }
+    // A left press on a ruler: a new reference line follows the cursor
+    // (horizontal from the horizontal ruler) until the button is released.
+    void BeginRulerReferenceLine(bool horizontal);
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request

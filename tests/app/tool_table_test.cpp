@@ -37,6 +37,8 @@ TEST(ToolTable, DeclarationOrderIsAPermutation) {
 
 TEST(ToolTable, GuardedCommandsSkipTheCurrentToolAndRestartingOnesRestartIt) {
     CDesignView view;
+    // A placeholder in the pen's slot counts the view's calls.
+    view.ReplaceTool(kToolSmartPen, std::make_unique<CPlaceholderTool>(&view, "CTIPen"));
     auto* pen = Placeholder(view.GetTool(kToolSmartPen));
     EXPECT_TRUE(view.OnToolCommand(24221));
     EXPECT_EQ(pen->GetActivationCount(), 0);

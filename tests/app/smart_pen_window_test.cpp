@@ -1,0 +1,78 @@
+// The smart pen in the running window: Qt mouse events on the real main
+// window's view, the style and the document's undo checked afterwards.
+#include <QAction>
+#include <QTest>
+
+#include <memory>
+
+#include "app/design_view.h"
+#include "app/main_frame.h"
+#include "doc_test_support.h"
+#include "model/structure/design_curve.h"
+#include "tools/base/command_ids.h"
+
+namespace {
+
+class SmartPenInWindow : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+        frame->resize(1000, 700);
+        frame->AttachDocument(doc.get());
+        view = frame->GetDesignView();
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        doc->GetStyle()->SetViewTransform(5.0, CPoint(0, 0));
+        view->setFocus();
+    }
+    void TearDown() override {
+        frame->AttachDocument(nullptr);
+        frame.reset();
+        DocTest::TearDown();
+    }
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
+    }
+    std::vector<CGDCurve*> Curves() {
+        std::vector<CGDCurve*> out;
+        CGStyle& style = *doc->GetStyle();
+        for (int i = 0; i < style.GetDesignElementCount(); ++i)
+            if (auto* c = dynamic_cast<CGDCurve*>(style.GetDesignElementAt(i))) out.push_back(c);
+        return out;
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+    CDesignView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SmartPenInWindow, ClicksDrawACurveAndALineAndEachUndoRemovesOne) {
+    QAction* pen = frame->GetAction(ID_TOOL_I_PEN);
+    ASSERT_NE(pen, nullptr);
+    ASSERT_TRUE(pen->isEnabled());
+    pen->trigger();
+    ASSERT_STREQ(view->GetCurrentTool()->GetClassName(), "CTIPen");
+    // A curve through four clicks, ended by the right button.
+    const QPoint at[] = {{100, 100}, {200, 160}, {300, 100}, {400, 160}};
+    for (QPoint p : at) Click(p);
+    EXPECT_FALSE(doc->CanUndo());
+    Click(at[3], Qt::RightButton);
+    ASSERT_EQ(Curves().size(), 1u);
+    EXPECT_EQ(Curves()[0]->GetCtrlPointCount(), 4);
+    // A straight line by two clicks, from the curve's last point to its first.
+    Click(at[3]);
+    Click(at[0]);
+    Click(at[0], Qt::RightButton);
+    ASSERT_EQ(Curves().size(), 2u);
+    EXPECT_EQ(Curves()[1]->GetCtrlPointCount(), 2);
+    EXPECT_EQ(Curves()[1]->GetCtrlPointAt(0)->designPoint, Curves()[0]->GetCtrlPointAt(3)->designPoint);
+    EXPECT_EQ(view->GetCurrentTool()->GetSubTool(), nullptr);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Curves().size(), 1u);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Curves().empty());
+}
