@@ -5,6 +5,7 @@
 #include "tools/curve_edit/align_tool.h"
 #include "tools/dart/dart_line_tool.h"
 #include "tools/dart_transfer/transfer_dart_tool.h"
+#include "tools/draw/draft_lines.h"
 #include "tools/draw/draw_dialog_requests.h"
 #include "tools/line_edit/snip_curve_tool.h"
 #include "tools/move_copy/move_paste_tool.h"
@@ -190,4 +191,25 @@ TEST(SmartPenSelection, FourCrossingLinesMakeADartCapInChainOrder) {
     EXPECT_FALSE(f.pen->HasSelection());
     EXPECT_EQ(f.pen->GetSubTool(), nullptr);
     f.tool.reset();   // before the cap tool it may point to
+}
+
+TEST(SmartPenSelection, ABandOverAnInternalLineOfAPieceSelectsItAndDeleteRemovesItFromEverySize) {
+    SmartPenFixture f;
+    CGPattern* piece = f.AddPiece(6000, 4000, CPoint(0, 0), 0.0);
+    std::vector<CDraftPoint> points;
+    for (int x : {1000, 5000}) {
+        auto p = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
+        CGDPoint* raw = p.get();
+        piece->AddDesignElement(std::move(p));
+        raw->SetPosition(-1, CPoint(x, 2000));
+        points.push_back({raw, kDraftCorner});
+    }
+    CGPPrimitive* line = AddDraftLine(f.style.get(), piece, points, false).line;
+    ASSERT_NE(line, nullptr);
+    f.LeftDrag(piece->PatternToView({2000, 1500}), piece->PatternToView({3000, 2500}));
+    ASSERT_EQ(f.pen->GetSelectedPieceElements(), std::vector<CGPPrimitive*>{line});
+    f.tool->OnDeleteDown();
+    for (int s = 0; s < 2; ++s) EXPECT_FALSE(piece->IsSizeElement(s, line)) << s;
+    EXPECT_EQ(f.UndoSteps(), 1);
+    EXPECT_FALSE(f.pen->HasSelection());
 }
