@@ -39,45 +39,51 @@ void CTIPen::Reset() {
     m_bPaletteAllowed = 1;
 }
 
+CKRVTool* CTIPen::Sub() {
+    // A sub-tool that let go of the pen has ended its operation.
+    if (m_pSubTool && m_pSubTool->GetOwnerTool() != this) Reset();
+    return m_pSubTool;
+}
+
 // ---- Keys: the sub-tool's while one is attached ----
 
-int CTIPen::OnTabDown() { return m_pSubTool ? m_pSubTool->OnTabDown() : CKRVTool::OnTabDown(); }
-int CTIPen::OnTabUp() { return m_pSubTool ? m_pSubTool->OnTabUp() : CKRVTool::OnTabUp(); }
-int CTIPen::OnShiftDown() { return m_pSubTool ? m_pSubTool->OnShiftDown() : CKRVTool::OnShiftDown(); }
-int CTIPen::OnShiftUp() { return m_pSubTool ? m_pSubTool->OnShiftUp() : CKRVTool::OnShiftUp(); }
-int CTIPen::OnCtrlDown() { return m_pSubTool ? m_pSubTool->OnCtrlDown() : CKRVTool::OnCtrlDown(); }
-int CTIPen::OnCtrlUp() { return m_pSubTool ? m_pSubTool->OnCtrlUp() : CKRVTool::OnCtrlUp(); }
-int CTIPen::OnSpaceDown() { return m_pSubTool ? m_pSubTool->OnSpaceDown() : CKRVTool::OnSpaceDown(); }
-int CTIPen::OnSpaceUp() { return m_pSubTool ? m_pSubTool->OnSpaceUp() : CKRVTool::OnSpaceUp(); }
-int CTIPen::OnEnterUp() { return m_pSubTool ? m_pSubTool->OnEnterUp() : CKRVTool::OnEnterUp(); }
-int CTIPen::OnDeleteUp() { return m_pSubTool ? m_pSubTool->OnDeleteUp() : CKRVTool::OnDeleteUp(); }
-int CTIPen::OnInsertDown() { return m_pSubTool ? m_pSubTool->OnInsertDown() : CKRVTool::OnInsertDown(); }
-int CTIPen::OnInsertUp() { return m_pSubTool ? m_pSubTool->OnInsertUp() : CKRVTool::OnInsertUp(); }
-int CTIPen::OnEndDown() { return m_pSubTool ? m_pSubTool->OnEndDown() : CKRVTool::OnEndDown(); }
-int CTIPen::OnEndUp() { return m_pSubTool ? m_pSubTool->OnEndUp() : CKRVTool::OnEndUp(); }
-int CTIPen::OnPlusDown() { return m_pSubTool ? m_pSubTool->OnPlusDown() : CKRVTool::OnPlusDown(); }
-int CTIPen::OnPlusUp() { return m_pSubTool ? m_pSubTool->OnPlusUp() : CKRVTool::OnPlusUp(); }
-int CTIPen::OnMinusDown() { return m_pSubTool ? m_pSubTool->OnMinusDown() : CKRVTool::OnMinusDown(); }
-int CTIPen::OnMinusUp() { return m_pSubTool ? m_pSubTool->OnMinusUp() : CKRVTool::OnMinusUp(); }
-int CTIPen::OnDigitDown(char d) { return m_pSubTool ? m_pSubTool->OnDigitDown(d) : CKRVTool::OnDigitDown(d); }
-int CTIPen::OnDigitUp(char d) { return m_pSubTool ? m_pSubTool->OnDigitUp(d) : CKRVTool::OnDigitUp(d); }
-int CTIPen::OnCharDown(char c) { return m_pSubTool ? m_pSubTool->OnCharDown(c) : CKRVTool::OnCharDown(c); }
-int CTIPen::OnCharUp(char c) { return m_pSubTool ? m_pSubTool->OnCharUp(c) : CKRVTool::OnCharUp(c); }
-int CTIPen::OnBackspaceDown() { return m_pSubTool ? m_pSubTool->OnBackspaceDown() : CKRVTool::OnBackspaceDown(); }
-int CTIPen::OnBackspaceUp() { return m_pSubTool ? m_pSubTool->OnBackspaceUp() : CKRVTool::OnBackspaceUp(); }
-int CTIPen::ApplyTypedInput() { return m_pSubTool ? m_pSubTool->ApplyTypedInput() : CKRVTool::ApplyTypedInput(); }
+int CTIPen::OnTabDown() { return Sub() ? m_pSubTool->OnTabDown() : CKRVTool::OnTabDown(); }
+int CTIPen::OnTabUp() { return Sub() ? m_pSubTool->OnTabUp() : CKRVTool::OnTabUp(); }
+int CTIPen::OnShiftDown() { return Sub() ? m_pSubTool->OnShiftDown() : CKRVTool::OnShiftDown(); }
+int CTIPen::OnShiftUp() { return Sub() ? m_pSubTool->OnShiftUp() : CKRVTool::OnShiftUp(); }
+int CTIPen::OnCtrlDown() { return Sub() ? m_pSubTool->OnCtrlDown() : CKRVTool::OnCtrlDown(); }
+int CTIPen::OnCtrlUp() { return Sub() ? m_pSubTool->OnCtrlUp() : CKRVTool::OnCtrlUp(); }
+int CTIPen::OnSpaceDown() { return Sub() ? m_pSubTool->OnSpaceDown() : CKRVTool::OnSpaceDown(); }
+int CTIPen::OnSpaceUp() { return Sub() ? m_pSubTool->OnSpaceUp() : CKRVTool::OnSpaceUp(); }
+int CTIPen::OnEnterUp() { return Sub() ? m_pSubTool->OnEnterUp() : CKRVTool::OnEnterUp(); }
+int CTIPen::OnDeleteUp() { return Sub() ? m_pSubTool->OnDeleteUp() : CKRVTool::OnDeleteUp(); }
+int CTIPen::OnInsertDown() { return Sub() ? m_pSubTool->OnInsertDown() : CKRVTool::OnInsertDown(); }
+int CTIPen::OnInsertUp() { return Sub() ? m_pSubTool->OnInsertUp() : CKRVTool::OnInsertUp(); }
+int CTIPen::OnEndDown() { return Sub() ? m_pSubTool->OnEndDown() : CKRVTool::OnEndDown(); }
+int CTIPen::OnEndUp() { return Sub() ? m_pSubTool->OnEndUp() : CKRVTool::OnEndUp(); }
+int CTIPen::OnPlusDown() { return Sub() ? m_pSubTool->OnPlusDown() : CKRVTool::OnPlusDown(); }
+int CTIPen::OnPlusUp() { return Sub() ? m_pSubTool->OnPlusUp() : CKRVTool::OnPlusUp(); }
+int CTIPen::OnMinusDown() { return Sub() ? m_pSubTool->OnMinusDown() : CKRVTool::OnMinusDown(); }
+int CTIPen::OnMinusUp() { return Sub() ? m_pSubTool->OnMinusUp() : CKRVTool::OnMinusUp(); }
+int CTIPen::OnDigitDown(char d) { return Sub() ? m_pSubTool->OnDigitDown(d) : CKRVTool::OnDigitDown(d); }
+int CTIPen::OnDigitUp(char d) { return Sub() ? m_pSubTool->OnDigitUp(d) : CKRVTool::OnDigitUp(d); }
+int CTIPen::OnCharDown(char c) { return Sub() ? m_pSubTool->OnCharDown(c) : CKRVTool::OnCharDown(c); }
+int CTIPen::OnCharUp(char c) { return Sub() ? m_pSubTool->OnCharUp(c) : CKRVTool::OnCharUp(c); }
+int CTIPen::OnBackspaceDown() { return Sub() ? m_pSubTool->OnBackspaceDown() : CKRVTool::OnBackspaceDown(); }
+int CTIPen::OnBackspaceUp() { return Sub() ? m_pSubTool->OnBackspaceUp() : CKRVTool::OnBackspaceUp(); }
+int CTIPen::ApplyTypedInput() { return Sub() ? m_pSubTool->ApplyTypedInput() : CKRVTool::ApplyTypedInput(); }
 int CTIPen::RefreshTypedInput() {
-    return m_pSubTool ? m_pSubTool->RefreshTypedInput() : CKRVTool::RefreshTypedInput();
+    return Sub() ? m_pSubTool->RefreshTypedInput() : CKRVTool::RefreshTypedInput();
 }
 int CTIPen::OnLButtonDblClk(unsigned flags, CPoint point) {
-    return m_pSubTool ? m_pSubTool->OnLButtonDblClk(flags, point) : 0;
+    return Sub() ? m_pSubTool->OnLButtonDblClk(flags, point) : 0;
 }
 int CTIPen::OnRButtonDblClk(unsigned flags, CPoint point) {
-    return m_pSubTool ? m_pSubTool->OnRButtonDblClk(flags, point) : 0;
+    return Sub() ? m_pSubTool->OnRButtonDblClk(flags, point) : 0;
 }
 
 int CTIPen::OnDeleteDown() {
-    if (m_pSubTool) return m_pSubTool->OnDeleteDown();
+    if (Sub()) return m_pSubTool->OnDeleteDown();
     if (!HasSelection()) return CKRVTool::OnDeleteDown();
     // The selected lines go to the eraser, which deletes them at once.
     const std::vector<CGDPPrimitive*> design = m_selectedDesign;
@@ -101,7 +107,7 @@ void CTIPen::ClearTypedTexts() {
 }
 
 int CTIPen::OnEnterDown() {
-    if (m_pSubTool) return m_pSubTool->OnEnterDown();
+    if (Sub()) return m_pSubTool->OnEnterDown();
     const int kind = CurrentPick().m_nKind;
     if (!m_strTyped.empty() && PenLineKind(kind)) {
         HandOverCurveOnEnter(false);
@@ -211,7 +217,7 @@ int CTIPen::Band(unsigned designTypes, unsigned flags, CPoint point) {
 }
 
 int CTIPen::OnMouseMove(unsigned flags, CPoint point) {
-    if (m_pSubTool) return m_pSubTool->OnMouseMove(flags, point);
+    if (Sub()) return m_pSubTool->OnMouseMove(flags, point);
     m_ptCursor = point;
     if (m_bRightPressTaken) {
         // The right press ended a sub-tool: the rest of that click is ignored.
@@ -312,7 +318,7 @@ void CTIPen::HandOverDrag(int toolNo, unsigned flags) {
 }
 
 int CTIPen::OnLButtonDown(unsigned flags, CPoint point) {
-    if (m_pSubTool) return m_pSubTool->OnLButtonDown(flags, point);
+    if (Sub()) return m_pSubTool->OnLButtonDown(flags, point);
     m_bLeftPressed = 1;
     m_ptPress = point;
     if (!OnMouseMove(flags, point)) return 0;
@@ -326,10 +332,10 @@ int CTIPen::OnLButtonDown(unsigned flags, CPoint point) {
 }
 
 int CTIPen::OnLButtonUp(unsigned flags, CPoint point) {
-    if (m_pSubTool) return m_pSubTool->OnLButtonUp(flags, point);
+    if (Sub()) return m_pSubTool->OnLButtonUp(flags, point);
     const int found = OnMouseMove(flags | MK_LBUTTON, point);
     // A drag too quick for the moves between may hand over only now.
-    if (m_pSubTool) return m_pSubTool->OnLButtonUp(flags, point);
+    if (Sub()) return m_pSubTool->OnLButtonUp(flags, point);
     if ((!found && !m_bRubberBand) || !m_bLeftPressed) {
         m_bLeftPressed = 0;
         return 0;
@@ -381,7 +387,7 @@ void CTIPen::HandOverLeftRelease(unsigned flags, CPoint point) {
 
 int CTIPen::OnRButtonDown(unsigned flags, CPoint point) {
     m_bPaletteAllowed = 1;
-    if (m_pSubTool) {
+    if (Sub()) {
         m_bPaletteAllowed = 0;
         const int result = m_pSubTool->OnRButtonDown(flags, point);
         if (!m_pSubTool) m_bRightPressTaken = 1;
@@ -399,7 +405,7 @@ int CTIPen::OnRButtonDown(unsigned flags, CPoint point) {
 }
 
 int CTIPen::OnRButtonUp(unsigned flags, CPoint point) {
-    if (m_pSubTool) return m_pSubTool->OnRButtonUp(flags, point);
+    if (Sub()) return m_pSubTool->OnRButtonUp(flags, point);
     const int paletteAllowed = m_bPaletteAllowed;
     if (!OnMouseMove(flags | MK_RBUTTON, point)) {
         m_bRightPressed = 0;
@@ -455,7 +461,7 @@ void CTIPen::EndOperation() {
 void CTIPen::SetTarget(CGDPPrimitive* /*element*/) { Reset(); }
 
 int CTIPen::UndoStep() {
-    if (m_pSubTool) return m_pSubTool->UndoStep();
+    if (Sub()) return m_pSubTool->UndoStep();
     Cancel();
     return 1;
 }
@@ -463,7 +469,7 @@ int CTIPen::UndoStep() {
 int CTIPen::CanUndoStep() const { return m_pSubTool || m_bRubberBand || HasSelection() ? 1 : 0; }
 
 void CTIPen::Draw(CDrawContext* dc) {
-    if (m_pSubTool) return m_pSubTool->Draw(dc);
+    if (Sub()) return m_pSubTool->Draw(dc);
     if (!dc || !GetStyle()) return;
     DrawSelection(dc);
     const CPickResult& press = m_pressContext.m_pick;

@@ -95,6 +95,8 @@ public:
     const CPickResult& GetPressPick() const { return m_pressContext.m_pick; }
 
 private:
+    // The attached sub-tool, or null when there is none or it has ended.
+    CKRVTool* Sub();
     // The idle pick; with a selection only points, crossings and whole lines.
     int IdlePick(unsigned flags, CPoint point);
     // A drag far enough from the press: a band or a hand-over; nothing

@@ -267,3 +267,18 @@ TEST(SmartPen, ARightPressThatEndsTheSubToolShowsNoPaletteAndIgnoresTheHeldDrag)
     f.RightClickView({100, 400});
     EXPECT_EQ(f.host.palettes, 1);
 }
+
+TEST(SmartPen, ASubToolThatLetGoOfThePenIsNoLongerFedItsInput) {
+    SmartPenFixture f;
+    f.AddLine({1000, 3000}, {3000, 3000});
+    CRecordingReceiver* parallel = f.Fake(kPenParallel);
+    f.LeftDrag({320, 600}, {320, 650});
+    ASSERT_EQ(f.pen->GetSubTool(), parallel);
+    // It ended without a word to the pen: the next click is the pen's own.
+    parallel->SetOwnerTool(nullptr);
+    parallel->calls.clear();
+    f.ClickView({100, 400});
+    EXPECT_TRUE(parallel->calls.empty());
+    ASSERT_NE(f.pen->GetSubTool(), nullptr);
+    EXPECT_STREQ(f.pen->GetSubTool()->GetClassName(), "CTCurve");
+}
