@@ -282,3 +282,38 @@ TEST(SmartPen, ASubToolThatLetGoOfThePenIsNoLongerFedItsInput) {
     ASSERT_NE(f.pen->GetSubTool(), nullptr);
     EXPECT_STREQ(f.pen->GetSubTool()->GetClassName(), "CTCurve");
 }
+
+namespace {
+
+// A polyline drawn in the operation-mark colour through both view points.
+bool MarkedThrough(const std::vector<CDrawRecord>& records, CDPoint a, CDPoint b) {
+    for (const CDrawRecord& r : records) {
+        if (r.call != DrawCall::Polyline || r.state.pen.color != ToolSettings().operationMarkColor1) continue;
+        const bool hasA = std::find(r.points.begin(), r.points.end(), a) != r.points.end();
+        const bool hasB = std::find(r.points.begin(), r.points.end(), b) != r.points.end();
+        if (hasA && hasB) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(SmartPen, TheFeedbackShowsTheSelectionTheCompassesLegAndTheDistanceTip) {
+    SmartPenFixture f;
+    f.AddPoint({1000, 1000}, {1000, 1000}, 1);
+    f.AddLine({1000, 3000}, {3000, 3000});
+    // On the line: the distance from its nearer end.
+    f.tool->OnMouseMove(0, {320, 600});
+    ASSERT_EQ(f.pen->PickContext().m_tipTexts.size(), 1u);
+    EXPECT_EQ(f.pen->PickContext().m_tipTexts[0].m_strText, " D=60mm");
+    // Pressed on the point, the cursor away: the leg the compasses would take.
+    f.Press({200, 200});
+    f.DragTo({200, 240});
+    EXPECT_TRUE(MarkedThrough(f.Render(), {200, 200}, {200, 240}));
+    f.Release({200, 240});
+    f.Esc();
+    // A selected line is drawn in the mark colour.
+    f.LeftDrag({150, 580}, {450, 620});
+    ASSERT_TRUE(f.pen->HasSelection());
+    EXPECT_TRUE(MarkedThrough(f.Render(), {200, 600}, {600, 600}));
+}
