@@ -317,3 +317,32 @@ TEST(SmartPen, TheFeedbackShowsTheSelectionTheCompassesLegAndTheDistanceTip) {
     ASSERT_TRUE(f.pen->HasSelection());
     EXPECT_TRUE(MarkedThrough(f.Render(), {200, 600}, {600, 600}));
 }
+
+TEST(SmartPen, ClicksOnAPieceMakeAnInternalLineThere) {
+    SmartPenFixture f;
+    CGPattern* piece = f.AddPiece(6000, 4000, CPoint(0, 0), 0.5);
+    for (CPoint p : {CPoint(1000, 1000), CPoint(3000, 2500), CPoint(5000, 1000)}) f.ClickView(piece->PatternToView(p));
+    f.RightClickView(piece->PatternToView({5000, 1000}));
+    EXPECT_TRUE(f.Curves().empty());
+    CGPPrimitive* line = nullptr;
+    EXPECT_TRUE(piece->FindSizeElementByType(0, kAssistantLine, line));
+    EXPECT_EQ(f.UndoSteps(), 1);
+    EXPECT_EQ(f.pen->GetSubTool(), nullptr);
+}
+
+TEST(SmartPen, ChoosingAnotherToolDropsTheSubToolAndTheSelection) {
+    SmartPenFixture f;
+    f.AddLine({1000, 3000}, {3000, 3000});
+    f.LeftDrag({150, 580}, {450, 620});
+    ASSERT_TRUE(f.pen->HasSelection());
+    f.tool->Deactivate();
+    EXPECT_FALSE(f.pen->HasSelection());
+    f.tool->Activate();
+    f.Click({1000, 1000});
+    f.Click({2000, 1000});
+    ASSERT_NE(f.pen->GetSubTool(), nullptr);
+    f.tool->Deactivate();
+    EXPECT_EQ(f.pen->GetSubTool(), nullptr);
+    EXPECT_EQ(f.Table(kPenCurve)->GetStep(), 0);
+    EXPECT_EQ(f.Curves().size(), 1u);
+}
