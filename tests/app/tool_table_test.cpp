@@ -27,6 +27,13 @@ TEST(ToolTable, EveryToolExistsOnceAndTheSmartPenStarts) {
     EXPECT_EQ(g_pDesignView, &view);
 }
 
+TEST(ToolTable, ToolsBuiltOnlyForThePensHandOversKeepTheirCommandsDisabled) {
+    CDesignView view;
+    EXPECT_TRUE(view.IsToolBuilt(kToolSmartPen));
+    EXPECT_STREQ(view.GetTool(7)->GetClassName(), "CTEraser");
+    for (int no : {7, 23, 24, 25, 27, 28, 31, 153}) EXPECT_FALSE(view.IsToolBuilt(no)) << no;
+}
+
 TEST(ToolTable, DeclarationOrderIsAPermutation) {
     std::vector<int> order(ToolDeclarationOrder().begin(), ToolDeclarationOrder().end());
     EXPECT_EQ(order[36], 39);
