@@ -1,5 +1,6 @@
 #include "tools/curve_edit/eraser_tool.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/pattern.h"
@@ -25,9 +26,17 @@ void CTEraser::EndOperation() {
     CGStyle* style = GetStyle();
     if (style && (!m_design.empty() || !m_pieces.empty())) {
         PushUndo();
-        // Only hidden elements are deleted: one still used stays hidden.
+        // Only hidden elements are deleted: one still used stays hidden. The
+        // hidden points a deleted line passed through go with it when
+        // nothing else uses them.
         for (CGDPPrimitive* e : m_design) e->SetVisible(0);
         std::vector<CGDPPrimitive*> candidates = m_design;
+        for (CGDPPrimitive* e : m_design) {
+            std::vector<CGDPPrimitive*> refs;
+            e->GetRefs(refs);
+            for (CGDPPrimitive* r : refs)
+                if (std::find(candidates.begin(), candidates.end(), r) == candidates.end()) candidates.push_back(r);
+        }
         style->DeleteDesignElements(candidates);
         // Each piece is asked by pointer: deleting one element may take
         // others lying on it along.

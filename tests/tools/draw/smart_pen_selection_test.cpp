@@ -34,6 +34,7 @@ TEST(SmartPenSelection, ABandSelectsLinesAndDeleteRemovesThemInOneUndoStep) {
     EXPECT_EQ(f.pen->CanUndoStep(), 1);
     f.tool->OnDeleteDown();
     EXPECT_EQ(f.Curves(), std::vector<CGDCurve*>{f.l3});
+    EXPECT_EQ(f.style->GetDesignElementCount(), 3);   // the hidden end points went with their lines
     EXPECT_EQ(f.UndoSteps(), 1);
     EXPECT_FALSE(f.pen->HasSelection());
     EXPECT_EQ(f.pen->GetSubTool(), nullptr);
@@ -212,4 +213,18 @@ TEST(SmartPenSelection, ABandOverAnInternalLineOfAPieceSelectsItAndDeleteRemoves
     for (int s = 0; s < 2; ++s) EXPECT_FALSE(piece->IsSizeElement(s, line)) << s;
     EXPECT_EQ(f.UndoSteps(), 1);
     EXPECT_FALSE(f.pen->HasSelection());
+}
+
+TEST(SmartPenSelection, DeletingALineKeepsThePointsOtherLinesStillUse) {
+    SmartPenFixture f;
+    CGDPoint* shared = f.AddPoint({1000, 1000});
+    CGDPoint* shown = f.AddPoint({2000, 1000}, {2000, 1000}, 1);
+    CGDCurve* deleted = f.AddLine({shared, shown});
+    CGDCurve* kept = f.AddLine({shared, f.AddPoint({1000, 3000})});
+    f.LeftDrag({250, 180}, {350, 220});   // around the middle of the first line only
+    ASSERT_EQ(f.pen->GetSelectedDesignElements(), std::vector<CGDPPrimitive*>{deleted});
+    f.tool->OnDeleteDown();
+    EXPECT_EQ(f.Curves(), std::vector<CGDCurve*>{kept});
+    EXPECT_GE(f.style->FindDesignElement(shared), 0);
+    EXPECT_GE(f.style->FindDesignElement(shown), 0);
 }
