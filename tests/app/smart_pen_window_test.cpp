@@ -76,3 +76,19 @@ TEST_F(SmartPenInWindow, ClicksDrawACurveAndALineAndEachUndoRemovesOne) {
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(Curves().empty());
 }
+
+TEST_F(SmartPenInWindow, ABandSelectsALineAndTheDeleteKeyRemovesItInOneUndoStep) {
+    const QPoint at[] = {{100, 100}, {200, 160}, {300, 100}};
+    for (QPoint p : at) Click(p);
+    Click(at[2], Qt::RightButton);
+    ASSERT_EQ(Curves().size(), 1u);
+    // A band from empty space across the curve.
+    QTest::mouseMove(view->viewport(), {150, 60});
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, {150, 60});
+    QTest::mouseMove(view->viewport(), {250, 200});
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, {250, 200});
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(Curves().empty());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Curves().size(), 1u);
+}
