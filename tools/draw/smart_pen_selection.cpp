@@ -88,7 +88,9 @@ void CTIPen::LeftBandRelease(CPoint point) {
     CKRVTool* rect = Attach(kPenRectangle);
     if (!rect) return Reset();
     m_pickContext.Reset();
-    if (!ReplayClick(rect, 0, start, true)) return;
+    // No button flags: the band's corners are clicked in turn.
+    if (!rect->OnLButtonDown(0, start)) return Reset();
+    if (m_pSubTool == rect) rect->OnLButtonUp(0, start);
     if (m_pSubTool != rect) return;
     rect->OnMouseMove(0, point);
     rect->OnLButtonDown(0, point);
