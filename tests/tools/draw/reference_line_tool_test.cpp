@@ -113,3 +113,26 @@ TEST(ReferenceLineGeometry, TheDialogModesFromAPickedLine) {
     EXPECT_NEAR(ReferenceLineAngleFromDegrees(-150), a30, 1e-9);
     EXPECT_EQ(ReferenceLineAngleFromDegrees(std::nan("")), 0.0);
 }
+
+TEST(ReferenceLineTool, ADoubleClickEditsThePressedLineInPlace) {
+    ReferenceLineFixture f;
+    CGDGuideLine* line = f.AddGuide(kGuideVertical, {1000, 500});   // view x 200
+    const double angle = ReferenceLineAngleFromDegrees(30);
+    f.host.dialogAnswers[kReferenceLineDialog] = [angle](CToolDialogRequest& r) {
+        auto& request = static_cast<CReferenceLineRequest&>(r);
+        EXPECT_EQ(request.mode, kGuideVertical);
+        request.mode = 3;
+        request.distance = 100;
+        request.angle = angle;
+        return true;
+    };
+    f.tool->OnLButtonDown(MK_LBUTTON, {201, 300});
+    f.tool->OnLButtonUp(0, {201, 300});
+    f.tool->OnLButtonDblClk(MK_LBUTTON, {201, 300});
+    ASSERT_EQ(f.Lines(), std::vector<CGDGuideLine*>{line});
+    EXPECT_EQ(line->GetMode(), kGuideAngled);
+    EXPECT_EQ(line->GetPoint(), CPoint(1100, 500));   // across a vertical line: along +x
+    EXPECT_DOUBLE_EQ(line->GetAngle(), angle);
+    EXPECT_EQ(f.UndoSteps(), 1);
+    EXPECT_EQ(f.gline->GetState(), CTGLine::kIdle);
+}

@@ -228,3 +228,33 @@ TEST(SmartPenSelection, DeletingALineKeepsThePointsOtherLinesStillUse) {
     EXPECT_GE(f.style->FindDesignElement(shared), 0);
     EXPECT_GE(f.style->FindDesignElement(shown), 0);
 }
+
+TEST(SmartPenSelection, TwoInternalLinesOfAPieceGoToTheCornerWithTheirPieceAndSize) {
+    SmartPenFixture f;
+    CRecordingReceiver* corner = f.Fake(kPenCorner);
+    CGPattern* piece = f.AddPiece(6000, 4000, CPoint(0, 0), 0.0);
+    auto internalLine = [&](CPoint a, CPoint b) {
+        std::vector<CDraftPoint> points;
+        for (CPoint at : {a, b}) {
+            auto p = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
+            CGDPoint* raw = p.get();
+            piece->AddDesignElement(std::move(p));
+            raw->SetPosition(-1, at);
+            points.push_back({raw, kDraftCorner});
+        }
+        return AddDraftLine(f.style.get(), piece, points, false).line;
+    };
+    CGPPrimitive* first = internalLine({1000, 1000}, {5000, 1000});
+    CGPPrimitive* second = internalLine({3000, 500}, {3000, 3500});
+    f.LeftDrag(piece->PatternToView({2500, 800}), piece->PatternToView({3500, 1200}));
+    ASSERT_EQ(f.pen->GetSelectedPieceElements(), (std::vector<CGPPrimitive*>{first, second}));
+    f.RightPress(piece->PatternToView({2000, 2000}));
+    ASSERT_EQ(corner->pair.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(corner->pair[i].m_nKind, kPickPieceElement);
+        EXPECT_EQ(corner->pair[i].m_pPattern, piece);
+        EXPECT_EQ(corner->pair[i].m_nSize, f.pen->GetSelectedPieceSizes()[i]);
+    }
+    EXPECT_EQ(corner->pair[0].m_pPieceElement, first);
+    EXPECT_EQ(corner->pair[1].m_pPieceElement, second);
+}
