@@ -337,6 +337,7 @@ private:
     bool m_bSettingScrollBars = false;
     bool m_bAdjustToolMode = false;
     bool m_bSmallestSegment = true;
+    bool m_bRightPressRouted = false;   // the context menu event of that click is the tool's
     int m_nEqualParts = 2;
     std::int64_t m_nMButtonTime;      // ms; far in the past until the first press
     std::int64_t m_nLastWheelTime;

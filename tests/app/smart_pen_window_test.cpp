@@ -92,3 +92,23 @@ TEST_F(SmartPenInWindow, ABandSelectsALineAndTheDeleteKeyRemovesItInOneUndoStep)
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Curves().size(), 1u);
 }
+
+TEST_F(SmartPenInWindow, ARightClickThatEndsALineBringsNoPaletteAndOneOnEmptySpaceDoes) {
+    QWidget* palette = frame->GetCommandPalette();
+    ASSERT_NE(palette, nullptr);
+    // The platform follows a right press with a context menu event.
+    auto rightClick = [&](QPoint at) {
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &menu);
+        QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    };
+    const QPoint at[] = {{100, 100}, {200, 160}, {300, 100}};
+    for (QPoint p : at) Click(p);
+    rightClick(at[2]);
+    EXPECT_EQ(Curves().size(), 1u);
+    EXPECT_FALSE(palette->isVisible());
+    rightClick({500, 400});
+    EXPECT_TRUE(palette->isVisible());
+}
