@@ -8,8 +8,12 @@
 #include "app/design_view.h"
 #include "app/main_frame.h"
 #include "doc_test_support.h"
+#include "../tools/fixture_piece.h"
+#include "app/pattern_scope_dialog.h"
 #include "model/structure/design_curve.h"
 #include "tools/base/command_ids.h"
+#include "tools/draw/draft_lines.h"
+#include "tools/draw/smart_pen_tool.h"
 
 namespace {
 
@@ -111,4 +115,30 @@ TEST_F(SmartPenInWindow, ARightClickThatEndsALineBringsNoPaletteAndOneOnEmptySpa
     EXPECT_FALSE(palette->isVisible());
     rightClick({500, 400});
     EXPECT_TRUE(palette->isVisible());
+}
+
+TEST_F(SmartPenInWindow, ACommandThatDeletesSelectedInternalLinesDropsThePensSelection) {
+    CGStyle* style = doc->GetStyle();
+    CGPattern* piece = AddRectanglePiece(style, 6000, 4000, CPoint(0, 0), 0.0);
+    std::vector<CDraftPoint> points;
+    for (int x : {1000, 5000}) {
+        auto p = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
+        CGDPoint* raw = p.get();
+        piece->AddDesignElement(std::move(p));
+        raw->SetPosition(-1, CPoint(x, 2000));
+        points.push_back({raw, kDraftCorner});
+    }
+    ASSERT_NE(AddDraftLine(style, piece, points, false).line, nullptr);
+    auto* pen = dynamic_cast<CTIPen*>(view->GetCurrentTool());
+    ASSERT_NE(pen, nullptr);
+    const CPoint from = piece->PatternToView({2000, 1500}), to = piece->PatternToView({3000, 2500});
+    view->OnMouseMove(0, from);
+    view->OnLButtonDown(MK_LBUTTON, from);
+    view->OnMouseMove(MK_LBUTTON, to);
+    view->OnLButtonUp(0, to);
+    ASSERT_TRUE(pen->HasSelection());
+    frame->SetScopeChooser([](int, int) { return std::optional<int>(kScopeAll); });
+    ASSERT_TRUE(frame->OnCommand(ID_PATTERN_DELETE_ASSISTANT_LINES));
+    EXPECT_FALSE(pen->HasSelection());
+    view->RenderImage();
 }
