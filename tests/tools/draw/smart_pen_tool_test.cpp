@@ -79,6 +79,7 @@ TEST(SmartPen, EachGestureReachesItsTool) {
         {"Shift right drag from a point",
          [&](SmartPenFixture& f) { f.RightDrag(p, p + CPoint(50, 50), MK_SHIFT); }, kPenOffsetPoint},
         {"Shift click", [](SmartPenFixture& f) { f.ClickView({100, 400}, MK_SHIFT); }, kPenRectangle},
+        {"drag from a point to a point", [&](SmartPenFixture& f) { f.LeftDrag(p, {230, 200}); }, kPenCompasses},
         {"right click on a line", [&](SmartPenFixture& f) { f.RightClickView(onLine); }, kPenAdjust},
         {"Shift right click on a line", [&](SmartPenFixture& f) { f.RightClickView(onLine, MK_SHIFT); },
          kPenStretchCurve},
@@ -93,6 +94,7 @@ TEST(SmartPen, EachGestureReachesItsTool) {
     for (const Case& c : cases) {
         SmartPenFixture f;
         f.AddPoint({1000, 1000}, {1000, 1000}, 1);
+        f.AddPoint({1150, 1000}, {1150, 1000}, 1);   // 30 pixels right of P
         f.AddLine({1000, 3000}, {3000, 3000});
         std::map<int, CRecordingReceiver*> fakes;
         for (int no : {kPenRectangle, kPenHVLine, kPenSetSquare, kPenCurve, kPenAdjust, kPenOffsetPoint,
@@ -103,6 +105,9 @@ TEST(SmartPen, EachGestureReachesItsTool) {
             const bool reached = !fake->calls.empty();
             EXPECT_EQ(reached, no == c.toolNo) << c.gesture << ": tool " << no;
         }
+        // The compasses are the real tool: the pen fills in their first centre.
+        const bool compasses = f.pen->GetSubTool() == f.Table(kPenCompasses);
+        EXPECT_EQ(compasses, c.toolNo == kPenCompasses) << c.gesture;
     }
 }
 
