@@ -9,6 +9,8 @@
 #include <limits>
 
 #include "app/display_sync.h"
+#include "tools/base/partial_tool.h"
+#include "tools/draw/reference_line_tool.h"
 #include "tools/base/tool_settings.h"
 #include "tools/base/tool_table.h"
 #include "app/view_pattern_selection.h"
@@ -102,7 +104,9 @@ std::unique_ptr<CKRVTool> CDesignView::ReplaceTool(int no, std::unique_ptr<CKRVT
 
 bool CDesignView::IsToolBuilt(int no) const {
     CKRVTool* tool = GetTool(no);
-    return tool && !dynamic_cast<CPlaceholderTool*>(tool);
+    // A tool built only as far as the smart pen hands work to it keeps its
+    // own command disabled.
+    return tool && !dynamic_cast<CPlaceholderTool*>(tool) && !dynamic_cast<CPartialTool*>(tool);
 }
 
 void CDesignView::SelectTool(CKRVTool* tool, int command, int cursorId) {
@@ -224,6 +228,13 @@ void CDesignView::MoveCursorTo(CPoint clientPoint) {
 void CDesignView::BeginBaseLineCapture() {
     m_bBaseLineMode = true;
     if (viewport()->isVisible()) viewport()->grabMouse();
+}
+
+void CDesignView::BeginRulerReferenceLine(bool horizontal) {
+    auto* tool = dynamic_cast<CTGLine*>(GetTool(kToolBaseLine));
+    if (!tool || !m_pStyle) return;
+    tool->StartFromRuler(horizontal);
+    BeginBaseLineCapture();
 }
 
 void CDesignView::EndBaseLineCapture() {

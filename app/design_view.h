@@ -95,6 +95,11 @@ public:
     void ClearMarkedPatterns() override;
     void RefreshErrorList() override;
     CKRVTool* FindTool(int toolNo) const override { return GetTool(toolNo); }
+    void SetRulerOriginAt(CPoint model) override { SetRulerZero(model.x, model.y); }
+    void ZoomToRealSize() override { ShowRealSizeScale(); }
+    // A left press on a ruler: a new reference line follows the cursor
+    // (horizontal from the horizontal ruler) until the button is released.
+    void BeginRulerReferenceLine(bool horizontal);
     // The document that keeps the tools' undo steps; not owned.
     void SetUndoSink(IUndoSink* sink) { m_pUndoSink = sink; }
     // What shows the dialog of a dialog id for a tool: it fills the request
@@ -332,6 +337,7 @@ private:
     bool m_bSettingScrollBars = false;
     bool m_bAdjustToolMode = false;
     bool m_bSmallestSegment = true;
+    bool m_bRightPressRouted = false;   // the context menu event of that click is the tool's
     int m_nEqualParts = 2;
     std::int64_t m_nMButtonTime;      // ms; far in the past until the first press
     std::int64_t m_nLastWheelTime;

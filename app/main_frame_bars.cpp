@@ -106,6 +106,11 @@ void CMainFrame::CreateRulers() {
     m_pRulerDocks[0]->setAllowedAreas(Qt::TopDockWidgetArea);
     addDockWidget(Qt::TopDockWidgetArea, m_pRulerDocks[0]);
     for (CRulerBar* ruler : m_pRulers) ruler->ResetPen();
+    for (CRulerBar* ruler : m_pRulers) {
+        connect(ruler, &CRulerBar::leftPressed, m_pView, [this](Qt::Orientation orientation) {
+            m_pView->BeginRulerReferenceLine(orientation == Qt::Horizontal);
+        });
+    }
     // The rulers follow the view's changes as they happen rather than
     // every picture; a new style brings its own through UpdateRulers.
     connect(m_pView, &CDesignView::viewTransformChanged, this, [this](double scale, QPoint origin) {

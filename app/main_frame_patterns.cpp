@@ -57,6 +57,9 @@ bool CMainFrame::RunScopeCommand(int titleId, bool withTwins, const std::functio
     // One undo step for the whole command, whatever it touches.
     m_pDocument->SaveUndoStep();
     for (CGPattern* p : PatternsInScope(*style, *scope, selected, withTwins)) operation(p);
+    // The tool may hold elements the command took away (the smart pen's
+    // selection): it starts again.
+    m_pView->RestartCurrentTool();
     m_pView->InvalidateView();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "app/ruler_bar.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -113,6 +114,11 @@ void CRulerBar::Recalc() {
 }
 
 void CRulerBar::ResetPen(QColor colour) { m_pen = colour.isValid() ? colour : palette().color(QPalette::WindowText); }
+
+void CRulerBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit leftPressed(m_orientation);
+    QWidget::mousePressEvent(event);
+}
 
 void CRulerBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

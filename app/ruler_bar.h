@@ -60,8 +60,13 @@ public:
     // Ruler pixels minus view pixels along the ruler.
     int ViewOffset() const;
 
+signals:
+    // The left button went down on the ruler: a reference line starts.
+    void leftPressed(Qt::Orientation orientation);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

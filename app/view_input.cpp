@@ -417,6 +417,7 @@ void CDesignView::ResetZoomCursorFlag() {
 
 void CDesignView::mousePressEvent(QMouseEvent* e) {
     CPoint p = PointOf(e->position());
+    m_bRightPressRouted = e->button() == Qt::RightButton;
     if (e->button() == Qt::LeftButton) OnLButtonDown(FlagsOf(*e), p);
     else if (e->button() == Qt::RightButton) OnRButtonDown(FlagsOf(*e), p);
     else if (e->button() == Qt::MiddleButton) OnMButtonDown();
@@ -472,6 +473,10 @@ void CDesignView::keyReleaseEvent(QKeyEvent* e) {
 bool CDesignView::focusNextPrevChild(bool) { return false; }
 
 void CDesignView::contextMenuEvent(QContextMenuEvent* e) {
-    ShowQuickToolPalette(CPoint(e->pos().x(), e->pos().y()));
+    // A right click went to the tool, which asks for the palette itself
+    // when it does not take the click (ending a line shows none).
+    const bool routed = m_bRightPressRouted && e->reason() == QContextMenuEvent::Mouse;
+    m_bRightPressRouted = false;
+    if (!routed) ShowQuickToolPalette(CPoint(e->pos().x(), e->pos().y()));
     e->accept();
 }

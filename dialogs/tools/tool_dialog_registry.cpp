@@ -3,8 +3,10 @@
 #include <QString>
 
 #include "dialogs/tools/length_dialogs.h"
+#include "dialogs/tools/reference_line_dialog.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
+#include "tools/draw/reference_line_tool.h"
 
 namespace {
 
@@ -37,4 +39,7 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
     });
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
+    add(kReferenceLineDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunReferenceLineDialog(static_cast<CReferenceLineRequest&>(r), parent);
+    });
 }

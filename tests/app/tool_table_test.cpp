@@ -27,6 +27,13 @@ TEST(ToolTable, EveryToolExistsOnceAndTheSmartPenStarts) {
     EXPECT_EQ(g_pDesignView, &view);
 }
 
+TEST(ToolTable, ToolsBuiltOnlyForThePensHandOversKeepTheirCommandsDisabled) {
+    CDesignView view;
+    EXPECT_TRUE(view.IsToolBuilt(kToolSmartPen));
+    EXPECT_STREQ(view.GetTool(7)->GetClassName(), "CTEraser");
+    for (int no : {7, 23, 24, 25, 27, 28, 31, 153}) EXPECT_FALSE(view.IsToolBuilt(no)) << no;
+}
+
 TEST(ToolTable, DeclarationOrderIsAPermutation) {
     std::vector<int> order(ToolDeclarationOrder().begin(), ToolDeclarationOrder().end());
     EXPECT_EQ(order[36], 39);
@@ -37,6 +44,8 @@ TEST(ToolTable, DeclarationOrderIsAPermutation) {
 
 TEST(ToolTable, GuardedCommandsSkipTheCurrentToolAndRestartingOnesRestartIt) {
     CDesignView view;
+    // A placeholder in the pen's slot counts the view's calls.
+    view.ReplaceTool(kToolSmartPen, std::make_unique<CPlaceholderTool>(&view, "CTIPen"));
     auto* pen = Placeholder(view.GetTool(kToolSmartPen));
     EXPECT_TRUE(view.OnToolCommand(24221));
     EXPECT_EQ(pen->GetActivationCount(), 0);

@@ -36,6 +36,10 @@ public:
     int modifiedMarks = 0;
     int feedbackUpdates = 0;
     int errorListRefreshes = 0;
+    int palettes = 0;                   // quick-tool palettes shown
+    std::vector<CPoint> rulerOrigins;   // model points made the rulers' zero
+    int realSizeZooms = 0;
+    std::map<int, CKRVTool*> toolTable; // what FindTool answers, by tool number
 
     CGStyle* GetStyle() const override { return style; }
     void InvalidateView() override { ++invalidations; }
@@ -61,6 +65,16 @@ public:
         return it != dialogAnswers.end() && it->second(request);
     }
     std::vector<CGPattern*> GetSelectedPatterns() const override { return selected; }
+    bool ShowQuickToolPalette(CPoint /*clientPoint*/) override {
+        ++palettes;
+        return true;
+    }
+    CKRVTool* FindTool(int toolNo) const override {
+        auto it = toolTable.find(toolNo);
+        return it == toolTable.end() ? nullptr : it->second;
+    }
+    void SetRulerOriginAt(CPoint model) override { rulerOrigins.push_back(model); }
+    void ZoomToRealSize() override { ++realSizeZooms; }
     IUndoSink* GetUndoSink() const override { return const_cast<CTestToolHost*>(this); }
 
     std::unique_ptr<CGStyle> OpenUndoStep() override {

@@ -103,6 +103,11 @@ public:
         tool->OnRButtonDown(flags | MK_RBUTTON, View(model));
         tool->OnRButtonUp(flags, View(model));
     }
+    void RightClickView(CPoint view, unsigned flags = 0) {
+        tool->OnMouseMove(flags, view);
+        tool->OnRButtonDown(flags | MK_RBUTTON, view);
+        tool->OnRButtonUp(flags, view);
+    }
     // Keys as the view sends them: digits, other characters, Enter.
     void Type(const std::string& text) {
         for (char c : text) {

@@ -17,10 +17,11 @@ TEST(ToolHostPlaceholder, APlaceholderToolTakesInputAndChangesNothing) {
     host.style = &style;
     std::vector<std::unique_ptr<CKRVTool>> tools = CreateTools(&host);
     ASSERT_EQ(tools.size(), static_cast<std::size_t>(kToolCount));
-    auto* pen = dynamic_cast<CPlaceholderTool*>(tools[kToolSmartPen - 1].get());
+    // The rotate-pattern tool is still a placeholder.
+    auto* pen = dynamic_cast<CPlaceholderTool*>(tools[47 - 1].get());
     ASSERT_NE(pen, nullptr);
     EXPECT_EQ(pen->GetHost(), &host);
-    EXPECT_STREQ(pen->GetClassName(), "CTIPen");
+    EXPECT_STREQ(pen->GetClassName(), "CTRotatePattern");
 
     pen->Activate();
     pen->OnMouseMove(0, CPoint(10, 20));
@@ -57,9 +58,12 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
         EXPECT_STREQ(tool->GetClassName(), ToolClassName(static_cast<int>(i) + 1));
         names.insert(tool->GetClassName());
     }
-    // The drafting tools that exist: curve, rectangle, horizontal and
-    // vertical line, set square, offset point, compasses.
-    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38}).count(no)) << no;
+    // The drafting tools that exist: default, curve, rectangle, horizontal
+    // and vertical line, set square, smart pen, offset point, compasses,
+    // reference lines, temporary lines; and the tools the pen hands
+    // selections and right clicks to, built as far as the pen needs them.
+    const std::set<int> expected = {1, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 27, 28, 31, 38, 129, 131, 153};
+    for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));

@@ -179,6 +179,17 @@ public:
     const std::string& GetTypedText() const { return m_strTyped; }
     const std::string& GetTypedX() const { return m_strTypedX; }
     const std::string& GetTypedY() const { return m_strTypedY; }
+    // 1 while the next Enter on a point takes the typed text as X.
+    int IsTypingFirst() const { return m_bTypingFirst; }
+
+    // ---- Hand-over: what a tool that attaches this one copies into it ----
+    void SetStep(int step) { m_nStep = step; }
+    void TakeTypedInput(const std::string& typed, const std::string& x, const std::string& y, int typingFirst) {
+        m_strTyped = typed;
+        m_strTypedX = x;
+        m_strTypedY = y;
+        m_bTypingFirst = typingFirst;
+    }
 
     // ---- Feedback tips (Draw shows them) ----
     void AddTipText(int x, int y, const CToolTipText& tip);

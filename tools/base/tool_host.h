@@ -60,4 +60,9 @@ public:
     // for tools that hand a gesture over to another tool; null when the host
     // keeps no tool table.
     virtual CKRVTool* FindTool(int /*toolNo*/) const { return nullptr; }
+    // Makes the model point the rulers' zero point (the style keeps it).
+    virtual void SetRulerOriginAt(CPoint /*model*/) {}
+    // One millimetre of the model becomes one millimetre on the screen; the
+    // view's origin stays.
+    virtual void ZoomToRealSize() {}
 };

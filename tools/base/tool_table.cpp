@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "tools/curve_edit/curve_edit_tool_factory.h"
+#include "tools/dart/dart_tool_factory.h"
+#include "tools/dart_transfer/dart_transfer_tool_factory.h"
 #include "tools/draw/draw_tool_factory.h"
+#include "tools/line_edit/line_edit_tool_factory.h"
+#include "tools/move_copy/move_copy_tool_factory.h"
+#include "tools/spread_dart/spread_dart_tool_factory.h"
 
 namespace {
 
@@ -70,7 +76,14 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
     std::vector<std::unique_ptr<CKRVTool>> tools;
     tools.reserve(kToolCount);
     for (int no = 1; no <= kToolCount; ++no) {
-        if (std::unique_ptr<CKRVTool> built = CreateDrawTool(no, host)) {
+        std::unique_ptr<CKRVTool> built = CreateDrawTool(no, host);
+        if (!built) built = CreateCurveEditTool(no, host);
+        if (!built) built = CreateLineEditTool(no, host);
+        if (!built) built = CreateDartTool(no, host);
+        if (!built) built = CreateSpreadDartTool(no, host);
+        if (!built) built = CreateDartTransferTool(no, host);
+        if (!built) built = CreateMoveCopyTool(no, host);
+        if (built) {
             tools.push_back(std::move(built));
             continue;
         }

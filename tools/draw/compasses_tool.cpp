@@ -54,6 +54,13 @@ void CTCompasses::Reset() {
     m_ptMouse = CPoint();
 }
 
+void CTCompasses::StartAtCentre(const CPickResult& centre) {
+    m_centre1 = centre;
+    m_pOwnerPattern = centre.m_pPattern;
+    m_nPickSize = centre.m_nSize;
+    m_nStep = 1;
+}
+
 CPoint CTCompasses::CentrePosition(const CPickResult& pick) const {
     if (pick.m_nKind == kPickPoint && pick.m_pDesignPoint) return pick.m_pDesignPoint->GetPosition(m_nPickSize);
     return pick.m_pt;

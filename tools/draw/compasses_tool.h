@@ -25,6 +25,9 @@ public:
     int CanUndoStep() const override { return m_nStep > 0 ? 1 : 0; }
     void Draw(CDrawContext* dc) override;
 
+    // Starts with the first centre taken (the smart pen's press on a point):
+    // the next click gives the second centre or the line the leg ends on.
+    void StartAtCentre(const CPickResult& centre);
     // The legs from the centres, the radii, the target line and the cursor.
     void UpdateFromDialog();
     const CPointList& GetLegs() const { return m_legs; }

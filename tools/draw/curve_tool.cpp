@@ -457,7 +457,9 @@ void CTCurve::EndOperation() {
     CKRVTool::EndOperation();
     Reset();
     if (m_pHost) m_pHost->InvalidateView();
+    // The owner hears of the line made, or resets when nothing was made.
     if (owner && made) owner->SetTarget(made);
+    else if (owner) owner->Reset();
 }
 
 void CTCurve::Draw(CDrawContext* dc) {
