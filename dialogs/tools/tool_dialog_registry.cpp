@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include "dialogs/tools/construction_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
+#include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
 
 namespace {
@@ -37,4 +39,19 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
     });
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
+    add(kParallelLineDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelLineDialog(static_cast<CParallelLineRequest&>(r), parent);
+    });
+    add(kEllipseDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunEllipseDialog(static_cast<CEllipseRequest&>(r), parent);
+    });
+    add(kParallelogramDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelogramDialog(static_cast<CParallelogramRequest&>(r), parent);
+    });
+    add(kTrapezoidDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunTrapezoidDialog(static_cast<CTrapezoidRequest&>(r), parent);
+    });
+    add(kReverseDivideDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunReverseDivideDialog(static_cast<CReverseDivideRequest&>(r), parent);
+    });
 }

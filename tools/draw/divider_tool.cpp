@@ -1,0 +1,325 @@
+#include "tools/draw/divider_tool.h"
+
+#include <cmath>
+
+#include "geometry/locate.h"
+#include "geometry/polyline_distances.h"
+#include "geometry/polyline_parts.h"
+#include "geometry/polylines.h"
+#include "model/pattern.h"
+#include "model/piece_element.h"
+#include "model/structure/design_curve.h"
+#include "model/style.h"
+#include "tools/base/tool_settings.h"
+#include "tools/draw/construction_dialog_requests.h"
+
+namespace {
+
+constexpr int kDividerCursor = 734;
+constexpr int kReverseCursor = 730;
+constexpr int kDividerPrompt = 41000;   // "等分规(按Shift键进入线上反向等距)"
+constexpr int kReversePrompt = 41001;   // "线上反向等距(按Shift键进入等分规)"
+
+bool DividerNamesPoint(int kind) {
+    return kind == kPickPoint || kind == kPickCrossing || kind == kPickCrossingOffset || kind == kPickGradePoint;
+}
+
+}  // namespace
+
+void CTDividerPoint::Reset() {
+    CKRVTool::Reset();
+    m_pickFirst.Clear();
+    m_pickSecond.Clear();
+    m_divisionPoints.clear();
+    m_referenceLine.clear();
+    m_reverse = CReverseDistancePoints();
+    m_bModeSwitchAllowed = 1;
+}
+
+bool CTDividerPoint::CarriesLine(const CPickResult& pick) {
+    const int kind = pick.m_nKind;
+    return (kind == kPickOnCurve || kind == kPickOnCurveRatio || kind == kPickDivision) &&
+           pick.m_item1.m_polyline.size() > 1;
+}
+
+CPointList CTDividerPoint::LineOf(const CPickResult& pick) const {
+    if (CarriesLine(pick)) return pick.m_item1.m_polyline;
+    CPointList line;
+    CGDPPrimitive* e = pick.m_item1.m_pDesignElement ? pick.m_item1.m_pDesignElement : pick.m_pElement;
+    if (e && e->GetType() == kDesignCurve) e->CalcPoints(pick.m_nSize, line);
+    else if (CGPPrimitive* p = pick.m_item1.m_pPieceElement ? pick.m_item1.m_pPieceElement : pick.m_pPieceElement)
+        p->GetPoints(pick.m_nSize, line);
+    return line;
+}
+
+int CTDividerPoint::OnShiftUp() {
+    if (m_nStep != 0 || (m_nMode == 1 && !m_bModeSwitchAllowed)) return 0;
+    Deactivate();
+    m_nMode = m_nMode == 1 ? 2 : 1;
+    Activate();
+    OnMouseMove(0, m_ptCursor);
+    if (m_pHost) m_pHost->InvalidateView();
+    return 1;
+}
+
+int CTDividerPoint::OnDigitDown(char digit) {
+    if (m_nMode != 1) return CKRVTool::OnDigitDown(digit);
+    int count = digit - '0';
+    if (count < 2) count = 2;
+    if (ToolSettings().divisionCount != count) {
+        ToolSettings().divisionCount = count;
+        ComputePoints(1);
+        if (m_pHost) m_pHost->InvalidateView();
+    }
+    return 1;
+}
+
+int CTDividerPoint::ComputePoints(int mode) {
+    CGStyle* style = GetStyle();
+    if (!style) return 0;
+    const int upm = style->GetUnitsPerMM();
+    const CPickResult& pick = m_pickContext.m_pick;
+    if (mode == 2) {
+        m_divisionPoints.clear();
+        CPointList line = LineOf(pick);
+        if (line.size() < 2) line = LineOf(m_pickSecond);
+        if (line.size() < 2) return 0;
+        m_reverse.line = line;
+        m_reverse.first = m_pickFirst.m_pt;
+        m_reverse.cursor = pick.m_pt;
+        const int result = ComputeReversePoints(upm, m_reverse);
+        if (result == 1) m_divisionPoints = m_reverse.line;
+        return result;
+    }
+    const int n = std::max(2, ToolSettings().divisionCount);
+    CPointList stretch;
+    if (m_nStep == 0) {
+        stretch = m_divisionPoints;
+    } else {
+        CPoint end = pick.m_pt;
+        if (m_referenceLine.size() > 1) {
+            CPoint nearest;
+            double gap = 0;
+            if (NearestPointOnPolyline(m_referenceLine, end, nearest, gap)) end = nearest;
+            GetPolylinePart(upm, m_referenceLine, m_pickFirst.m_pt, end, stretch);
+        }
+        if (stretch.size() < 2) stretch = {m_pickFirst.m_pt, end};
+        m_ptEnd = end;
+    }
+    double length = 0;
+    PolylineLengthD(stretch, length);
+    if (length <= 0) {
+        if (m_nStep != 0) m_divisionPoints.clear();
+        return 0;
+    }
+    m_divisionPoints.clear();
+    for (int i = 1; i < n; ++i) {
+        CPoint at;
+        if (PointAtPolylineLength(stretch, i * length / n, &at, nullptr, nullptr, nullptr)) m_divisionPoints.push_back(at);
+    }
+    return 1;
+}
+
+int CTDividerPoint::OnMouseMove(unsigned flags, CPoint point) {
+    if (m_pHost) m_pHost->SetToolCursor(m_nMode == 1 ? kDividerCursor : kReverseCursor);
+    SetPrompt(m_nMode == 1 ? kDividerPrompt : kReversePrompt);
+    CGStyle* style = GetStyle();
+    if (!style) return 0;
+    CPickContext& ctx = m_pickContext;
+    ctx.Reset();
+    ctx.m_nPickKinds = 0xF0C7;
+    if (m_nStep == 0 && m_nMode == 2) ctx.m_nPieceTypes = 0x100;
+    if (m_nStep == 1) {
+        ctx.m_nPickWhat = m_pickFirst.m_pPattern ? kPickWhatPieces : kPickWhatDesign;
+        if (m_pickFirst.m_pPattern) {
+            ctx.m_pPickPattern = m_pickFirst.m_pPattern;
+            ctx.m_nPickSize = m_pickFirst.m_nSize;
+        }
+        if (m_nMode == 2) {
+            ctx.m_nPickKinds = kSnapOnCurves;
+            if (!m_pickFirst.m_pPattern) ctx.m_nDesignTypes = kDesignCurve;
+            else ctx.m_nPieceTypes = 0x203;
+        }
+    }
+    const int result = CKRVTool::OnMouseMove(flags, point);
+    if (m_nStep == 1) ComputePoints(m_nMode);
+    if (m_pHost) m_pHost->InvalidateView();
+    return result;
+}
+
+int CTDividerPoint::OnLButtonDown(unsigned flags, CPoint point) {
+    // Enter on a typed value clicks at the pick it moved.
+    if (m_bEnterHeld && m_nMode == 1) {
+        CKRVTool::OnLButtonDown(flags, point);
+        m_bMoveDialogOpen = 1;
+        OnLButtonUp(flags | MK_CONTROL, PickToView(m_pickContext.m_pick));
+        m_bMoveDialogOpen = 0;
+    }
+    return m_bEnterHeld;
+}
+
+int CTDividerPoint::AcceptSecondPick() {
+    const CPickResult& pick = m_pickContext.m_pick;
+    if (m_nMode == 2) {
+        if (m_divisionPoints.empty() || m_reverse.b == CPoint(0, 0)) return 0;
+        CGStyle* style = GetStyle();
+        CReverseDivideRequest request;
+        request.unitsPerMM = style->GetUnitsPerMM();
+        request.distance = m_reverse.distance;
+        m_pickSecond = pick;
+        m_reverse.secondTaken = true;
+        m_reverse.second = pick.m_pt;
+        request.onEdit = [this](int distance) {
+            m_reverse.distance = std::abs(distance);
+            ComputeReversePoints(GetStyle()->GetUnitsPerMM(), m_reverse);
+            if (m_pHost) m_pHost->InvalidateView();
+        };
+        if (!m_pHost || !m_pHost->RunToolDialog(request)) {
+            Cancel();
+            return 0;
+        }
+        m_reverse.distance = std::abs(request.distance);
+        ComputeReversePoints(style->GetUnitsPerMM(), m_reverse);
+        return 1;
+    }
+    if (CarriesLine(pick)) {
+        // A line through the first end: the division follows it.
+        CPoint nearest;
+        double gap = 0;
+        const CPointList& line = pick.m_item1.m_polyline;
+        if (NearestPointOnPolyline(line, m_pickFirst.m_pt, nearest, gap) && gap <= 0.1 * GetStyle()->GetUnitsPerMM())
+            m_referenceLine = line;
+        return 0;
+    }
+    return pick.m_nKind != kPickNone ? 1 : 0;
+}
+
+int CTDividerPoint::OnLButtonUp(unsigned flags, CPoint point) {
+    m_ptCursor = point;
+    if (!m_bMoveDialogOpen) OnMouseMove(flags & ~MK_LBUTTON, point);
+    const CPickResult& pick = m_pickContext.m_pick;
+    int taken = 0;
+    if (m_nStep == 0 && m_nMode == 1) {
+        if (CarriesLine(pick)) {
+            m_pickFirst = pick;
+            m_divisionPoints = pick.m_item1.m_polyline;
+            EndOperation();
+            taken = 1;
+        } else if (pick.m_nKind != kPickNone) {
+            m_pickFirst = pick;
+            m_nStep = 1;
+            m_bModeSwitchAllowed = 1;
+            taken = 1;
+        }
+    } else if (m_nStep == 0) {
+        if (DividerNamesPoint(pick.m_nKind)) {
+            m_pickFirst = pick;
+            m_nStep = 1;
+            taken = 1;
+        }
+    } else if (m_nStep == 1) {
+        if (AcceptSecondPick()) {
+            if (m_nMode == 1) m_pickSecond = pick;
+            m_nStep = 2;
+            EndOperation();
+            taken = 1;
+        }
+    }
+    if (m_pHost) m_pHost->InvalidateView();
+    return taken;
+}
+
+void CTDividerPoint::Cancel() {
+    if (m_nMode == 1 && m_referenceLine.size() > 1) {
+        m_referenceLine.clear();
+        ComputePoints(1);
+    } else {
+        Reset();
+    }
+    if (m_pHost) m_pHost->InvalidateView();
+}
+
+int CTDividerPoint::UndoStep() {
+    Reset();
+    if (m_pHost) m_pHost->InvalidateView();
+    return 1;
+}
+
+void CTDividerPoint::EndOperation() {
+    CGStyle* style = GetStyle();
+    if (!style) {
+        Reset();
+        return;
+    }
+    CPointList points;
+    if (m_nMode == 2) {
+        points = {m_reverse.a, m_reverse.b};
+    } else {
+        const int step = m_nStep;
+        m_nStep = step >= 1 ? 1 : 0;
+        const bool computed = ComputePoints(1) == 1;
+        m_nStep = step;
+        if (!computed || (m_divisionPoints.empty() && step == 0)) {
+            Reset();
+            if (m_pHost) m_pHost->InvalidateView();
+            return;
+        }
+        points = m_divisionPoints;
+        // The ends of a two-point division are new points too, unless
+        // they were points already.
+        if (step >= 1) {
+            if (!DividerNamesPoint(m_pickFirst.m_nKind)) points.push_back(m_pickFirst.m_pt);
+            if (!DividerNamesPoint(m_pickSecond.m_nKind)) points.push_back(m_ptEnd);
+        }
+    }
+    PushUndo();
+    CGPattern* pattern = m_pickFirst.m_pPattern;
+    std::vector<int> sizes;
+    CGPPrimitive* element = m_pickFirst.m_item1.m_pPieceElement ? m_pickFirst.m_item1.m_pPieceElement
+                                                                : m_pickFirst.m_pPieceElement;
+    if (!element) element = m_pickSecond.m_item1.m_pPieceElement ? m_pickSecond.m_item1.m_pPieceElement
+                                                                 : m_pickSecond.m_pPieceElement;
+    if (pattern && element)
+        for (int s = 0; s < style->GetSizeCount(); ++s)
+            if (pattern->IsSizeElement(s, element)) sizes.push_back(s);
+    std::vector<CGDPoint*> made;
+    CreateShownPoints(style, pattern, points, sizes, made);
+    CKRVTool::EndOperation();
+    Reset();
+    if (m_pHost) m_pHost->InvalidateView();
+}
+
+void CTDividerPoint::Draw(CDrawContext* dc) {
+    CKRVTool::Draw(dc);
+    if (!dc) return;
+    const COLORREF colour = ToolSettings().operationMarkColor1;
+    const CPickResult& pick = m_pickContext.m_pick;
+    CGPattern* frame = m_nStep == 0 ? pick.m_pPattern : m_pickFirst.m_pPattern;
+    if (m_nStep == 0) {
+        if (m_nMode == 1 && CarriesLine(pick)) {
+            DrawMarkLine(dc, frame, pick.m_item1.m_polyline, colour);
+            // The division points of the whole line.
+            double length = 0;
+            PolylineLengthD(pick.m_item1.m_polyline, length);
+            const int n = std::max(2, ToolSettings().divisionCount);
+            for (int i = 1; i < n && length > 0; ++i) {
+                CPoint at;
+                if (PointAtPolylineLength(pick.m_item1.m_polyline, i * length / n, &at, nullptr, nullptr, nullptr))
+                    DrawMarkDot(dc, frame, at, colour);
+            }
+        } else if (DividerNamesPoint(pick.m_nKind)) {
+            DrawMarkDot(dc, frame, pick.m_pt, colour);
+        }
+        return;
+    }
+    if (m_nMode == 1) {
+        if (m_referenceLine.size() > 1) DrawMarkLine(dc, frame, m_referenceLine, ToolSettings().operationMarkColor2);
+        DrawMarkLine(dc, frame, {m_pickFirst.m_pt, m_ptEnd}, colour);
+        for (CPoint p : m_divisionPoints) DrawMarkDot(dc, frame, p, colour);
+    } else if (!m_divisionPoints.empty()) {
+        DrawMarkLine(dc, frame, m_divisionPoints, colour);
+        DrawMarkDot(dc, frame, m_pickFirst.m_pt, colour);
+        DrawMarkDot(dc, frame, m_reverse.a, colour);
+        if (m_reverse.b != CPoint(0, 0)) DrawMarkDot(dc, frame, m_reverse.b, colour);
+    }
+}
