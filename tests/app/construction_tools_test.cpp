@@ -80,6 +80,7 @@ protected:
 
 TEST_F(ConstructionInWindow, ARectangleTwoParallelsACornerAndADivisionUndoToAnEmptyStyle) {
     const int upm = Style().GetUnitsPerMM();
+    Style().SetViewTransform(upm / 2.0, CPoint(0, 0));   // 2 pixels per mm
     // A rectangle 100 x 60 mm from view (200, 200): 200 x 120 pixels.
     Choose(ID_TOOL_RECTANGLE);
     Click({200, 200});

@@ -112,6 +112,13 @@ int CTCorner::OnMouseMove(unsigned flags, CPoint point) {
             ctx.m_pPickPattern = m_pickFirst.m_pPattern;
         }
         result = CKRVTool::OnMouseMove(flags, point);
+        if (!LineOf(ctx.m_pick) && (ctx.m_nPickWhat & kPickWhatPieces)) {
+            // An internal line is taken whole near its control points; along
+            // the rest of it through a point on it.
+            ctx.m_nPickWhat = kPickWhatPieces;
+            ctx.m_nPickKinds = kSnapOnCurves;
+            result = CKRVTool::OnMouseMove(flags, point);
+        }
         if (m_nStep == 1) {
             m_legs = CCornerLegs();
             result = 0;

@@ -222,6 +222,14 @@ int CTParallel::OnMouseMove(unsigned flags, CPoint point) {
         ctx.m_pPickPattern = nullptr;
         result = CKRVTool::OnMouseMove(flags, point);
         if (!result) {
+            // An internal line is taken whole near its control points; along
+            // the rest of it the tool takes it through a point on it.
+            ctx.m_nPickWhat = kPickWhatPieces;
+            ctx.m_nPickKinds = kSnapOnCurves;
+            ctx.m_nPieceTypes = kAssistantLine;
+            result = CKRVTool::OnMouseMove(flags, point);
+        }
+        if (!result) {
             ctx.m_nPickWhat = kPickWhatDesign;
             ctx.m_nPickKinds = kSnapArea;
             result = CKRVTool::OnMouseMove(flags, point);
