@@ -129,3 +129,25 @@ bool RunReverseDivideDialog(CReverseDivideRequest& request, QWidget* parent) {
     });
     return d.Run();
 }
+
+bool RunShoulderSlopeDialog(CShoulderSlopeRequest& request, QWidget* parent) {
+    CToolFormDialog d(QString::fromUtf8("肩斜线放码"), parent);
+    const int upm = request.unitsPerMM;
+    std::vector<CFractionEdit*> edits;
+    for (std::size_t i = 0; i < request.distances.size(); ++i) {
+        const QString name = i < request.sizeNames.size() ? QString::fromStdString(request.sizeNames[i]) : QString();
+        edits.push_back(d.AddEdit(name, LengthToText(request.distances[i], upm), QString("SizeEdit%1").arg(i)));
+    }
+    auto* modes = new QButtonGroup(&d.dialog);
+    const char* names[] = {"与前放码点平行", "与后放码点平行", "与前后点无关"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(names[i]), &d.dialog);
+        button->setChecked(i == request.mode);
+        modes->addButton(button, i);
+        d.form->addRow(button);
+    }
+    if (!d.Run()) return false;
+    for (std::size_t i = 0; i < edits.size(); ++i) request.distances[i] = std::abs(TextToLength(edits[i]->text(), upm));
+    request.mode = modes->checkedId() < 0 ? 0 : modes->checkedId();
+    return true;
+}

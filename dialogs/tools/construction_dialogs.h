@@ -10,6 +10,7 @@ class CEllipseRequest;
 class CParallelogramRequest;
 class CTrapezoidRequest;
 class CReverseDivideRequest;
+class CShoulderSlopeRequest;
 
 bool RunParallelLineDialog(CParallelLineRequest& request, QWidget* parent);
 bool RunEllipseDialog(CEllipseRequest& request, QWidget* parent);
@@ -19,3 +20,6 @@ bool RunTrapezoidDialog(CTrapezoidRequest& request, QWidget* parent);
 // The one-way distance, or the total of both sides (halved, rounded half
 // away from zero).
 bool RunReverseDivideDialog(CReverseDivideRequest& request, QWidget* parent);
+// The distance of the graded point from the reference line, per size, and
+// the reference mode.
+bool RunShoulderSlopeDialog(CShoulderSlopeRequest& request, QWidget* parent);

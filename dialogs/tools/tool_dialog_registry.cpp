@@ -54,4 +54,7 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kReverseDivideDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunReverseDivideDialog(static_cast<CReverseDivideRequest&>(r), parent);
     });
+    add(kShoulderSlopeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunShoulderSlopeDialog(static_cast<CShoulderSlopeRequest&>(r), parent);
+    });
 }

@@ -59,9 +59,9 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     }
     // The drafting tools that exist: curve, rectangle, horizontal and
     // vertical line, set square, offset point, compasses; corner, parallels,
-    // arc tangent, dividers, ellipse, parallelogram, trapezoid.
+    // arc tangent, distance point, dividers, ellipse, parallelogram, trapezoid.
     for (int no : built)
-        EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 26, 29, 30, 35, 69, 119, 150, 151}).count(no)) << no;
+        EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 26, 29, 30, 35, 54, 69, 119, 150, 151}).count(no)) << no;
     EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tools/base/tool_dialog.h"
 
@@ -76,4 +78,18 @@ public:
     int unitsPerMM = 10;
     int distance = 0;
     std::function<void(int distance)> onEdit;
+};
+
+inline constexpr int kShoulderSlopeDialog = 670;   // "肩斜线放码"
+
+// The shoulder-slope grading dialog: per size, the distance of the graded
+// point from the reference line, and how the point slides: 0
+// "与前放码点平行", 1 "与后放码点平行", 2 "与前后点无关".
+class CShoulderSlopeRequest : public CToolDialogRequest {
+public:
+    CShoulderSlopeRequest() : CToolDialogRequest(kShoulderSlopeDialog) {}
+    int unitsPerMM = 10;
+    std::vector<std::string> sizeNames;
+    std::vector<int> distances;
+    int mode = 0;
 };

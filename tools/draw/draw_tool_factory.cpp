@@ -4,6 +4,7 @@
 #include "tools/draw/compasses_tool.h"
 #include "tools/draw/corner_tool.h"
 #include "tools/draw/curve_tool.h"
+#include "tools/draw/distance_point_tool.h"
 #include "tools/draw/divider_tool.h"
 #include "tools/draw/ellipse_tool.h"
 #include "tools/draw/hv_line_tool.h"
@@ -37,6 +38,8 @@ std::unique_ptr<CKRVTool> CreateDrawTool(int no, IToolHost* host) {
         return std::make_unique<CTArcTangent>(host);
     case 38:
         return std::make_unique<CTCompasses>(host);
+    case 54:
+        return std::make_unique<CTDistancePoint>(host);
     case 69:
         return std::make_unique<CTDividerPoint>(host);
     case 119:

@@ -208,3 +208,38 @@ TEST(ParallelTool, ATypedDistanceBelowOneUnitAbandonsTheOperation) {
     EXPECT_EQ(f.NewLineHeights(), std::vector<int>{});
     EXPECT_EQ(f.UndoSteps(), 0);
 }
+
+namespace {
+
+// The parallel tool as the smart pen leaves it when it hands a drag over:
+// reset, the pen's typed text copied in, then the press replayed.
+struct ParallelHandedOver : CTParallel {
+    using CTParallel::CTParallel;
+    void TakeTyped(const std::string& typed) { m_strTyped = typed; }
+};
+
+}  // namespace
+
+TEST(ParallelTool, APressReplayedFromADragTakesTheLineAndTheTypedDistanceFinishes) {
+    ParallelFixture f;
+    auto* handed = f.Use<ParallelHandedOver>();
+    CKRVTool owner(&f.host);
+    handed->Reset();
+    handed->SetOwnerTool(&owner);
+    owner.SetSubTool(handed);
+    handed->TakeTyped("25");
+    EXPECT_EQ(handed->OnLButtonDown(MK_LBUTTON, f.View({800, 0})), 1);
+    ASSERT_EQ(handed->GetStep(), 1);
+    EXPECT_EQ(handed->GetSourceCurve(), f.source);
+    // The rest of the drag and its release go to the parallel tool.
+    handed->OnMouseMove(MK_LBUTTON, f.View({800, -300}));
+    EXPECT_EQ(handed->OnLButtonUp(0, f.View({800, -300})), 1);
+    EXPECT_EQ(handed->GetTypedText(), "25");
+    f.Enter();
+    EXPECT_EQ(f.NewLineHeights(), std::vector<int>{-250});
+    EXPECT_EQ(f.UndoSteps(), 1);
+    // A press on nothing is refused, so that the pen resets.
+    handed->Reset();
+    EXPECT_EQ(handed->OnLButtonDown(MK_LBUTTON, f.View({800, 3000})), 0);
+    EXPECT_EQ(handed->GetStep(), 0);
+}
