@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/grading/shoulder_slope_dialog.h"
 #include "dialogs/tools/form_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/draw/construction_dialog_requests.h"
@@ -131,23 +132,10 @@ bool RunReverseDivideDialog(CReverseDivideRequest& request, QWidget* parent) {
 }
 
 bool RunShoulderSlopeDialog(CShoulderSlopeRequest& request, QWidget* parent) {
-    CToolFormDialog d(QString::fromUtf8("肩斜线放码"), parent);
-    const int upm = request.unitsPerMM;
-    std::vector<CFractionEdit*> edits;
-    for (std::size_t i = 0; i < request.distances.size(); ++i) {
-        const QString name = i < request.sizeNames.size() ? QString::fromStdString(request.sizeNames[i]) : QString();
-        edits.push_back(d.AddEdit(name, LengthToText(request.distances[i], upm), QString("SizeEdit%1").arg(i)));
-    }
-    auto* modes = new QButtonGroup(&d.dialog);
-    const char* names[] = {"与前放码点平行", "与后放码点平行", "与前后点无关"};
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(names[i]), &d.dialog);
-        button->setChecked(i == request.mode);
-        modes->addButton(button, i);
-        d.form->addRow(button);
-    }
-    if (!d.Run()) return false;
-    for (std::size_t i = 0; i < edits.size(); ++i) request.distances[i] = std::abs(TextToLength(edits[i]->text(), upm));
-    request.mode = modes->checkedId() < 0 ? 0 : modes->checkedId();
+    CShoulderSlopeGradeDlg dialog(request.style, request.distances, parent);
+    dialog.SetAlignment(request.mode);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    request.distances = dialog.GetDistances();
+    request.mode = dialog.GetAlignment();
     return true;
 }

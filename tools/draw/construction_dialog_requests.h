@@ -6,10 +6,11 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "tools/base/tool_dialog.h"
+
+class CGStyle;
 
 inline constexpr int kParallelLineDialog = 641;   // "等距线": distance, count, spacing
 
@@ -88,8 +89,7 @@ inline constexpr int kShoulderSlopeDialog = 670;   // "肩斜线放码"
 class CShoulderSlopeRequest : public CToolDialogRequest {
 public:
     CShoulderSlopeRequest() : CToolDialogRequest(kShoulderSlopeDialog) {}
-    int unitsPerMM = 10;
-    std::vector<std::string> sizeNames;
+    CGStyle* style = nullptr;   // its sizes and groups label the rows
     std::vector<int> distances;
     int mode = 0;
 };

@@ -9,7 +9,6 @@
 #include "model/piece_element.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
-#include "model/style_records.h"
 #include "tools/base/tool_settings.h"
 #include "tools/draw/construction_dialog_requests.h"
 
@@ -253,11 +252,9 @@ void CTDistancePoint::EndOperation() {
     CGDPoint* p = target.point;
     const int sizes = style->GetSizeCount();
     CShoulderSlopeRequest request;
-    request.unitsPerMM = style->GetUnitsPerMM();
+    request.style = style;
     request.mode = m_nReferenceMode;
     for (int s = 0; s < sizes; ++s) {
-        const CGSizeItem* item = style->GetSize(s);
-        request.sizeNames.push_back(item ? item->GetName() : std::string());
         const CPoint as = a->GetPosition(s), bs = b->GetPosition(s), ps = p->GetPosition(s);
         const double d = as != bs ? DistancePointLineThrough(ps, as, bs)
                                   : std::hypot(double(ps.x) - as.x, double(ps.y) - as.y);
