@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/arcs.h"
 #include "geometry/locate.h"
+#include "geometry/point_in_outline.h"
+#include "geometry/point_transforms.h"
 #include "geometry/polyline_distances.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
+#include "model/marks/assistant_line.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
 #include "model/structure/design_curve.h"
@@ -16,6 +20,7 @@
 namespace {
 
 constexpr int kDividerCursor = 734;
+constexpr int kDividerArcCursor = 729;
 constexpr int kReverseCursor = 730;
 constexpr int kDividerPrompt = 41000;   // "等分规(按Shift键进入线上反向等距)"
 constexpr int kReversePrompt = 41001;   // "线上反向等距(按Shift键进入等分规)"
@@ -34,6 +39,7 @@ void CTDividerPoint::Reset() {
     m_referenceLine.clear();
     m_reverse = CReverseDistancePoints();
     m_bModeSwitchAllowed = 1;
+    m_arcPolyline.clear();
 }
 
 bool CTDividerPoint::CarriesLine(const CPickResult& pick) {
@@ -93,6 +99,16 @@ int CTDividerPoint::ComputePoints(int mode) {
     }
     const int n = std::max(2, ToolSettings().divisionCount);
     CPointList stretch;
+    const bool arcLine = m_bArcMode && m_nStep == 0;
+    if (arcLine) {
+        // The arc chain of the whole line under the cursor.
+        m_divisionPoints = LineOf(pick);
+        if (m_divisionPoints.size() < 2) m_divisionPoints = LineOf(m_pickFirst);
+        if (m_divisionPoints.size() < 2) {
+            m_divisionPoints.clear();
+            return -1;
+        }
+    }
     if (m_nStep == 0) {
         stretch = m_divisionPoints;
     } else {
@@ -117,11 +133,103 @@ int CTDividerPoint::ComputePoints(int mode) {
         CPoint at;
         if (PointAtPolylineLength(stretch, i * length / n, &at, nullptr, nullptr, nullptr)) m_divisionPoints.push_back(at);
     }
+    if (arcLine) {
+        m_divisionPoints.insert(m_divisionPoints.begin(), stretch.front());
+        m_divisionPoints.push_back(stretch.back());
+    }
     return 1;
 }
 
+int CTDividerPoint::ComputeArcs() {
+    m_arcPolyline.clear();
+    m_arcTriples.clear();
+    CGStyle* style = GetStyle();
+    if (m_nMode != 1 || !style || m_divisionPoints.empty()) return -1;
+    const double tolerance = 0.05 * style->GetUnitsPerMM();
+    CPointList chain;
+    if (m_bArcMode && m_nStep == 0) {
+        chain = m_divisionPoints;
+    } else {
+        chain.push_back(m_pickFirst.m_pt);
+        chain.insert(chain.end(), m_divisionPoints.begin(), m_divisionPoints.end());
+        chain.push_back(m_ptEnd);
+    }
+    // On a piece outline the arcs bulge into the piece.
+    CGPPrimitive* under = m_pickContext.m_pick.m_pPieceElement;
+    if (under && (under->GetType() == kOutline || under->GetType() == kInnerOutline) && chain.size() >= 2) {
+        CPointList outline;
+        under->GetPoints(m_pickFirst.m_nSize, outline);
+        CPoint m, m2;
+        MidPoint(chain[0], chain[1], m);
+        MidPoint(m, chain[1], m2);
+        RotatePoint(m2, m.x, m.y, 1.0, 0.0);
+        if (!outline.empty() && IsPointInPolygon(m2.x, m2.y, outline)) std::reverse(chain.begin(), chain.end());
+    }
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        const CPoint p = chain[i], q = chain[i + 1];
+        CPoint m, r;
+        MidPoint(p, q, m);
+        MidPoint(m, q, r);
+        RotatePoint(r, m.x, m.y, -1.0, 0.0);
+        CPointList arc;
+        if (!ArcThrough3PointsToPolylineEx(p, r, q, arc, tolerance)) continue;
+        m_arcTriples.insert(m_arcTriples.end(), {p, r, q});
+        m_arcPolyline.insert(m_arcPolyline.end(), arc.begin(), arc.end());
+    }
+    return 1;
+}
+
+int CTDividerPoint::OnRButtonDown(unsigned flags, CPoint point) {
+    m_ptCursor = point;
+    const int kind = m_pickContext.m_pick.m_nKind;
+    if (m_nStep == 0 && (kind == kPickNone || kind == kPickFree)) {
+        CKRVTool::OnRButtonDown(flags, point);
+        return 0;
+    }
+    int result = 0;
+    if (m_nMode == 1) {
+        m_bArcMode = m_bArcMode ? 0 : 1;
+        if (m_pHost) m_pHost->SetToolCursor(m_bArcMode ? kDividerArcCursor : kDividerCursor);
+        ComputePoints(1);
+        ComputeArcs();
+        result = 1;
+    }
+    if (m_pHost) m_pHost->InvalidateView();
+    return result;
+}
+
+void CTDividerPoint::CreateArcChain(CGStyle* style, CGPattern* pattern) {
+    const COLORREF colour = ToolSettings().currentLineColor;
+    CtrlPointOwnedList points;
+    for (std::size_t i = 0; i < m_arcTriples.size(); ++i) {
+        std::unique_ptr<CGDPoint> p = pattern ? std::make_unique<CGDPoint>(pattern, colour, 0)
+                                              : std::make_unique<CGDPoint>(style, colour, 0);
+        p->SetPosition(-1, m_arcTriples[i]);
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->kind = i % 3 == 1 ? 8 : 1;
+        cp->designPoint = p.get();
+        points.push_back(std::move(cp));
+        if (pattern) pattern->AddDesignElement(std::move(p));
+        else style->AddDesignElement(std::move(p));
+    }
+    std::unique_ptr<CGDCurve> curve = pattern ? std::make_unique<CGDCurve>(pattern, colour, 0)
+                                              : std::make_unique<CGDCurve>(style, colour, 1);
+    curve->SetLineStyle(ToolSettings().currentLineType);
+    curve->SetLineWidth(ToolSettings().currentLineWidth);
+    if (!curve->SetCtrlPoints(std::move(points))) return;
+    curve->Recalc();
+    CGDCurve* raw = curve.get();
+    if (pattern) {
+        pattern->AddDesignElement(std::move(curve));
+        AddToAllSizes(pattern->AddElement(std::make_unique<CGPAssistantLine>(pattern, raw)));
+    } else {
+        style->AddDesignElement(std::move(curve));
+    }
+}
+
 int CTDividerPoint::OnMouseMove(unsigned flags, CPoint point) {
-    if (m_pHost) m_pHost->SetToolCursor(m_nMode == 1 ? kDividerCursor : kReverseCursor);
+    if (m_pHost)
+        m_pHost->SetToolCursor(m_nMode == 2 ? kReverseCursor : m_bArcMode ? kDividerArcCursor : kDividerCursor);
     SetPrompt(m_nMode == 1 ? kDividerPrompt : kReversePrompt);
     CGStyle* style = GetStyle();
     if (!style) return 0;
@@ -142,7 +250,10 @@ int CTDividerPoint::OnMouseMove(unsigned flags, CPoint point) {
         }
     }
     const int result = CKRVTool::OnMouseMove(flags, point);
-    if (m_nStep == 1) ComputePoints(m_nMode);
+    if (m_nStep == 1 || (m_bArcMode && m_nMode == 1)) {
+        ComputePoints(m_nMode);
+        if (m_nMode == 1) ComputeArcs();
+    }
     if (m_pHost) m_pHost->InvalidateView();
     return result;
 }
@@ -258,6 +369,7 @@ void CTDividerPoint::EndOperation() {
         const int step = m_nStep;
         m_nStep = step >= 1 ? 1 : 0;
         const bool computed = ComputePoints(1) == 1;
+        if (computed && m_bArcMode) ComputeArcs();
         m_nStep = step;
         if (!computed || (m_divisionPoints.empty() && step == 0)) {
             Reset();
@@ -282,8 +394,12 @@ void CTDividerPoint::EndOperation() {
     if (pattern && element)
         for (int s = 0; s < style->GetSizeCount(); ++s)
             if (pattern->IsSizeElement(s, element)) sizes.push_back(s);
-    std::vector<CGDPoint*> made;
-    CreateShownPoints(style, pattern, points, sizes, made);
+    if (m_nMode == 1 && m_bArcMode && !m_arcTriples.empty()) {
+        CreateArcChain(style, pattern);
+    } else {
+        std::vector<CGDPoint*> made;
+        CreateShownPoints(style, pattern, points, sizes, made);
+    }
     CKRVTool::EndOperation();
     Reset();
     if (m_pHost) m_pHost->InvalidateView();
@@ -296,7 +412,9 @@ void CTDividerPoint::Draw(CDrawContext* dc) {
     const CPickResult& pick = m_pickContext.m_pick;
     CGPattern* frame = m_nStep == 0 ? pick.m_pPattern : m_pickFirst.m_pPattern;
     if (m_nStep == 0) {
-        if (m_nMode == 1 && CarriesLine(pick)) {
+        if (m_nMode == 1 && m_bArcMode) {
+            if (m_arcPolyline.size() > 1) DrawMarkLine(dc, frame, m_arcPolyline, colour);
+        } else if (m_nMode == 1 && CarriesLine(pick)) {
             DrawMarkLine(dc, frame, pick.m_item1.m_polyline, colour);
             // The division points of the whole line.
             double length = 0;
@@ -312,6 +430,7 @@ void CTDividerPoint::Draw(CDrawContext* dc) {
         }
         return;
     }
+    if (m_nMode == 1 && m_bArcMode && m_arcPolyline.size() > 1) DrawMarkLine(dc, frame, m_arcPolyline, colour);
     if (m_nMode == 1) {
         if (m_referenceLine.size() > 1) DrawMarkLine(dc, frame, m_referenceLine, ToolSettings().operationMarkColor2);
         DrawMarkLine(dc, frame, {m_pickFirst.m_pt, m_ptEnd}, colour);

@@ -20,6 +20,13 @@ public:
     int OnDigitDown(char digit) override;
     int OnLButtonDown(unsigned flags, CPoint point) override;
     int OnLButtonUp(unsigned flags, CPoint point) override;
+    // Mode 1: switches the arc sub-mode (a chain of shallow arcs, one per
+    // part, instead of points).
+    int OnRButtonDown(unsigned flags, CPoint point) override;
+    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 0;
+    }
     int OnMouseMove(unsigned flags, CPoint point) override;
     void Cancel() override;
     void EndOperation() override;
@@ -28,6 +35,9 @@ public:
     void Draw(CDrawContext* dc) override;
 
     int GetMode() const { return m_nMode; }
+    int IsArcMode() const { return m_bArcMode; }
+    // Start, apex and end of each arc of the chain.
+    const CPointList& GetArcTriples() const { return m_arcTriples; }
     // Mode 1: the division points; mode 2: the line carrying the results.
     const CPointList& GetDivisionPoints() const { return m_divisionPoints; }
     // 1 computed, 0 nothing to compute, -2 the first point is off the line.
@@ -37,6 +47,8 @@ private:
     static bool CarriesLine(const CPickResult& pick);
     CPointList LineOf(const CPickResult& pick) const;
     int AcceptSecondPick();
+    int ComputeArcs();
+    void CreateArcChain(CGStyle* style, CGPattern* pattern);
 
     int m_nMode = 1;
     CPickResult m_pickFirst;
@@ -46,4 +58,7 @@ private:
     CPointList m_referenceLine;
     CReverseDistancePoints m_reverse;
     int m_bModeSwitchAllowed = 1;
+    int m_bArcMode = 0;
+    CPointList m_arcTriples;
+    CPointList m_arcPolyline;
 };

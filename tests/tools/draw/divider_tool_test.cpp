@@ -105,3 +105,25 @@ TEST(DividerTool, ModeTwoMakesTwoPointsAtTheDialogDistanceAndCancelLeavesNothing
     EXPECT_EQ(f.UndoSteps(), 1);
     EXPECT_EQ(f.dividers->GetMode(), 2);
 }
+
+TEST(DividerTool, TheArcSubModeMakesOneChainOfShallowArcs) {
+    DividerFixture f;
+    f.AddLine({0, 0}, {2000, 0});
+    f.RightClick({700, 0});
+    EXPECT_EQ(f.dividers->IsArcMode(), 1);
+    EXPECT_EQ(f.dividers->GetArcTriples().size(), 6u);
+    f.Click({700, 0});
+    ASSERT_EQ(f.Curves().size(), 2u);
+    CGDCurve* chain = f.Curves()[1];
+    EXPECT_EQ(CToolHarness::CtrlKinds(chain), (std::vector<int>{1, 8, 1, 1, 8, 1}));
+    const auto at = CToolHarness::CtrlPositions(chain, 0);
+    EXPECT_EQ(at[0], CPoint(0, 0));
+    EXPECT_EQ(at[2], CPoint(1000, 0));
+    EXPECT_EQ(at[3], CPoint(1000, 0));
+    EXPECT_EQ(at[5], CPoint(2000, 0));
+    EXPECT_EQ(at[1].x, 500);
+    EXPECT_EQ(std::abs(at[1].y), 250);   // a quarter of the chord off its middle
+    EXPECT_EQ(f.UndoSteps(), 1);
+    // The sub-mode stays for the next operation.
+    EXPECT_EQ(f.dividers->IsArcMode(), 1);
+}
