@@ -258,6 +258,29 @@ void CTCorner::GradeCornerInOtherSizes(CGDCurve* old1, CGDCurve* old2, CGDCurve*
     new2->Recalc();
 }
 
+void CTCorner::TransferInnerGradePoints(CGDCurve* old, CGDCurve* made) const {
+    CGStyle* style = GetStyle();
+    const int n = old->GetCtrlPointCount();
+    if (!style || n <= 2) return;
+    const int base = style->GetBaseSize();
+    const double tolerance = 0.1 * style->GetUnitsPerMM();
+    for (int i = 1; i + 1 < n; ++i) {
+        const CGDCtrlPoint* from = old->GetCtrlPointAt(i);
+        if (!from || !from->isGradePoint || !from->designPoint) continue;
+        CGDCtrlPoint* to = nullptr;
+        double gap = 0;
+        const CPoint at = from->designPoint->GetPosition(base);
+        if (!made->FindCtrlPointNear(at, tolerance, base, to, gap) || !to || to->isGradePoint || !to->designPoint)
+            continue;
+        // The kept point keeps the old point's grading around its own place.
+        to->isGradePoint = 1;
+        const CPoint own = to->designPoint->GetPosition(base);
+        for (int s = 0; s < style->GetSizeCount(); ++s)
+            if (s != base) to->designPoint->SetPosition(s, own + (from->designPoint->GetPosition(s) - at));
+    }
+    made->Recalc();
+}
+
 void CTCorner::EndOperation() {
     CGStyle* style = GetStyle();
     CGDCurve* old[2] = {LineOf(m_pickFirst), LineOf(m_pickSecond)};
@@ -296,6 +319,7 @@ void CTCorner::EndOperation() {
         GradeCornerInOtherSizes(old[0], old[1], made[0], made[1], atStart[0], atStart[1]);
     for (int i = 0; i < 2; ++i) {
         if (!made[i]) continue;
+        if (old[i]->GetOwnerPattern()) TransferInnerGradePoints(old[i], made[i]);
         if (CGPattern* pattern = old[i]->GetOwnerPattern()) pattern->RemoveDesignElement(old[i]);
         else if (CGStyle* owner = old[i]->GetOwnerStyle()) owner->RemoveDesignElement(old[i]);
     }

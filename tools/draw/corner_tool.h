@@ -39,6 +39,8 @@ private:
     int ComputeCorner();
     int ChooseKeptParts(CPoint view);
     CGDCurve* MakeCornerCurve(CGDCurve* old, const CPointList& leg) const;
+    // Inner grade points of the old line that the new one keeps stay grade points.
+    void TransferInnerGradePoints(CGDCurve* old, CGDCurve* made) const;
     void GradeCornerInOtherSizes(CGDCurve* old1, CGDCurve* old2, CGDCurve* new1, CGDCurve* new2, bool atStart1,
                                  bool atStart2) const;
 

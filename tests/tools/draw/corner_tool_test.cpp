@@ -144,10 +144,10 @@ TEST(CornerTool, AHandOverOfTwoLinesLetsThePressChooseTheAngle) {
 TEST(CornerTool, OnAPieceTheInternalLinesShowTheNewCurvesAndEverySizeGetsItsCorner) {
     CornerFixture f;
     CGPattern* piece = f.AddPiece(4000, 4000, CPoint(6000, 0), 0.0);
-    auto addLine = [&](CPoint a, CPoint b, CPoint shift) {
+    auto addLine = [&](std::vector<CPoint> at, CPoint shift) {
         auto curve = std::make_unique<CGDCurve>(piece, RGB(0, 0, 0), 0);
         CtrlPointOwnedList list;
-        for (CPoint p : {a, b}) {
+        for (CPoint p : at) {
             auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
             point->SetPosition(0, p);
             point->SetPosition(1, p + shift);
@@ -167,15 +167,24 @@ TEST(CornerTool, OnAPieceTheInternalLinesShowTheNewCurvesAndEverySizeGetsItsCorn
         return static_cast<CGPAssistantLine*>(line);
     };
     // In size 1 the horizontal line lies 100 lower and the vertical 200 to the right.
-    CGPAssistantLine* h = addLine({500, 1000}, {3500, 1000}, {0, 100});
-    CGPAssistantLine* v = addLine({2000, 500}, {2000, 3500}, {200, 0});
+    // The horizontal line has an inner grade point left of the corner.
+    CGPAssistantLine* h = addLine({{500, 1000}, {1200, 1000}, {3500, 1000}}, {0, 100});
+    CGPAssistantLine* v = addLine({{2000, 500}, {2000, 3500}}, {200, 0});
     f.ClickView(f.ViewOnPiece(piece, {800, 1000}));
     f.ClickView(f.ViewOnPiece(piece, {2000, 3000}));
     auto* hc = static_cast<CGDCurve*>(h->GetDesignCurve());
     auto* vc = static_cast<CGDCurve*>(v->GetDesignCurve());
-    EXPECT_EQ(CToolHarness::CtrlPositions(hc, 0), (std::vector<CPoint>{{500, 1000}, {2000, 1000}}));
+    const auto kept = CToolHarness::CtrlPositions(hc, 0);
+    ASSERT_GE(kept.size(), 2u);
+    EXPECT_EQ(kept.front(), CPoint(500, 1000));
+    EXPECT_EQ(kept.back(), CPoint(2000, 1000));
+    CGDCtrlPoint* inner = nullptr;
+    double gap = 0;
+    ASSERT_TRUE(hc->FindCtrlPointNear({1200, 1000}, 1, 0, inner, gap));
+    EXPECT_EQ(inner->isGradePoint, 1);
+    EXPECT_EQ(inner->designPoint->GetPosition(1), CPoint(1200, 1100));
     EXPECT_EQ(CToolHarness::CtrlPositions(vc, 0), (std::vector<CPoint>{{2000, 1000}, {2000, 3500}}));
-    EXPECT_EQ(CToolHarness::CtrlPositions(hc, 1)[1], CPoint(2200, 1100));
+    EXPECT_EQ(CToolHarness::CtrlPositions(hc, 1).back(), CPoint(2200, 1100));
     EXPECT_EQ(CToolHarness::CtrlPositions(vc, 1)[0], CPoint(2200, 1100));
     EXPECT_EQ(f.UndoSteps(), 1);
 }
