@@ -40,6 +40,18 @@ void CTDividerPoint::Reset() {
     m_reverse = CReverseDistancePoints();
     m_bModeSwitchAllowed = 1;
     m_arcPolyline.clear();
+    m_bFirstExact = 0;
+    m_bSecondExact = 0;
+    m_bExactClick = 0;
+}
+
+bool CTDividerPoint::RunExactClick(unsigned flags, CPoint point, int& endFlag) {
+    m_bExactClick = 1;
+    endFlag = 1;
+    const int accepted = CKRVTool::OnLButtonDown(flags, point);
+    m_bExactClick = 0;
+    if (!accepted) endFlag = 0;
+    return accepted != 0;
 }
 
 bool CTDividerPoint::CarriesLine(const CPickResult& pick) {
@@ -113,6 +125,7 @@ int CTDividerPoint::ComputePoints(int mode) {
         stretch = m_divisionPoints;
     } else {
         CPoint end = pick.m_pt;
+        if (m_bFirstExact) m_referenceLine = m_pickFirst.m_item1.m_polyline;
         if (m_referenceLine.size() > 1) {
             CPoint nearest;
             double gap = 0;
@@ -233,7 +246,17 @@ int CTDividerPoint::OnMouseMove(unsigned flags, CPoint point) {
     SetPrompt(m_nMode == 1 ? kDividerPrompt : kReversePrompt);
     CGStyle* style = GetStyle();
     if (!style) return 0;
+    if (m_bExactClick) {
+        // The exact input's dialog moves the pick along its line.
+        const int snapped = CKRVTool::OnMouseMove(flags, point);
+        if (m_pHost) m_pHost->InvalidateView();
+        return snapped;
+    }
     CPickContext& ctx = m_pickContext;
+    if (m_bMoveDialogOpen) {
+        CKRVTool::OnMouseMove(flags, point);
+        return 1;
+    }
     ctx.Reset();
     ctx.m_nPickKinds = 0xF0C7;
     if (m_nStep == 0 && m_nMode == 2) ctx.m_nPieceTypes = 0x100;
@@ -273,6 +296,7 @@ int CTDividerPoint::AcceptSecondPick() {
     const CPickResult& pick = m_pickContext.m_pick;
     if (m_nMode == 2) {
         if (m_divisionPoints.empty() || m_reverse.b == CPoint(0, 0)) return 0;
+
         CGStyle* style = GetStyle();
         CReverseDivideRequest request;
         request.unitsPerMM = style->GetUnitsPerMM();
@@ -293,7 +317,9 @@ int CTDividerPoint::AcceptSecondPick() {
         ComputeReversePoints(style->GetUnitsPerMM(), m_reverse);
         return 1;
     }
+    if (m_bSecondExact) return 1;
     if (CarriesLine(pick)) {
+        if (m_bFirstExact) return 0;
         // A line through the first end: the division follows it.
         CPoint nearest;
         double gap = 0;
@@ -310,7 +336,18 @@ int CTDividerPoint::OnLButtonUp(unsigned flags, CPoint point) {
     if (!m_bMoveDialogOpen) OnMouseMove(flags & ~MK_LBUTTON, point);
     const CPickResult& pick = m_pickContext.m_pick;
     int taken = 0;
-    if (m_nStep == 0 && m_nMode == 1) {
+    const bool onLine = pick.m_nKind == kPickOnCurve || pick.m_nKind == kPickOnCurveRatio;
+    const bool shift = (flags & MK_SHIFT) != 0;
+    if (m_nStep == 0 && m_nMode == 1 && shift && onLine) {
+        m_bModeSwitchAllowed = 0;
+        if (RunExactClick(flags, point, m_bFirstExact)) {
+            m_pickFirst = m_pickContext.m_pick;
+            m_nStep = 1;
+            taken = 1;
+        } else {
+            m_bModeSwitchAllowed = 1;
+        }
+    } else if (m_nStep == 0 && m_nMode == 1) {
         if (CarriesLine(pick)) {
             m_pickFirst = pick;
             m_divisionPoints = pick.m_item1.m_polyline;
@@ -326,6 +363,14 @@ int CTDividerPoint::OnLButtonUp(unsigned flags, CPoint point) {
         if (DividerNamesPoint(pick.m_nKind)) {
             m_pickFirst = pick;
             m_nStep = 1;
+            taken = 1;
+        }
+    } else if (m_nStep == 1 && m_nMode == 1 && shift && onLine) {
+        if (RunExactClick(flags, point, m_bSecondExact) && AcceptSecondPick()) {
+            m_pickSecond = m_pickContext.m_pick;
+            m_ptEnd = m_pickSecond.m_pt;
+            m_nStep = 2;
+            EndOperation();
             taken = 1;
         }
     } else if (m_nStep == 1) {

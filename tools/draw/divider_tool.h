@@ -47,6 +47,9 @@ private:
     static bool CarriesLine(const CPickResult& pick);
     CPointList LineOf(const CPickResult& pick) const;
     int AcceptSecondPick();
+    // Shift-click on a line: the exact position on it (typed or by the
+    // point-position dialog); false when it was cancelled.
+    bool RunExactClick(unsigned flags, CPoint point, int& endFlag);
     int ComputeArcs();
     void CreateArcChain(CGStyle* style, CGPattern* pattern);
 
@@ -59,6 +62,10 @@ private:
     CReverseDistancePoints m_reverse;
     int m_bModeSwitchAllowed = 1;
     int m_bArcMode = 0;
+    int m_bFirstExact = 0;    // the first end was placed by exact input on a line
+    int m_bSecondExact = 0;
+    int m_bExactClick = 0;    // a Shift-click runs the exact input of the base
+
     CPointList m_arcTriples;
     CPointList m_arcPolyline;
 };

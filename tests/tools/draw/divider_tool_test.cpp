@@ -127,3 +127,24 @@ TEST(DividerTool, TheArcSubModeMakesOneChainOfShallowArcs) {
     // The sub-mode stays for the next operation.
     EXPECT_EQ(f.dividers->IsArcMode(), 1);
 }
+
+TEST(DividerTool, ShiftClicksPlaceBothEndsExactlyOnTheLineAndTheDivisionFollowsIt) {
+    DividerFixture f;
+    ToolSettings().sizeDialogSwitch = 1;   // the point-position dialog places them
+    f.AddLine({0, 0}, {3000, 0});
+    const int before = f.style->GetDesignElementCount();
+    std::vector<CPoint> places = {{600, 0}, {2100, 0}};
+    f.host.dialogAnswers[kPointPositionDialog] = [&places](CToolDialogRequest& r) {
+        auto& p = static_cast<CPointPositionRequest&>(r);
+        p.onMove(places.front());
+        places.erase(places.begin());
+        return true;
+    };
+    f.Type("3");
+    f.Click({700, 0}, MK_SHIFT);
+    ASSERT_EQ(f.dividers->GetStep(), 1);
+    EXPECT_EQ(f.dividers->OnShiftUp(), 0);   // past the first end: no mode switch
+    f.Click({1900, 0}, MK_SHIFT);
+    EXPECT_EQ(f.NewPoints(before), (std::vector<CPoint>{{1100, 0}, {1600, 0}, {600, 0}, {2100, 0}}));
+    EXPECT_EQ(f.UndoSteps(), 1);
+}
