@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "dialogs/tools/form_dialog.h"
 #include "dialogs/tools/fraction_edit.h"
 #include "dialogs/tools/tool_dlg.h"
 #include "geometry/locate.h"
@@ -23,31 +24,7 @@ namespace {
 
 constexpr double kDialogPi = 3.14159265358979323846;
 
-// A calculator dialog with a form of edits and OK and Cancel.
-struct CFormDialog {
-    CCalcToolDlg dialog;
-    QFormLayout* form = nullptr;
-
-    CFormDialog(const QString& title, QWidget* parent) : dialog(parent) {
-        dialog.setWindowTitle(title);
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->setContentsMargins(10, 28, 10, 10);   // room for the calculator button
-        form = new QFormLayout;
-        layout->addLayout(form);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(buttons);
-    }
-    CFractionEdit* AddEdit(const QString& label, const QString& text, const QString& name) {
-        auto* edit = new CFractionEdit(&dialog);
-        edit->setObjectName(name);
-        edit->setText(text);
-        form->addRow(label, edit);
-        return edit;
-    }
-    bool Run() { return dialog.exec() == QDialog::Accepted; }
-};
+using CFormDialog = CToolFormDialog;
 
 }  // namespace
 

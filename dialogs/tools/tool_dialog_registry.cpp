@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "dialogs/tools/construction_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "tools/base/exact_input_requests.h"
+#include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
 #include "tools/draw/reference_line_tool.h"
 
@@ -41,5 +43,22 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
     add(kReferenceLineDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunReferenceLineDialog(static_cast<CReferenceLineRequest&>(r), parent);
+    add(kParallelLineDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelLineDialog(static_cast<CParallelLineRequest&>(r), parent);
+    });
+    add(kEllipseDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunEllipseDialog(static_cast<CEllipseRequest&>(r), parent);
+    });
+    add(kParallelogramDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelogramDialog(static_cast<CParallelogramRequest&>(r), parent);
+    });
+    add(kTrapezoidDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunTrapezoidDialog(static_cast<CTrapezoidRequest&>(r), parent);
+    });
+    add(kReverseDivideDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunReverseDivideDialog(static_cast<CReverseDivideRequest&>(r), parent);
+    });
+    add(kShoulderSlopeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunShoulderSlopeDialog(static_cast<CShoulderSlopeRequest&>(r), parent);
     });
 }

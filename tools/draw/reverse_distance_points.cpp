@@ -140,11 +140,11 @@ int ReverseDistanceFromTotal(int total) {
     return total >= 0 ? (total + 1) / 2 : -((-total + 1) / 2);
 }
 
-void CreateReversePoints(CGStyle* style, CGPattern* pattern, CPoint a, CPoint b, const std::vector<int>& sizes,
-                         std::vector<CGDPoint*>& made) {
+void CreateShownPoints(CGStyle* style, CGPattern* pattern, const CPointList& points, const std::vector<int>& sizes,
+                       std::vector<CGDPoint*>& made) {
     made.clear();
     const COLORREF colour = ToolSettings().currentLineColor;
-    for (CPoint p : {a, b}) {
+    for (CPoint p : points) {
         if (pattern) {
             auto point = std::make_unique<CGDPoint>(pattern, colour, 1);
             point->SetPosition(-1, p);
@@ -161,4 +161,9 @@ void CreateReversePoints(CGStyle* style, CGPattern* pattern, CPoint a, CPoint b,
             style->AddDesignElement(std::move(point));
         }
     }
+}
+
+void CreateReversePoints(CGStyle* style, CGPattern* pattern, CPoint a, CPoint b, const std::vector<int>& sizes,
+                         std::vector<CGDPoint*>& made) {
+    CreateShownPoints(style, pattern, {a, b}, sizes, made);
 }

@@ -44,3 +44,7 @@ int ReverseDistanceFromTotal(int total);
 // each, in the listed sizes (every size when the list is empty).
 void CreateReversePoints(CGStyle* style, CGPattern* pattern, CPoint a, CPoint b, const std::vector<int>& sizes,
                          std::vector<CGDPoint*>& made);
+
+// New shown design points at the positions in every size, the same way.
+void CreateShownPoints(CGStyle* style, CGPattern* pattern, const CPointList& points, const std::vector<int>& sizes,
+                       std::vector<CGDPoint*>& made);

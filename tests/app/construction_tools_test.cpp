@@ -1,0 +1,138 @@
+// The construction tools in the running window: a short drafting session of
+// a rectangle, two parallels, a corner and a divided line, sent as Qt
+// events to the real main window's view, then undone step by step.
+#include <QAction>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+#include "app/design_view.h"
+#include "app/main_frame.h"
+#include "doc_test_support.h"
+#include "model/structure/design_curve.h"
+#include "tools/base/command_ids.h"
+#include "tools/base/tool_settings.h"
+#include "tools/draw/parallel_tool.h"
+
+namespace {
+
+class ConstructionInWindow : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        frame = std::make_unique<CMainFrame>();
+        frame->resize(1000, 700);
+        frame->AttachDocument(doc.get());
+        view = frame->GetDesignView();
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        Style().SetViewTransform(5.0, CPoint(0, 0));
+        view->setFocus();
+        ToolSettings().lengthUnit = 3;
+        Config().Display.DisplayUnit = 3;   // mm
+        LastParallelValues() = CParallelMemory();
+    }
+    void TearDown() override {
+        frame->AttachDocument(nullptr);
+        frame.reset();
+        DocTest::TearDown();
+    }
+    CGStyle& Style() { return *doc->GetStyle(); }
+    QWidget* Port() { return view->viewport(); }
+    void Choose(int command) {
+        QAction* action = frame->GetAction(command);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << command;
+        action->trigger();
+        ASSERT_EQ(view->GetCurrentCommand(), command);
+    }
+    void Click(QPoint at) {
+        QTest::mouseMove(Port(), at);
+        QTest::mouseClick(Port(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void Type(const char* text) {
+        QTest::keyClicks(view, text);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    CPoint Model(QPoint at) { return Style().ViewToModel(CPoint(at.x(), at.y())); }
+    std::vector<CGDCurve*> Curves() {
+        std::vector<CGDCurve*> out;
+        for (int i = 0; i < Style().GetDesignElementCount(); ++i) {
+            CGDPPrimitive* e = Style().GetDesignElementAt(i);
+            if (e->GetType() == kDesignCurve && e->IsVisible()) out.push_back(static_cast<CGDCurve*>(e));
+        }
+        return out;
+    }
+    int Points() {
+        int n = 0;
+        for (int i = 0; i < Style().GetDesignElementCount(); ++i)
+            if (Style().GetDesignElementAt(i)->GetType() == kDesignPoint && Style().GetDesignElementAt(i)->IsVisible()) ++n;
+        return n;
+    }
+
+    std::unique_ptr<CMainFrame> frame;
+    CDesignView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ConstructionInWindow, ARectangleTwoParallelsACornerAndADivisionUndoToAnEmptyStyle) {
+    const int upm = Style().GetUnitsPerMM();
+    Style().SetViewTransform(upm / 2.0, CPoint(0, 0));   // 2 pixels per mm
+    // A rectangle 100 x 60 mm from view (200, 200): 200 x 120 pixels.
+    Choose(ID_TOOL_RECTANGLE);
+    Click({200, 200});
+    QTest::mouseMove(Port(), {300, 300});
+    Type("100");
+    Type("60");
+    ASSERT_EQ(Curves().size(), 4u);
+
+    // A parallel 10 mm inside the top side, one 20 mm inside the left side.
+    Choose(ID_TOOL_PARALLEL);
+    Click({300, 200});
+    QTest::mouseMove(Port(), {300, 230});
+    Type("10");
+    ASSERT_EQ(Curves().size(), 5u);
+    const CPoint top = Curves()[4]->GetCtrlPointAt(0)->designPoint->GetPosition(0);
+    EXPECT_EQ(top.y, Model({200, 200}).y + 10 * upm);
+    Click({200, 260});
+    QTest::mouseMove(Port(), {230, 260});
+    Type("20");
+    ASSERT_EQ(Curves().size(), 6u);
+    EXPECT_EQ(Curves()[5]->GetCtrlPointAt(0)->designPoint->GetPosition(0).x, Model({200, 200}).x + 20 * upm);
+
+    // The two parallels cut at their crossing, keeping the inner parts.
+    Choose(ID_TOOL_CORNER);
+    Click({350, 220});   // the top parallel, right of the crossing
+    Click({240, 280});   // the left parallel, below it
+    ASSERT_EQ(Curves().size(), 6u);
+    const CPoint corner = Model({200, 200}) + CPoint(20 * upm, 10 * upm);
+    int atCorner = 0;
+    for (CGDCurve* c : Curves())
+        for (int i = 0; i < c->GetCtrlPointCount(); ++i)
+            if (c->GetCtrlPointAt(i)->designPoint->GetPosition(0) == corner) ++atCorner;
+    EXPECT_EQ(atCorner, 2);
+
+    // The bottom side divided in two.
+    Choose(ID_TOOL_DIVIDER_POINT);
+    const int pointsBefore = Points();
+    Click({330, 320});
+    EXPECT_EQ(Points(), pointsBefore + 1);
+
+    // The view shows the session: the corner is drawn, the empty inside is not.
+    const QImage picture = view->RenderImage();
+    EXPECT_NE(picture.pixelColor(300, 220), picture.pixelColor(300, 280));
+    EXPECT_EQ(picture.pixelColor(220, 220), picture.pixelColor(300, 280));
+
+    // Every step undoes on its own, back to an empty style.
+    int undos = 0;
+    while (doc->CanUndo() && undos < 20) {
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        ++undos;
+    }
+    EXPECT_EQ(undos, 5);
+    EXPECT_TRUE(Curves().empty());
+    EXPECT_EQ(Points(), 0);
+}
