@@ -6,12 +6,13 @@
 // press on: the press then chooses which of the angles between them stays.
 #pragma once
 
+#include "tools/base/hand_over_receivers.h"
 #include "tools/base/krv_tool.h"
 #include "tools/draw/corner_geometry.h"
 
 class CGDCurve;
 
-class CTCorner : public CKRVTool {
+class CTCorner : public CKRVTool, public ILinePairReceiver {
 public:
     explicit CTCorner(IToolHost* host = nullptr) : CKRVTool(host) {}
     const char* GetClassName() const override { return "CTCorner"; }
@@ -29,6 +30,7 @@ public:
 
     // Two whole lines picked elsewhere: the next press chooses the kept parts.
     void SetLines(const CPickResult& first, const CPickResult& second);
+    void TakeLinePair(const CPickResult& first, const CPickResult& second) override { SetLines(first, second); }
     const CCornerLegs& GetLegs() const { return m_legs; }
 
 private:
