@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "dialogs/tools/adjust_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
+#include "tools/adjust/adjust_dialog_requests.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
 
@@ -37,4 +39,10 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
     });
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
+    add(kOffsetDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunOffsetDialog(static_cast<COffsetRequest&>(r), parent);
+    });
+    add(kScaleDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunScaleDialog(static_cast<CScaleRequest&>(r), parent);
+    });
 }

@@ -1,0 +1,267 @@
+// The adjust tool on a fixture style: what a click hands to which sub-tool,
+// points of structure lines and outline points dragged in the base size and
+// in a graded size, segments divided, and each change one undo step that a
+// cancel takes back without a trace.
+#include <gtest/gtest.h>
+
+#include "adjust_harness.h"
+#include "tools/adjust/modify_border.h"
+#include "tools/adjust/modify_point_curve.h"
+
+namespace {
+
+// ---- Structure points ----
+
+// The structure drawing is picked in the base size: a move there moves the
+// point in every size by the same offset.
+TEST(AdjustStructurePoint, ClickMoveClickMovesALonePointInOneUndoStep) {
+    CAdjustHarness h;
+    CGDPoint* p = h.base.AddPoint(CPoint(1000, 1000), CPoint(1000, 2000), 1);
+    h.ClickV(h.View(CPoint(1000, 1000)));
+    ASSERT_NE(h.modify->GetSubTool(), nullptr);
+    EXPECT_STREQ(h.modify->GetSubTool()->GetClassName(), "CTModifyPointCurve");
+    h.MoveV(h.View(CPoint(1300, 1200)));
+    h.ClickV(h.View(CPoint(1300, 1200)));
+    EXPECT_EQ(p->GetPosition(0), CPoint(1300, 1200));
+    EXPECT_EQ(p->GetPosition(1), CPoint(1300, 2200));
+    EXPECT_EQ(h.UndoSteps(), 1);
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);   // the drop ends the operation
+}
+
+// A point of a line: the first click chooses the line, the second picks
+// the control point up, the third drops it; the line stays chosen.
+TEST(AdjustStructurePoint, PointOfALineIsPickedUpAndDropped) {
+    CAdjustHarness h;
+    CGDPoint* a = h.base.AddPoint(CPoint(0, 0), CPoint(0, 0));
+    CGDPoint* b = h.base.AddPoint(CPoint(3000, 0), CPoint(3000, 500));
+    CGDCurve* line = h.base.AddLine({a, b});
+    h.ClickV(h.View(CPoint(2000, 0)));
+    auto* sub = dynamic_cast<CTModifyPointCurve*>(h.modify->GetSubTool());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->GetLine(), line);
+    h.MoveV(h.View(CPoint(3000, 0)));
+    EXPECT_EQ(sub->GetState(), 2);
+    h.ClickV(h.View(CPoint(3000, 0)));
+    EXPECT_EQ(sub->GetState(), 4);
+    h.MoveV(h.View(CPoint(3000, 800)));
+    h.ClickV(h.View(CPoint(3000, 800)));
+    EXPECT_EQ(sub->GetState(), 2);   // dropped; the cursor is over the point again
+    EXPECT_EQ(b->GetPosition(0), CPoint(3000, 800));
+    EXPECT_EQ(b->GetPosition(1), CPoint(3000, 1300));
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
+
+TEST(AdjustStructurePointCancel, EscDuringTheMoveLeavesNoTrace) {
+    CAdjustHarness h;
+    h.base.AddPoint(CPoint(1000, 1000), CPoint(1000, 2000), 1);
+    h.ClickV(h.View(CPoint(1000, 1000)));
+    h.MoveV(h.View(CPoint(1500, 1500)));
+    h.modify->Cancel();
+    auto* p = static_cast<CGDPoint*>(h.Style()->GetDesignElementAt(0));
+    EXPECT_EQ(p->GetPosition(0), CPoint(1000, 1000));
+    EXPECT_EQ(p->GetPosition(1), CPoint(1000, 2000));
+    EXPECT_EQ(h.UndoSteps(), 0);
+    EXPECT_EQ(h.host.rollbacks, 1);
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+}
+
+// ---- Outline points ----
+
+struct OutlineDragCase {
+    const char* name;
+    CPoint grab;                                // piece coordinates of the grabbed corner, in its size
+    int size;                                   // the size the corner is grabbed in
+    std::vector<CPoint> expectM, expectL;       // corners after a drag by (+100, +50)
+    int graded;                                 // the control point's grade flag afterwards
+};
+
+class AdjustOutlinePoint : public ::testing::TestWithParam<OutlineDragCase> {};
+
+TEST_P(AdjustOutlinePoint, TwoClicksPickUpAndDropTheCornerInOneUndoStep) {
+    const OutlineDragCase& c = GetParam();
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(400, 200));
+    const CPoint grab = h.OnPiece(piece, c.grab);
+    h.ClickV(grab);   // chooses the span
+    ASSERT_NE(h.modify->GetSubTool(), nullptr);
+    auto* border = dynamic_cast<CTModifyBorder*>(h.modify->GetSubTool());
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->GetState(), 2);   // the corner is under the cursor
+    h.ClickV(grab);   // picks it up
+    EXPECT_EQ(border->GetState(), 4);
+    const CPoint to = h.OnPiece(piece, c.grab + CPoint(100, 50));
+    h.MoveV(to, MK_CONTROL);
+    h.ClickV(to, MK_CONTROL);   // drops it (Ctrl: no snapping)
+    EXPECT_EQ(CAdjustHarness::Corners(piece, 0), c.expectM);
+    EXPECT_EQ(CAdjustHarness::Corners(piece, 1), c.expectL);
+    CCtrlPointPtrs points;
+    CAdjustHarness::OutlineOf(piece)->GetCtrlPoints(points);
+    EXPECT_EQ(points[2]->m_bGraded, c.graded);
+    EXPECT_EQ(h.UndoSteps(), 1);
+    // The outline polyline follows the moved corner in the size.
+    CPointList outline;
+    CAdjustHarness::OutlineOf(piece)->GetPoints(c.size, outline);
+    EXPECT_NE(std::find(outline.begin(), outline.end(), c.grab + CPoint(100, 50)), outline.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AdjustOutlinePoint,
+    ::testing::Values(
+        OutlineDragCase{"BaseSize", {2000, 1000}, 0,
+                        {{0, 0}, {2000, 0}, {2100, 1050}, {0, 1000}},
+                        {{0, 0}, {2400, 0}, {2500, 1250}, {0, 1200}}, 0},
+        OutlineDragCase{"GradedSize", {2400, 1200}, 1,
+                        {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}},
+                        {{0, 0}, {2400, 0}, {2500, 1250}, {0, 1200}}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdjustOutlinePointCancel, EscWhileDraggingRestoresTheOutline) {
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(400, 200));
+    const CPoint grab = h.OnPiece(piece, CPoint(2000, 1000));
+    h.ClickV(grab);
+    h.ClickV(grab);
+    h.MoveV(h.OnPiece(piece, CPoint(2600, 1600)), MK_CONTROL);
+    h.modify->Cancel();
+    CGPattern* after = h.Style()->GetPatternAt(0);
+    EXPECT_EQ(CAdjustHarness::Corners(after, 0), (std::vector<CPoint>{{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}));
+    EXPECT_EQ(h.UndoSteps(), 0);
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+}
+
+TEST(AdjustOutlinePointEdit, InsertThenDeleteEachOneUndoStep) {
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(0, 0));
+    CGPCurve* outline = CAdjustHarness::OutlineOf(piece);
+    const CPoint mid = h.OnPiece(piece, CPoint(1000, 0));
+    h.ClickV(mid);   // chooses the top span; the cursor is over its line
+    auto* border = dynamic_cast<CTModifyBorder*>(h.modify->GetSubTool());
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->GetState(), 3);
+    h.Key(&CKRVTool::OnInsertDown, &CKRVTool::OnInsertUp);
+    EXPECT_EQ(outline->GetCtrlPointCount(), 5);
+    EXPECT_EQ(h.UndoSteps(), 1);
+    h.MoveV(mid);
+    EXPECT_EQ(border->GetState(), 2);
+    h.Key(&CKRVTool::OnDeleteDown, &CKRVTool::OnDeleteUp);
+    EXPECT_EQ(outline->GetCtrlPointCount(), 4);
+    EXPECT_EQ(h.UndoSteps(), 2);
+}
+
+// A refused deletion (three control points are the least an outline keeps)
+// changes nothing: the point keeps its stitch record and no step is kept.
+TEST(AdjustOutlinePointEdit, RefusedDeletionKeepsTheStitchRecord) {
+    CAdjustHarness h;
+    CGStyle* style = h.Style();
+    CGPattern* piece = style->AddPattern(std::make_unique<CGPattern>(style));
+    auto outline = std::make_unique<CGPOutline>(piece);
+    for (CPoint at : {CPoint(0, 0), CPoint(2000, 0), CPoint(0, 1000)}) {
+        auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
+        CGDPoint* raw = point.get();
+        piece->AddDesignElement(std::move(point));
+        raw->SetPosition(-1, at);
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = CPK_CORNER;
+        cp->m_pPoint = raw;
+        outline->AddCtrlPointTail(std::move(cp));
+    }
+    auto* curve = static_cast<CGPOutline*>(piece->AddElement(std::move(outline)));
+    piece->AddSizeElement(-1, curve);
+    curve->SetModified(-1);
+    piece->SetPlacement(1, CPoint(-1000, -1000), CPoint(1000, 500), 0.0);
+    CCtrlPointPtrs points;
+    curve->GetCtrlPoints(points);
+    points[1]->SetStitchRec(std::make_unique<CGPStitchRec>());
+    const CPoint corner = h.OnPiece(piece, CPoint(2000, 0));
+    h.ClickV(corner);
+    h.MoveV(corner);
+    h.Key(&CKRVTool::OnDeleteDown, &CKRVTool::OnDeleteUp);
+    EXPECT_EQ(curve->GetCtrlPointCount(), 3);
+    EXPECT_NE(points[1]->m_pStitchRec, nullptr);
+    EXPECT_EQ(h.UndoSteps(), 0);
+}
+
+// ---- Dispatch ----
+
+TEST(AdjustDispatch, ClickOnAStructureLineGoesToThePointAndLineSubTool) {
+    CAdjustHarness h;
+    h.base.AddLine(CPoint(0, 0), CPoint(4000, 0));
+    h.ClickV(h.View(CPoint(2000, 0)));
+    ASSERT_NE(h.modify->GetSubTool(), nullptr);
+    EXPECT_STREQ(h.modify->GetSubTool()->GetClassName(), "CTModifyPointCurve");
+    EXPECT_EQ(h.modify->GetSubTool()->GetOwnerTool(), h.modify);
+}
+
+// The smart pen hands a click over: it resets the adjust tool, links it,
+// replays the press and the release, and reads whether a sub-tool took it.
+TEST(AdjustDispatch, HandedOverClickOnAnOutlineLeavesTheOutlineSubToolAttached) {
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(0, 0));
+    CKRVTool pen(&h.host);
+    h.modify->Reset();
+    h.modify->SetOwnerTool(&pen);
+    pen.SetSubTool(h.modify);
+    const CPoint at = h.OnPiece(piece, CPoint(1000, 0));
+    h.modify->OnLButtonDown(MK_LBUTTON, at);
+    h.modify->OnLButtonUp(0, at);
+    ASSERT_NE(h.modify->GetSubTool(), nullptr);
+    EXPECT_STREQ(h.modify->GetSubTool()->GetClassName(), "CTModifyBorder");
+    // Esc ends both: the adjust tool resets its owner through the link.
+    h.modify->Cancel();
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+    EXPECT_EQ(h.modify->GetOwnerTool(), nullptr);
+}
+
+TEST(AdjustDispatch, ClickOnNothingStartsAPointSelectionAndNoSubTool) {
+    CAdjustHarness h;
+    h.base.AddLine(CPoint(0, 0), CPoint(4000, 0));
+    h.modify->OnMouseMove(0, h.View(CPoint(2000, 3000)));
+    h.modify->OnLButtonDown(MK_LBUTTON, h.View(CPoint(2000, 3000)));
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+    EXPECT_TRUE(h.modify->HasPointSelection());
+    EXPECT_TRUE(h.modify->IsRubberBand());
+}
+
+// ---- Segments ----
+
+TEST(AdjustSegment, PressOnOnePointReleaseOnAnotherChoosesTheSegmentAndDigitsDivideIt) {
+    CAdjustHarness h;
+    CGDPoint* a = h.base.AddPoint(CPoint(0, 0), CPoint(0, 0));
+    CGDPoint* b = h.base.AddPoint(CPoint(3000, 0), CPoint(6000, 0));
+    CGDCurve* line = h.base.AddLine({a, b});
+    h.DragV(h.View(CPoint(0, 0)), h.View(CPoint(3000, 0)));
+    EXPECT_EQ(h.modify->GetSegmentMode(), 1);   // parallel until Shift is pressed
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+    h.Type("3");
+    ASSERT_EQ(line->GetCtrlPointCount(), 4);
+    EXPECT_EQ(CToolHarness::CtrlPositions(line, 0),
+              (std::vector<CPoint>{{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}}));
+    EXPECT_EQ(CToolHarness::CtrlPositions(line, 1),
+              (std::vector<CPoint>{{0, 0}, {2000, 0}, {4000, 0}, {6000, 0}}));
+    // 1 then 2: twelve parts, still one undo step; 1 alone does nothing.
+    h.Type("12");
+    EXPECT_EQ(line->GetCtrlPointCount(), 13);
+    h.Type("1");
+    EXPECT_EQ(line->GetCtrlPointCount(), 13);
+    h.Type("5");
+    EXPECT_EQ(line->GetCtrlPointCount(), 16);
+    h.Type("0");
+    EXPECT_EQ(line->GetCtrlPointCount(), 2);
+    EXPECT_EQ(h.UndoSteps(), 1);
+    EXPECT_EQ(h.host.undoSteps[0]->GetDesignElementCount(), 3);   // two points and the line, undivided
+}
+
+TEST(AdjustSegment, ShiftSwitchesTheModeAndTheChoiceIsKept) {
+    CAdjustHarness h;
+    CGDPoint* a = h.base.AddPoint(CPoint(0, 0));
+    CGDPoint* b = h.base.AddPoint(CPoint(3000, 0));
+    h.base.AddLine({a, b});
+    h.DragV(h.View(CPoint(0, 0)), h.View(CPoint(3000, 0)));
+    h.Key(&CKRVTool::OnShiftDown, &CKRVTool::OnShiftUp);
+    EXPECT_EQ(h.modify->GetSegmentMode(), 2);
+    h.modify->Cancel();
+    h.DragV(h.View(CPoint(3000, 0)), h.View(CPoint(0, 0)));
+    EXPECT_EQ(h.modify->GetSegmentMode(), 2);
+}
+
+}  // namespace

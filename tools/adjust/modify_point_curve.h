@@ -1,0 +1,90 @@
+// The adjust tool's sub-tool for design points and design curves: the
+// points and lines of the structure drawing, a piece's internal lines and
+// the points and lines that marks hang on. A clicked point follows the
+// cursor until the next click; on a line, a click picks up the control
+// point under the cursor (or inserts one where the line is clicked) and the
+// next click drops it. Insert adds a control point, Delete (or a right click
+// on a curve point) removes one, Shift switches corner and curve, Enter
+// moves the point under the cursor by a typed offset, and digits divide a
+// one-segment line into equal parts. Each change is one undo step.
+#pragma once
+
+#include <vector>
+
+#include "tools/base/krv_tool.h"
+
+class CGDCtrlPoint;
+class CGDCurve;
+class CGDPoint;
+
+class CTModifyPointCurve : public CKRVTool {
+public:
+    explicit CTModifyPointCurve(IToolHost* host);
+    const char* GetClassName() const override { return "CTModifyPointCurve"; }
+
+    void Reset() override;
+    void Cancel() override;
+    void EndOperation() override;
+    int UndoStep() override {
+        Cancel();
+        return 1;
+    }
+    int CanUndoStep() const override { return m_nState != 0 ? 1 : 0; }
+    int OnShiftDown() override;
+    int OnShiftUp() override { return 1; }
+    int OnCtrlDown() override { return 1; }
+    int OnCtrlUp() override { return 1; }
+    int OnEnterDown() override;
+    int OnEnterUp() override { return 1; }
+    int OnDeleteDown() override;
+    int OnDeleteUp() override { return 1; }
+    int OnInsertDown() override;
+    int OnInsertUp() override { return 1; }
+    int OnDigitDown(char digit) override;
+    int OnDigitUp(char /*digit*/) override { return 1; }
+    int OnLButtonDown(unsigned flags, CPoint point) override;
+    int OnLButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 1;
+    }
+    int OnRButtonDown(unsigned flags, CPoint point) override;
+    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 1;
+    }
+    int OnMouseMove(unsigned flags, CPoint point) override;
+    int MoveCursorTo(int dx, int dy) override;
+    void Draw(CDrawContext* dc) override;
+
+    int GetState() const { return m_nState; }
+    CGDPPrimitive* GetLine() const { return m_pLine; }
+    CGDPoint* GetPoint() const { return m_pPoint; }
+
+private:
+    CGPattern* LinePattern() const;
+    CGDCurve* Curve() const;
+    void Snapshot();
+    void MovePoint(CGDPoint* point, CPoint target);
+    void DragTo(unsigned flags, CPoint point);
+    int HoverLine(CPoint point);
+    void Drop();
+    bool DeleteCtrlPoint();
+    bool RunOffsetDialog();
+    void DivideLine(int count);
+
+    int m_bUndoPushed = 0;
+    int m_bDialogOpen = 0;
+    CPoint m_ptDialog;
+    CGDPPrimitive* m_pLine = nullptr;
+    CGPPrimitive* m_pPieceElement = nullptr;
+    int m_nSize = 0;
+    int m_nState = 0;
+    CGDPoint* m_pPoint = nullptr;
+    CGDCtrlPoint* m_pCtrlPoint = nullptr;
+    CPoint m_ptInsert;
+    CPoint m_ptStart;
+    CPointList m_LinePoints;
+    std::vector<CPointList> m_SizePolylines;
+    CGDPoint* m_pSnapPoint = nullptr;
+    int m_bDigitOnePending = 0;
+};
