@@ -33,8 +33,9 @@ int ReadTypedCount(char digit, int& pending);
 CGDPoint* FindSnapPointInPatterns(CGStyle* style, CGPattern* into, CPoint cursor, double tolerance, int size,
                                   const CGDPoint* exclude, CPoint& at);
 
-// The outline or inner outline (by typeMask) of a piece in the work area
-// nearest to the cursor (client pixels) within tolerance along its line,
-// the base size first: a whole-element pick (kind 1024) with the piece,
-// the size and the spot in the piece's coordinates. False: none.
+// The piece element of the types in typeMask (outlines, holes, component
+// groups...) of a piece in the work area nearest to the cursor (client
+// pixels) within tolerance along its drawing, the base size first: a
+// whole-element pick (kind 1024) with the piece, the size and the spot in
+// the piece's coordinates. False: none.
 bool PickPieceCurveAt(CGStyle* style, CPoint cursor, double tolerance, int typeMask, CPickResult& pick);

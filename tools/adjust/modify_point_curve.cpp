@@ -77,7 +77,9 @@ int CTModifyPointCurve::OnLButtonDown(unsigned flags, CPoint point) {
         m_pickContext.m_nPickKinds = kSnapPoints | kSnapDesignElements | kSnapPieceElements;
         m_pickContext.m_nDesignTypes = 3;
         m_pickContext.m_nPieceTypes = kDrill | kDart | kPleat | kPiecePoint | kAssistantLine | kButtonHole | kGroupWare;
-        CKRVTool::OnMouseMove(flags & ~MK_CONTROL, point);
+        if (!CKRVTool::OnMouseMove(flags & ~MK_CONTROL, point))
+            PickPieceCurveAt(style, point, GetSnapTolerance(), static_cast<int>(m_pickContext.m_nPieceTypes),
+                             m_pickContext.m_pick);
         const CPickResult pick = m_pickContext.m_pick;
         if (pick.m_nKind == kPickNone) return 0;
         m_pPoint = nullptr;

@@ -205,9 +205,10 @@ int CTModify::Pick(unsigned flags, CPoint point) {
     }
     int found = CKRVTool::OnMouseMove(flags, point);
     CPickResult& pick = m_pickContext.m_pick;
-    // Outlines are picked along their whole line, not only at their points.
+    // Outlines and marks are picked along their whole drawing, not only at
+    // their points.
     if (!found && (m_pickContext.m_nPickWhat & kPickWhatPieces) && !(flags & MK_CONTROL) &&
-        PickPieceCurveAt(style, point, GetSnapTolerance(), kOutline | kInnerOutline, pick))
+        PickPieceCurveAt(style, point, GetSnapTolerance(), static_cast<int>(kAdjustPieceTypes), pick))
         found = 1;
     if (pick.m_nKind == kPickPoint && pick.m_pDesignPoint && !pick.m_pElement) pick.m_pElement = pick.m_pDesignPoint;
     if (pick.m_nKind == kPickPieceElement) RefinePieceElementPick(point);
