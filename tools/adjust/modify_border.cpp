@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "geometry/locate.h"
+#include "geometry/point_lists.h"
 #include "geometry/polylines.h"
+#include "geometry/segment_primitives.h"
 #include "geometry/units.h"
 #include "model/curves/curve_kinds.h"
 #include "model/document/grade_spans.h"
@@ -45,6 +47,48 @@ void CTModifyBorder::EndOperation() {
     CKRVTool::EndOperation();
     Reset();
     if (m_pHost) m_pHost->InvalidateView();
+}
+
+void CTModifyBorder::Repaint(bool modelChanged) {
+    if (!m_pHost) return;
+    if (modelChanged) m_pHost->InvalidateView();
+    else m_pHost->UpdateFeedback();
+}
+
+void CTModifyBorder::NoteOutlineOrientation() {
+    CPointList outline;
+    if (m_pCurve) m_pCurve->GetPoints(m_nSize, outline);
+    m_nOrientation = SignedArea(outline) < 0 ? -1 : 1;
+}
+
+CPointList CTModifyBorder::SeamPreview() const {
+    if (m_nState != 4 || !m_pCurve || !m_pCtrlPoint || !m_pCurve->HasSeamAllowance()) return {};
+    CGPCtrlPoint* prev = nullptr;
+    CGPCtrlPoint* next = nullptr;
+    m_pCurve->GetPrevCtrlPointCyclic(m_pCtrlPoint, prev);
+    m_pCurve->GetNextCtrlPointCyclic(m_pCtrlPoint, next);
+    if (!prev || !next || prev == m_pCtrlPoint) return {};
+    CGPCurve::SeamValues atPrev, atPoint;
+    m_pCurve->GetSeamAtPoint(prev->m_pPoint, atPrev);
+    m_pCurve->GetSeamAtPoint(m_pCtrlPoint->m_pPoint, atPoint);
+    const CPoint a = prev->GetPos(m_nSize), p = m_pCtrlPoint->GetPos(m_nSize), b = next->GetPos(m_nSize);
+    // An edge moved outwards: the inside lies left of a positive-area ring.
+    auto offset = [&](CPoint from, CPoint to, int width, CPoint& outFrom, CPoint& outTo) {
+        const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0)) return false;
+        const CPoint shift(RoundToInt(m_nOrientation * dy / length * width),
+                           RoundToInt(-m_nOrientation * dx / length * width));
+        outFrom = from + shift;
+        outTo = to + shift;
+        return true;
+    };
+    CPoint a1, p1, p2, b2;
+    if (!offset(a, p, atPrev.widthOut, a1, p1) || !offset(p, b, atPoint.widthOut, p2, b2)) return {};
+    CPoint join;
+    if (!IntersectLinesPP(a1, p1, p2, b2, join))
+        join = CPoint(RoundToInt((p1.x + p2.x) / 2.0), RoundToInt((p1.y + p2.y) / 2.0));
+    return {a1, join, b2};
 }
 
 void CTModifyBorder::Snapshot() {
@@ -126,7 +170,9 @@ int CTModifyBorder::OnMouseMove(unsigned flags, CPoint point) {
         answer = Hover(flags, point);
         break;
     }
-    if (m_pHost) m_pHost->InvalidateView();
+    // Hover and drag change the feedback only: the view keeps its picture of
+    // the style until the drop rebuilds the piece.
+    Repaint(false);
     return answer;
 }
 
@@ -263,6 +309,7 @@ int CTModifyBorder::OnLButtonDown(unsigned flags, CPoint point) {
         m_pMovingPoint = inserted->m_pPoint;
         m_ptStart = m_pMovingPoint->GetPosition(m_nSize);
         RelocateSpan(m_ptOnSpan);
+        NoteOutlineOrientation();
         m_nState = 4;
         OnMouseMove(flags, point);
         break;
@@ -275,6 +322,7 @@ int CTModifyBorder::OnLButtonDown(unsigned flags, CPoint point) {
         } else {
             m_pCurve->ConvertKind4To2();
             if (m_nSpanType == kSpanSplineOld) m_nSpanType = kSpanSpline;
+            NoteOutlineOrientation();
             m_nState = 4;
             ResetCtrlPoints();
         }
@@ -568,6 +616,10 @@ void CTModifyBorder::Draw(CDrawContext* dc) {
         if ((m_nState == 2 || m_nState == 4 || m_nState == 5) && m_pMovingPoint)
             DrawMarkTarget(dc, pattern, m_pMovingPoint->GetPosition(m_nSize), settings.operationMarkColor1);
         if (m_nState == 3) DrawMarkDot(dc, pattern, m_ptOnSpan, settings.operationMarkColor1);
+        const CPointList seam = SeamPreview();
+        if (seam.size() > 1)
+            CToolDrawing(style).DrawPolyline(pattern, dc, seam, 2, settings.lineThickness + 1.0f,
+                                             settings.currentLineColor);
     }
     DrawTipTexts(dc);
 }

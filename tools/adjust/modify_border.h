@@ -80,6 +80,19 @@ private:
     void DragTangent(unsigned flags, CPoint point);
     bool DeleteCtrlPoint();
     bool RunOffsetDialog(CPoint reference, CPoint shownOffset, bool afterDrop);
+    void Repaint(bool modelChanged);
+    void NoteOutlineOrientation();
+
+public:
+    // The seam line next to the dragged control point while it is dragged:
+    // its two edges to the neighbouring control points offset outwards by
+    // their seam widths and joined. The view keeps its picture of the style
+    // during a drag (the whole seam is built again at the drop), so this is
+    // what shows the seam line following the point.
+    CPointList SeamPreview() const;
+
+private:
+    int m_nOrientation = 1;   // sign of the outline's area in the working size
 
     int m_bUndoPushed = 0;
     int m_bOffsetDialog = 0;

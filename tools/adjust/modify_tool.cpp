@@ -255,20 +255,18 @@ int CTModify::OnMouseMove(unsigned flags, CPoint point) {
         m_ptMoved = point;
         return 1;
     }
+    // A hover changes the feedback only; the sub-tools repaint what they change.
     if (m_bPointSelection || m_bElementSelection) {
         TrackRubberBand(point);
-        if (m_pHost) m_pHost->InvalidateView();
+        if (m_pHost) m_pHost->UpdateFeedback();
         return 1;
     }
     m_pickContext.Reset();
     if (m_pSubTool) {
-        if (int answer = m_pSubTool->OnMouseMove(flags, point)) {
-            if (m_pHost) m_pHost->InvalidateView();
-            return answer;
-        }
+        if (int answer = m_pSubTool->OnMouseMove(flags, point)) return answer;
     }
     const int found = Pick(flags, point);
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_pHost) m_pHost->UpdateFeedback();
     return found;
 }
 

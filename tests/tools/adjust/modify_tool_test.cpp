@@ -4,6 +4,8 @@
 // cancel takes back without a trace.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "adjust_harness.h"
 #include "tools/adjust/modify_border.h"
 #include "tools/adjust/modify_point_curve.h"
@@ -262,6 +264,41 @@ TEST(AdjustSegment, ShiftSwitchesTheModeAndTheChoiceIsKept) {
     h.modify->Cancel();
     h.DragV(h.View(CPoint(3000, 0)), h.View(CPoint(0, 0)));
     EXPECT_EQ(h.modify->GetSegmentMode(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// While a corner is dragged the view keeps its picture of the style (only
+// the feedback is repainted); the feedback shows the seam line next to the
+// corner 1 cm outside its two edges. The drop repaints the whole view.
+TEST(AdjustOutlineSeamPreview, DragRepaintsFeedbackOnlyAndShowsTheSeamOutside) {
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(0, 0));
+    CGPCurve* outline = CAdjustHarness::OutlineOf(piece);
+    CCtrlPointPtrs points;
+    outline->GetCtrlPoints(points);
+    for (CGPCtrlPoint* cp : points) cp->SetSeamRec(std::make_unique<CGPSeamRec>(cp, 100, 100, 1, 0, 0, 0, nullptr));
+    outline->SetModified(-1);
+    const CPoint grab = h.OnPiece(piece, CPoint(2000, 1000));
+    h.ClickV(grab);
+    h.ClickV(grab);
+    auto* border = dynamic_cast<CTModifyBorder*>(h.modify->GetSubTool());
+    ASSERT_NE(border, nullptr);
+    const int before = h.host.invalidations;
+    h.MoveV(h.OnPiece(piece, CPoint(2500, 1000)), MK_CONTROL);
+    EXPECT_EQ(h.host.invalidations, before);
+    // Edges (2000,0)-(2500,1000) and (2500,1000)-(0,1000), each 100 outside.
+    const CPointList seam = border->SeamPreview();
+    ASSERT_EQ(seam.size(), 3u);
+    EXPECT_NEAR(seam[2].y, 1100, 1);                       // below the bottom edge
+    EXPECT_NEAR(seam[0].x - 2000, 100 * 2 / std::sqrt(5.0), 1);   // right of the slanted edge
+    EXPECT_GT(seam[1].x, 2500);
+    EXPECT_GT(seam[1].y, 1000);
+    h.ClickV(h.OnPiece(piece, CPoint(2500, 1000)), MK_CONTROL);
+    EXPECT_GT(h.host.invalidations, before);
+    EXPECT_TRUE(border->SeamPreview().empty());
 }
 
 }  // namespace
