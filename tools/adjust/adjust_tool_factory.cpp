@@ -2,6 +2,7 @@
 
 #include "tools/adjust/modify_border.h"
 #include "tools/adjust/modify_group_ware.h"
+#include "tools/adjust/modify_notch.h"
 #include "tools/adjust/modify_point_curve.h"
 #include "tools/adjust/modify_tool.h"
 
@@ -13,6 +14,8 @@ std::unique_ptr<CKRVTool> CreateAdjustTool(int no, IToolHost* host) {
         return std::make_unique<CTModifyPointCurve>(host);
     case 10:
         return std::make_unique<CTModifyBorder>(host);
+    case 13:
+        return std::make_unique<CTModifyNotch>(host);
     case 17:
         return std::make_unique<CTModifyGroupWare>(host);
     default:
