@@ -59,9 +59,9 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     }
     // The drafting tools that exist: curve, rectangle, horizontal and
     // vertical line, set square, offset point, compasses; the adjust tool
-    // with its sub-tools for points of lines, outlines and component groups,
-    // and the notch-turning sub-tool.
-    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 8, 9, 10, 13, 17, 22, 38}).count(no)) << no;
+    // with its sub-tools for points of lines, outlines, pleats and component
+    // groups, and the notch-turning sub-tool.
+    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 8, 9, 10, 13, 15, 17, 22, 38}).count(no)) << no;
     EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));

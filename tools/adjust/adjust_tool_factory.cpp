@@ -3,6 +3,7 @@
 #include "tools/adjust/modify_border.h"
 #include "tools/adjust/modify_group_ware.h"
 #include "tools/adjust/modify_notch.h"
+#include "tools/adjust/modify_pleat.h"
 #include "tools/adjust/modify_point_curve.h"
 #include "tools/adjust/modify_tool.h"
 
@@ -16,6 +17,8 @@ std::unique_ptr<CKRVTool> CreateAdjustTool(int no, IToolHost* host) {
         return std::make_unique<CTModifyBorder>(host);
     case 13:
         return std::make_unique<CTModifyNotch>(host);
+    case 15:
+        return std::make_unique<CTModifyPleat>(host);
     case 17:
         return std::make_unique<CTModifyGroupWare>(host);
     default:

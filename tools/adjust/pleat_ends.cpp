@@ -36,3 +36,23 @@ CPleatEndPoints PlacePleatEnd(CPoint m, CPoint towards, CPoint q, double width) 
     if (side2 == 1 && side1 != 1) return {x2, x1};
     return {x1, x2};
 }
+
+CPleatEndPoints ResizePleatEnd(CPoint p, CPoint q, CPoint towards, CPoint ref, int oldWidth, int width) {
+    const int half = RoundToInt((width - oldWidth) / 2.0);
+    const double e = oldWidth + half;
+    if (p == q && width != 0) {
+        // Opening a closed end: across the line from the end to the other
+        // end's middle, at e on either side.
+        return PlacePleatEnd(p, towards, ref, 2 * e);
+    }
+    auto along = [](CPoint from, CPoint to, double d) {
+        const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+        const double length = std::hypot(dx, dy);
+        if (!(length > 0)) return from;
+        return CPoint(RoundToInt(from.x + dx / length * d), RoundToInt(from.y + dy / length * d));
+    };
+    CPleatEndPoints out;
+    out.first = along(q, p, e);
+    out.second = width != 0 ? along(p, q, e) : out.first;
+    return out;
+}

@@ -22,3 +22,11 @@ CPleatEndPoints PlacePleatEnd(CPoint m, CPoint towards, CPoint q, double width);
 // when the segment x-q crosses it, -1 when q (or x) lies on the line, or
 // the line has no direction.
 int PleatSideOf(CPoint x, CPoint q, CPoint l1, CPoint l2);
+
+// A pleat made on the piece widened or narrowed at one end from its old
+// width to width: each of the end's two edge points p (first) and q
+// (second) moves by half the change, away from or towards the other, so
+// that the end keeps its middle; width 0 closes the end at its middle. An
+// end that was closed (p equal to q) opens across the line towards
+// `towards` (the other end's middle), the first point on ref's side.
+CPleatEndPoints ResizePleatEnd(CPoint p, CPoint q, CPoint towards, CPoint ref, int oldWidth, int width);

@@ -1,0 +1,96 @@
+// Widening a pleat made on the piece: the pleat's edge points move by half
+// the width change at each end, everything on each side of the pleat moves
+// with its side line, the piece grows by the change, in one undo step; a
+// cancelled dialog changes nothing.
+#include <gtest/gtest.h>
+
+#include "adjust_harness.h"
+#include "model/pleats/knife_pleat.h"
+#include "tools/adjust/modify_pleat.h"
+
+namespace {
+
+// A 4000 x 2000 piece with a 400 wide knife pleat from the top edge to the
+// bottom edge between x = 1800 and x = 2200.
+struct PleatPiece {
+    CAdjustHarness h;
+    CGPattern* piece = nullptr;
+    std::vector<CGDPoint*> points;   // outline order
+    CGPPleat1* pleat = nullptr;
+
+    PleatPiece() {
+        CGStyle* style = h.Style();
+        piece = style->AddPattern(std::make_unique<CGPattern>(style));
+        auto outline = std::make_unique<CGPOutline>(piece);
+        for (CPoint at : {CPoint(0, 0), CPoint(1800, 0), CPoint(2200, 0), CPoint(4000, 0), CPoint(4000, 2000),
+                          CPoint(2200, 2000), CPoint(1800, 2000), CPoint(0, 2000)}) {
+            auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
+            CGDPoint* raw = point.get();
+            piece->AddDesignElement(std::move(point));
+            raw->SetPosition(-1, at);
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = CPK_CORNER;
+            cp->m_pPoint = raw;
+            outline->AddCtrlPointTail(std::move(cp));
+            points.push_back(raw);
+        }
+        auto* curve = static_cast<CGPOutline*>(piece->AddElement(std::move(outline)));
+        piece->AddSizeElement(-1, curve);
+        pleat = static_cast<CGPPleat1*>(piece->AddElement(std::make_unique<CGPPleat1>(piece, 0)));
+        pleat->SetParams(curve, curve, points[1], points[6], points[2], points[5], nullptr, {2000, 2000}, 0, 0);
+        piece->AddSizeElement(-1, pleat);
+        curve->SetModified(-1);
+        piece->SetPlacement(1, CPoint(-500, -500), CPoint(2000, 1000), 0.0);
+    }
+    std::vector<int> Xs(int size) const {
+        std::vector<int> xs;
+        for (CGDPoint* p : points) xs.push_back(p->GetPosition(size).x);
+        return xs;
+    }
+};
+
+struct PleatWidthCase {
+    const char* name;
+    int widthA, widthB;
+    bool accept;
+    std::vector<int> xs;   // outline points' x after the edit, base size
+    int undoSteps;
+};
+
+class AdjustPleatWidths : public ::testing::TestWithParam<PleatWidthCase> {};
+
+TEST_P(AdjustPleatWidths, WideningMovesTheEdgesAndBothSides) {
+    const PleatWidthCase& c = GetParam();
+    PleatPiece f;
+    std::vector<int> shownA;
+    f.h.host.dialogAnswers[kPleatDialog] = [&](CToolDialogRequest& r) {
+        auto& pleat = static_cast<CPleatRequest&>(r);
+        shownA = pleat.widthsA;
+        pleat.widthsA.assign(pleat.widthsA.size(), c.widthA);
+        pleat.widthsB.assign(pleat.widthsB.size(), c.widthB);
+        return c.accept;
+    };
+    // The adjust tool hands the sub-tool its pick of the pleat and the press.
+    auto* tool = static_cast<CTModifyPleat*>(f.h.host.FindTool(15));
+    tool->Activate();
+    tool->PickContext().m_pick.m_nKind = kPickPieceElement;
+    tool->PickContext().m_pick.m_pPieceElement = f.pleat;
+    tool->PickContext().m_pick.m_pPattern = f.piece;
+    EXPECT_EQ(tool->OnRButtonDown(MK_RBUTTON, f.h.OnPiece(f.piece, CPoint(2000, 1000))), 1);
+    EXPECT_EQ(shownA, (std::vector<int>{400, 400}));
+    EXPECT_EQ(f.Xs(0), c.xs);
+    EXPECT_EQ(f.Xs(1), c.xs);
+    EXPECT_EQ(f.h.UndoSteps(), c.undoSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, AdjustPleatWidths,
+    ::testing::Values(
+        // 400 to 600: each edge 100 further out, each side 100 further out.
+        PleatWidthCase{"Widened", 600, 600, true, {-100, 1700, 2300, 4100, 4100, 2300, 1700, -100}, 1},
+        // 400 to 0 at both ends: the pleat closes at its middle line.
+        PleatWidthCase{"Closed", 0, 0, true, {200, 2000, 2000, 3800, 3800, 2000, 2000, 200}, 1},
+        PleatWidthCase{"Cancelled", 600, 600, false, {0, 1800, 2200, 4000, 4000, 2200, 1800, 0}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
