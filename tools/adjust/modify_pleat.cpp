@@ -14,6 +14,7 @@
 #include "model/pleats/pleat_frame.h"
 #include "model/style.h"
 #include "tools/adjust/pleat_ends.h"
+#include "tools/base/point_edit_helpers.h"
 
 namespace {
 
@@ -136,6 +137,48 @@ bool CTModifyPleat::ApplyWidths(const std::vector<int>& widthsA, const std::vect
     return true;
 }
 
+bool CTModifyPleat::RemovePleat() {
+    auto ref = [&](int i) {
+        CGDPPrimitive* e = m_pPleat->GetDesignRef(i);
+        return e && e->GetType() == kDesignPoint ? static_cast<CGDPoint*>(e) : nullptr;
+    };
+    CGDPoint* p1 = ref(CGPPleat::kPointA);
+    CGDPoint* p2 = ref(CGPPleat::kPointB);
+    CGDPoint* p3 = ref(CGPPleat::kPointC);
+    CGDPoint* p4 = ref(CGPPleat::kPointD);
+    CGPPrimitive* curve1 = nullptr;
+    CGPPrimitive* curve2 = nullptr;
+    m_pPleat->GetCurves(curve1, curve2);
+    auto* first = dynamic_cast<CGPCurve*>(curve1);
+    auto* second = dynamic_cast<CGPCurve*>(curve2);
+    if (!p1 || !p2 || !p3 || !p4 || !first || !second) return false;
+    CGPattern* pattern = m_pPleat->GetPattern();
+    if (m_pPleat->GetLastRef()) {
+        // A pleat on a base line leaves its ends as span ends.
+        CPointEditHelper::MarkDartPleatEnds(m_pPleat);
+    } else {
+        std::vector<CGDPoint*> firstSide, secondSide;
+        CollectSides(p1, p2, p3, p4, firstSide, secondSide);
+        for (int s = 0; s < GetStyle()->GetSizeCount(); ++s) {
+            const CPoint o3 = p3->GetPosition(s), o4 = p4->GetPosition(s);
+            const CPoint n3 = p1->GetPosition(s), n4 = p2->GetPosition(s);
+            p3->SetPosition(s, n3);
+            p4->SetPosition(s, n4);
+            MovePleatSide(s, o3, o4, n3, n4, secondSide);
+        }
+        if (CGPCtrlPoint* cp = first->FindCtrlPointByPoint(p1)) cp->m_nKind = 16;
+        if (CGPCtrlPoint* cp = first->FindCtrlPointByPoint(p3)) first->RemoveCtrlPoint(cp);
+        if (CGPCtrlPoint* cp = second->FindCtrlPointByPoint(p2)) cp->m_nKind = 16;
+        if (CGPCtrlPoint* cp = second->FindCtrlPointByPoint(p4)) second->RemoveCtrlPoint(cp);
+    }
+    pattern->DeleteElement(-1, m_pPleat);
+    m_pPleat = nullptr;
+    first->SetModified(-1);
+    second->SetModified(-1);
+    pattern->SetModified(-1);
+    return true;
+}
+
 int CTModifyPleat::OnRButtonDown(unsigned /*flags*/, CPoint point) {
     m_ptCursor = point;
     CGStyle* style = GetStyle();
@@ -164,7 +207,10 @@ int CTModifyPleat::OnRButtonDown(unsigned /*flags*/, CPoint point) {
     }
     if (m_pHost->RunToolDialog(request)) {
         PushUndo();
-        if (ApplyWidths(request.widthsA, request.widthsB)) {
+        const auto open = [](int w) { return w != 0; };
+        const bool anyOpen = std::any_of(request.widthsA.begin(), request.widthsA.end(), open) ||
+                             std::any_of(request.widthsB.begin(), request.widthsB.end(), open);
+        if (anyOpen ? ApplyWidths(request.widthsA, request.widthsB) : RemovePleat()) {
             EndOperation();
         } else {
             DropUndo();

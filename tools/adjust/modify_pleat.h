@@ -50,6 +50,9 @@ public:
 
 private:
     bool ApplyWidths(const std::vector<int>& widthsA, const std::vector<int>& widthsB);
+    // All widths zero: the second side moves onto the first, the pleat's
+    // second edge points leave the outline and the pleat goes.
+    bool RemovePleat();
     void CollectSides(CGDPoint* p1, CGDPoint* p2, CGDPoint* p3, CGDPoint* p4, std::vector<CGDPoint*>& first,
                       std::vector<CGDPoint*>& second) const;
 

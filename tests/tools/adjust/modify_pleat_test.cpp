@@ -88,9 +88,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 400 to 600: each edge 100 further out, each side 100 further out.
         PleatWidthCase{"Widened", 600, 600, true, {-100, 1700, 2300, 4100, 4100, 2300, 1700, -100}, 1},
-        // 400 to 0 at both ends: the pleat closes at its middle line.
-        PleatWidthCase{"Closed", 0, 0, true, {200, 2000, 2000, 3800, 3800, 2000, 2000, 200}, 1},
+        // 400 to 200: each edge and each side 100 further in.
+        PleatWidthCase{"Narrowed", 200, 200, true, {100, 1900, 2100, 3900, 3900, 2100, 1900, 100}, 1},
         PleatWidthCase{"Cancelled", 600, 600, false, {0, 1800, 2200, 4000, 4000, 2200, 1800, 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every width zero removes the pleat: the second side moves onto the first
+// and the second edge points leave the outline.
+TEST(AdjustPleatRemoval, AllWidthsZeroRemovesThePleatAndClosesThePiece) {
+    PleatPiece f;
+    f.h.host.dialogAnswers[kPleatDialog] = [&](CToolDialogRequest& r) {
+        auto& pleat = static_cast<CPleatRequest&>(r);
+        pleat.widthsA.assign(pleat.widthsA.size(), 0);
+        pleat.widthsB.assign(pleat.widthsB.size(), 0);
+        return true;
+    };
+    auto* tool = static_cast<CTModifyPleat*>(f.h.host.FindTool(15));
+    tool->Activate();
+    tool->PickContext().m_pick.m_nKind = kPickPieceElement;
+    tool->PickContext().m_pick.m_pPieceElement = f.pleat;
+    tool->OnRButtonDown(MK_RBUTTON, f.h.OnPiece(f.piece, CPoint(2000, 1000)));
+    EXPECT_EQ(CAdjustHarness::Corners(f.piece, 0),
+              (std::vector<CPoint>{{0, 0}, {1800, 0}, {3600, 0}, {3600, 2000}, {1800, 2000}, {0, 2000}}));
+    for (int i = 0; i < f.piece->GetElementCount(); ++i) EXPECT_NE(f.piece->GetElementAt(i)->GetType(), kPleat);
+    EXPECT_EQ(f.h.UndoSteps(), 1);
+}
 
 }  // namespace
