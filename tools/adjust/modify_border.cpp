@@ -5,11 +5,13 @@
 
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
+#include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
 #include "geometry/units.h"
 #include "model/curves/curve_kinds.h"
 #include "model/document/grade_spans.h"
+#include "model/marks/notch.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "model/style_records.h"
@@ -588,14 +590,130 @@ int CTModifyBorder::OnEnterDown() {
 }
 
 int CTModifyBorder::OnDigitDown(char digit) {
-    const int count = ReadTypedCount(digit, m_bDigitOnePending);
-    if (count < 0) return 1;
     if (m_nState == 4) {
+        const int count = ReadTypedCount(digit, m_bDigitOnePending);
         if (count > 1) ToolSettings().divisionCount = count;
-        if (m_pHost) m_pHost->InvalidateView();
+        Repaint(false);
         return 1;
     }
-    return CKRVTool::OnDigitDown(digit);
+    if (m_nSpanType == kSpanSplineOld) m_nSpanType = kSpanSpline;
+    if (m_nState == 0 || m_nSpanType != kSpanSpline) return CKRVTool::OnDigitDown(digit);
+    const int count = ReadTypedCount(digit, m_bDigitOnePending);
+    if (count >= 0) RespaceSpan(count);
+    return 1;
+}
+
+void CTModifyBorder::ReanchorSpanNotches() {
+    CGPattern* pattern = Pattern();
+    CGStyle* style = GetStyle();
+    if (!pattern || !style || m_SpanCtrlPoints.size() < 3) return;
+    CGDPoint* a = m_SpanCtrlPoints.front()->m_pPoint;
+    CGDPoint* b = m_SpanCtrlPoints.back()->m_pPoint;
+    std::vector<CGDPoint*> inner;
+    for (std::size_t i = 1; i + 1 < m_SpanCtrlPoints.size(); ++i) inner.push_back(m_SpanCtrlPoints[i]->m_pPoint);
+    auto isInner = [&](const CGDPoint* p) { return p && std::find(inner.begin(), inner.end(), p) != inner.end(); };
+    const int base = style->GetBaseSize();
+    const int upm = style->GetUnitsPerMM();
+    // The span end nearer to p in the base size (b only when strictly nearer).
+    auto nearerEnd = [&](const CGDPoint* p) {
+        const CPoint at = p->GetPosition(base);
+        const CPoint pa = a->GetPosition(base), pb = b->GetPosition(base);
+        const int da = Distance(at, pa), db = Distance(at, pb);
+        return db < da ? b : a;
+    };
+    for (int i = 0; i < pattern->GetElementCount(); ++i) {
+        CGPPrimitive* e = pattern->GetElementAt(i);
+        if (!e || (e->GetType() != kNotch && e->GetType() != kLinkedNotch)) continue;
+        auto* notch = static_cast<CGPNotchBase*>(e);
+        CGPNotchBase::Placement placement = notch->GetPlacement();
+        if (placement.mode == kNotchAtDistance && isInner(placement.point1)) {
+            CGDPoint* anchor = nearerEnd(placement.point1);
+            std::vector<int> values = placement.distances;
+            for (int s = 0; s < static_cast<int>(values.size()) && s < style->GetSizeCount(); ++s) {
+                CPointList outline, part;
+                if (placement.curve) placement.curve->GetPoints(s, outline);
+                const CPoint at = notch->CalcPosition(s);
+                const CPoint to = anchor->GetPosition(s);
+                const bool back = values[s] < 0;
+                if (!GetClosedOutlinePart(upm, outline, back ? at : to, back ? to : at, part)) continue;
+                values[s] = back ? -PolylineLength(part) : PolylineLength(part);
+            }
+            notch->SetPlacement0List(placement.curve, anchor, values, placement.count, placement.spacing,
+                                     placement.oneWay);
+        } else if (placement.mode == kNotchAtRatio && (isInner(placement.point1) || isInner(placement.point2))) {
+            CGDPoint* p1 = placement.point1;
+            CGDPoint* p2 = placement.point2;
+            if (isInner(p1)) {
+                p1 = nearerEnd(p1);
+                if (p1 == p2) p1 = p1 == a ? b : a;
+            }
+            if (isInner(p2)) p2 = p1 == a ? b : a;
+            std::vector<double> ratios = placement.ratios;
+            for (int s = 0; s < static_cast<int>(ratios.size()) && s < style->GetSizeCount(); ++s) {
+                CPointList outline, part, piece;
+                if (placement.curve) placement.curve->GetPoints(s, outline);
+                const CPoint at = notch->CalcPosition(s);
+                if (!GetClosedOutlinePartVia(upm, outline, p1->GetPosition(s), at, p2->GetPosition(s), part)) continue;
+                const double whole = PolylineLength(part);
+                if (!(whole > 0)) continue;
+                if (ratios[s] > 0) {
+                    if (GetPolylineHead(upm, part, at, piece)) ratios[s] = PolylineLength(piece) / whole;
+                } else if (GetPolylineTail(upm, part, at, piece)) {
+                    ratios[s] = -PolylineLength(piece) / whole;
+                }
+            }
+            notch->SetPlacement1(placement.curve, p1, p2, ratios, placement.count, placement.spacing,
+                                 placement.oneWay);
+        }
+    }
+}
+
+void CTModifyBorder::RespaceSpan(int count) {
+    CGPattern* pattern = Pattern();
+    CGStyle* style = GetStyle();
+    if (!pattern || !style || m_SpanCtrlPoints.size() < 2 || m_OriginalSpanPolyline.size() < 2) return;
+    const int sizes = style->GetSizeCount();
+    if (static_cast<int>(m_SizeSpanPolylines.size()) != sizes) return;
+    PushUndo();
+    m_bUndoPushed = 1;
+    ReanchorSpanNotches();
+    CGPCtrlPoint* first = m_SpanCtrlPoints.front();
+    CGPCtrlPoint* last = m_SpanCtrlPoints.back();
+    for (std::size_t i = 1; i + 1 < m_SpanCtrlPoints.size(); ++i) m_pCurve->RemoveCtrlPoint(m_SpanCtrlPoints[i]);
+    double length = 0;
+    PolylineLengthD(m_OriginalSpanPolyline, length);
+    CCtrlPointPtrs span{first};
+    int after = m_pCurve->GetCtrlPointIndex(first);
+    for (int i = 1; i < count; ++i) {
+        auto point = std::make_unique<CGDPoint>(pattern, ToolSettings().currentLineColor, 1);
+        CGDPoint* raw = point.get();
+        CPoint at;
+        int a = 0, b = 0, c = 0;
+        PointAtPolylineLength(m_OriginalSpanPolyline, length * i / count, &at, &a, &b, &c);
+        raw->SetPosition(-1, at);
+        for (int s = 0; s < sizes; ++s) {
+            if (s == m_nSize || m_SizeSpanPolylines[s].size() < 2) continue;
+            double ls = 0;
+            PolylineLengthD(m_SizeSpanPolylines[s], ls);
+            CPoint there;
+            PointAtPolylineLength(m_SizeSpanPolylines[s], ls * i / count, &there, &a, &b, &c);
+            raw->SetPosition(s, there);
+        }
+        pattern->AddDesignElement(std::move(point));
+        auto cp = std::make_unique<CGPCtrlPoint>(m_pCurve);
+        cp->m_nKind = 2;
+        cp->m_pPoint = raw;
+        span.push_back(cp.get());
+        after = m_pCurve->InsertCtrlPointAfter(after, std::move(cp));
+    }
+    span.push_back(last);
+    m_SpanCtrlPoints = span;
+    m_pCurve->SetModified(-1);
+    RefreshSpan();
+    NotifyPiece();
+    m_bUndoPushed = 0;
+    CommitUndo();
+    Repaint(true);
 }
 
 void CTModifyBorder::Draw(CDrawContext* dc) {

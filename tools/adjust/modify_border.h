@@ -81,6 +81,11 @@ private:
     bool DeleteCtrlPoint();
     bool RunOffsetDialog(CPoint reference, CPoint shownOffset, bool afterDrop);
     void Repaint(bool modelChanged);
+    // Digits over a spline span: its inner points replaced by n - 1 evenly
+    // spaced curve points, each size measured along its own span.
+    void RespaceSpan(int count);
+    // The notches on the span's inner points move onto its end points first.
+    void ReanchorSpanNotches();
     void NoteOutlineOrientation();
 
 public:

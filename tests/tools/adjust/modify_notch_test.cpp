@@ -82,3 +82,52 @@ TEST(AdjustNotchTurn, EscWhileGrabbedStoresNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Digits over a curve span put n - 1 evenly spaced curve points in place of
+// its inner points; a notch placed from a removed point keeps its place,
+// now measured from an end of the span.
+TEST(AdjustRespaceSpan, ThreeGivesTwoPointsAndTheNotchKeepsItsPlace) {
+    CAdjustHarness h;
+    CGStyle* style = h.Style();
+    CGPattern* piece = style->AddPattern(std::make_unique<CGPattern>(style));
+    auto outline = std::make_unique<CGPOutline>(piece);
+    std::vector<CGDPoint*> points;
+    for (auto [at, kind] : {std::pair{CPoint(0, 0), 1}, std::pair{CPoint(1000, -200), 2}, std::pair{CPoint(2000, 0), 1},
+                            std::pair{CPoint(2000, 1000), 1}, std::pair{CPoint(0, 1000), 1}}) {
+        auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
+        CGDPoint* raw = point.get();
+        piece->AddDesignElement(std::move(point));
+        raw->SetPosition(-1, at);
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = kind;
+        cp->m_pPoint = raw;
+        outline->AddCtrlPointTail(std::move(cp));
+        points.push_back(raw);
+    }
+    auto* curve = static_cast<CGPOutline*>(piece->AddElement(std::move(outline)));
+    piece->AddSizeElement(-1, curve);
+    curve->SetModified(-1);
+    piece->SetPlacement(1, CPoint(-1000, -1000), CPoint(1000, 500), 0.0);
+    auto* notch = static_cast<CGPNotch*>(
+        piece->AddElement(std::make_unique<CGPNotch>(piece, curve, points[1], 300, 1, 0)));
+    piece->AddSizeElement(-1, notch);
+    notch->SetShapeParams({kNotchT, 500, 300, 0.0, 0, 0, 0, 0});
+    const CPoint notchAt = notch->CalcPosition(0);
+
+    h.ClickV(h.OnPiece(piece, CPoint(1000, -200)));   // chooses the curve span
+    h.Type("3");
+    EXPECT_EQ(curve->GetCtrlPointCount(), 6);
+    CCtrlPointPtrs after;
+    curve->GetCtrlPoints(after);
+    EXPECT_EQ(after[1]->m_nKind, 2);
+    EXPECT_EQ(after[2]->m_nKind, 2);
+    EXPECT_NE(notch->GetPlacement().point1, points[1]);
+    const CPoint moved = notch->CalcPosition(0);
+    EXPECT_NEAR(moved.x, notchAt.x, 30);
+    EXPECT_NEAR(moved.y, notchAt.y, 30);
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
+
+}  // namespace
