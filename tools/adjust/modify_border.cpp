@@ -21,11 +21,10 @@
 #include "tools/base/tool_drawing.h"
 #include "tools/base/tool_settings.h"
 
-CTModifyBorder::CTModifyBorder(IToolHost* host) : CKRVTool(host) {}
+CTModifyBorder::CTModifyBorder(IToolHost* host) : CAdjustStepTool(host) {}
 
 void CTModifyBorder::Reset() {
-    CKRVTool::Reset();
-    m_bUndoPushed = 0;
+    CAdjustStepTool::Reset();
     m_bOffsetDialog = 0;
     m_pCurve = nullptr;
     m_nState = 0;
@@ -38,23 +37,9 @@ void CTModifyBorder::Reset() {
     m_SizeSpanPolylines.clear();
 }
 
-void CTModifyBorder::Cancel() {
-    // The change of the running operation goes back with the snapshot.
-    if (m_nState != 0 && m_bUndoPushed) RollbackUndo();
-    CKRVTool::Cancel();
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
-void CTModifyBorder::EndOperation() {
-    CKRVTool::EndOperation();
-    Reset();
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
-void CTModifyBorder::Repaint(bool modelChanged) {
-    if (!m_pHost) return;
-    if (modelChanged) m_pHost->InvalidateView();
-    else m_pHost->UpdateFeedback();
+void CTModifyBorder::Repaint(bool modelChanged) const {
+    if (modelChanged) CAdjustStepTool::Repaint();
+    else if (m_pHost) m_pHost->UpdateFeedback();
 }
 
 void CTModifyBorder::NoteOutlineOrientation() {
@@ -91,12 +76,6 @@ CPointList CTModifyBorder::SeamPreview() const {
     if (!IntersectLinesPP(a1, p1, p2, b2, join))
         join = CPoint(RoundToInt((p1.x + p2.x) / 2.0), RoundToInt((p1.y + p2.y) / 2.0));
     return {a1, join, b2};
-}
-
-void CTModifyBorder::Snapshot() {
-    if (m_bUndoPushed) return;
-    PushUndo();
-    m_bUndoPushed = 1;
 }
 
 void CTModifyBorder::RefreshSpan() {
@@ -358,9 +337,8 @@ int CTModifyBorder::OnLButtonDown(unsigned flags, CPoint point) {
         m_nState = 1;
         m_pMovingPoint = nullptr;
         m_pCtrlPoint = nullptr;
-        m_bUndoPushed = 0;
-        CommitUndo();
         RefreshSpan();
+        FinishChange();
         break;
     }
     default:
@@ -377,17 +355,14 @@ int CTModifyBorder::OnInsertDown() {
     CGPCtrlPoint* inserted = nullptr;
     if (!CPointEditHelper(GetStyle()).InsertPointOnPatternCurve(m_nSize, m_pCurve, m_ptOnSpan.x, m_ptOnSpan.y,
                                                                 inserted)) {
-        DropUndo();
-        m_bUndoPushed = 0;
+        DropChange();
         return 0;
     }
     RelocateSpan(m_ptOnSpan);
     m_pMovingPoint = nullptr;
     m_pCtrlPoint = nullptr;
     m_nState = 1;
-    m_bUndoPushed = 0;
-    CommitUndo();
-    if (m_pHost) m_pHost->InvalidateView();
+    FinishChange();
     return 1;
 }
 
@@ -421,11 +396,8 @@ int CTModifyBorder::OnShiftDown() {
     m_pCurve->ConvertKind4To2();
     NotifyPiece();
     RelocateSpan(m_pCtrlPoint->m_pPoint->GetPosition(m_nSize));
-    if (m_nState != 4 && m_nState != 5) {
-        m_bUndoPushed = 0;
-        CommitUndo();
-    }
-    if (m_pHost) m_pHost->InvalidateView();
+    if (m_nState != 4 && m_nState != 5) FinishChange();
+    else Repaint(true);
     return 1;
 }
 
@@ -483,28 +455,22 @@ int CTModifyBorder::OnDeleteDown() {
         if (m_pCtrlPoint->m_pTangentIn == m_pMovingPoint) m_pCtrlPoint->m_pTangentIn = nullptr;
         NotifyPiece();
         RefreshSpan();
-        m_bUndoPushed = 0;
-        CommitUndo();
-        if (m_pHost) m_pHost->InvalidateView();
+        FinishChange();
         return 1;
     }
     Snapshot();
     if (!DeleteCtrlPoint()) {
         // Nothing was removed: nothing to record.
-        DropUndo();
-        m_bUndoPushed = 0;
-        if (m_pHost) m_pHost->InvalidateView();
+        DropChange();
         return 1;
     }
     CGPCtrlPoint* gone = m_pCtrlPoint;
     m_pCtrlPoint = nullptr;
     m_pMovingPoint = nullptr;
-    m_bUndoPushed = 0;
     if (m_nSpanType == kSpanArc) {
         NotifyPiece();
-        CommitUndo();
+        FinishChange();
         Reset();
-        if (m_pHost) m_pHost->InvalidateView();
         return 1;
     }
     m_SpanCtrlPoints.erase(std::remove(m_SpanCtrlPoints.begin(), m_SpanCtrlPoints.end(), gone),
@@ -518,8 +484,7 @@ int CTModifyBorder::OnDeleteDown() {
         RefreshSpan();
     }
     m_nState = 1;
-    CommitUndo();
-    if (m_pHost) m_pHost->InvalidateView();
+    FinishChange();
     return 1;
 }
 
@@ -580,12 +545,11 @@ int CTModifyBorder::OnEnterDown() {
         if (m_nSize != style->GetBaseSize() && m_pCtrlPoint) m_pCtrlPoint->m_bGraded = 1;
         UpdateGradePoint();
         ResetCtrlPoints();
-        m_bUndoPushed = 0;
-        CommitUndo();
+        FinishChange();
     } else {
         Reset();
+        Repaint(true);
     }
-    if (m_pHost) m_pHost->InvalidateView();
     return 1;
 }
 
@@ -674,8 +638,7 @@ void CTModifyBorder::RespaceSpan(int count) {
     if (!pattern || !style || m_SpanCtrlPoints.size() < 2 || m_OriginalSpanPolyline.size() < 2) return;
     const int sizes = style->GetSizeCount();
     if (static_cast<int>(m_SizeSpanPolylines.size()) != sizes) return;
-    PushUndo();
-    m_bUndoPushed = 1;
+    Snapshot();
     ReanchorSpanNotches();
     CGPCtrlPoint* first = m_SpanCtrlPoints.front();
     CGPCtrlPoint* last = m_SpanCtrlPoints.back();
@@ -711,9 +674,7 @@ void CTModifyBorder::RespaceSpan(int count) {
     m_pCurve->SetModified(-1);
     RefreshSpan();
     NotifyPiece();
-    m_bUndoPushed = 0;
-    CommitUndo();
-    Repaint(true);
+    FinishChange();
 }
 
 void CTModifyBorder::Draw(CDrawContext* dc) {

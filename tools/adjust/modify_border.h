@@ -14,22 +14,16 @@
 #include <vector>
 
 #include "model/curves/pattern_curve.h"
-#include "tools/base/krv_tool.h"
+#include "tools/adjust/adjust_step_tool.h"
 
 class CGDPoint;
 
-class CTModifyBorder : public CKRVTool {
+class CTModifyBorder : public CAdjustStepTool {
 public:
     explicit CTModifyBorder(IToolHost* host);
     const char* GetClassName() const override { return "CTModifyBorder"; }
 
     void Reset() override;
-    void Cancel() override;
-    void EndOperation() override;
-    int UndoStep() override {
-        Cancel();
-        return 1;
-    }
     int CanUndoStep() const override { return m_nState != 0 ? 1 : 0; }
     int OnShiftDown() override;
     int OnShiftUp() override { return 1; }
@@ -67,7 +61,7 @@ public:
 
 private:
     CGPattern* Pattern() const { return m_pCurve ? m_pCurve->GetPattern() : nullptr; }
-    void Snapshot();
+    bool IsBusy() const override { return m_nState != 0; }
     void RefreshSpan();
     void RelocateSpan(CPoint at);
     void NotifyPiece();
@@ -80,7 +74,7 @@ private:
     void DragTangent(unsigned flags, CPoint point);
     bool DeleteCtrlPoint();
     bool RunOffsetDialog(CPoint reference, CPoint shownOffset, bool afterDrop);
-    void Repaint(bool modelChanged);
+    void Repaint(bool modelChanged) const;
     // Digits over a spline span: its inner points replaced by n - 1 evenly
     // spaced curve points, each size measured along its own span.
     void RespaceSpan(int count);
@@ -99,7 +93,6 @@ public:
 private:
     int m_nOrientation = 1;   // sign of the outline's area in the working size
 
-    int m_bUndoPushed = 0;
     int m_bOffsetDialog = 0;
     CPoint m_ptOffsetTarget;
     CGPCurve* m_pCurve = nullptr;

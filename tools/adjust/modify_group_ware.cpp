@@ -66,7 +66,7 @@ CPoint GroupWareAlong(CPoint a, CPoint b, double length) {
 
 }  // namespace
 
-CTModifyGroupWare::CTModifyGroupWare(IToolHost* host) : CKRVTool(host) {}
+CTModifyGroupWare::CTModifyGroupWare(IToolHost* host) : CAdjustStepTool(host) {}
 
 void CTModifyGroupWare::Reset() {
     m_pElement = nullptr;
@@ -76,20 +76,7 @@ void CTModifyGroupWare::Reset() {
     m_dAngle = 0.0;
     m_nDragHandle = 0;
     m_nHoverHandle = 0;
-    m_bUndoTaken = 0;
-    CKRVTool::Reset();
-}
-
-void CTModifyGroupWare::Cancel() {
-    if (m_bUndoTaken) RollbackUndo();
-    CKRVTool::Cancel();
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
-void CTModifyGroupWare::EndOperation() {
-    CKRVTool::EndOperation();
-    Reset();
-    if (m_pHost) m_pHost->InvalidateView();
+    CAdjustStepTool::Reset();
 }
 
 bool CTModifyGroupWare::Take() {
@@ -365,10 +352,7 @@ int CTModifyGroupWare::OnLButtonDown(unsigned flags, CPoint point) {
     if (!m_nDragHandle) {
         m_nDragHandle = m_nHoverHandle;
         m_ptPrevious = m_ptCurrent = Pattern()->ViewToPattern(point);
-        if (!m_bUndoTaken) {
-            m_bUndoTaken = 1;
-            PushUndo();
-        }
+        Snapshot();
         return 1;
     }
     m_pElement->SetItemRecords(m_previewItems);
@@ -376,9 +360,7 @@ int CTModifyGroupWare::OnLButtonDown(unsigned flags, CPoint point) {
     m_nDragHandle = 0;
     // The drag is applied: it is recorded now; later drags of the same
     // component are one more step each.
-    CommitUndo();
-    m_bUndoTaken = 0;
-    if (m_pHost) m_pHost->InvalidateView();
+    FinishChange();
     return 1;
 }
 
@@ -394,10 +376,7 @@ int CTModifyGroupWare::OnRButtonDown(unsigned /*flags*/, CPoint point) {
     request.oldHeight = request.height = RoundToInt(m_start.Height());
     const double least = 2.0 * style->GetUnitsPerMM();
     if (m_pHost->RunToolDialog(request) && m_start.Width() > least && m_start.Height() > least) {
-        if (!m_bUndoTaken) {
-            m_bUndoTaken = 1;
-            PushUndo();
-        }
+        Snapshot();
         m_pElement->Transform(m_start.centre, 0.0, 1.0, request.width / m_start.Width(),
                               request.height / m_start.Height(), CPoint(0, 0));
         if (CGPattern* pattern = Pattern()) pattern->NotifyElementChanged(m_pElement, 1);

@@ -10,21 +10,15 @@
 
 #include "model/records/library_part.h"
 #include "tools/adjust/group_ware_frame.h"
-#include "tools/base/krv_tool.h"
+#include "tools/adjust/adjust_step_tool.h"
 
-class CTModifyGroupWare : public CKRVTool {
+class CTModifyGroupWare : public CAdjustStepTool {
 public:
     explicit CTModifyGroupWare(IToolHost* host);
     const char* GetClassName() const override { return "CTModifyGroupWare"; }
 
     void Reset() override;
-    void Cancel() override;
-    void EndOperation() override;
-    int UndoStep() override {
-        Cancel();
-        return 1;
-    }
-    int CanUndoStep() const override { return m_bUndoTaken; }
+    int CanUndoStep() const override { return m_bUndoPushed; }
     int OnShiftDown() override { return 0; }
     int OnCtrlDown() override { return 0; }
     int OnEnterDown() override { return 0; }
@@ -57,7 +51,6 @@ private:
     void BuildPreviewItems();
     CGPattern* Pattern() const { return m_pElement ? m_pElement->GetPattern() : nullptr; }
 
-    int m_bUndoTaken = 0;
     CGPGroupWare* m_pElement = nullptr;
     int m_nSize = 0;
     CGroupWareFrame m_start;

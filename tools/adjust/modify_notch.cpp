@@ -24,22 +24,11 @@ constexpr double kNotchPi = 3.14159265359;
 
 }  // namespace
 
-CTModifyNotch::CTModifyNotch(IToolHost* host) : CKRVTool(host) {}
+CTModifyNotch::CTModifyNotch(IToolHost* host) : CAdjustStepTool(host) {}
 
 void CTModifyNotch::Reset() {
     m_pElement = nullptr;
-    CKRVTool::Reset();
-}
-
-void CTModifyNotch::Cancel() {
-    CKRVTool::Cancel();
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
-void CTModifyNotch::EndOperation() {
-    CKRVTool::EndOperation();
-    Reset();
-    if (m_pHost) m_pHost->InvalidateView();
+    CAdjustStepTool::Reset();
 }
 
 CGPattern* CTModifyNotch::Pattern() const { return m_pElement ? m_pElement->GetPattern() : nullptr; }

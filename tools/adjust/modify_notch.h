@@ -5,22 +5,16 @@
 // notch at a design point can only be flipped along its own line.
 #pragma once
 
-#include "tools/base/krv_tool.h"
+#include "tools/adjust/adjust_step_tool.h"
 
 class CGPNotchBase;
 
-class CTModifyNotch : public CKRVTool {
+class CTModifyNotch : public CAdjustStepTool {
 public:
     explicit CTModifyNotch(IToolHost* host);
     const char* GetClassName() const override { return "CTModifyNotch"; }
 
     void Reset() override;
-    void Cancel() override;
-    void EndOperation() override;
-    int UndoStep() override {
-        Cancel();
-        return 1;
-    }
     int CanUndoStep() const override { return m_nStep > 0 ? 1 : 0; }
     int OnShiftDown() override { return 0; }
     int OnShiftUp() override { return 0; }

@@ -14,11 +14,10 @@
 #include "tools/base/point_edit_helpers.h"
 #include "tools/base/tool_settings.h"
 
-CTModifyPointCurve::CTModifyPointCurve(IToolHost* host) : CKRVTool(host) {}
+CTModifyPointCurve::CTModifyPointCurve(IToolHost* host) : CAdjustStepTool(host) {}
 
 void CTModifyPointCurve::Reset() {
-    CKRVTool::Reset();
-    m_bUndoPushed = 0;
+    CAdjustStepTool::Reset();
     m_bDialogOpen = 0;
     m_pLine = nullptr;
     m_pPieceElement = nullptr;
@@ -31,28 +30,10 @@ void CTModifyPointCurve::Reset() {
     m_pSnapPoint = nullptr;
 }
 
-void CTModifyPointCurve::Cancel() {
-    if (m_nState != 0 && m_bUndoPushed) RollbackUndo();
-    CKRVTool::Cancel();
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
-void CTModifyPointCurve::EndOperation() {
-    CKRVTool::EndOperation();
-    Reset();
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
 CGPattern* CTModifyPointCurve::LinePattern() const { return m_pLine ? m_pLine->GetOwnerPattern() : nullptr; }
 
 CGDCurve* CTModifyPointCurve::Curve() const {
     return m_pLine && m_pLine->GetType() == kDesignCurve ? static_cast<CGDCurve*>(m_pLine) : nullptr;
-}
-
-void CTModifyPointCurve::Snapshot() {
-    if (m_bUndoPushed) return;
-    PushUndo();
-    m_bUndoPushed = 1;
 }
 
 void CTModifyPointCurve::MovePoint(CGDPoint* point, CPoint target) {
@@ -170,8 +151,7 @@ void CTModifyPointCurve::Drop() {
     m_pPoint = nullptr;
     m_pCtrlPoint = nullptr;
     m_nState = 1;
-    m_bUndoPushed = 0;
-    CommitUndo();
+    FinishChange();
 }
 
 int CTModifyPointCurve::OnMouseMove(unsigned flags, CPoint point) {
@@ -266,16 +246,13 @@ int CTModifyPointCurve::OnInsertDown() {
     Snapshot();
     CGDCtrlPoint* inserted = nullptr;
     if (!CPointEditHelper(GetStyle()).InsertPointOnCurve(m_nSize, curve, m_ptInsert.x, m_ptInsert.y, inserted)) {
-        DropUndo();
-        m_bUndoPushed = 0;
+        DropChange();
         return 0;
     }
     m_nState = 1;
     m_pPoint = nullptr;
     m_pCtrlPoint = nullptr;
-    m_bUndoPushed = 0;
-    CommitUndo();
-    if (m_pHost) m_pHost->InvalidateView();
+    FinishChange();
     return 1;
 }
 
@@ -316,10 +293,8 @@ int CTModifyPointCurve::OnShiftDown() {
     if (changed) {
         curve->NormalizeCtrlPointKinds();
         NotifyLineOwnerOfAdjustedCurve(GetStyle(), curve);
-        m_bUndoPushed = 0;
-        CommitUndo();
+        FinishChange();
     }
-    if (m_pHost) m_pHost->InvalidateView();
     return 1;
 }
 
@@ -371,16 +346,13 @@ int CTModifyPointCurve::OnDeleteDown() {
     if (curve->IsSingleSegment(segmentType) && segmentType == 64) return 1;
     Snapshot();
     if (!DeleteCtrlPoint()) {
-        DropUndo();
-        m_bUndoPushed = 0;
+        DropChange();
         return 1;
     }
     m_nState = 1;
     m_pPoint = nullptr;
     m_pCtrlPoint = nullptr;
-    m_bUndoPushed = 0;
-    CommitUndo();
-    if (m_pHost) m_pHost->InvalidateView();
+    FinishChange();
     return 1;
 }
 
@@ -422,14 +394,12 @@ int CTModifyPointCurve::OnEnterDown() {
         if (m_pCtrlPoint && m_pPoint->GetOwnerPattern() && m_nSize != style->GetBaseSize())
             m_pCtrlPoint->isGradePoint = 1;
         NotifyLineOwnerOfAdjustedCurve(style, m_pLine);
-        m_bUndoPushed = 0;
-        CommitUndo();
+        FinishChange();
     } else {
         RollbackUndo();
-        m_bUndoPushed = 0;
         Reset();
+        Repaint();
     }
-    if (m_pHost) m_pHost->InvalidateView();
     return 1;
 }
 
@@ -472,8 +442,7 @@ void CTModifyPointCurve::DivideLine(int count) {
     // Every size keeps the new points at the same share of its own line.
     for (CGDPoint* p : made) curve->PlacePointOnCurve(m_nSize, p);
     NotifyLineOwnerOfAdjustedCurve(style, curve);
-    CommitUndo();
-    m_bUndoPushed = 0;
+    FinishChange();
 }
 
 int CTModifyPointCurve::OnDigitDown(char digit) {

@@ -11,24 +11,18 @@
 
 #include <vector>
 
-#include "tools/base/krv_tool.h"
+#include "tools/adjust/adjust_step_tool.h"
 
 class CGDCtrlPoint;
 class CGDCurve;
 class CGDPoint;
 
-class CTModifyPointCurve : public CKRVTool {
+class CTModifyPointCurve : public CAdjustStepTool {
 public:
     explicit CTModifyPointCurve(IToolHost* host);
     const char* GetClassName() const override { return "CTModifyPointCurve"; }
 
     void Reset() override;
-    void Cancel() override;
-    void EndOperation() override;
-    int UndoStep() override {
-        Cancel();
-        return 1;
-    }
     int CanUndoStep() const override { return m_nState != 0 ? 1 : 0; }
     int OnShiftDown() override;
     int OnShiftUp() override { return 1; }
@@ -63,7 +57,7 @@ public:
 private:
     CGPattern* LinePattern() const;
     CGDCurve* Curve() const;
-    void Snapshot();
+    bool IsBusy() const override { return m_nState != 0; }
     void MovePoint(CGDPoint* point, CPoint target);
     void DragTo(unsigned flags, CPoint point);
     int HoverLine(CPoint point);
@@ -72,7 +66,6 @@ private:
     bool RunOffsetDialog();
     void DivideLine(int count);
 
-    int m_bUndoPushed = 0;
     int m_bDialogOpen = 0;
     CPoint m_ptDialog;
     CGDPPrimitive* m_pLine = nullptr;
