@@ -87,6 +87,35 @@ public:
         OutlineOf(p)->SetModified(-1);
         return p;
     }
+    // A piece whose outline runs through the points with their control-point
+    // kinds, placed at offset about centre; its design points in order.
+    struct OutlinePiece {
+        CGPattern* pattern = nullptr;
+        CGPOutline* outline = nullptr;
+        std::vector<CGDPoint*> points;
+    };
+    OutlinePiece AddOutlinePiece(const std::vector<std::pair<CPoint, int>>& corners, CPoint offset, CPoint centre) {
+        OutlinePiece out;
+        CGStyle* style = host.style;
+        out.pattern = style->AddPattern(std::make_unique<CGPattern>(style));
+        auto outline = std::make_unique<CGPOutline>(out.pattern);
+        for (auto [at, kind] : corners) {
+            auto point = std::make_unique<CGDPoint>(out.pattern, RGB(0, 0, 0), 0);
+            CGDPoint* raw = point.get();
+            out.pattern->AddDesignElement(std::move(point));
+            raw->SetPosition(-1, at);
+            auto cp = std::make_unique<CGPCtrlPoint>();
+            cp->m_nKind = kind;
+            cp->m_pPoint = raw;
+            outline->AddCtrlPointTail(std::move(cp));
+            out.points.push_back(raw);
+        }
+        out.outline = static_cast<CGPOutline*>(out.pattern->AddElement(std::move(outline)));
+        out.pattern->AddSizeElement(-1, out.outline);
+        out.outline->SetModified(-1);
+        out.pattern->SetPlacement(1, offset, centre, 0.0);
+        return out;
+    }
     static CGPCurve* OutlineOf(CGPattern* p) {
         for (int i = 0; i < p->GetElementCount(); ++i)
             if (p->GetElementAt(i)->GetType() == kOutline) return static_cast<CGPCurve*>(p->GetElementAt(i));

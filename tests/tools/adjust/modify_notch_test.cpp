@@ -90,26 +90,12 @@ namespace {
 // now measured from an end of the span.
 TEST(AdjustRespaceSpan, ThreeGivesTwoPointsAndTheNotchKeepsItsPlace) {
     CAdjustHarness h;
-    CGStyle* style = h.Style();
-    CGPattern* piece = style->AddPattern(std::make_unique<CGPattern>(style));
-    auto outline = std::make_unique<CGPOutline>(piece);
-    std::vector<CGDPoint*> points;
-    for (auto [at, kind] : {std::pair{CPoint(0, 0), 1}, std::pair{CPoint(1000, -200), 2}, std::pair{CPoint(2000, 0), 1},
-                            std::pair{CPoint(2000, 1000), 1}, std::pair{CPoint(0, 1000), 1}}) {
-        auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
-        CGDPoint* raw = point.get();
-        piece->AddDesignElement(std::move(point));
-        raw->SetPosition(-1, at);
-        auto cp = std::make_unique<CGPCtrlPoint>();
-        cp->m_nKind = kind;
-        cp->m_pPoint = raw;
-        outline->AddCtrlPointTail(std::move(cp));
-        points.push_back(raw);
-    }
-    auto* curve = static_cast<CGPOutline*>(piece->AddElement(std::move(outline)));
-    piece->AddSizeElement(-1, curve);
-    curve->SetModified(-1);
-    piece->SetPlacement(1, CPoint(-1000, -1000), CPoint(1000, 500), 0.0);
+    const auto made = h.AddOutlinePiece(
+        {{{0, 0}, 1}, {{1000, -200}, 2}, {{2000, 0}, 1}, {{2000, 1000}, 1}, {{0, 1000}, 1}}, {-1000, -1000},
+        {1000, 500});
+    CGPattern* piece = made.pattern;
+    CGPOutline* curve = made.outline;
+    const std::vector<CGDPoint*>& points = made.points;
     auto* notch = static_cast<CGPNotch*>(
         piece->AddElement(std::make_unique<CGPNotch>(piece, curve, points[1], 300, 1, 0)));
     piece->AddSizeElement(-1, notch);

@@ -19,28 +19,22 @@ struct PleatPiece {
     CGPPleat1* pleat = nullptr;
 
     PleatPiece() {
-        CGStyle* style = h.Style();
-        piece = style->AddPattern(std::make_unique<CGPattern>(style));
-        auto outline = std::make_unique<CGPOutline>(piece);
-        for (CPoint at : {CPoint(0, 0), CPoint(1800, 0), CPoint(2200, 0), CPoint(4000, 0), CPoint(4000, 2000),
-                          CPoint(2200, 2000), CPoint(1800, 2000), CPoint(0, 2000)}) {
-            auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
-            CGDPoint* raw = point.get();
-            piece->AddDesignElement(std::move(point));
-            raw->SetPosition(-1, at);
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = raw;
-            outline->AddCtrlPointTail(std::move(cp));
-            points.push_back(raw);
-        }
-        auto* curve = static_cast<CGPOutline*>(piece->AddElement(std::move(outline)));
-        piece->AddSizeElement(-1, curve);
+        const auto made = h.AddOutlinePiece({{{0, 0}, 1},
+                                             {{1800, 0}, 1},
+                                             {{2200, 0}, 1},
+                                             {{4000, 0}, 1},
+                                             {{4000, 2000}, 1},
+                                             {{2200, 2000}, 1},
+                                             {{1800, 2000}, 1},
+                                             {{0, 2000}, 1}},
+                                            {-500, -500}, {2000, 1000});
+        piece = made.pattern;
+        points = made.points;
+        CGPOutline* curve = made.outline;
         pleat = static_cast<CGPPleat1*>(piece->AddElement(std::make_unique<CGPPleat1>(piece, 0)));
         pleat->SetParams(curve, curve, points[1], points[6], points[2], points[5], nullptr, {2000, 2000}, 0, 0);
         piece->AddSizeElement(-1, pleat);
         curve->SetModified(-1);
-        piece->SetPlacement(1, CPoint(-500, -500), CPoint(2000, 1000), 0.0);
     }
     std::vector<int> Xs(int size) const {
         std::vector<int> xs;

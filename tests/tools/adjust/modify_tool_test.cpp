@@ -154,23 +154,9 @@ TEST(AdjustOutlinePointEdit, InsertThenDeleteEachOneUndoStep) {
 // changes nothing: the point keeps its stitch record and no step is kept.
 TEST(AdjustOutlinePointEdit, RefusedDeletionKeepsTheStitchRecord) {
     CAdjustHarness h;
-    CGStyle* style = h.Style();
-    CGPattern* piece = style->AddPattern(std::make_unique<CGPattern>(style));
-    auto outline = std::make_unique<CGPOutline>(piece);
-    for (CPoint at : {CPoint(0, 0), CPoint(2000, 0), CPoint(0, 1000)}) {
-        auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
-        CGDPoint* raw = point.get();
-        piece->AddDesignElement(std::move(point));
-        raw->SetPosition(-1, at);
-        auto cp = std::make_unique<CGPCtrlPoint>();
-        cp->m_nKind = CPK_CORNER;
-        cp->m_pPoint = raw;
-        outline->AddCtrlPointTail(std::move(cp));
-    }
-    auto* curve = static_cast<CGPOutline*>(piece->AddElement(std::move(outline)));
-    piece->AddSizeElement(-1, curve);
-    curve->SetModified(-1);
-    piece->SetPlacement(1, CPoint(-1000, -1000), CPoint(1000, 500), 0.0);
+    const auto made = h.AddOutlinePiece({{{0, 0}, 1}, {{2000, 0}, 1}, {{0, 1000}, 1}}, {-1000, -1000}, {1000, 500});
+    CGPattern* piece = made.pattern;
+    CGPOutline* curve = made.outline;
     CCtrlPointPtrs points;
     curve->GetCtrlPoints(points);
     points[1]->SetStitchRec(std::make_unique<CGPStitchRec>());
