@@ -18,6 +18,21 @@ public:
         Cancel();
         return 1;
     }
+    // Key and button releases are taken: every action happens on presses.
+    int OnShiftUp() override { return 1; }
+    int OnCtrlUp() override { return 1; }
+    int OnEnterUp() override { return 1; }
+    int OnDeleteUp() override { return 1; }
+    int OnInsertUp() override { return 1; }
+    int OnDigitUp(char /*digit*/) override { return 1; }
+    int OnLButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 1;
+    }
+    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 1;
+    }
 
 protected:
     // Opens the operation's undo step once, right before its first change.

@@ -25,15 +25,7 @@ public:
     int OnDeleteDown() override { return 0; }
     int OnDigitUp(char /*digit*/) override { return 0; }
     int OnLButtonDown(unsigned flags, CPoint point) override;
-    int OnLButtonUp(unsigned /*flags*/, CPoint point) override {
-        m_ptCursor = point;
-        return 1;
-    }
     int OnRButtonDown(unsigned flags, CPoint point) override;
-    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
-        m_ptCursor = point;
-        return 1;
-    }
     int OnMouseMove(unsigned flags, CPoint point) override;
     void Draw(CDrawContext* dc) override;
 

@@ -26,14 +26,6 @@ public:
     int OnDeleteUp() override { return 0; }
     int OnDigitUp(char /*digit*/) override { return 0; }
     int OnLButtonDown(unsigned flags, CPoint point) override;
-    int OnLButtonUp(unsigned /*flags*/, CPoint point) override {
-        m_ptCursor = point;
-        return 1;
-    }
-    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
-        m_ptCursor = point;
-        return 1;
-    }
     int OnMouseMove(unsigned flags, CPoint point) override;
     void Draw(CDrawContext* dc) override;
 

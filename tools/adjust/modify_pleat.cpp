@@ -23,6 +23,20 @@ int PleatEndWidth(const CGDPoint* a, const CGDPoint* b, int size) {
     return RoundToInt(std::hypot(double(p.x) - q.x, double(p.y) - q.y));
 }
 
+// The pleat's four edge points: P1 and P3 at its first end, P2 and P4 at its
+// second; false when one is not a design point.
+bool GetPleatEdgePoints(const CGPPleat* pleat, CGDPoint*& p1, CGDPoint*& p2, CGDPoint*& p3, CGDPoint*& p4) {
+    auto ref = [&](int i) {
+        CGDPPrimitive* e = pleat->GetDesignRef(i);
+        return e && e->GetType() == kDesignPoint ? static_cast<CGDPoint*>(e) : nullptr;
+    };
+    p1 = ref(CGPPleat::kPointA);
+    p2 = ref(CGPPleat::kPointB);
+    p3 = ref(CGPPleat::kPointC);
+    p4 = ref(CGPPleat::kPointD);
+    return p1 && p2 && p3 && p4;
+}
+
 CPoint PleatMid(CPoint a, CPoint b) { return {RoundToInt((a.x + b.x) / 2.0), RoundToInt((a.y + b.y) / 2.0)}; }
 
 // The listed points of one size moved rigidly: the old side line's first
@@ -88,14 +102,8 @@ void CTModifyPleat::CollectSides(CGDPoint* p1, CGDPoint* p2, CGDPoint* p3, CGDPo
 
 bool CTModifyPleat::ApplyWidths(const std::vector<int>& widthsA, const std::vector<int>& widthsB) {
     CGStyle* style = GetStyle();
-    auto ref = [&](int i) {
-        CGDPPrimitive* e = m_pPleat->GetDesignRef(i);
-        return e && e->GetType() == kDesignPoint ? static_cast<CGDPoint*>(e) : nullptr;
-    };
-    CGDPoint* p1 = ref(CGPPleat::kPointA);
-    CGDPoint* p2 = ref(CGPPleat::kPointB);
-    CGDPoint* p3 = ref(CGPPleat::kPointC);
-    CGDPoint* p4 = ref(CGPPleat::kPointD);
+    CGDPoint *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
+    GetPleatEdgePoints(m_pPleat, p1, p2, p3, p4);
     CGPPrimitive* curve1 = nullptr;
     CGPPrimitive* curve2 = nullptr;
     m_pPleat->GetCurves(curve1, curve2);
@@ -138,14 +146,8 @@ bool CTModifyPleat::ApplyWidths(const std::vector<int>& widthsA, const std::vect
 }
 
 bool CTModifyPleat::RemovePleat() {
-    auto ref = [&](int i) {
-        CGDPPrimitive* e = m_pPleat->GetDesignRef(i);
-        return e && e->GetType() == kDesignPoint ? static_cast<CGDPoint*>(e) : nullptr;
-    };
-    CGDPoint* p1 = ref(CGPPleat::kPointA);
-    CGDPoint* p2 = ref(CGPPleat::kPointB);
-    CGDPoint* p3 = ref(CGPPleat::kPointC);
-    CGDPoint* p4 = ref(CGPPleat::kPointD);
+    CGDPoint *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
+    GetPleatEdgePoints(m_pPleat, p1, p2, p3, p4);
     CGPPrimitive* curve1 = nullptr;
     CGPPrimitive* curve2 = nullptr;
     m_pPleat->GetCurves(curve1, curve2);
@@ -188,15 +190,8 @@ int CTModifyPleat::OnRButtonDown(unsigned /*flags*/, CPoint point) {
     CPleatRequest request;
     request.unitsPerMM = style->GetUnitsPerMM();
     request.kind = m_pPleat->GetSubtype() == 2 ? 1 : 0;
-    auto ref = [&](int i) {
-        CGDPPrimitive* d = m_pPleat->GetDesignRef(i);
-        return d && d->GetType() == kDesignPoint ? static_cast<CGDPoint*>(d) : nullptr;
-    };
-    CGDPoint* p1 = ref(CGPPleat::kPointA);
-    CGDPoint* p2 = ref(CGPPleat::kPointB);
-    CGDPoint* p3 = ref(CGPPleat::kPointC);
-    CGDPoint* p4 = ref(CGPPleat::kPointD);
-    if (!p1 || !p2 || !p3 || !p4) {
+    CGDPoint *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
+    if (!GetPleatEdgePoints(m_pPleat, p1, p2, p3, p4)) {
         Reset();
         return 1;
     }

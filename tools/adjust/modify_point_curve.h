@@ -25,27 +25,13 @@ public:
     void Reset() override;
     int CanUndoStep() const override { return m_nState != 0 ? 1 : 0; }
     int OnShiftDown() override;
-    int OnShiftUp() override { return 1; }
     int OnCtrlDown() override { return 1; }
-    int OnCtrlUp() override { return 1; }
     int OnEnterDown() override;
-    int OnEnterUp() override { return 1; }
     int OnDeleteDown() override;
-    int OnDeleteUp() override { return 1; }
     int OnInsertDown() override;
-    int OnInsertUp() override { return 1; }
     int OnDigitDown(char digit) override;
-    int OnDigitUp(char /*digit*/) override { return 1; }
     int OnLButtonDown(unsigned flags, CPoint point) override;
-    int OnLButtonUp(unsigned /*flags*/, CPoint point) override {
-        m_ptCursor = point;
-        return 1;
-    }
     int OnRButtonDown(unsigned flags, CPoint point) override;
-    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
-        m_ptCursor = point;
-        return 1;
-    }
     int OnMouseMove(unsigned flags, CPoint point) override;
     int MoveCursorTo(int dx, int dy) override;
     void Draw(CDrawContext* dc) override;
