@@ -37,6 +37,7 @@ public:
     int feedbackUpdates = 0;
     int errorListRefreshes = 0;
     int rollbacks = 0;
+    int palettes = 0;
 
     CGStyle* GetStyle() const override { return style; }
     void InvalidateView() override { ++invalidations; }
@@ -62,6 +63,10 @@ public:
         return it != dialogAnswers.end() && it->second(request);
     }
     std::vector<CGPattern*> GetSelectedPatterns() const override { return selected; }
+    bool ShowQuickToolPalette(CPoint /*clientPoint*/) override {
+        ++palettes;
+        return true;
+    }
     IUndoSink* GetUndoSink() const override { return const_cast<CTestToolHost*>(this); }
 
     std::unique_ptr<CGStyle> OpenUndoStep() override {

@@ -369,6 +369,7 @@ int CTModify::OnLButtonUp(unsigned flags, CPoint point) {
 
 int CTModify::OnRButtonDown(unsigned flags, CPoint point) {
     m_ptCursor = point;
+    m_bRightPressTaken = true;
     if (m_pSubTool) {
         if (int answer = m_pSubTool->OnRButtonDown(flags, point)) return answer;
         // A sub-tool that lets a right press go ends the adjust operation.
@@ -389,6 +390,7 @@ int CTModify::OnRButtonDown(unsigned flags, CPoint point) {
     } else if (m_bElementSelection || !OnMouseMove(flags & ~MK_CONTROL, point)) {
         m_bElementSelection = 1;
         if (!m_bRubberBand) BeginRubberBand(point);
+        m_bRightPressTaken = false;   // the release ends the band
         answer = 1;
     }
     if (m_pHost) m_pHost->InvalidateView();
@@ -402,7 +404,11 @@ int CTModify::OnRButtonUp(unsigned flags, CPoint point) {
     }
     int answer = 0;
     if (m_bRubberBand && m_bElementSelection) answer = EndElementSelectionBand();
-    if (!answer && !m_bElementSelection && !m_pSubTool) answer = CKRVTool::OnRButtonDown(flags, point);
+    // A band that selected nothing shows the palette; a press that a
+    // sub-tool took (or that showed the palette already) does not.
+    if (!answer && !m_bElementSelection && !m_pSubTool && !m_bRightPressTaken)
+        answer = CKRVTool::OnRButtonDown(flags, point);
+    m_bRightPressTaken = false;
     if (m_pHost) m_pHost->InvalidateView();
     return answer;
 }

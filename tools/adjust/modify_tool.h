@@ -134,4 +134,5 @@ private:
     std::vector<CGPattern*> m_GhostPatterns;
     int m_nWorkSize = 0;
     CGDPoint* m_pOffsetPoint = nullptr;   // the single point an offset moves
+    bool m_bRightPressTaken = false;      // the right press went to a sub-tool or showed the palette
 };

@@ -77,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
                           {{1000, 500}, {2200, 500}, {2200, 1000}, {1000, 1000}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A right click on empty space shows the quick-tool palette once; a right
+// click that a sub-tool takes (the scale dialog of a component) does not.
+TEST(AdjustRightClick, PaletteOnEmptySpaceOnlyOnce) {
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(3000, 2000, CPoint(-500, -500), CPoint(0, 0));
+    AddComponent(piece, CRect(1000, 500, 1800, 1000));
+    h.RightClickV(h.View(CPoint(200, 6000)));
+    EXPECT_EQ(h.host.palettes, 1);
+    h.RightClickV(h.OnPiece(piece, CPoint(1400, 500)));
+    EXPECT_EQ(h.host.palettes, 1);
+    EXPECT_EQ(h.host.dialogsShown, (std::vector<int>{176}));
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+}
+
 // A flat component (a line across, no height) has no scale on its empty
 // axis: dragging it stays finite and leaves the line where it was moved.
 TEST(AdjustComponentFlat, MovingAFlatComponentStaysFinite) {
