@@ -401,6 +401,67 @@ int CTModifyBorder::OnShiftDown() {
     return 1;
 }
 
+int CTModifyBorder::OnCtrlDown() {
+    CGPattern* pattern = Pattern();
+    if (!m_pCurve || !pattern || m_nState != 2 || !m_pCtrlPoint) return 1;
+    int& kind = m_pCtrlPoint->m_nKind;
+    if (kind != 1 && kind != 16 && kind != 32 && kind != 64) return 1;
+    const bool atEnd = m_SpanCtrlPoints.size() > 1 &&
+                       (m_SpanCtrlPoints.front() == m_pCtrlPoint || m_SpanCtrlPoints.back() == m_pCtrlPoint);
+    CGPCtrlPoint* prev = nullptr;
+    CGPCtrlPoint* next = nullptr;
+    const bool prevCurve = m_pCurve->GetPrevCtrlPointCyclic(m_pCtrlPoint, prev);
+    const bool nextCurve = m_pCurve->GetNextCtrlPointCyclic(m_pCtrlPoint, next);
+    if (!prevCurve && !nextCurve) {
+        // Between straight segments: a span boundary comes or goes.
+        Snapshot();
+        m_pCtrlPoint->m_pTangentOut = m_pCtrlPoint->m_pTangentIn = nullptr;
+        if (kind == 1) kind = 16;
+        else if (kind == 16) kind = 1;
+        NotifyPiece();
+        FinishChange();
+        Reset();
+        return 1;
+    }
+    if (!atEnd) return 1;
+    const CPoint at = pattern->ViewToPattern(m_ptCursor);
+    // Which end's tangent: the side of the curve neighbour, or with curves on
+    // both sides the span under the cursor.
+    bool beginning = nextCurve && !prevCurve;
+    if (prevCurve && nextCurve) {
+        CGPCtrlPoint* before = nullptr;
+        CGPCtrlPoint* after = nullptr;
+        CPoint nearest;
+        double distance = 0;
+        int type = 0;
+        CCtrlPointPtrs span;
+        if (!m_pCurve->FindPointSpan(m_nSize, at, GetSnapTolerance(), before, after, nearest, distance, type, span) ||
+            span.empty())
+            return 1;
+        beginning = span.front() == m_pCtrlPoint;
+    }
+    Snapshot();
+    CGDPoint*& tangent = beginning ? m_pCtrlPoint->m_pTangentOut : m_pCtrlPoint->m_pTangentIn;
+    if (tangent) {
+        tangent = nullptr;
+        NotifyPiece();
+        RefreshSpan();
+        FinishChange();
+        return 1;
+    }
+    // A new tangent point at the cursor follows the mouse until the next click.
+    auto point = std::make_unique<CGDPoint>(pattern, ToolSettings().currentLineColor, 1);
+    point->SetPosition(-1, at);
+    tangent = point.get();
+    m_pMovingPoint = point.get();
+    pattern->AddDesignElement(std::move(point));
+    m_nState = 5;
+    NotifyPiece();
+    RefreshSpan();
+    Repaint(true);
+    return 1;
+}
+
 bool CTModifyBorder::DeleteCtrlPoint() {
     CGPattern* pattern = Pattern();
     CCtrlPointPtrs all;

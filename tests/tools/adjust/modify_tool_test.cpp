@@ -150,6 +150,22 @@ TEST(AdjustOutlinePointEdit, InsertThenDeleteEachOneUndoStep) {
     EXPECT_EQ(h.UndoSteps(), 2);
 }
 
+// Ctrl over a corner between straight edges makes it a span boundary and
+// back, each one undo step.
+TEST(AdjustOutlinePointEdit, CtrlTogglesASpanBoundary) {
+    CAdjustHarness h;
+    CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(0, 0));
+    const CPoint corner = h.OnPiece(piece, CPoint(2000, 1000));
+    CCtrlPointPtrs points;
+    CAdjustHarness::OutlineOf(piece)->GetCtrlPoints(points);
+    for (int expect : {16, 1}) {
+        h.ClickV(corner);
+        h.Key(&CKRVTool::OnCtrlDown, &CKRVTool::OnCtrlUp);
+        EXPECT_EQ(points[2]->m_nKind, expect);
+    }
+    EXPECT_EQ(h.UndoSteps(), 2);
+}
+
 // A refused deletion (three control points are the least an outline keeps)
 // changes nothing: the point keeps its stitch record and no step is kept.
 TEST(AdjustOutlinePointEdit, RefusedDeletionKeepsTheStitchRecord) {
