@@ -298,6 +298,53 @@ int CTModifyPointCurve::OnShiftDown() {
     return 1;
 }
 
+int CTModifyPointCurve::OnCtrlDown() {
+    CGDCurve* curve = Curve();
+    CGStyle* style = GetStyle();
+    if (m_nState != 2 || !curve || !m_pCtrlPoint || !style) return 1;
+    // Only a corner next to a curve point takes a tangent point.
+    if (m_pCtrlPoint->kind != 1) return 1;
+    CGDCtrlPoint* prev = nullptr;
+    CGDCtrlPoint* next = nullptr;
+    const bool prevSmooth = curve->GetPrevCtrlPointOf(m_pCtrlPoint, prev) && prev;
+    const bool nextSmooth = curve->GetNextCtrlPointOf(m_pCtrlPoint, next) && next;
+    if (!prevSmooth && !nextSmooth) return 1;
+    CGPattern* pattern = LinePattern();
+    const CPoint at = ViewToPoint(pattern, m_ptCursor);
+    bool towardsNext = nextSmooth && !prevSmooth;
+    if (prevSmooth && nextSmooth) {
+        CGDCtrlPoint* before = nullptr;
+        CGDCtrlPoint* after = nullptr;
+        CPoint foot;
+        double distance = 0;
+        int type = 0;
+        CtrlPointList segment;
+        if (!curve->FindNearestSegment(m_nSize, at, GetSnapTolerance(), before, after, foot, distance, type, segment))
+            return 1;
+        towardsNext = before == m_pCtrlPoint;
+    }
+    Snapshot();
+    CGDPoint*& tangent = towardsNext ? m_pCtrlPoint->startTangentPoint : m_pCtrlPoint->endTangentPoint;
+    if (tangent) {
+        tangent = nullptr;
+        NotifyLineOwnerOfAdjustedCurve(style, curve);
+        FinishChange();
+        return 1;
+    }
+    // A new tangent point at the cursor follows the mouse until the next click.
+    const COLORREF colour = ToolSettings().currentLineColor;
+    auto point = pattern ? std::make_unique<CGDPoint>(pattern, colour, 1) : std::make_unique<CGDPoint>(style, colour, 1);
+    point->SetPosition(-1, at);
+    tangent = point.get();
+    m_pPoint = point.get();
+    if (pattern) pattern->AddDesignElement(std::move(point));
+    else style->AddDesignElement(std::move(point));
+    m_nState = 5;
+    NotifyLineOwnerOfAdjustedCurve(style, curve);
+    Repaint();
+    return 1;
+}
+
 bool CTModifyPointCurve::DeleteCtrlPoint() {
     CGDCurve* curve = Curve();
     const int count = curve->GetCtrlPointCount();

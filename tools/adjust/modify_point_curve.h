@@ -25,7 +25,7 @@ public:
     void Reset() override;
     int CanUndoStep() const override { return m_nState != 0 ? 1 : 0; }
     int OnShiftDown() override;
-    int OnCtrlDown() override { return 1; }
+    int OnCtrlDown() override;
     int OnEnterDown() override;
     int OnDeleteDown() override;
     int OnInsertDown() override;

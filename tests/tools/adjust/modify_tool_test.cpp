@@ -67,6 +67,38 @@ TEST(AdjustStructurePointCancel, EscDuringTheMoveLeavesNoTrace) {
     EXPECT_EQ(h.modify->GetSubTool(), nullptr);
 }
 
+// Ctrl over a corner next to a curve point gives it a tangent point that
+// follows the mouse until the next click; Ctrl again takes it away.
+TEST(AdjustStructurePoint, CtrlAddsATangentPointAndTakesItAway) {
+    CAdjustHarness h;
+    CGDPoint* a = h.base.AddPoint(CPoint(0, 0));
+    CGDPoint* b = h.base.AddPoint(CPoint(1500, 500));
+    CGDPoint* c = h.base.AddPoint(CPoint(3000, 0));
+    CGDCurve* line = h.base.AddLine({a, b, c});
+    line->GetCtrlPointAt(1)->kind = 2;
+    line->NormalizeCtrlPointKinds();
+    CPointList polyline;
+    line->CalcPoints(0, polyline);
+    ASSERT_GT(polyline.size(), 4u);
+    h.ClickV(h.View(polyline[polyline.size() / 4]));   // chooses the line
+    auto* sub = dynamic_cast<CTModifyPointCurve*>(h.modify->GetSubTool());
+    ASSERT_NE(sub, nullptr);
+    h.MoveV(h.View(CPoint(0, 0)));
+    ASSERT_EQ(sub->GetState(), 2);
+    h.Key(&CKRVTool::OnCtrlDown, &CKRVTool::OnCtrlUp);
+    EXPECT_EQ(sub->GetState(), 5);
+    CGDPoint* tangent = line->GetCtrlPointAt(0)->startTangentPoint;
+    ASSERT_NE(tangent, nullptr);
+    h.MoveV(h.View(CPoint(400, -300)));
+    h.ClickV(h.View(CPoint(400, -300)));
+    EXPECT_EQ(tangent->GetPosition(0), CPoint(400, -300));
+    EXPECT_EQ(h.UndoSteps(), 1);
+    h.MoveV(h.View(CPoint(0, 0)));
+    h.Key(&CKRVTool::OnCtrlDown, &CKRVTool::OnCtrlUp);
+    EXPECT_EQ(line->GetCtrlPointAt(0)->startTangentPoint, nullptr);
+    EXPECT_EQ(h.UndoSteps(), 2);
+}
+
 // ---- Outline points ----
 
 struct OutlineDragCase {
