@@ -553,7 +553,31 @@ int CTModifyBorder::OnRButtonDown(unsigned flags, CPoint point) {
     m_ptCursor = point;
     if (!OnMouseMove(flags, point)) return 0;
     if (m_nState != 2 || !m_pCtrlPoint) return 0;
-    if (m_pCtrlPoint->m_nKind == 2 || m_pCtrlPoint->m_nKind == 4) OnDeleteDown();
+    if (m_pCtrlPoint->m_nKind == 2 || m_pCtrlPoint->m_nKind == 4) {
+        OnDeleteDown();
+    } else if (m_pCtrlPoint->m_nKind == 1 && !IsTangentPoint()) {
+        // A straight point next to one curve point: the curve meets the
+        // straight segment along its direction, or no longer.
+        CGPCtrlPoint* prev = nullptr;
+        CGPCtrlPoint* next = nullptr;
+        const bool prevCurve = m_pCurve->GetPrevCtrlPointCyclic(m_pCtrlPoint, prev);
+        const bool nextCurve = m_pCurve->GetNextCtrlPointCyclic(m_pCtrlPoint, next);
+        if (prevCurve != nextCurve && prev && next) {
+            Snapshot();
+            if (prevCurve) {
+                m_pCtrlPoint->m_pTangentIn = m_pCtrlPoint->m_pTangentIn ? nullptr : next->m_pPoint;
+                m_pCtrlPoint->m_pTangentOut = nullptr;
+            } else {
+                m_pCtrlPoint->m_pTangentOut = m_pCtrlPoint->m_pTangentOut ? nullptr : prev->m_pPoint;
+                m_pCtrlPoint->m_pTangentIn = nullptr;
+            }
+            NotifyPiece();
+            m_pCurve->ConvertKind4To2();
+            RefreshSpan();
+            m_nState = 1;
+            FinishChange();
+        }
+    }
     if (m_pHost) m_pHost->InvalidateView();
     return 1;
 }

@@ -198,6 +198,23 @@ TEST(AdjustOutlinePointEdit, CtrlTogglesASpanBoundary) {
     EXPECT_EQ(h.UndoSteps(), 2);
 }
 
+// A right click on a straight point next to one curve point makes the
+// curve arrive along the straight segment, and a second one undoes that.
+TEST(AdjustOutlinePointEdit, RightClickTogglesTheTangentJoin) {
+    CAdjustHarness h;
+    const auto made = h.AddOutlinePiece({{{0, 0}, 1}, {{1000, -300}, 2}, {{2000, 0}, 1}, {{2000, 1000}, 1}, {{0, 1000}, 1}},
+                                        {-1000, -1000}, {1000, 500});
+    CCtrlPointPtrs points;
+    made.outline->GetCtrlPoints(points);
+    const CPoint corner = h.OnPiece(made.pattern, CPoint(2000, 0));
+    h.ClickV(corner);
+    h.RightClickV(corner);
+    EXPECT_EQ(points[2]->m_pTangentIn, made.points[3]);
+    h.RightClickV(corner);   // the span stays chosen
+    EXPECT_EQ(points[2]->m_pTangentIn, nullptr);
+    EXPECT_EQ(h.UndoSteps(), 2);
+}
+
 // A refused deletion (three control points are the least an outline keeps)
 // changes nothing: the point keeps its stitch record and no step is kept.
 TEST(AdjustOutlinePointEdit, RefusedDeletionKeepsTheStitchRecord) {
