@@ -406,7 +406,32 @@ int CTModifyPointCurve::OnDeleteDown() {
 int CTModifyPointCurve::OnRButtonDown(unsigned flags, CPoint point) {
     m_ptCursor = point;
     if (!OnMouseMove(flags, point)) return 0;
-    if (m_nState == 2 && m_pCtrlPoint && (m_pCtrlPoint->kind == 2 || m_pCtrlPoint->kind == 4)) OnDeleteDown();
+    CGDCurve* curve = Curve();
+    if (m_nState == 2 && m_pCtrlPoint && (m_pCtrlPoint->kind == 2 || m_pCtrlPoint->kind == 4)) {
+        OnDeleteDown();
+    } else if (m_nState == 2 && curve && m_pCtrlPoint && m_pCtrlPoint->kind == 1 &&
+               m_pPoint == m_pCtrlPoint->designPoint) {
+        // A corner next to one curve point: the curve meets the straight
+        // segment along its direction, or no longer. The change is recorded.
+        CGDCtrlPoint* prev = nullptr;
+        CGDCtrlPoint* next = nullptr;
+        const bool prevSmooth = curve->GetPrevCtrlPointOf(m_pCtrlPoint, prev) && prev;
+        const bool nextSmooth = curve->GetNextCtrlPointOf(m_pCtrlPoint, next) && next;
+        if (prevSmooth != nextSmooth && prev && next) {
+            Snapshot();
+            if (prevSmooth) {
+                m_pCtrlPoint->endTangentPoint = m_pCtrlPoint->endTangentPoint ? nullptr : next->designPoint;
+                m_pCtrlPoint->startTangentPoint = nullptr;
+            } else {
+                m_pCtrlPoint->startTangentPoint = m_pCtrlPoint->startTangentPoint ? nullptr : prev->designPoint;
+                m_pCtrlPoint->endTangentPoint = nullptr;
+            }
+            curve->NormalizeCtrlPointKinds();
+            NotifyLineOwnerOfAdjustedCurve(GetStyle(), curve);
+            m_nState = 1;
+            FinishChange();
+        }
+    }
     if (m_pHost) m_pHost->InvalidateView();
     return 1;
 }

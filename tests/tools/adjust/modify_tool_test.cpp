@@ -99,6 +99,23 @@ TEST(AdjustStructurePoint, CtrlAddsATangentPointAndTakesItAway) {
     EXPECT_EQ(h.UndoSteps(), 2);
 }
 
+// A right click on a corner between a curve point and a straight segment
+// makes the curve arrive along the straight segment, as one undo step.
+TEST(AdjustStructurePoint, RightClickOnACornerSetsTheTangentJoin) {
+    CAdjustHarness h;
+    CGDPoint* a = h.base.AddPoint(CPoint(0, 0));
+    CGDPoint* b = h.base.AddPoint(CPoint(1500, 500));
+    CGDPoint* c = h.base.AddPoint(CPoint(3000, 0));
+    CGDPoint* d = h.base.AddPoint(CPoint(4500, 0));
+    CGDCurve* line = h.base.AddLine({a, b, c, d});
+    line->GetCtrlPointAt(1)->kind = 2;
+    line->NormalizeCtrlPointKinds();
+    h.ClickV(h.View(CPoint(3750, 0)));   // chooses the line on its straight part
+    h.RightClickV(h.View(CPoint(3000, 0)));
+    EXPECT_EQ(line->GetCtrlPointAt(2)->endTangentPoint, d);
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
+
 // ---- Outline points ----
 
 struct OutlineDragCase {
