@@ -106,6 +106,11 @@ int CTModifyPointCurve::OnLButtonDown(unsigned flags, CPoint point) {
     case 2:
         if (!m_bUndoPushed) m_ptStart = m_pPoint->GetPosition(m_nSize);
         Snapshot();
+        if (IsMarkedLineEndPoint()) {
+            OnEnterDown();
+            Reset();
+            return 1;
+        }
         if (CGDCurve* curve = Curve()) curve->NormalizeCtrlPointKinds();
         m_nState = m_pCtrlPoint && m_pPoint != m_pCtrlPoint->designPoint ? 5 : 4;
         OnMouseMove(flags, point);
@@ -296,6 +301,23 @@ int CTModifyPointCurve::OnShiftDown() {
         FinishChange();
     }
     return 1;
+}
+
+bool CTModifyPointCurve::IsMarkedLineEndPoint() const {
+    CGDCurve* curve = Curve();
+    if (!m_pPieceElement || !curve || !m_pPoint || curve->GetCtrlPointCount() < 1) return false;
+    const int n = curve->GetCtrlPointCount();
+    if (m_pPoint != curve->GetCtrlPointAt(0)->designPoint && m_pPoint != curve->GetCtrlPointAt(n - 1)->designPoint)
+        return false;
+    const int type = m_pPieceElement->GetType();
+    if (type == kDrill || type == kButtonHole) return true;
+    if (type != kAssistantLine) return false;
+    CGPattern* pattern = m_pPieceElement->GetPattern();
+    for (int i = 0; pattern && i < pattern->GetElementCount(); ++i) {
+        CGPPrimitive* e = pattern->GetElementAt(i);
+        if ((e->GetType() == kDrill || e->GetType() == kButtonHole) && e->GetAnchor() == curve) return true;
+    }
+    return false;
 }
 
 int CTModifyPointCurve::OnCtrlDown() {

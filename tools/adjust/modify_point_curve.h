@@ -49,6 +49,9 @@ private:
     int HoverLine(CPoint point);
     void Drop();
     bool DeleteCtrlPoint();
+    // The end point of a line that carries drill holes or buttonholes: it
+    // is moved through the move-amount dialog, not dragged.
+    bool IsMarkedLineEndPoint() const;
     bool RunOffsetDialog();
     void DivideLine(int count);
 

@@ -11,6 +11,7 @@
 #include "model/records/library_part.h"
 #include "tools/adjust/modify_group_ware.h"
 #include "tools/adjust/modify_point_curve.h"
+#include "tools/base/exact_input_requests.h"
 
 namespace {
 
@@ -150,15 +151,20 @@ TEST(AdjustHoleRow, DraggingTheEndOfItsLineMovesTheRow) {
         return xs;
     };
     ASSERT_EQ(holeXs(), (std::vector<int>{500, 1000, 1500}));
-    // The row's start point a moves 400 to the right with the line.
+    // The row's start point a, an end of its line, moves 400 to the right
+    // through the move-amount dialog (an end of a line with holes is not
+    // dragged).
+    h.host.dialogAnswers[kMoveAmountDialog] = [&](CToolDialogRequest& r) {
+        static_cast<CMoveAmountRequest&>(r).dx = 400;
+        return true;
+    };
     h.ClickV(h.OnPiece(piece, CPoint(1000, 1000)));   // on the second hole
     auto* sub = dynamic_cast<CTModifyPointCurve*>(h.modify->GetSubTool());
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->GetLine(), line);
     h.MoveV(h.OnPiece(piece, CPoint(500, 1000)));
     h.ClickV(h.OnPiece(piece, CPoint(500, 1000)), MK_CONTROL);
-    h.MoveV(h.OnPiece(piece, CPoint(900, 1000)), MK_CONTROL);
-    h.ClickV(h.OnPiece(piece, CPoint(900, 1000)), MK_CONTROL);
+    EXPECT_EQ(h.host.dialogsShown, (std::vector<int>{kMoveAmountDialog}));
     EXPECT_EQ(a->GetPosition(0), CPoint(900, 1000));
     EXPECT_EQ(holeXs(), (std::vector<int>{900, 1400, 1900}));
     EXPECT_EQ(h.UndoSteps(), 1);
