@@ -16,6 +16,7 @@
 #include "model/style.h"
 #include "model/style_records.h"
 #include "tools/adjust/adjust_common.h"
+#include "tools/base/dialog_switches.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/base/point_edit_helpers.h"
 #include "tools/base/tool_drawing.h"
@@ -317,7 +318,7 @@ int CTModifyBorder::OnLButtonDown(unsigned flags, CPoint point) {
             if (m_pCtrlPoint->m_pTangentIn == m_pMovingPoint) m_pCtrlPoint->m_pTangentIn = pick.m_pDesignPoint;
         }
         const bool dragging = m_nState == 4;
-        if (ToolSettings().pointOffsetDialog && !m_pSnapPoint && !IsTangentPoint() && m_pCtrlPoint &&
+        if (PointOffsetDialogsEnabled() && !m_pSnapPoint && !IsTangentPoint() && m_pCtrlPoint &&
             m_pCtrlPoint->m_bGraded) {
             // A grade point's drop is confirmed, or corrected, in the dialog.
             const CPoint now = m_pMovingPoint->GetPosition(m_nSize);

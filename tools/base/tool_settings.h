@@ -42,7 +42,6 @@ struct CToolSettings {
     int showGradePoints = 1;
     int showNonGradePoints = 1;
     int showGradeLines = 1;           // "显示/隐藏放码线"
-    int pointOffsetDialog = 1;        // "启用点偏移对话框": a dropped grade point confirms its move
     COLORREF currentLineColor = RGB(0, 0, 0);
     int currentLineType = 0;
     int currentLineWidth = 1;

@@ -7,6 +7,7 @@
 #include "adjust_harness.h"
 #include "tools/adjust/adjust_dialog_requests.h"
 #include "tools/adjust/modify_border.h"
+#include "tools/base/dialog_switches.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/base/tool_settings.h"
 
@@ -89,9 +90,11 @@ TEST(AdjustOffsetSelection, SecondBandOverASelectedPointDeselectsIt) {
 // offset; its Cancel takes the whole drag back.
 struct GradeDropCase {
     const char* name;
+    bool dialogOn;   // "启用点偏移对话框"
     bool accept;
     CPoint expectL;
     int undoSteps;
+    int dialogs;
 };
 
 class AdjustGradePointDrop : public ::testing::TestWithParam<GradeDropCase> {};
@@ -99,8 +102,11 @@ class AdjustGradePointDrop : public ::testing::TestWithParam<GradeDropCase> {};
 TEST_P(AdjustGradePointDrop, DialogConfirmsOrTakesBackTheDrag) {
     const GradeDropCase& c = GetParam();
     CAdjustHarness h;
+    PointOffsetDialogsEnabled() = c.dialogOn;
     CGPattern* piece = h.AddGradedPiece(2000, 1000, CPoint(-1000, -1000), CPoint(400, 200));
     CMoveAmountRequest shown;
+    shown.dx = 100;
+    shown.dy = -100;
     h.host.dialogAnswers[kMoveAmountDialog] = [&](CToolDialogRequest& r) {
         shown = static_cast<CMoveAmountRequest&>(r);
         return c.accept;
@@ -116,11 +122,14 @@ TEST_P(AdjustGradePointDrop, DialogConfirmsOrTakesBackTheDrag) {
     CGPattern* after = h.Style()->GetPatternAt(0);
     EXPECT_EQ(CAdjustHarness::Corners(after, 1)[1], c.expectL);
     EXPECT_EQ(h.UndoSteps(), c.undoSteps);
+    EXPECT_EQ(static_cast<int>(h.host.dialogsShown.size()), c.dialogs);
+    PointOffsetDialogsEnabled() = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AdjustGradePointDrop,
-                         ::testing::Values(GradeDropCase{"Accepted", true, {2500, 100}, 1},
-                                           GradeDropCase{"Cancelled", false, {2400, 0}, 0}),
+                         ::testing::Values(GradeDropCase{"Accepted", true, true, {2500, 100}, 1, 1},
+                                           GradeDropCase{"Cancelled", true, false, {2400, 0}, 0, 1},
+                                           GradeDropCase{"OptionOff", false, false, {2500, 100}, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
