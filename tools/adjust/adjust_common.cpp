@@ -1,6 +1,9 @@
 #include "tools/adjust/adjust_common.h"
 
 #include <cmath>
+
+#include "geometry/lines.h"
+#include "geometry/units.h"
 #include <vector>
 
 #include "model/curves/curve_kinds.h"
@@ -83,4 +86,27 @@ bool PickPieceCurveAt(CGStyle* style, CPoint cursor, double tolerance, int typeM
         }
     }
     return found;
+}
+
+bool SnapToChordDivisions(CPoint first, CPoint last, int count, double tolerance, double minLength, CPoint& target,
+                          double& height) {
+    if (std::hypot(double(last.x) - first.x, double(last.y) - first.y) < minLength) return false;
+    double a = 0, b = 0, c = 0;
+    CalcLineCoef(first, last, a, b, c);
+    double best = tolerance;
+    CPoint snapped = target;
+    for (int i = 1; i < count; ++i) {
+        const CPoint d(first.x + RoundToInt((last.x - first.x) * double(i) / count),
+                       first.y + RoundToInt((last.y - first.y) * double(i) / count));
+        // The line through d at right angles to the chord: b*x - a*y + (a*d.y - b*d.x) = 0.
+        const double pa = b, pb = -a, pc = a * d.y - b * d.x;
+        const double distance = DistancePointLine(target, pa, pb, pc);
+        if (distance < best) {
+            best = distance;
+            FootOnLine(target.x, target.y, pa, pb, pc, snapped.x, snapped.y);
+        }
+    }
+    target = snapped;
+    height = DistancePointLine(target, a, b, c);
+    return true;
 }

@@ -39,3 +39,11 @@ CGDPoint* FindSnapPointInPatterns(CGStyle* style, CGPattern* into, CPoint cursor
 // whole-element pick (kind 1024) with the piece, the size and the spot in
 // the piece's coordinates. False: none.
 bool PickPieceCurveAt(CGStyle* style, CPoint cursor, double tolerance, int typeMask, CPickResult& pick);
+
+// The chord-height snap of a dragged curve point: the chord from first to
+// last is divided into count equal parts; a target within tolerance of the
+// perpendicular through a division point moves onto it (the nearest such
+// line wins). height is the target's distance from the chord. False, with
+// nothing changed, for a chord shorter than minLength.
+bool SnapToChordDivisions(CPoint first, CPoint last, int count, double tolerance, double minLength, CPoint& target,
+                          double& height);

@@ -211,6 +211,16 @@ void CTModifyBorder::Drag(unsigned flags, CPoint point) {
             target = snapped;
         }
     }
+    if (m_nSpanType == kSpanSpline && ToolSettings().showChordHeights && m_pCtrlPoint &&
+        m_pMovingPoint == m_pCtrlPoint->m_pPoint && m_SpanPolyline.size() > 1) {
+        double height = 0;
+        if (SnapToChordDivisions(m_SpanPolyline.front(), m_SpanPolyline.back(), ToolSettings().divisionCount,
+                                 GetSnapTolerance(), style->GetUnitsPerMM(), target, height)) {
+            CToolTipText heightTip;
+            heightTip.SetLengthText("H=", RoundToInt(height), style->GetUnitsPerMM());
+            AddTipText(at.x, at.y, heightTip);
+        }
+    }
     MovePoint(m_pMovingPoint, target);
     RefreshSpan();
 }
@@ -781,6 +791,17 @@ void CTModifyBorder::Draw(CDrawContext* dc) {
         if ((m_nState == 2 || m_nState == 4 || m_nState == 5) && m_pMovingPoint)
             DrawMarkTarget(dc, pattern, m_pMovingPoint->GetPosition(m_nSize), settings.operationMarkColor1);
         if (m_nState == 3) DrawMarkDot(dc, pattern, m_ptOnSpan, settings.operationMarkColor1);
+        if (m_nState == 4 && m_nSpanType == kSpanSpline && settings.showChordHeights && m_SpanPolyline.size() > 1) {
+            // The chord and its division points.
+            const CPoint f = m_SpanPolyline.front(), l = m_SpanPolyline.back();
+            DrawMarkLine(dc, pattern, CPointList{f, l}, settings.operationMarkColor2);
+            const int n = settings.divisionCount;
+            for (int i = 1; i < n; ++i)
+                DrawMarkDot(dc, pattern,
+                            CPoint(f.x + RoundToInt((l.x - f.x) * double(i) / n),
+                                   f.y + RoundToInt((l.y - f.y) * double(i) / n)),
+                            settings.operationMarkColor2);
+        }
         const CPointList seam = SeamPreview();
         if (seam.size() > 1)
             CToolDrawing(style).DrawPolyline(pattern, dc, seam, 2, settings.lineThickness + 1.0f,
