@@ -124,6 +124,8 @@ public:
     // The undo steps of tools and commands (CUndoStep).
     std::unique_ptr<CGStyle> OpenUndoStep() override;
     void CommitUndoStep(std::unique_ptr<CGStyle> snapshot) override;
+    // A tool's cancelled change: recorded, then undone (it stays redoable).
+    bool RollbackUndoStep(std::unique_ptr<CGStyle> snapshot) override;
     int Undo();
     int Redo();
     bool CanUndo() const { return m_undo.UndoCount() > 0; }

@@ -21,6 +21,12 @@ void CDesignDoc::CommitUndoStep(std::unique_ptr<CGStyle> snapshot) {
     if (snapshot) m_undo.Record(std::move(snapshot));
 }
 
+bool CDesignDoc::RollbackUndoStep(std::unique_ptr<CGStyle> snapshot) {
+    if (!snapshot || !m_pStyle) return false;
+    CommitUndoStep(std::move(snapshot));
+    return Undo() != 0;
+}
+
 int CDesignDoc::Undo() { return StepHistory(&CUndoHistory::Undo, m_undo.UndoCount()); }
 
 int CDesignDoc::Redo() { return StepHistory(&CUndoHistory::Redo, m_undo.RedoCount()); }

@@ -23,6 +23,7 @@ void SyncToolSettings(bool smallestSegment) {
     tools.currentLineType = config.CurrentLineStyle;
     tools.currentLineWidth = config.CurrentLineWidth;
     tools.smallestSegment = smallestSegment ? 1 : 0;
+    tools.showChordHeights = config.ShowChordHeights;
     tools.shapeRepeatMode = config.CustomCurveType;
     tools.shapeStretch = config.CustomCurveStretch;
     tools.shapeCount = config.CustomCurveCount;

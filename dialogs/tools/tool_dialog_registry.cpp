@@ -5,6 +5,9 @@
 #include "dialogs/tools/construction_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
+#include "dialogs/tools/adjust_dialogs.h"
+#include "dialogs/tools/length_dialogs.h"
+#include "tools/adjust/adjust_dialog_requests.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -60,5 +63,10 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kShoulderSlopeDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunShoulderSlopeDialog(static_cast<CShoulderSlopeRequest&>(r), parent);
+    add(kOffsetDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunOffsetDialog(static_cast<COffsetRequest&>(r), parent);
+    });
+    add(kScaleDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunScaleDialog(static_cast<CScaleRequest&>(r), parent);
     });
 }

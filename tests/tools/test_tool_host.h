@@ -40,6 +40,7 @@ public:
     std::vector<CPoint> rulerOrigins;   // model points made the rulers' zero
     int realSizeZooms = 0;
     std::map<int, CKRVTool*> toolTable; // what FindTool answers, by tool number
+    int rollbacks = 0;
 
     CGStyle* GetStyle() const override { return style; }
     void InvalidateView() override { ++invalidations; }
@@ -86,5 +87,15 @@ public:
     void CommitUndoStep(std::unique_ptr<CGStyle> snapshot) override {
         ++modifiedMarks;
         if (snapshot) undoSteps.push_back(std::move(snapshot));
+    }
+    // The snapshot becomes the style, as the document's undo would make
+    // it: read the style through `style` afterwards.
+    std::vector<std::unique_ptr<CGStyle>> restored;
+    bool RollbackUndoStep(std::unique_ptr<CGStyle> snapshot) override {
+        if (!style || !snapshot) return false;
+        ++rollbacks;
+        restored.push_back(std::move(snapshot));
+        style = restored.back().get();
+        return true;
     }
 };

@@ -80,6 +80,12 @@ void CKRVTool::CommitUndo() {
     m_pUndoStep.reset();
 }
 
+bool CKRVTool::RollbackUndo() {
+    if (!m_pUndoStep) return false;
+    std::unique_ptr<CUndoStep> step = std::move(m_pUndoStep);
+    return step->Rollback();
+}
+
 bool CKRVTool::IsUndoOpen() const { return m_pUndoStep != nullptr; }
 
 int CKRVTool::AddToAllSizes(CGPPrimitive* element) {

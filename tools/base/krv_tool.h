@@ -155,6 +155,10 @@ public:
     void DropUndo();
     // Records the open undo step now (EndOperation does it too).
     void CommitUndo();
+    // Gives the change of the running operation back: the style returns to
+    // the state the open step saw. False when no step is open or the host
+    // cannot restore it. The caller resets: pointers into the style are stale.
+    bool RollbackUndo();
     bool IsUndoOpen() const;
     // Adds a piece element to every size of its pattern; the size count.
     int AddToAllSizes(CGPPrimitive* element);

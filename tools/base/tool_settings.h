@@ -42,6 +42,7 @@ struct CToolSettings {
     int showGradePoints = 1;
     int showNonGradePoints = 1;
     int showGradeLines = 1;           // "显示/隐藏放码线"
+    int showChordHeights = 0;         // "显示/隐藏弦高": dragged curve points snap to the chord's divisions
     COLORREF currentLineColor = RGB(0, 0, 0);
     int currentLineType = 0;
     int currentLineWidth = 1;

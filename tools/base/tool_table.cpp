@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/adjust/adjust_tool_factory.h"
 #include "tools/curve_edit/curve_edit_tool_factory.h"
 #include "tools/dart/dart_tool_factory.h"
 #include "tools/dart_transfer/dart_transfer_tool_factory.h"
@@ -84,6 +85,10 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateDartTransferTool(no, host);
         if (!built) built = CreateMoveCopyTool(no, host);
         if (built) {
+            tools.push_back(std::move(built));
+            continue;
+        }
+        if (std::unique_ptr<CKRVTool> built = CreateAdjustTool(no, host)) {
             tools.push_back(std::move(built));
             continue;
         }

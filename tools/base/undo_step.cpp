@@ -19,3 +19,10 @@ void CUndoStep::Cancel() {
     m_pSink = nullptr;
     m_pSnapshot.reset();
 }
+
+bool CUndoStep::Rollback() {
+    if (!m_pSink) return false;
+    IUndoSink* sink = m_pSink;
+    m_pSink = nullptr;
+    return m_pSnapshot && sink->RollbackUndoStep(std::move(m_pSnapshot));
+}

@@ -23,6 +23,10 @@ public:
     // The change is made: the style is modified, and a snapshot that was
     // taken becomes the newest undo step.
     virtual void CommitUndoStep(std::unique_ptr<CGStyle> snapshot) = 0;
+    // The change is given back: the style returns to the snapshot as an
+    // undo of the step would put it (the cancelled state may be redone).
+    // False when the keeper cannot give it back.
+    virtual bool RollbackUndoStep(std::unique_ptr<CGStyle> /*snapshot*/) { return false; }
 };
 
 class CUndoStep {
@@ -37,6 +41,9 @@ public:
     void Commit();
     // Drops the step; a later Commit does nothing.
     void Cancel();
+    // Gives the change back (the sink restores the snapshot); true when the
+    // style was restored. The step is spent either way.
+    bool Rollback();
     bool IsOpen() const { return m_pSink != nullptr; }
 
 private:

@@ -1,0 +1,9 @@
+// The adjust tool family of the view's tool table.
+#pragma once
+
+#include <memory>
+
+#include "tools/base/krv_tool.h"
+
+// The tool of that number when it belongs to this family, else null.
+std::unique_ptr<CKRVTool> CreateAdjustTool(int no, IToolHost* host);
