@@ -41,6 +41,7 @@ class CStylePictureBar;
 class CToolbarBitmapCombo;
 class CVideoToolBar;
 class QAction;
+class QDialog;
 class QDockWidget;
 class QMenu;
 class QLabel;
@@ -222,6 +223,14 @@ public:
     void SetRecentFiles(const CRecentFileList* list, std::function<bool(int)> open);
     void UpdateRecentFileMenu();
 
+    // ---- Style information, position stores (main_frame_services.cpp) ----
+    // Runs a dialog of these commands (exec by default; tests drive it).
+    using ServiceDialogRunner = std::function<int(QDialog&)>;
+    void SetServiceDialogRunner(ServiceDialogRunner runner) { m_serviceDialogRunner = std::move(runner); }
+    void OnStyleInfo();
+    void OnSavePositions();
+    void OnRestorePositions();
+
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;
     void StyleReplaced(int previousListLines, EStyleChange change) override;
@@ -268,6 +277,9 @@ private:
     // The display switches and Pattern-menu commands (main_frame_patterns.cpp);
     // false for a command that is none of them.
     bool OnPatternCommand(int command);
+    bool OnServiceCommand(int command);
+    int RunServiceDialog(QDialog& dialog);
+    ServiceDialogRunner m_serviceDialogRunner;
     void UpdatePatternCommandChecks();
     std::optional<int> ChooseScope(int titleId, int proposed);
     // Asks for the scope, records one undo step and runs the operation on

@@ -139,7 +139,7 @@ std::span<const CMenuSpec> MenuBarMenus() {
          {}},
         {IDS_MENU_EDIT, "EditMenu",
          {ID_EDIT_UNDO_KVT, ID_EDIT_REDO_KVT, kMenuSeparator, ID_EDIT_COPY_PATTERNS, ID_EDIT_CUT_PATTERNS,
-          ID_EDIT_PASTE_PATTERNS, kMenuSeparator, ID_EDIT_AUTO_ARRANGE},
+          ID_EDIT_PASTE_PATTERNS, kMenuSeparator, ID_EDIT_AUTO_ARRANGE, ID_EDIT_SAVE_POSITIONS, ID_EDIT_RESTORE_POSITIONS},
          {}},
         {IDS_MENU_VIEW, "ViewMenu", {}, {ID_SHOW_PATTERN_LIST, ID_SHOW_RULERS}},
         {IDS_MENU_PATTERN, "PatternMenu",

@@ -44,9 +44,11 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_EDIT_CUT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_EDIT_PASTE_PATTERNS, ECommandHandler::Frame, ECommandEnable::Clipboard, 0),
     CommandRow(ID_EDIT_AUTO_ARRANGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
+    CommandRow(ID_EDIT_SAVE_POSITIONS, ECommandHandler::Frame, ECommandEnable::Style, 0),
+    CommandRow(ID_EDIT_RESTORE_POSITIONS, ECommandHandler::Frame, ECommandEnable::PositionStore, 0),
     // the Pattern menu
     CommandRow(ID_PATTERN_REGULAR, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
-    CommandRow(ID_PATTERN_STYLE_INFO, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_PATTERN_STYLE_INFO, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_PATTERN_INFO, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_ALL_TO_WORK_AREA, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_PATTERN_CLEAR_SELECTED, ECommandHandler::Frame, ECommandEnable::Selection, 0),
