@@ -99,12 +99,12 @@ void CPictureWnd::Paint(QPainter& p) {
             const QPoint from(std::max(0, m_ptCentre.x() - halfW), std::max(0, m_ptCentre.y() - halfH));
             const QPoint to(std::min(m_image.width(), m_ptCentre.x() + halfW),
                             std::min(m_image.height(), m_ptCentre.y() + halfH));
-            const QRect target(ToWindow(from), ToWindow(to));
+            const QPoint a = ToWindow(from), b = ToWindow(to);
+            const QRect target(a, QSize(b.x() - a.x(), b.y() - a.y()));
             if (target.width() > 0 && target.height() > 0 && to.x() > from.x() && to.y() > from.y()) {
                 p.save();
                 p.setClipRect(client);
-                p.drawImage(QRect(target.topLeft(), QSize(target.width(), target.height())), m_image,
-                            QRect(from, QSize(to.x() - from.x(), to.y() - from.y())));
+                p.drawImage(target, m_image, QRect(from, QSize(to.x() - from.x(), to.y() - from.y())));
                 p.restore();
             }
         }
