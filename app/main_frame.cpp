@@ -206,7 +206,7 @@ void CMainFrame::RetranslateCommands() {
         const CCommandRow* row = FindCommand(command);
         const int tipId = row ? row->tipId : command;
         action->setText(MenuText(tipId));
-        action->setToolTip(TipText(tipId));
+        action->setToolTip(ButtonToolTip(tipId, !Config().ShortcutSchemeFile.empty(), action->shortcut()));
     }
     QList<QAction*> menus = menuBar()->actions();
     std::span<const CMenuSpec> specs = MenuBarMenus();
@@ -284,6 +284,7 @@ QAction* CMainFrame::MakeAction(int command) {
     // The row's key, else the one the menu text carries.
     action->setShortcut(row && row->shortcut ? QKeySequence(QString::fromLatin1(row->shortcut)) : MenuShortcut(tipId));
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(ButtonToolTip(tipId, !Config().ShortcutSchemeFile.empty(), action->shortcut()));
     action->setCheckable(row && (row->flags & kCheckable));
     // A command without a handler yet stays disabled.
     action->setEnabled(row && row->enable != ECommandEnable::Never);

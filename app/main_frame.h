@@ -230,6 +230,11 @@ public:
     void OnStyleInfo();
     void OnSavePositions();
     void OnRestorePositions();
+    // F8 and Shift+F8: only the size after (before) the first shown one is
+    // shown; with none shown, the first (last) size.
+    void StepShownSize(bool forward);
+    // "查找纸样" (24227): the pieces found go into the work area.
+    void OnFindPatterns();
 
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;
@@ -356,6 +361,9 @@ private:
     QString m_customPrompt;
     QString m_layoutFile;
 };
+
+// The size that F8 (forward) or Shift+F8 shows; -1 for a style without sizes.
+int NextShownSize(const CGStyle& style, bool forward);
 
 // The one main frame; set by its constructor.
 extern CMainFrame* g_pMainFrame;

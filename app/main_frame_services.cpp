@@ -1,10 +1,14 @@
-// The frame's services around the style: its information dialog and the
-// work-area position stores.
+// The frame's services around the style: its information dialog, the
+// work-area position stores, stepping the shown size and the error window.
 #include <QDialog>
 
 #include "app/design_view.h"
+#include "app/grain_line_labels.h"
+#include "app/pattern_error_window.h"
 #include "app/main_frame.h"
+#include "app/pattern_finder.h"
 #include "app/pattern_list_bar.h"
+#include "app/view_pattern_selection.h"
 #include "app/position_store_dialogs.h"
 #include "app/style_info_dialog.h"
 #include "model/style.h"
@@ -15,8 +19,34 @@ bool CMainFrame::OnServiceCommand(int command) {
     case ID_PATTERN_STYLE_INFO: OnStyleInfo(); return true;
     case ID_EDIT_SAVE_POSITIONS: OnSavePositions(); return true;
     case ID_EDIT_RESTORE_POSITIONS: OnRestorePositions(); return true;
+    case ID_FIND_PATTERNS: OnFindPatterns(); return true;
+    case ID_SHOW_NEXT_SIZE: StepShownSize(true); return true;
+    case ID_SHOW_PREVIOUS_SIZE: StepShownSize(false); return true;
+    case ID_SHOW_ERROR_WINDOW: m_pErrorDlg->setVisible(!m_pErrorDlg->isVisible()); return true;
     default: return false;
     }
+}
+
+int NextShownSize(const CGStyle& style, bool forward) {
+    const int n = style.GetSizeCount();
+    if (n <= 0) return -1;
+    int shown = -1;
+    for (int i = 0; i < n && shown < 0; ++i) {
+        if (style.GetSize(i)->IsShown()) shown = i;
+    }
+    if (forward) return (shown + 1) % n;
+    return shown < 0 ? n - 1 : (shown + n - 1) % n;
+}
+
+void CMainFrame::StepShownSize(bool forward) {
+    CGStyle* style = m_pView->GetStyle();
+    if (!style || style->GetSizeCount() <= 0) return;
+    // Which sizes are shown is no change of the design: no undo step.
+    const int next = NextShownSize(*style, forward);
+    for (int i = 0; i < style->GetSizeCount(); ++i) style->GetSize(i)->SetShown(i == next ? 1 : 0);
+    RefreshGradingBars(0);
+    MarkGrainLinesStale(*style);
+    RefreshRulersAndList();
 }
 
 int CMainFrame::RunServiceDialog(QDialog& dialog) {
@@ -53,5 +83,18 @@ void CMainFrame::OnRestorePositions() {
     // The view and the rulers show the restored arrangement at once.
     m_pView->SetZoom(style->GetViewScale(), style->GetViewOrigin().x, style->GetViewOrigin().y, true);
     m_pView->SetRulerZero(style->GetRulerOrigin().x, style->GetRulerOrigin().y);
+    RefreshRulersAndList();
+}
+
+void CMainFrame::OnFindPatterns() {
+    CGStyle* style = m_pView->GetStyle();
+    if (!style) return;
+    CViewPatternSheet sheet(*style, this);
+    if (RunServiceDialog(sheet) != QDialog::Accepted) return;
+    if (sheet.GetChosenPage() == 1) Config().ShowOnePattern = 0;
+    if (sheet.ClearsWorkArea()) m_pView->TakePatternsOutOfWorkArea();
+    for (CGPattern* p : sheet.FindChosen()) m_pView->PutPatternInWorkArea(*p);
+    if (sheet.GetChosenPage() == 1) PatternSelection().ClearSelected();
+    m_pView->ZoomAll();
     RefreshRulersAndList();
 }

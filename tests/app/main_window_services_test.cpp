@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/command_text.h"
 #include "app/design_view.h"
+#include "app/pattern_error_window.h"
 #include "app/main_frame.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_scope_dialog.h"
@@ -355,6 +357,79 @@ TEST_F(WindowServices, MarkerValuesGoIntoEveryListedPieceAtOnce) {
         EXPECT_EQ(q->GetKnifeLoss(), 15 * Style().GetUnitsPerMM() / 10);
         EXPECT_DOUBLE_EQ(q->GetMaxTilt(), 2.25);
     }
+}
+
+TEST(SizeStepping, NextAndPreviousSizeWrapAndStartFromTheFirstShown) {
+    const struct {
+        std::vector<int> shown;
+        int next, previous;
+    } cases[] = {
+        {{0, 0, 1}, 0, 1},   // the last shown: next is the first
+        {{1, 0, 0}, 1, 2},   // the first shown: previous is the last
+        {{0, 0, 0}, 0, 2},   // none shown
+        {{0, 1, 1}, 2, 0},   // several: from the first shown one
+    };
+    for (const auto& c : cases) {
+        CGStyle style;
+        while (style.GetSizeCount() < 3) style.InsertSize(style.GetSizeCount(), "S" + std::to_string(style.GetSizeCount()), 0, 1, "", 0);
+        ASSERT_EQ(style.GetSizeCount(), 3);
+        for (int i = 0; i < 3; ++i) style.GetSize(i)->SetShown(c.shown[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(NextShownSize(style, true), c.next);
+        EXPECT_EQ(NextShownSize(style, false), c.previous);
+    }
+}
+
+TEST_F(WindowServices, F8ShowsOneSizeAfterAnotherWithoutAnUndoStep) {
+    ShowFrame();
+    Style().InsertSize(1, "L", 0x00FF00, 1, "", 0);
+    frame->AttachDocument(doc.get());
+    auto shown = [&] {
+        std::vector<int> s;
+        for (int i = 0; i < Style().GetSizeCount(); ++i) s.push_back(Style().GetSize(i)->IsShown());
+        return s;
+    };
+    ASSERT_EQ(shown(), (std::vector<int>{1, 1}));
+    QApplication::setActiveWindow(frame.get());
+    view->setFocus();
+    QTest::keyClick(view->viewport(), Qt::Key_F8);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1}));
+    QTest::keyClick(view->viewport(), Qt::Key_F8);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 0}));
+    QTest::keyClick(view->viewport(), Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(doc->CanUndo());
+}
+
+TEST_F(WindowServices, TheErrorWindowAndGrainLineSwitchesToggleAndShowTheirState) {
+    ShowFrame();
+    QAction* errors = frame->GetAction(ID_SHOW_ERROR_WINDOW);
+    QAction* grain = frame->GetAction(ID_SHOW_GRAIN_LINES);
+    ASSERT_TRUE(errors && grain);
+    const bool wasVisible = frame->GetErrorWindow()->isVisible();
+    frame->OnCommand(ID_SHOW_ERROR_WINDOW);
+    EXPECT_NE(frame->GetErrorWindow()->isVisible(), wasVisible);
+    EXPECT_EQ(errors->isChecked(), !wasVisible);
+    frame->OnCommand(ID_SHOW_ERROR_WINDOW);
+    EXPECT_EQ(frame->GetErrorWindow()->isVisible(), wasVisible);
+    EXPECT_TRUE(grain->isChecked());
+    frame->OnCommand(ID_SHOW_GRAIN_LINES);
+    EXPECT_EQ(Config().Display.ShowGrainLines, 0);
+    EXPECT_FALSE(grain->isChecked());
+    frame->OnCommand(ID_SHOW_GRAIN_LINES);
+    EXPECT_EQ(Config().Display.ShowGrainLines, 1);
+}
+
+TEST(ButtonTips, AShortcutSchemeGivesTheCurrentKey) {
+    qmkvt::UseBuiltInStrings();
+    const int smartPen = 24221;   // its tip ends in its key: "... (F)"
+    const QString plain = ButtonToolTip(smartPen, false, QKeySequence("Ctrl+K"));
+    EXPECT_EQ(plain, TipText(smartPen).left(79));
+    const QString schemed = ButtonToolTip(smartPen, true, QKeySequence("Ctrl+K"));
+    EXPECT_TRUE(schemed.endsWith("(Ctrl+K)")) << schemed.toStdString();
+    EXPECT_FALSE(schemed.contains("(F)"));
+    EXPECT_EQ(ButtonToolTip(smartPen, true, QKeySequence()), TipText(smartPen).section('(', 0, 0).trimmed());
+    EXPECT_TRUE(ButtonToolTip(0, false, {}).isEmpty());
+    EXPECT_TRUE(ButtonToolTip(ID_CANCEL_KVT, true, QKeySequence("Esc")).isEmpty());
 }
 
 }  // namespace
