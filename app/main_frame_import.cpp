@@ -7,7 +7,6 @@
 #include "app/design_view.h"
 #include "app/import_choices_settings.h"
 #include "app/main_frame.h"
-#include "platform/notifier.h"
 #include "app/ui_helpers.h"
 #include "dialogs/exchange/gerber_import_flow.h"
 #include "dialogs/exchange/hpgl_file_dialog.h"
