@@ -235,6 +235,8 @@ public:
     void StepShownSize(bool forward);
     // "查找纸样" (24227): the pieces found go into the work area.
     void OnFindPatterns();
+    // "字体" (24224): the seven display fonts.
+    void OnSelectFonts();
 
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;

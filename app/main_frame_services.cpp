@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include "app/design_view.h"
+#include "app/display_sync.h"
+#include "app/font_dialogs.h"
 #include "app/grain_line_labels.h"
 #include "app/pattern_error_window.h"
 #include "app/main_frame.h"
@@ -20,6 +22,7 @@ bool CMainFrame::OnServiceCommand(int command) {
     case ID_EDIT_SAVE_POSITIONS: OnSavePositions(); return true;
     case ID_EDIT_RESTORE_POSITIONS: OnRestorePositions(); return true;
     case ID_FIND_PATTERNS: OnFindPatterns(); return true;
+    case ID_OPTIONS_FONT: OnSelectFonts(); return true;
     case ID_SHOW_NEXT_SIZE: StepShownSize(true); return true;
     case ID_SHOW_PREVIOUS_SIZE: StepShownSize(false); return true;
     case ID_SHOW_ERROR_WINDOW: m_pErrorDlg->setVisible(!m_pErrorDlg->isVisible()); return true;
@@ -96,5 +99,16 @@ void CMainFrame::OnFindPatterns() {
     for (CGPattern* p : sheet.FindChosen()) m_pView->PutPatternInWorkArea(*p);
     if (sheet.GetChosenPage() == 1) PatternSelection().ClearSelected();
     m_pView->ZoomAll();
+    RefreshRulersAndList();
+}
+
+void CMainFrame::OnSelectFonts() {
+    CSelectFontDlg dialog(this);
+    if (RunServiceDialog(dialog) == QDialog::Accepted) {
+        ApplyDisplaySettingsToModel(Config().Display);
+        // Grain-line labels are laid out with the new fonts.
+        if (CGStyle* style = m_pView->GetStyle()) MarkGrainLinesStale(*style);
+    }
+    // The rulers, the list and the view are drawn anew either way.
     RefreshRulersAndList();
 }
