@@ -21,6 +21,7 @@
 #include "app/command_text.h"
 #include "app/design_view.h"
 #include "app/grading_bars.h"
+#include "app/help_video_filter.h"
 #include "app/line_combos.h"
 #include "app/open_file_preview.h"
 #include "app/pattern_error_window.h"
@@ -422,6 +423,7 @@ void CMainFrame::RebuildCommandPalette() {
         button->setDefaultAction(GetAction(command));
         button->setIconSize(QSize(kToolImageWidth, kToolImageHeight));
         button->setFixedSize(35, 30);
+        button->installEventFilter(new CHelpVideoClickFilter(command, button));
         layout->addWidget(button, k / grid.columns, k % grid.columns);
         ++k;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "app/position_store_dialogs.h"
 #include "app/ruler_bar.h"
 #include "app/style_info_dialog.h"
+#include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "controls/pickers/color_palette.h"
 #include "frame_test_support.h"
@@ -430,6 +432,26 @@ TEST(ButtonTips, AShortcutSchemeGivesTheCurrentKey) {
     EXPECT_EQ(ButtonToolTip(smartPen, true, QKeySequence()), TipText(smartPen).section('(', 0, 0).trimmed());
     EXPECT_TRUE(ButtonToolTip(0, false, {}).isEmpty());
     EXPECT_TRUE(ButtonToolTip(ID_CANCEL_KVT, true, QKeySequence("Esc")).isEmpty());
+}
+
+TEST_F(WindowServices, InHelpVideoModeAPaletteButtonStartsItsVideoInsteadOfItsCommand) {
+    ShowFrame();
+    Config().Theme.CommandLists[0] = {ID_TOOL_RECTANGLE};
+    frame->RebuildCommandPalette();
+    QToolButton* button = frame->GetCommandPalette()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    frame->GetCommandPalette()->show();
+    frame->OnCommand(ID_HELP_VIDEO);
+    ASSERT_TRUE(HelpVideoMode());
+    const int before = view->GetCurrentCommand();
+    ASSERT_NE(before, int(ID_TOOL_RECTANGLE));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(HelpVideoMode());
+    EXPECT_EQ(view->GetCurrentCommand(), before);   // the command did not run
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(view->GetCurrentCommand(), int(ID_TOOL_RECTANGLE));   // out of the mode it does
+    Config().Theme.CommandLists[0].clear();
+    frame->RebuildCommandPalette();
 }
 
 }  // namespace
