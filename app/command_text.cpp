@@ -1,5 +1,7 @@
 #include "app/command_text.h"
 
+#include "tools/base/command_ids.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -29,6 +31,18 @@ QString TipText(int id) {
     int lineBreak = text.indexOf('\n');
     if (lineBreak >= 0) return text.mid(lineBreak + 1);
     return MenuText(id).remove('&');
+}
+
+QString ButtonToolTip(int id, bool schemeInUse, const QKeySequence& key) {
+    constexpr int kTipBuffer = 80;   // characters, the terminator included
+    if (id == 0 || id == ID_CANCEL_KVT) return QString();
+    QString text = TipText(id);
+    if (schemeInUse) {
+        const int bracket = text.indexOf('(');
+        if (bracket > 0) text = text.left(bracket).trimmed();
+        if (!key.isEmpty()) text += "(" + key.toString(QKeySequence::NativeText) + ")";
+    }
+    return text.left(kTipBuffer - 1);
 }
 
 QString PromptText(int id) { return StringText(id).section('\n', 0, 0); }

@@ -16,6 +16,10 @@ QKeySequence MenuShortcut(int id);
 QString PlainMenuText(int id);
 // The tool tip: after the line break, else the menu part without "&".
 QString TipText(int id);
+// The tip of a button: the tip text, cut to 79 characters. With a shortcut
+// scheme in use, a key the text gives in parentheses is replaced by the key
+// the command has now (none when it has none).
+QString ButtonToolTip(int id, bool schemeInUse, const QKeySequence& key);
 // The status prompt: before the line break.
 QString PromptText(int id);
 // A filter of the file dialogs, "description|patterns|..." with patterns

@@ -21,11 +21,13 @@
 #include "app/command_text.h"
 #include "app/design_view.h"
 #include "app/grading_bars.h"
+#include "app/help_video_filter.h"
 #include "app/line_combos.h"
 #include "app/open_file_preview.h"
 #include "app/pattern_error_window.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_list_sync.h"
+#include "app/position_store_dialogs.h"
 #include "app/splash_window.h"
 #include "app/style_picture_bar.h"
 #include "app/main_status_bar.h"
@@ -53,7 +55,7 @@ CMainFrame* g_pMainFrame = nullptr;
 namespace {
 
 enum : int {
-    IDS_STYLE_PICTURE = 20021, IDS_TOTAL_PATTERNS = 21104, IDS_WORK_AREA_PATTERNS = 21105,
+    IDS_STYLE_PICTURE = 20021, IDS_PICTURE_LOAD_FAILED = 21090, IDS_TOTAL_PATTERNS = 21104, IDS_WORK_AREA_PATTERNS = 21105,
     ID_PROMPT_CUSTOM = 22067, AFX_IDS_IDLEMESSAGE_ID = 57345, IDS_SAVE_AS_TITLE = 10006,
 };
 
@@ -205,7 +207,7 @@ void CMainFrame::RetranslateCommands() {
         const CCommandRow* row = FindCommand(command);
         const int tipId = row ? row->tipId : command;
         action->setText(MenuText(tipId));
-        action->setToolTip(TipText(tipId));
+        action->setToolTip(ButtonToolTip(tipId, !Config().ShortcutSchemeFile.empty(), action->shortcut()));
     }
     QList<QAction*> menus = menuBar()->actions();
     std::span<const CMenuSpec> specs = MenuBarMenus();
@@ -251,7 +253,10 @@ void CMainFrame::FollowStyle(EStyleChange change) {
 
 void CMainFrame::ShowStylePicture() {
     CGStyle* style = m_pView->GetStyle();
-    m_pStylePicture->SetPicture(style ? QString::fromStdString(style->GetPicturePath()) : QString());
+    const QString path = style ? QString::fromStdString(style->GetPicturePath()) : QString();
+    // A picture the style names but that cannot be read is worth a word.
+    if (!m_pStylePicture->SetPicture(path) && !path.isEmpty())
+        NotifyUser(qmkvt::LoadString(IDS_PICTURE_LOAD_FAILED) + "\n" + path.toStdString(), MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::BeforeStyleReplaced() {
@@ -280,6 +285,7 @@ QAction* CMainFrame::MakeAction(int command) {
     // The row's key, else the one the menu text carries.
     action->setShortcut(row && row->shortcut ? QKeySequence(QString::fromLatin1(row->shortcut)) : MenuShortcut(tipId));
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(ButtonToolTip(tipId, !Config().ShortcutSchemeFile.empty(), action->shortcut()));
     action->setCheckable(row && (row->flags & kCheckable));
     // A command without a handler yet stays disabled.
     action->setEnabled(row && row->enable != ECommandEnable::Never);
@@ -417,6 +423,7 @@ void CMainFrame::RebuildCommandPalette() {
         button->setDefaultAction(GetAction(command));
         button->setIconSize(QSize(kToolImageWidth, kToolImageHeight));
         button->setFixedSize(35, 30);
+        button->installEventFilter(new CHelpVideoClickFilter(command, button));
         layout->addWidget(button, k / grid.columns, k % grid.columns);
         ++k;
     }
@@ -496,6 +503,7 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::WorkArea: return hasStyle && m_pDocument->GetStyle()->GetWorkAreaPatternCount() > 0;
     case ECommandEnable::Unmodified: return !m_pFileHost->IsModified();
     case ECommandEnable::Clipboard: return hasStyle && ClipboardOffersPatterns();
+    case ECommandEnable::PositionStore: return hasStyle && HasWorkAreaStore(*m_pDocument->GetStyle());
     }
     return false;
 }
@@ -569,6 +577,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_PIECE_ASSOCIATION: OnPieceAssociation(); break;
     default: {
         if (OnPatternCommand(command) || OnShadowCommand(command)) break;
+        if (OnServiceCommand(command)) break;
         if (RunGradeBarCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);

@@ -41,6 +41,7 @@ class CStylePictureBar;
 class CToolbarBitmapCombo;
 class CVideoToolBar;
 class QAction;
+class QDialog;
 class QDockWidget;
 class QMenu;
 class QLabel;
@@ -222,6 +223,21 @@ public:
     void SetRecentFiles(const CRecentFileList* list, std::function<bool(int)> open);
     void UpdateRecentFileMenu();
 
+    // ---- Style information, position stores (main_frame_services.cpp) ----
+    // Runs a dialog of these commands (exec by default; tests drive it).
+    using ServiceDialogRunner = std::function<int(QDialog&)>;
+    void SetServiceDialogRunner(ServiceDialogRunner runner) { m_serviceDialogRunner = std::move(runner); }
+    void OnStyleInfo();
+    void OnSavePositions();
+    void OnRestorePositions();
+    // F8 and Shift+F8: only the size after (before) the first shown one is
+    // shown; with none shown, the first (last) size.
+    void StepShownSize(bool forward);
+    // "查找纸样" (24227): the pieces found go into the work area.
+    void OnFindPatterns();
+    // "字体" (24224): the seven display fonts.
+    void OnSelectFonts();
+
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;
     void StyleReplaced(int previousListLines, EStyleChange change) override;
@@ -268,6 +284,9 @@ private:
     // The display switches and Pattern-menu commands (main_frame_patterns.cpp);
     // false for a command that is none of them.
     bool OnPatternCommand(int command);
+    bool OnServiceCommand(int command);
+    int RunServiceDialog(QDialog& dialog);
+    ServiceDialogRunner m_serviceDialogRunner;
     void UpdatePatternCommandChecks();
     std::optional<int> ChooseScope(int titleId, int proposed);
     // Asks for the scope, records one undo step and runs the operation on
@@ -344,6 +363,9 @@ private:
     QString m_customPrompt;
     QString m_layoutFile;
 };
+
+// The size that F8 (forward) or Shift+F8 shows; -1 for a style without sizes.
+int NextShownSize(const CGStyle& style, bool forward);
 
 // The one main frame; set by its constructor.
 extern CMainFrame* g_pMainFrame;

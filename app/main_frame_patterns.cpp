@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/design_view.h"
+#include "app/pattern_error_window.h"
 #include "app/display_sync.h"
 #include "app/main_frame.h"
 #include "app/pattern_list_bar.h"
@@ -134,6 +135,7 @@ bool CMainFrame::OnPatternCommand(int command) {
     case ID_SHOW_GRADE_POINTS: ToggleSwitch(Config().Display.ShowGradePoints); break;
     case ID_SHOW_NON_GRADE_POINTS: ToggleSwitch(Config().Display.ShowNonGradePoints); break;
     case ID_SHOW_SEAM_LINES: ToggleSwitch(Config().Display.ShowSeamLines); break;
+    case ID_SHOW_GRAIN_LINES: ToggleSwitch(Config().Display.ShowGrainLines); break;
     case ID_OPTIONS_SIZE_DIALOGS: SizeDialogsEnabled() = !SizeDialogsEnabled(); return true;
     case ID_OPTIONS_POINT_OFFSET_DIALOGS: PointOffsetDialogsEnabled() = !PointOffsetDialogsEnabled(); return true;
     case ID_SHOW_ALL_OR_BASE_SIZE: ToggleAllOrBaseSize(); return true;
@@ -233,6 +235,8 @@ void CMainFrame::UpdatePatternCommandChecks() {
         {ID_SHOW_GRADE_POINTS, Config().Display.ShowGradePoints != 0},
         {ID_SHOW_NON_GRADE_POINTS, Config().Display.ShowNonGradePoints != 0},
         {ID_SHOW_SEAM_LINES, Config().Display.ShowSeamLines != 0},
+        {ID_SHOW_GRAIN_LINES, Config().Display.ShowGrainLines != 0},
+        {ID_SHOW_ERROR_WINDOW, m_pErrorDlg && m_pErrorDlg->isVisible()},
         {ID_OPTIONS_SIZE_DIALOGS, SizeDialogsEnabled()},
         {ID_OPTIONS_POINT_OFFSET_DIALOGS, PointOffsetDialogsEnabled()},
     };

@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/command_text.h"
 #include "app/qpainter_draw_context.h"
+#include "app/search_file_page.h"
 #include "model/style.h"
 #include "model/style_file_stream.h"
 #include "platform/archive.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kIdsPreview = 46001;   // "预览" (the preview switch)
+constexpr int kIdsFindFile = 20020;  // "查找档案"
 
 }  // namespace
 
@@ -73,6 +76,18 @@ CPreviewFileDlg::CPreviewFileDlg(QWidget* parent, const QString& initialName, co
     auto* column = new QVBoxLayout(side);
     column->addWidget(m_pPreview);
     column->addWidget(m_pSwitch);
+    // The find-file sheet looks for a design below the folder shown.
+    auto* find = new QPushButton(StringText(kIdsFindFile));
+    find->setObjectName("FindFile");
+    connect(find, &QPushButton::clicked, this, [this] {
+        CFindFileSheet sheet(directory().absolutePath(), this);
+        if (sheet.exec() != QDialog::Accepted || sheet.GetChosenFile().isEmpty()) return;
+        const QFileInfo chosen(sheet.GetChosenFile());
+        setDirectory(chosen.absolutePath());
+        selectFile(chosen.fileName());
+        accept();
+    });
+    column->addWidget(find);
     column->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->addWidget(side, 0, grid->columnCount(), grid->rowCount(), 1);
     connect(this, &QFileDialog::currentChanged, this, [this](const QString& path) { ShowPreviewOf(path); });

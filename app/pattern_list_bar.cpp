@@ -35,7 +35,8 @@ void CPatternListBox::ShowSelection() {
         item(line)->setSelected(m_pSelection->Contains(CPatternSelection::kSelected, GetLinePattern(line)));
     const auto& selected = m_pSelection->GetList(CPatternSelection::kSelected);
     const int first = selected.empty() ? -1 : FindLine(selected.front());
-    if (first >= 0) setCurrentRow(first, QItemSelectionModel::NoUpdate);
+    // No selected piece (or one the list does not show): no current line.
+    setCurrentRow(first, QItemSelectionModel::NoUpdate);
     m_bSyncing = false;
 }
 

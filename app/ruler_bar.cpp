@@ -56,7 +56,7 @@ std::vector<CRulerMark> RulerMarks(const CRulerScale& s) {
         const bool numbered = k % perLabel == 0;
         const bool half = !numbered && perLabel % 2 == 0 && k % (perLabel / 2) == 0;
         marks.push_back({static_cast<int>(std::lround(pixel)), numbered ? 10 : half ? 6 : 3,
-                         numbered ? NumberText(units) : QString()});
+                         numbered ? NumberText(s.upward ? -units : units) : QString()});
     }
     return marks;
 }
@@ -66,6 +66,7 @@ CRulerBar::CRulerBar(Qt::Orientation orientation, QWidget* parent) : QWidget(par
         setFixedHeight(kThickness);
     } else {
         setFixedWidth(kThickness);
+        m_scale.upward = true;
     }
     setAutoFillBackground(true);
     ResetPen();
@@ -147,7 +148,20 @@ void CRulerBar::paintEvent(QPaintEvent*) {
     p.setFont(font);
     p.setPen(m_pen);
     const int offset = ViewOffset();
-    for (const CRulerMark& mark : m_marks) DrawMark(p, mark.pixel + offset, mark.length, mark.label);
+    // The horizontal ruler ends in the unit's name; a number that would run
+    // into it is left out, its mark stays.
+    int labelsEnd = height();
+    if (m_orientation == Qt::Horizontal) {
+        const QString unit = QString::fromStdString(GetUnitName(m_scale.unit));
+        const int unitWidth = p.fontMetrics().horizontalAdvance(unit);
+        labelsEnd = width() - unitWidth - 3;
+        p.drawText(width() - unitWidth - 1, 10, unit);
+    }
+    for (const CRulerMark& mark : m_marks) {
+        const int at = mark.pixel + offset;
+        const bool fits = m_orientation != Qt::Horizontal || at + 2 + p.fontMetrics().horizontalAdvance(mark.label) < labelsEnd;
+        DrawMark(p, at, mark.length, fits ? mark.label : QString());
+    }
     if (m_nCursor >= 0) {
         p.setPen(Qt::red);
         DrawMark(p, m_nCursor + offset, kThickness, QString());

@@ -29,11 +29,13 @@ struct CRulerScale {
     int length = 0;
     int unitsPerMM = 10000;
     int unit = 2;
+    bool upward = false;   // numbers grow against the pixels (the vertical ruler)
 };
 
 // The marks over pixels 0 to length: numbered marks at least 60 pixels apart
 // on a 1, 2, 5 step of the display unit, smaller marks between them when
-// they are at least 5 pixels apart.
+// they are at least 5 pixels apart. Upward, a mark below the zero point is
+// numbered negative and one above it positive.
 std::vector<CRulerMark> RulerMarks(const CRulerScale& s);
 
 class CRulerBar : public QWidget {

@@ -1,9 +1,7 @@
 #include "app/style_picture_bar.h"
 
-#include <QImageReader>
-#include <QLabel>
-
 #include "app/command_text.h"
+#include "app/picture_window.h"
 
 namespace {
 
@@ -13,23 +11,14 @@ constexpr int kIdsStylePicture = 20021;
 }  // namespace
 
 CStylePictureBar::CStylePictureBar(QWidget* parent)
-    : QDockWidget(StringText(kIdsStylePicture), parent), m_pPicture(new QLabel(this)) {
+    : QDockWidget(StringText(kIdsStylePicture), parent), m_pPicture(new CPictureWnd(this)) {
     setObjectName(QString("Bar%1").arg(kId));
-    m_pPicture->setAlignment(Qt::AlignCenter);
     m_pPicture->setMinimumSize(kPictureSide / 2, kPictureSide / 2);
+    m_pPicture->resize(kPictureSide, kPictureSide);
     setWidget(m_pPicture);
     setAllowedAreas(Qt::NoDockWidgetArea);
 }
 
-bool CStylePictureBar::SetPicture(const QString& path) {
-    m_pPicture->clear();
-    if (path.isEmpty()) return false;
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull()) return false;
-    m_pPicture->setPixmap(QPixmap::fromImage(
-        image.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    return true;
-}
+bool CStylePictureBar::SetPicture(const QString& path) { return m_pPicture->LoadPicture(path); }
 
-bool CStylePictureBar::HasPicture() const { return !m_pPicture->pixmap().isNull(); }
+bool CStylePictureBar::HasPicture() const { return m_pPicture->HasPicture(); }

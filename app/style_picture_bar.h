@@ -1,10 +1,12 @@
 // The style picture bar: a floating bar showing the picture of the style
-// (a photograph or a sketch file the style names).
+// (a photograph or a sketch file the style names) in a picture window that
+// fits the picture, zooms into a dragged rectangle and fits again at a
+// right click.
 #pragma once
 
 #include <QDockWidget>
 
-class QLabel;
+class CPictureWnd;
 
 class CStylePictureBar : public QDockWidget {
     Q_OBJECT
@@ -17,7 +19,8 @@ public:
     // picture, clears it. True when a picture is shown.
     bool SetPicture(const QString& path);
     bool HasPicture() const;
+    CPictureWnd* GetPictureWindow() const { return m_pPicture; }
 
 private:
-    QLabel* m_pPicture;
+    CPictureWnd* m_pPicture;
 };

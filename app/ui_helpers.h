@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/notifier.h"   // the message box styles and answers
 #include "platform/types.h"
 
 class QWidget;

@@ -59,6 +59,41 @@ void CPatternSelection::ClearList(List list) {
     Changed();
 }
 
+void CPatternSelection::AddPatterns(const std::vector<CGPattern*>& patterns) {
+    bool added = false;
+    for (CGPattern* p : patterns) {
+        if (!p || Contains(kSelected, p)) continue;
+        m_lists[kSelected].push_back(p);
+        added = true;
+    }
+    if (added) Changed();
+}
+
+void CPatternSelection::SetPatterns(const std::vector<CGPattern*>& patterns) {
+    m_lists[kSelected].clear();
+    for (CGPattern* p : patterns) {
+        if (p) m_lists[kSelected].push_back(p);
+    }
+    Changed();
+}
+
+void CPatternSelection::SelectOnly(CGPattern* pattern) {
+    std::vector<CGPattern*>& l = m_lists[kSelected];
+    if (pattern && l.size() == 1 && l.front() == pattern) return;
+    l.clear();
+    if (pattern) l.push_back(pattern);
+    Changed();
+}
+
+void CPatternSelection::AddMark(List list, CGPattern* pattern) {
+    if (pattern) m_lists[list].push_back(pattern);
+}
+
+void CPatternSelection::SetMark(List list, CGPattern* pattern) {
+    if (!pattern) return;
+    m_lists[list].assign(1, pattern);
+}
+
 void CPatternSelection::Changed() {
     if (m_changed) m_changed();
 }

@@ -30,10 +30,32 @@ public:
     void ClearSelected();
     void ClearSecondList();
     void ClearThirdList();
+
+    // The selection commands of tools and the frame. Each tells the list box
+    // only when the selected list changed, except SetPatterns, SelectOnly
+    // with a different piece and ClearSelected, which always do.
+    bool IsSelected(const CGPattern* pattern) const { return Contains(kSelected, pattern); }
+    // Appends the pieces not yet selected, in order; one change at the end.
+    void AddPatterns(const std::vector<CGPattern*>& patterns);
+    // The given pieces, in their order, become the selection.
+    void SetPatterns(const std::vector<CGPattern*>& patterns);
+    // The piece becomes the only selected one; null selects nothing. Nothing
+    // happens when it is the only selected piece already.
+    void SelectOnly(CGPattern* pattern);
+    // The marking lists never reach the list box. Add appends without a
+    // duplicate test; Set with null leaves the list as it is.
+    void AddMarkA(CGPattern* pattern) { AddMark(kMark1, pattern); }
+    void AddMarkB(CGPattern* pattern) { AddMark(kMark2, pattern); }
+    void SetMarkA(CGPattern* pattern) { SetMark(kMark1, pattern); }
+    void SetMarkB(CGPattern* pattern) { SetMark(kMark2, pattern); }
+    void ClearMarkA() { m_lists[kMark1].clear(); }
+    void ClearMarkB() { m_lists[kMark2].clear(); }
     // Called after every change, for the pattern list box.
     void SetChangedCallback(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
+    void AddMark(List list, CGPattern* pattern);
+    void SetMark(List list, CGPattern* pattern);
     void ClearList(List list);
     void Changed();
 
@@ -43,3 +65,4 @@ private:
 
 // The program's one selection.
 CPatternSelection& PatternSelection();
+

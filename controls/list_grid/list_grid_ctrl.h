@@ -56,6 +56,8 @@ public:
     virtual void AddColumn(unsigned width, unsigned editable) { InsertColumn(ColumnCount(), width, editable); }
     virtual void DeleteColumn(int column);
     void ClearLabelChoices() { m_comboLabel->clear(); }
+    // The label column's editor, whose list the owner may extend and save.
+    QComboBox* GetLabelCombo() const { return m_comboLabel; }
     void AddLabelChoice(const QString& text) { m_comboLabel->addItem(text); }
     void ClearHeaderChoices() { m_comboHeader->clear(); }
     void AddHeaderChoice(const QString& text) { m_comboHeader->addItem(text); }

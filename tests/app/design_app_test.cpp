@@ -137,4 +137,35 @@ TEST_F(DesignAppTest, DroppedDesignOpens) {
     app.ExitInstance(0);
 }
 
+TEST_F(DesignAppTest, DamagedDeviceFilesAreReportedAndStartGoesOnWithDefaults) {
+    {
+        CDesignApp app;
+        ASSERT_TRUE(app.InitInstance({"qmkvt"}));
+        app.ExitInstance(0);
+    }
+    const fs::path digitizer = m_root / "data" / "DigiConfig.dat", photo = m_root / "data" / "OPRConfig.dat";
+    ASSERT_TRUE(fs::exists(digitizer));
+    ASSERT_TRUE(fs::exists(photo));
+    // Both begin as ours but end early.
+    std::vector<std::uint8_t> bytes = FileBytes(digitizer);
+    PutBytes(digitizer, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40));
+    bytes = FileBytes(photo);
+    PutBytes(photo, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 14));
+    CDesignApp app;
+    ASSERT_TRUE(app.InitInstance({"qmkvt"}));
+    EXPECT_NE(app.GetMainFrame(), nullptr);
+    // The start-up messages come once the window is up.
+    CRecordingNotifier notifier;
+    CScopedNotifier scoped(notifier);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].text.find("DigiConfig.dat"), std::string::npos);
+    EXPECT_NE(notifier.messages[0].text.find("OPRConfig.dat"), std::string::npos);
+    CDigitizerSettings defaults;
+    SetDigitizerDefaults(defaults);
+    EXPECT_EQ(Config().Digitizer, defaults);
+    EXPECT_EQ(Config().PhotoInput.nLocateMode, CPhotoInputSettings{}.nLocateMode);
+    app.ExitInstance(0);
+}
+
 }  // namespace

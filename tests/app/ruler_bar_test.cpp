@@ -57,4 +57,20 @@ TEST(RulerBar, OriginZeroAndZoomMoveTheNumbers) {
     EXPECT_TRUE(RulerMarks({1000.0, 0, 0, 300, 10000, 9}).empty());   // unknown unit
 }
 
+TEST(RulerBar, TheVerticalRulerCountsUpwardsFromItsZero) {
+    // Zero at 1 cm down: above it positive, below it negative.
+    CRulerScale s{1000.0, 0, 100000, 300, 10000, 2};
+    s.upward = true;
+    std::vector<CRulerMark> numbers = Numbered(RulerMarks(s));
+    ASSERT_GE(numbers.size(), 3u);
+    EXPECT_EQ(numbers[0], (CRulerMark{0, 10, "1"}));
+    EXPECT_EQ(numbers[1], (CRulerMark{100, 10, "0"}));
+    EXPECT_EQ(numbers[2], (CRulerMark{200, 10, "-1"}));
+    CRulerBar vertical(Qt::Vertical);
+    vertical.resize(CRulerBar::kThickness, 300);
+    vertical.SetZero(100000);
+    vertical.SetScaleAndOrigin(1000.0, 0);
+    EXPECT_EQ(Numbered(vertical.GetMarks())[0].label, "1");
+}
+
 }  // namespace

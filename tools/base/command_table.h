@@ -34,6 +34,7 @@ enum class ECommandEnable : unsigned char {
     WorkArea,        // the work area holds patterns
     Unmodified,      // the document has no unsaved changes
     Clipboard,       // the clipboard offers copied patterns
+    PositionStore,   // the style has a filled work-area position store
 };
 
 // Row flags.
