@@ -46,6 +46,7 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
     add(kReferenceLineDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunReferenceLineDialog(static_cast<CReferenceLineRequest&>(r), parent);
+    });
     add(kParallelLineDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunParallelLineDialog(static_cast<CParallelLineRequest&>(r), parent);
     });
@@ -63,6 +64,7 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kShoulderSlopeDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunShoulderSlopeDialog(static_cast<CShoulderSlopeRequest&>(r), parent);
+    });
     add(kOffsetDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunOffsetDialog(static_cast<COffsetRequest&>(r), parent);
     });
