@@ -2,6 +2,7 @@
 // gestures that hand the selection on.
 #include <gtest/gtest.h>
 
+#include "model/marks/assistant_line.h"
 #include "tools/curve_edit/align_tool.h"
 #include "tools/dart/dart_line_tool.h"
 #include "tools/dart_transfer/transfer_dart_tool.h"
