@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
+#include "tools/seam/seam_dialog_requests.h"
 
 namespace {
 
@@ -37,4 +39,13 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
     });
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
+    add(kAddSeamDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunAddSeamDialog(static_cast<CAddSeamRequest&>(r), parent);
+    });
+    add(kCornerSeamTypeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunCornerSeamTypeDialog(static_cast<CCornerSeamTypeRequest&>(r), parent);
+    });
+    add(kPatternSeamDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunPatternSeamDialog(static_cast<CPatternSeamRequest&>(r), parent);
+    });
 }
