@@ -63,10 +63,12 @@ int SeamWindowDifferingPixels(const QImage& a, const QImage& b) {
 
 TEST_F(SeamToolInWindow, AOneCentimetreSeamOnEveryEdgeOfTheSelectedPieceMatchesTheGoldenImage) {
     const int mm = Style().GetUnitsPerMM();
-    // 4 pixels per mm; the 60 x 40 mm piece at 20 mm from the view's corner.
+    // 4 pixels per mm; the 60 x 40 mm piece well inside the view.
     Style().SetViewTransform(mm / 4.0, CPoint(0, 0));
-    CGPattern* piece = AddRectanglePiece(&Style(), 60 * mm, 40 * mm, CPoint(20 * mm, 20 * mm), 0.0);
+    CGPattern* piece = AddRectanglePiece(&Style(), 60 * mm, 40 * mm, CPoint(-25 * mm, -25 * mm), 0.0);
     frame->AttachDocument(doc.get());
+    Style().SetViewTransform(mm / 4.0, CPoint(0, 0));
+    view->InvalidateView();
     CPatternListBox& list = *frame->GetPatternListBar()->GetListBox();
     ASSERT_EQ(list.count(), 1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(0)).center());
@@ -80,40 +82,56 @@ TEST_F(SeamToolInWindow, AOneCentimetreSeamOnEveryEdgeOfTheSelectedPieceMatchesT
 
     // The piece seam dialog: 10 mm in the display unit, this piece only, OK.
     bool answered = false;
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog || answered) return;
+        answered = true;
         EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("衣片缝份"));
         auto* width = dialog->findChild<QLineEdit*>("WidthEdit");
-        ASSERT_NE(width, nullptr);
-        width->setText(LengthToText(10 * mm, mm));
         auto* box = dialog->findChild<QDialogButtonBox*>();
-        ASSERT_NE(box, nullptr);
+        if (!width || !box) {
+            ADD_FAILURE() << "the piece seam dialog lacks its width or buttons";
+            dialog->reject();
+            return;
+        }
+        width->setText(LengthToText(10 * mm, mm));
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        answered = true;
     });
+    poll.start();
     const CPoint corner = piece->PatternToView(CPoint(60 * mm, 0));
     const QPoint at(corner.x, corner.y);
     QTest::mouseMove(view->viewport(), at);
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    poll.stop();
     ASSERT_TRUE(answered);
 
     CGPPrimitive* e = nullptr;
     ASSERT_TRUE(piece->FindSizeElementByType(Style().GetBaseSize(), kOutline, e));
     auto* outline = static_cast<CGPCurve*>(e);
-    for (int i = 0; i < outline->GetCtrlPointCount(); ++i) {
-        const CGPSeamRec* rec = outline->GetCtrlPointByIndex(i)->m_pSeamRec.get();
-        ASSERT_NE(rec, nullptr) << i;
-        EXPECT_EQ(rec->m_nWidthIn, 10 * mm);
-        EXPECT_EQ(rec->m_nWidthOut, 10 * mm);
-        EXPECT_EQ(rec->m_nVersion, 103);
+    // One record on the pressed point sets the whole curve.
+    const CGPSeamRec* rec = outline->GetCtrlPointByIndex(1)->m_pSeamRec.get();
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->m_nWidthIn, 10 * mm);
+    EXPECT_EQ(rec->m_nWidthOut, 10 * mm);
+    EXPECT_EQ(rec->m_nVersion, 103);
+    CPointList seam;
+    ASSERT_TRUE(outline->GetSeamLinePoints(Style().GetBaseSize(), seam));
+    for (CPoint p : seam) {
+        EXPECT_TRUE(p.x == -10 * mm || p.x == 70 * mm || p.y == -10 * mm || p.y == 50 * mm) << p.x << "," << p.y;
     }
     EXPECT_TRUE(doc->CanUndo());
 
     // Away from the piece, so that no highlight is drawn.
     QTest::mouseMove(view->viewport(), QPoint(600, 500));
-    const QImage image = view->RenderImage().copy(0, 0, 400, 320).convertToFormat(QImage::Format_RGB32);
+    // The piece with its seam and a margin, wherever the view shows it.
+    const CPoint topLeft = piece->PatternToView(CPoint(-15 * mm, -15 * mm));
+    ASSERT_GE(topLeft.x, 0);
+    ASSERT_GE(topLeft.y, 0);
+    const QImage image =
+        view->RenderImage().copy(topLeft.x, topLeft.y, 360, 280).convertToFormat(QImage::Format_RGB32);
     const QString golden = QString(QMKVT_TEST_DATA) + "/seam_tool_one_centimetre.png";
     if (std::getenv("QMKVT_WRITE_GOLDEN")) ASSERT_TRUE(image.save(golden));
     const QImage expected(golden);
@@ -121,9 +139,10 @@ TEST_F(SeamToolInWindow, AOneCentimetreSeamOnEveryEdgeOfTheSelectedPieceMatchesT
     ASSERT_EQ(expected.size(), image.size());
     EXPECT_LT(SeamWindowDifferingPixels(expected.convertToFormat(QImage::Format_RGB32), image), 80);
 
-    // One undo step takes the seam away again.
-    view->setFocus();
-    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    // One undo step (the Edit menu's Undo) takes the seam away again.
+    QAction* undo = frame->GetAction(ID_EDIT_UNDO_KVT);
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
     CGPattern* undone = Style().GetPatternAt(0);
     ASSERT_NE(undone, nullptr);
     ASSERT_TRUE(undone->FindSizeElementByType(Style().GetBaseSize(), kOutline, e));

@@ -14,6 +14,8 @@
 #include "model/seam/size_outline_points.h"
 #include "model/style.h"
 #include "tools/base/tool_settings.h"
+#include "model/structure/design_curve.h"
+#include "tools/seam/swap_darts_pleats.h"
 #include "tools/seam/swap_notches.h"
 
 namespace {
@@ -168,6 +170,29 @@ CGDPoint* CTSeamToBorder::MapDesignPoint(CGPattern* pattern, CGDPoint* source) {
     return raw;
 }
 
+CGDPPrimitive* CTSeamToBorder::MapDesignElement(CGPattern* pattern, CGDPPrimitive* element) {
+    if (!element) return nullptr;
+    if (element->GetType() == kDesignPoint) return MapDesignPoint(pattern, static_cast<CGDPoint*>(element));
+    if (element->GetType() != kDesignCurve) return element;
+    auto* source = static_cast<CGDCurve*>(element);
+    auto copy = std::make_unique<CGDCurve>(pattern, source->GetColor(), source->IsVisible());
+    CtrlPointOwnedList list;
+    for (int i = 0; i < source->GetCtrlPointCount(); ++i) {
+        const CGDCtrlPoint* c = source->GetCtrlPointAt(i);
+        auto p = std::make_unique<CGDCtrlPoint>();
+        p->kind = c->kind;
+        p->isGradePoint = c->isGradePoint;
+        p->extraFlag = c->extraFlag;
+        p->designPoint = MapDesignPoint(pattern, c->designPoint);
+        list.push_back(std::move(p));
+    }
+    copy->SetCtrlPoints(std::move(list));
+    copy->SetClosed(source->IsClosed());
+    CGDCurve* raw = copy.get();
+    pattern->AddDesignElement(std::move(copy));
+    return raw;
+}
+
 CGPCurve* CTSeamToBorder::CopyCurveWithNewPoints(CGPattern* pattern, CGPCurve* curve, bool outer) {
     std::unique_ptr<CGPCurve> copy;
     if (outer) copy = std::make_unique<CGPOutline>(pattern);
@@ -282,6 +307,7 @@ void CTSeamToBorder::RebuildSpansFromSeamLine(CGPattern* pattern, CGPCurve* oldC
     for (std::size_t i = 0; i < n; ++i) {
         CGPCtrlPoint* a = points[i];
         CGPCtrlPoint* b = points[(i + 1) % n];
+        if (a->m_nKind == CPK_OPENING_START) continue;   // a dart or pleat opening
         CPointList part;
         if (!GetClosedOutlinePartFwd(upm, seams[base], a->GetPos(base), b->GetPos(base), part) || part.size() < 3)
             continue;
@@ -366,6 +392,7 @@ void CTSeamToBorder::FirstSwap(CGPattern* pattern, CGPCurve* curve, bool outer) 
     // Where each notch met the cutting line, read while the old curve still
     // has its seam.
     const std::vector<CSwapNotch> notches = CaptureSwapNotches(pattern, curve);
+    const std::vector<CSwapMark> marks = CaptureSwapMarks(pattern, curve);
     CGPCurve* follower = MoveIntoNewCurve(pattern, curve, outer ? kOutlineEx : kInnerOutlineEx, outline, 0);
     outline->SetPartner(follower);
     for (const CSwapNotch& n : notches) {
@@ -373,6 +400,9 @@ void CTSeamToBorder::FirstSwap(CGPattern* pattern, CGPCurve* curve, bool outer) 
         CGPNotchBase* linked = CopyNotchOnto(pattern, *n.notch, follower, true);
         PairNotches(placed, linked, 0);
     }
+    for (const CSwapMark& mark : marks)
+        TransferSwapMark(mark, curve, outline, follower,
+                         [&](CGDPPrimitive* e) { return MapDesignElement(pattern, e); });
     RetargetCurveReferences(pattern, curve, follower);
     pattern->DeleteElement(-1, curve);
     outline->SetModified(-1);
@@ -399,6 +429,8 @@ void CTSeamToBorder::SwapBack(CGPattern* pattern, CGPCurve* follower) {
         plain.push_back(static_cast<CGPNotchBase*>(e));
         linked.push_back(nullptr);
     }
+    std::vector<CGPPrimitive*> markPlain, markLinked;
+    CollectSwapMarkPairs(pattern, source, follower, markPlain, markLinked);
     const int flag = derived->GetFlag() == 0 ? 1 : 0;
     const bool outer = follower->GetType() == kOutlineEx;
     CGPCurve* outline = MoveIntoNewCurve(pattern, follower, outer ? kOutline : kInnerOutline, nullptr, 0);
@@ -409,6 +441,8 @@ void CTSeamToBorder::SwapBack(CGPattern* pattern, CGPCurve* follower) {
         CGPNotchBase* q2 = linked[i] ? CopyNotchOnto(pattern, *linked[i], outline, false) : nullptr;
         PairNotches(q2, q1, flag);
     }
+    for (std::size_t i = 0; i < markPlain.size(); ++i)
+        ReattachSwapMarkPair(markPlain[i], markLinked[i], source, follower, outline, newFollower, flag);
     RetargetCurveReferences(pattern, source, newFollower);
     RetargetCurveReferences(pattern, follower, outline);
     pattern->DeleteElement(-1, follower);

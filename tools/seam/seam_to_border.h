@@ -4,7 +4,7 @@
 // seam records, so that the piece still shows its sewing line. Notches on the
 // old outline follow: an ordinary notch on the new outline, where the old one
 // met the cutting line, paired with a linked notch on the follower where the
-// old one was. A swap of a piece that has such a pair swaps back: the
+// old one was; darts and pleats likewise. A swap of a piece that has such a pair swaps back: the
 // follower becomes the outline again and the outline the follower, the
 // notch pairs rebuilt the other way round.
 #pragma once
@@ -15,6 +15,7 @@
 
 class CGPCurve;
 class CGDPoint;
+class CGDPPrimitive;
 
 class CTSeamToBorder : public CKRVTool {
 public:
@@ -41,6 +42,9 @@ private:
     void SwapBack(CGPattern* pattern, CGPCurve* follower);
     CGPCurve* CopyCurveWithNewPoints(CGPattern* pattern, CGPCurve* curve, bool outer);
     CGDPoint* MapDesignPoint(CGPattern* pattern, CGDPoint* source);
+    // A point through MapDesignPoint, a structure curve as a copy through
+    // the mapped points; anything else stays.
+    CGDPPrimitive* MapDesignElement(CGPattern* pattern, CGDPPrimitive* element);
     void FitToSeamLine(CGPattern* pattern, CGPCurve* outline);
     void RebuildSpansFromSeamLine(CGPattern* pattern, CGPCurve* oldCurve, CGPCurve* outline);
     // A new curve of the follower kind (or, from a follower, of the outline
