@@ -99,6 +99,36 @@ void TransferSwapMark(const CSwapMark& mark, CGPCurve* oldCurve, CGPCurve* outli
         outline->SetModified(-1);
         plain->SetModified(-1);
     }
+    // A pleat's ends on the old curve go out along its lines to the new one.
+    if (auto* p = dynamic_cast<CGPPleat*>(plain)) {
+        CGPPrimitive *c1 = nullptr, *c2 = nullptr;
+        p->GetCurves(c1, c2);
+        auto* a = dynamic_cast<CGDPoint*>(p->GetDesignRef(CGPPleat::kPointA));
+        auto* b = dynamic_cast<CGDPoint*>(p->GetDesignRef(CGPPleat::kPointB));
+        auto* c = dynamic_cast<CGDPoint*>(p->GetDesignRef(CGPPleat::kPointC));
+        auto* d = dynamic_cast<CGDPoint*>(p->GetDesignRef(CGPPleat::kPointD));
+        const int sizes = static_cast<int>(mark.legEnds.size());
+        for (int s = 0; s < sizes && a && b && c && d; ++s) {
+            CPointList line;
+            outline->BuildSpanOutline(s, line);
+            const CPoint pa = a->GetPosition(s), pb = b->GetPosition(s), pc = c->GetPosition(s),
+                         pd = d->GetPosition(s);
+            auto snap = [&](CGDPoint* point, CPoint at, CPoint from) {
+                CGPPleat::SnapToOutline(line, from, at);
+                point->SetPosition(s, at);
+            };
+            if (c1 == outline) {
+                snap(a, pa, pb);
+                snap(c, pc, pd);
+            }
+            if (c2 == outline) {
+                snap(b, pb, pa);
+                snap(d, pd, pc);
+            }
+        }
+        outline->SetModified(-1);
+        plain->SetModified(-1);
+    }
     LinkSwapMarks(plain, linked, 0);
 }
 

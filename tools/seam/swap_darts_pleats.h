@@ -2,8 +2,8 @@
 // a seam and edge swap. The new outline gets an ordinary copy whose points
 // are fresh copies of the old ones (the outline's own points are already on
 // the cutting line), a dart's leg ends moved to where its legs met the
-// cutting line in every size; the follower gets a linked copy with the old
-// points. On a swap back the pairs are rebuilt the other way round.
+// cutting line in every size, a pleat's ends carried out along its lines
+// onto the new outline; the follower gets a linked copy with the old points. On a swap back the pairs are rebuilt the other way round.
 #pragma once
 
 #include <functional>
