@@ -3,10 +3,12 @@
 #include <QString>
 
 #include "dialogs/seam/seam_dialogs.h"
+#include "dialogs/seam/stitch_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
 #include "tools/seam/seam_dialog_requests.h"
+#include "tools/seam/stitch_dialog_requests.h"
 
 namespace {
 
@@ -47,5 +49,11 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kPatternSeamDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunPatternSeamDialog(static_cast<CPatternSeamRequest&>(r), parent);
+    });
+    add(kStitchPointDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunStitchPointDialog(static_cast<CStitchLineRequest&>(r), parent);
+    });
+    add(kStitchRunDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunStitchRunDialog(static_cast<CStitchLineRequest&>(r), parent);
     });
 }

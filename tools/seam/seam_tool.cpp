@@ -14,6 +14,7 @@
 #include "tools/base/tool_settings.h"
 #include "tools/seam/seam_corner_types.h"
 #include "tools/seam/seam_dialog_requests.h"
+#include "tools/seam/seam_picking.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void FillAddSeamRequest(const CGPCurve::SeamValues& atStart, const CGPCurve::Sea
 
 }  // namespace
 
-CTSeam::CTSeam(IToolHost* host) : CKRVTool(host) { Reset(); }
+CTSeam::CTSeam(IToolHost* host) : CKRVTool(host) {}
 
 void CTSeam::Reset() {
     CKRVTool::Reset();
@@ -156,56 +157,7 @@ bool CTSeam::RunsAlongFold(const CGPCtrlPoint* start, const CGPCtrlPoint* end) {
 // ---- Picking ----
 
 CTSeam::Pick CTSeam::PickAt(CPoint view, bool points, bool spans) const {
-    Pick best;
-    CGStyle* style = GetStyle();
-    if (!style || !ToolSettings().showPieces) return best;
-    const double tolerance = style->GetViewScale() * ToolSettings().grabRadius;
-    const int base = style->GetBaseSize();
-    double bestDistance = tolerance;
-    for (int pass = 0; pass < 2 && best.kind == 0; ++pass) {
-        if ((pass == 0 && !points) || (pass == 1 && !spans)) continue;
-        for (CGPattern* pattern : style->GetWorkAreaPatterns()) {
-            if (pattern->IsLinkedTwin()) continue;
-            const CPoint p = pattern->ViewToPattern(view);
-            for (int k = -1; k < style->GetSizeCount(); ++k) {
-                const int s = k < 0 ? base : k;
-                if (k >= 0 && s == base) continue;
-                const CGSizeItem* item = style->GetSize(s);
-                if (!item || !item->IsShown()) continue;
-                for (CGPPrimitive* e : pattern->GetSizeElements(s)) {
-                    if (!(e->GetType() & kOutlineOrInner)) continue;
-                    auto* curve = static_cast<CGPCurve*>(e);
-                    double d = tolerance;
-                    if (pass == 0) {
-                        CGPCtrlPoint* pc = nullptr;
-                        CGDCtrlPoint* dc = nullptr;
-                        if (!curve->FindNearestCtrlPointEx(s, p, tolerance, pc, dc, d, 1, 1) || !pc ||
-                            d >= bestDistance)
-                            continue;
-                        best = Pick{1, pattern, curve, pc, nullptr, nullptr, s, {}};
-                        bestDistance = d;
-                    } else {
-                        int before = -1, after = -1;
-                        CPoint hit;
-                        if (!curve->HitTest(s, p, tolerance, before, after, hit, d) || before < 0 || after < 0 ||
-                            d >= bestDistance)
-                            continue;
-                        Pick pick{2, pattern, curve, nullptr, curve->GetCtrlPointByIndex(before),
-                                  curve->GetCtrlPointByIndex(after), s, {}};
-                        CPointList outline;
-                        curve->GetPoints(s, outline);
-                        if (pick.first == pick.last) pick.polyline = outline;
-                        else
-                            GetClosedOutlinePartFwd(style->GetUnitsPerMM(), outline, pick.first->GetPos(s),
-                                                    pick.last->GetPos(s), pick.polyline);
-                        best = std::move(pick);
-                        bestDistance = d;
-                    }
-                }
-            }
-        }
-    }
-    return best;
+    return PickSeamTarget(GetStyle(), view, points, spans);
 }
 
 CSeamSegment CTSeam::SegmentOfPick(const Pick& pick) const {

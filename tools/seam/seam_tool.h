@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/base/krv_tool.h"
+#include "tools/seam/seam_picking.h"
 
 class CGPCurve;
 class CGPCtrlPoint;
@@ -71,17 +72,7 @@ public:
     const std::vector<CSeamSegment>& GetSelectedSegments() const { return m_selected; }
 
 private:
-    // What is under the cursor: a control point or a span of an outline.
-    struct Pick {
-        int kind = 0;                  // 0 nothing, 1 control point, 2 span
-        CGPattern* pattern = nullptr;
-        CGPCurve* curve = nullptr;
-        CGPCtrlPoint* point = nullptr; // the control point (kind 1)
-        CGPCtrlPoint* first = nullptr; // the span's ends (kind 2)
-        CGPCtrlPoint* last = nullptr;
-        int size = 0;
-        CPointList polyline;           // the span in pattern coordinates
-    };
+    using Pick = CSeamPick;
     Pick PickAt(CPoint view, bool points, bool spans) const;
     CSeamSegment SegmentOfPick(const Pick& pick) const;
 
