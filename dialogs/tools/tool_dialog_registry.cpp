@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include "dialogs/seam/quilt_dialog.h"
 #include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/seam/stitch_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
+#include "tools/seam/quilt_dialog_request.h"
 #include "tools/seam/seam_dialog_requests.h"
 #include "tools/seam/stitch_dialog_requests.h"
 
@@ -49,6 +51,9 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kPatternSeamDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunPatternSeamDialog(static_cast<CPatternSeamRequest&>(r), parent);
+    });
+    add(kQuiltDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunQuiltDialog(static_cast<CQuiltRequest&>(r), parent);
     });
     add(kStitchPointDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunStitchPointDialog(static_cast<CStitchLineRequest&>(r), parent);

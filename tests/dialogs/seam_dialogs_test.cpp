@@ -5,15 +5,18 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "dialog_test_app.h"
 #include "dialogs/seam/line_style_pickers.h"
+#include "dialogs/seam/quilt_dialog.h"
 #include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/seam/stitch_dialogs.h"
 #include "dialogs/tools/fraction_edit.h"
 #include "tools/base/tool_settings.h"
+#include "tools/seam/quilt_dialog_request.h"
 #include "tools/seam/seam_dialog_requests.h"
 #include "tools/seam/stitch_dialog_requests.h"
 
@@ -139,4 +142,30 @@ TEST(SeamDialogs, PickersShowUnknownCodesBlankAndThePreviewShowsBothPictures) {
     EXPECT_GT(dark(both), dark(StitchPreviewImage(7, 0)));
     EXPECT_GT(dark(both), dark(StitchPreviewImage(0, 2)));
     EXPECT_EQ(dark(StitchPreviewImage(0, 0)), 0);
+}
+
+TEST(SeamDialogs, TheQuiltDialogDoublesTheLineAngleIntoTheCrossingAngleAndBFollowsA) {
+    DialogTestApp();
+    ToolSettings() = CToolSettings();
+    ToolSettings().lengthUnit = 3;
+    CQuiltRequest request;
+    request.unitsPerMM = 10;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* angle = dialog->findChild<QLineEdit*>("LineAngleEdit");
+        ASSERT_NE(angle, nullptr);
+        angle->setText("30");
+        emit angle->textEdited("30");
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("CrossAngleEdit")->text(), "60");
+        TypeInto(dialog, "AEdit", "4");
+        EXPECT_EQ(TextOf(dialog, "BEdit"), "4");
+        EXPECT_EQ(TextOf(dialog, "AmplitudeEdit"), "8");
+        ClickOk(dialog);
+    });
+    ASSERT_TRUE(RunQuiltDialog(request, nullptr));
+    EXPECT_EQ(request.values.lineAngle, 30.0);
+    EXPECT_EQ(request.values.crossAngle, 60.0);
+    EXPECT_EQ(request.values.b, 40);
+    EXPECT_EQ(request.values.amplitude, 80);
 }

@@ -59,8 +59,8 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     }
     // The drafting tools that exist: curve, rectangle, horizontal and
     // vertical line, set square, offset point, compasses; the seam allowance
-    // tool, the stitch line tool and the seam and edge swap.
-    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 45, 67, 115}).count(no)) << no;
+    // tool, the quilting and stitch line tools and the seam and edge swap.
+    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 45, 66, 67, 115}).count(no)) << no;
     EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 
 #include "tools/seam/stitch_dialog_requests.h"
 
