@@ -73,6 +73,8 @@ CTSeam::CTSeam(IToolHost* host) : CKRVTool(host) {}
 
 void CTSeam::Reset() {
     CKRVTool::Reset();
+    m_bShiftLatch = m_bCtrlLatch = false;
+    m_first = Pick();
     m_bCollecting = false;
     m_bBandDrag = false;
     m_band.clear();
@@ -90,6 +92,100 @@ void CTSeam::Deactivate() {
 void CTSeam::Cancel() {
     Reset();
     if (m_pHost) m_pHost->InvalidateView();
+}
+
+namespace {
+constexpr int kLinkedSeamCursors[3] = {715, 1049, 1078};
+}
+
+void CTSeam::SetLinkedKind(int kind) {
+    m_nLinkedKind = kind < 0 || kind > 2 ? 0 : kind;
+    if (m_bLinkedMode && m_pHost) m_pHost->SetToolCursor(kLinkedSeamCursors[m_nLinkedKind]);
+    if (m_pHost) m_pHost->InvalidateView();
+}
+
+int CTSeam::OnShiftDown() {
+    if (m_bShiftLatch) return 1;
+    Reset();
+    m_bShiftLatch = true;
+    m_bTypedWidth = false;
+    m_bLinkedMode = !m_bLinkedMode;
+    if (m_pHost) m_pHost->SetToolCursor(m_bLinkedMode ? kLinkedSeamCursors[m_nLinkedKind] : kSeamCursor);
+    if (m_pHost) m_pHost->InvalidateView();
+    return 1;
+}
+
+int CTSeam::OnCtrlDown() {
+    if (m_bLinkedMode && !m_bCtrlLatch) SetLinkedKind((m_nLinkedKind + 1) % 3);
+    m_bCtrlLatch = true;
+    if (m_pHost) m_pHost->InvalidateView();
+    return 1;
+}
+
+CGPCtrlPoint* CTSeam::PickedCorner(const Pick& pick, CPoint view) const {
+    if (pick.kind != 2 || !pick.pattern || pick.polyline.size() < 2) return pick.first;
+    const CPoint at = pick.pattern->ViewToPattern(view);
+    double total = 0, along = 0, best = -1, walked = 0;
+    for (std::size_t i = 0; i + 1 < pick.polyline.size(); ++i) {
+        const CPoint a = pick.polyline[i], b = pick.polyline[i + 1];
+        const double len = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+        double t = 0;
+        if (len > 0) t = std::clamp(((double(at.x) - a.x) * (b.x - a.x) + (double(at.y) - a.y) * (b.y - a.y)) / (len * len), 0.0, 1.0);
+        const double px = a.x + t * (b.x - a.x), py = a.y + t * (b.y - a.y);
+        const double d = std::hypot(px - at.x, py - at.y);
+        if (best < 0 || d < best) {
+            best = d;
+            along = walked + t * len;
+        }
+        walked += len;
+    }
+    total = walked;
+    return along <= total / 2 ? pick.first : pick.last;
+}
+
+void CTSeam::LinkCorners(const Pick& first, CPoint firstView, const Pick& second, CPoint secondView) {
+    CGPCtrlPoint* p1 = PickedCorner(first, firstView);
+    CGPCtrlPoint* p2 = PickedCorner(second, secondView);
+    CGPCurve *c1 = first.curve, *c2 = second.curve;
+    if (!p1 || !p2 || !c1 || !c2) return;
+    const CGPCurve::SeamValues v1 = SeamValuesAtPoint(c1, p1), v2 = SeamValuesAtPoint(c2, p2);
+    if (v1.widthIn == 0 && v1.widthOut == 0 && v2.widthIn == 0 && v2.widthOut == 0) return;
+    if (p1 == p2) return;
+    // 4/5, 8/9 and 2/3: the first when the corner closes its span.
+    const bool closes1 = p1 == first.last && first.first != first.last;
+    const bool closes2 = p2 == second.last && second.first != second.last;
+    auto install = [](CGPCurve* curve, CGPCtrlPoint* p, int type, CGPSeamRec* link) {
+        CGPCurve::SeamValues v = SeamValuesAtPoint(curve, p);
+        auto* rec = new CGPSeamRec(p, v.widthIn, v.widthOut, type, v.extend, 0, 0, link);
+        curve->SetSeamTypeAtAxis(rec);
+        return p->m_pSeamRec.get();
+    };
+    const int base = GetStyle()->GetBaseSize();
+    PushUndo();
+    switch (m_nLinkedKind) {
+    case 0: {
+        CGPSeamRec* r1 = install(c1, p1, closes1 ? 4 : 5, nullptr);
+        const int w1 = c1->CalcLinkedSeamWidth(base, r1);
+        CGPSeamRec* r2 = install(c2, p2, closes2 ? 4 : 5, nullptr);
+        const int w2 = c2->CalcLinkedSeamWidth(base, r2);
+        if (w1 < w2) install(c1, p1, closes1 ? 8 : 9, r2);
+        else install(c2, p2, closes2 ? 8 : 9, r1);
+        break;
+    }
+    case 1: {
+        CGPSeamRec* r1 = install(c1, p1, closes1 ? 4 : 5, nullptr);
+        install(c2, p2, closes2 ? 8 : 9, r1);
+        break;
+    }
+    default: {
+        CGPSeamRec* r2 = install(c2, p2, 1, nullptr);
+        install(c1, p1, closes1 ? 2 : 3, r2);
+        break;
+    }
+    }
+    Changed(c1);
+    if (c2 != c1) Changed(c2);
+    CommitUndo();
 }
 
 int CTSeam::OnEnterDown() {
@@ -374,6 +470,14 @@ int CTSeam::OnMouseMove(unsigned /*flags*/, CPoint point) {
     if (m_pHost) m_pHost->SetToolCursor(kSeamCursor);
     ClearTipTexts();
     int found = 0;
+    if (m_bLinkedMode) {
+        if (m_pHost) m_pHost->SetToolCursor(kLinkedSeamCursors[m_nLinkedKind]);
+        m_hover = PickAt(point, false, true);
+        // A second click on the same piece in another size picks nothing.
+        if (m_first.kind && m_hover.pattern == m_first.pattern && m_hover.size != m_first.size) m_hover = Pick();
+        if (m_pHost) m_pHost->InvalidateView();
+        return m_hover.kind != 0;
+    }
     if (m_bBandDrag) {
         m_ptBandEnd = point;
         CollectBandSegments();
@@ -402,6 +506,19 @@ int CTSeam::OnMouseMove(unsigned /*flags*/, CPoint point) {
 
 int CTSeam::OnLButtonDown(unsigned flags, CPoint point) {
     OnMouseMove(flags, point);
+    if (m_bLinkedMode) {
+        if (m_hover.kind != 2) return 1;
+        if (!m_first.kind) {
+            m_first = m_hover;
+            m_ptFirst = point;
+            m_nStep = 1;
+        } else {
+            LinkCorners(m_first, m_ptFirst, m_hover, point);
+            Reset();
+        }
+        if (m_pHost) m_pHost->InvalidateView();
+        return 1;
+    }
     if (m_bCollecting) {
         const Pick pick = PickAt(point, false, true);
         if (pick.kind == 2 && pick.first != pick.last) {
@@ -438,6 +555,7 @@ int CTSeam::OnLButtonDown(unsigned flags, CPoint point) {
 
 int CTSeam::OnLButtonUp(unsigned flags, CPoint point) {
     m_ptCursor = point;
+    if (m_bLinkedMode) return m_hover.kind != 0;
     if (m_bBandDrag) {
         m_ptBandEnd = point;
         CollectBandSegments();
@@ -481,6 +599,7 @@ int CTSeam::OnLButtonUp(unsigned flags, CPoint point) {
 
 int CTSeam::OnRButtonDown(unsigned flags, CPoint point) {
     m_ptCursor = point;
+    if (m_bLinkedMode) return 1;
     if (m_bCollecting) {
         if (m_selected.empty()) return 1;
         ApplyToSelectedSegments();
@@ -503,6 +622,7 @@ int CTSeam::OnRButtonDown(unsigned flags, CPoint point) {
 
 void CTSeam::Draw(CDrawContext* dc) {
     const COLORREF colour = ToolSettings().operationMarkColor1;
+    if (m_first.kind == 2 && m_first.pattern) DrawMarkLine(dc, m_first.pattern, m_first.polyline, colour);
     if (m_hover.kind == 2 && m_hover.pattern) DrawMarkLine(dc, m_hover.pattern, m_hover.polyline, colour);
     if (m_hover.kind == 1 && m_hover.pattern && m_hover.point)
         DrawMarkDot(dc, m_hover.pattern, m_hover.point->GetPos(m_hover.size), colour);

@@ -8,7 +8,9 @@
 //   width on the whole curve, the work area or the style;
 // - a rubber band over empty space starts collecting segments (the band and
 //   further span clicks add them), a right click applies one dialog to all;
-// - a right click on a control point sets its corner type.
+// - a right click on a control point sets its corner type;
+// - Shift switches the linked-seam mode on and off (Ctrl cycles its three
+//   kinds): two clicks near two corners tie the seam of one to the other.
 // Points on the fold of a symmetric piece always keep corner type 1, and
 // segments along the fold are refused.
 #pragma once
@@ -43,6 +45,16 @@ public:
 
     void Reset() override;
     void Deactivate() override;
+    int OnShiftDown() override;
+    int OnShiftUp() override {
+        m_bShiftLatch = false;
+        return 1;
+    }
+    int OnCtrlDown() override;
+    int OnCtrlUp() override {
+        m_bCtrlLatch = false;
+        return 1;
+    }
     int OnEnterDown() override;
     int OnEnterUp() override;
     int ApplyTypedInput() override;
@@ -55,7 +67,7 @@ public:
         Cancel();
         return 1;
     }
-    int CanUndoStep() const override { return m_bCollecting || m_pPressed ? 1 : 0; }
+    int CanUndoStep() const override { return m_bCollecting || m_pPressed || m_first.kind ? 1 : 0; }
     void Draw(CDrawContext* dc) override;
 
     // True when the run from start forward to end covers a point of the
@@ -69,6 +81,11 @@ public:
     bool HasTypedWidth() const { return m_bTypedWidth; }
     int GetTypedWidth() const { return m_nTypedWidth; }
     bool IsCollecting() const { return m_bCollecting; }
+    bool IsLinkedMode() const { return m_bLinkedMode; }
+    int GetLinkedKind() const { return m_nLinkedKind; }
+    // Linked kinds: 0 the corner of the smaller linked width follows the
+    // other, 1 the second follows the first, 2 the first follows the second.
+    void SetLinkedKind(int kind);
     const std::vector<CSeamSegment>& GetSelectedSegments() const { return m_selected; }
 
 private:
@@ -77,6 +94,9 @@ private:
     CSeamSegment SegmentOfPick(const Pick& pick) const;
 
     void ApplyTypedWidthToSpan(const Pick& pick);
+    // The end of the picked span nearer the cursor along it.
+    CGPCtrlPoint* PickedCorner(const Pick& pick, CPoint view) const;
+    void LinkCorners(const Pick& first, CPoint firstView, const Pick& second, CPoint secondView);
     // The add-seam dialog for one run A..B of a curve; axis points get type 1.
     void RunAddSeamDialog(CGPCurve* curve, CGPCtrlPoint* a, CGPCtrlPoint* b);
     void RunPatternSeamDialog(CGPCurve* curve, CGPCtrlPoint* point);
@@ -94,4 +114,10 @@ private:
     CGPCtrlPoint* m_pPressed = nullptr;
     CGPCurve* m_pPressedCurve = nullptr;
     Pick m_hover;
+    bool m_bShiftLatch = false;
+    bool m_bCtrlLatch = false;
+    bool m_bLinkedMode = false;
+    int m_nLinkedKind = 0;
+    Pick m_first;                 // the first click of a linked pair
+    CPoint m_ptFirst;
 };

@@ -246,3 +246,39 @@ TEST(SeamTool, OnAFoldedPieceTheFoldGetsNoSeamAndItsEndsKeepCornerType1) {
     EXPECT_EQ(f.Rec(1)[2], 6);
     EXPECT_EQ(f.UndoSteps(), 1);
 }
+
+TEST(SeamTool, InLinkedModeTwoClicksTieTheSecondCornerToTheFirst) {
+    struct Case {
+        int kind;
+        int type1, type2;     // corner codes at the two picked corners
+        bool secondFollows;   // else the first follows the second
+    };
+    const Case cases[] = {{1, 4, 8, true}, {2, 2, 1, false}};
+    for (const Case& c : cases) {
+        SeamToolFixture f;
+        f.Answer<CPatternSeamRequest>(kPatternSeamDialog, [](CPatternSeamRequest& r) { r.width = 100; });
+        f.Press({0, 0});
+        f.Release({0, 0});
+        f.tool->OnShiftDown();
+        f.tool->OnShiftUp();
+        ASSERT_TRUE(f.seam->IsLinkedMode());
+        EXPECT_EQ(f.host.cursors.back(), 715);
+        for (int k = 0; k < c.kind; ++k) {
+            f.tool->OnCtrlDown();
+            f.tool->OnCtrlUp();
+        }
+        EXPECT_EQ(f.seam->GetLinkedKind(), c.kind);
+        f.ClickOn({5000, 0});      // near point 1, which closes the top edge
+        EXPECT_TRUE(f.tool->CanUndoStep());
+        f.ClickOn({6000, 3000});   // near point 2, which closes the right edge
+        const CGPSeamRec* r1 = f.Ctrl(1)->m_pSeamRec.get();
+        const CGPSeamRec* r2 = f.Ctrl(2)->m_pSeamRec.get();
+        ASSERT_TRUE(r1 && r2);
+        EXPECT_EQ(r1->m_nType, c.type1) << c.kind;
+        EXPECT_EQ(r2->m_nType, c.type2) << c.kind;
+        EXPECT_EQ(c.secondFollows ? r2->m_pLinkedRec : r1->m_pLinkedRec, c.secondFollows ? r1 : r2) << c.kind;
+        EXPECT_EQ(f.UndoSteps(), 2);
+        f.tool->OnShiftDown();
+        EXPECT_FALSE(f.seam->IsLinkedMode());
+    }
+}
