@@ -148,3 +148,36 @@ TEST(SeamToBorder, ANotchWhoseMarkIsNotOnTheNewOutlineStaysOnlyAsTheFollowersLin
     EXPECT_EQ(linked, 2);
     EXPECT_EQ(unpaired, 1);
 }
+
+TEST(SeamToBorder, APieceWithAnInnerOutlineSwapsOnlyTheCurvesChosen) {
+    SwapFixture f;
+    // A 100 x 100 mm cut-out with a 5 mm seam inside the piece.
+    auto inner = std::make_unique<CGPInnerOutline>(f.piece);
+    for (CPoint at : {CPoint(2000, 1000), CPoint(3000, 1000), CPoint(3000, 2000), CPoint(2000, 2000)}) {
+        auto point = std::make_unique<CGDPoint>(f.piece, RGB(0, 0, 0), 1);
+        point->SetPosition(-1, at);
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = CPK_CORNER;
+        cp->m_pPoint = point.get();
+        f.piece->AddDesignElement(std::move(point));
+        inner->AddCtrlPointTail(std::move(cp));
+    }
+    auto* cut = static_cast<CGPCurve*>(f.piece->AddElement(std::move(inner)));
+    f.piece->AddSizeElement(-1, cut);
+    cut->AlignSeamRecToAxis(new CGPSeamRec(cut->GetCtrlPointByIndex(0), 50, 50, 1, 0, 0, 0, nullptr));
+    EXPECT_FALSE(f.swap->SwapSeamAndBorder(f.piece));   // nothing chosen
+    EXPECT_EQ(f.UndoSteps(), 0);
+    ASSERT_TRUE(f.swap->SwapSeamAndBorder(f.piece, {cut}));
+    EXPECT_EQ(f.UndoSteps(), 1);
+    CGPCurve* newInner = f.CurveOf(kInnerOutline);
+    CGPCurve* follower = f.CurveOf(kInnerOutlineEx);
+    ASSERT_TRUE(newInner && follower);
+    EXPECT_EQ(follower->GetSource(), newInner);
+    // The outline is left as it was.
+    EXPECT_EQ(SwapFixture::Corners(f.Outline(), 0), kSewingM);
+    EXPECT_EQ(f.Follower(), nullptr);
+    // The new cut-out runs along the old one's cutting line, 5 mm further in or out.
+    const std::vector<CPoint> corners = SwapFixture::Corners(newInner, 0);
+    ASSERT_EQ(corners.size(), 4u);
+    for (CPoint p : corners) EXPECT_TRUE(std::abs(p.x - 2500) == 550 || std::abs(p.x - 2500) == 450) << p.x;
+}
