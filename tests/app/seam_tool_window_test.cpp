@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -147,4 +148,37 @@ TEST_F(SeamToolInWindow, AOneCentimetreSeamOnEveryEdgeOfTheSelectedPieceMatchesT
     ASSERT_NE(undone, nullptr);
     ASSERT_TRUE(undone->FindSizeElementByType(Style().GetBaseSize(), kOutline, e));
     EXPECT_FALSE(static_cast<CGPCurve*>(e)->GetSeamInfo());
+}
+
+TEST_F(SeamToolInWindow, F5SwapsTheSelectedPiecesSeamLineAndEdgeLineInOneUndoStep) {
+    const int mm = Style().GetUnitsPerMM();
+    CGPattern* piece = AddRectanglePiece(&Style(), 60 * mm, 40 * mm, CPoint(-25 * mm, -25 * mm), 0.0);
+    CGPattern* other = AddRectanglePiece(&Style(), 20 * mm, 20 * mm, CPoint(50 * mm, 50 * mm), 0.0);
+    for (CGPattern* p : {piece, other}) {
+        CGPPrimitive* e = nullptr;
+        ASSERT_TRUE(p->FindSizeElementByType(Style().GetBaseSize(), kOutline, e));
+        auto* outline = static_cast<CGPCurve*>(e);
+        outline->AlignSeamRecToAxis(new CGPSeamRec(outline->GetCtrlPointByIndex(0), 10 * mm, 10 * mm, 1, 0, 0, 0, nullptr));
+    }
+    frame->AttachDocument(doc.get());
+    CPatternListBox& list = *frame->GetPatternListBar()->GetListBox();
+    ASSERT_EQ(list.count(), 2);
+    QApplication::processEvents();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(0)).center());
+    QApplication::processEvents();
+    QAction* swap = frame->GetAction(ID_PATTERN_SWAP_SEAM_BORDER);
+    ASSERT_NE(swap, nullptr);
+    EXPECT_EQ(swap->shortcut(), QKeySequence(Qt::Key_F5));
+    ASSERT_TRUE(swap->isEnabled());
+    ASSERT_EQ(PatternSelection().GetList(CPatternSelection::kSelected), std::vector<CGPattern*>{piece});
+    ASSERT_NE(view->FindTool(115), nullptr);
+    swap->trigger();
+    auto followers = [&](int i) {
+        CGPPrimitive* e = nullptr;
+        return Style().GetPatternAt(i)->FindSizeElementByType(Style().GetBaseSize(), kOutlineEx, e);
+    };
+    EXPECT_TRUE(followers(0));
+    EXPECT_FALSE(followers(1));   // not selected
+    frame->GetAction(ID_EDIT_UNDO_KVT)->trigger();
+    EXPECT_FALSE(followers(0));
 }
