@@ -200,6 +200,18 @@ CGPCurve* CTSeamToBorder::CopyCurveWithNewPoints(CGPattern* pattern, CGPCurve* c
     const int version = curve->GetMaxSeamVersion();
     CCtrlPointPtrs points;
     curve->GetCtrlPoints(points);
+    // The copy starts at a span start: a segment end (with its flag word
+    // set first), else a corner likewise.
+    std::size_t start = 0;
+    bool found = false;
+    for (int kind : {CPK_SEGMENT_END, CPK_CORNER})
+        for (int flagged : {1, 0})
+            for (std::size_t i = 0; i < points.size() && !found; ++i)
+                if (points[i]->m_nKind == kind && (!flagged || points[i]->m_nAttr1)) {
+                    start = i;
+                    found = true;
+                }
+    std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(start), points.end());
     for (CGPCtrlPoint* c : points) {
         auto p = std::make_unique<CGPCtrlPoint>(copy.get());
         p->m_nKind = c->m_nKind;
