@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "app/pattern_list_bar.h"
 #include "app/pattern_scope_dialog.h"
+#include "app/seam_border_swap.h"
 #include "app/view_pattern_selection.h"
 #include "model/document/default_grain_line.h"
 #include "model/document/pattern_cleanup.h"
@@ -217,6 +218,10 @@ bool CMainFrame::OnPatternCommand(int command) {
         RunScopeCommand(IDS_SCOPE_DELETE_TEMP_ASSISTANT, true, [](CGPattern* p) { DeleteAssistantLines(p, true); });
         return true;
     case ID_PATTERN_TO_STRUCTURE_POSITION: MovePatternsToStructure(); return true;
+    case ID_PATTERN_SWAP_SEAM_BORDER:
+        SwapSeamAndBorderOfPieces(*m_pView, selected);
+        RefreshRulersAndList();
+        return true;
     default: return false;
     }
     // The switches the model's drawing reads.

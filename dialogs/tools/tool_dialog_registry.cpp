@@ -3,6 +3,9 @@
 #include <QString>
 
 #include "dialogs/tools/construction_dialogs.h"
+#include "dialogs/seam/quilt_dialog.h"
+#include "dialogs/seam/seam_dialogs.h"
+#include "dialogs/seam/stitch_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
@@ -12,6 +15,9 @@
 #include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
 #include "tools/draw/reference_line_tool.h"
+#include "tools/seam/quilt_dialog_request.h"
+#include "tools/seam/seam_dialog_requests.h"
+#include "tools/seam/stitch_dialog_requests.h"
 
 namespace {
 
@@ -70,5 +76,23 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kScaleDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunScaleDialog(static_cast<CScaleRequest&>(r), parent);
+    });
+    add(kAddSeamDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunAddSeamDialog(static_cast<CAddSeamRequest&>(r), parent);
+    });
+    add(kCornerSeamTypeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunCornerSeamTypeDialog(static_cast<CCornerSeamTypeRequest&>(r), parent);
+    });
+    add(kPatternSeamDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunPatternSeamDialog(static_cast<CPatternSeamRequest&>(r), parent);
+    });
+    add(kQuiltDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunQuiltDialog(static_cast<CQuiltRequest&>(r), parent);
+    });
+    add(kStitchPointDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunStitchPointDialog(static_cast<CStitchLineRequest&>(r), parent);
+    });
+    add(kStitchRunDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunStitchRunDialog(static_cast<CStitchLineRequest&>(r), parent);
     });
 }

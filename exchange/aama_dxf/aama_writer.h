@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/dxf_common/dxf_text_writer.h"
+#include "model/seam/size_outline_points.h"
 #include "platform/types.h"
 
 class CGStyle;
@@ -58,16 +59,6 @@ struct CAamaExportFiles {
     bool hasRuleFile = false;
 };
 
-// One outline point of the per-size outline arrays: the point, and the
-// control point of the curve standing there (null for a point between).
-struct COutlinePointRec {
-    CPoint pt;
-    int isCtrl = 0;
-    const void* ctrl = nullptr;
-    void Clear() { ctrl = nullptr; }
-    friend bool operator==(const COutlinePointRec&, const COutlinePointRec&) = default;
-};
-
 // CheckPieces result bits.
 constexpr int kAamaCheckHoleCounts = 1;   // drill or button hole counts differ between sizes
 constexpr int kAamaCheckStitching = 2;    // quilting or stitch lines that mode 1 cannot write
@@ -95,14 +86,6 @@ public:
     static std::string RemoveLineBreaks(const std::string& s);
     // The nearest point of the polyline to p (p itself for an empty polyline).
     static CPoint ProjectOnPolyline(const CPointList& polyline, CPoint p);
-    // The control-point list of a closed piece curve as per-size point
-    // arrays: the curve's polyline in each size, its control points flagged.
-    static std::vector<std::vector<COutlinePointRec>> CollectSizeOutline(CGPCurve* curve, int sizes);
-    // Brings the per-size arrays to the same length, point for point: each
-    // span between two control points gets the largest point count of any
-    // size, the shorter spans resampled by length. False when the sizes do
-    // not have the same control points.
-    static bool MatchSizeOutline(std::vector<std::vector<COutlinePointRec>>& outlines);
 
 private:
     struct RuleEntry {

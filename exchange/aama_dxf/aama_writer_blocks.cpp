@@ -2,6 +2,7 @@
 // sew line, the other elements by kind and the mirror line.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "exchange/aama_dxf/aama_writer.h"
 #include "geometry/point_lists.h"
@@ -175,14 +176,39 @@ void CAamaWriter::WriteSeamLine(int size, CGPCurve* outline, int layer) {
         if (perSize[s].size() != perSize[size].size()) matching = false;
     }
     const CPointList& seam = perSize[size];
+    // Sizes whose cutting lines have other point counts are graded at the
+    // cutting line's corners, matched size by size to this size's corners.
+    std::map<std::pair<int, int>, std::vector<CPoint>> corners;
+    if (!matching && LabelsDue(size) && m_options.outputMode != 2) {
+        std::vector<COutlinePointRecs> recs(sizes);
+        CollectSizeOutline(size, outline, recs[size]);
+        bool complete = !recs[size].empty();
+        for (int s = 0; s < sizes && complete; ++s) {
+            if (s == size) continue;
+            CollectSizeOutline(s, outline, recs[s]);
+            MatchSizeOutline(s, recs[size], recs[s], perSize[s]);
+            complete = recs[s].size() == recs[size].size();
+        }
+        for (std::size_t k = 0; complete && k < recs[size].size(); ++k) {
+            std::vector<CPoint> positions;
+            for (int s = 0; s < sizes; ++s) positions.push_back(recs[s][k].pt);
+            corners.emplace(std::make_pair(recs[size][k].pt.x, recs[size][k].pt.y), std::move(positions));
+        }
+    }
     WritePolyline(layer, seam, true);
     if (!m_options.aamaStandard) WritePolyline(QualityLayer(layer), seam, true);
     for (std::size_t i = 0; i < seam.size(); ++i) {
         WritePoint(2, seam[i]);
-        if (!LabelsDue(size) || !matching) continue;
+        if (!LabelsDue(size)) continue;
         if (m_options.outputMode == 2) continue;
         std::vector<CPoint> positions;
-        for (int s = 0; s < sizes; ++s) positions.push_back(perSize[s][i]);
+        if (matching) {
+            for (int s = 0; s < sizes; ++s) positions.push_back(perSize[s][i]);
+        } else {
+            const auto it = corners.find({seam[i].x, seam[i].y});
+            if (it == corners.end()) continue;
+            positions = it->second;
+        }
         WriteRuleLabel(layer, seam[i], RuleOfPositions(std::move(positions)));
     }
 }

@@ -32,10 +32,12 @@ void CGPDart::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
     for (int i = 0; i < m_refs.Count(); ++i) out.push_back(m_refs.Get(i));
 }
 
-CGPPrimitive* CGPDart::Clone(const CDesignMap& mapDesign) {
+CGPPrimitive* CGPDart::Clone(const CDesignMap& mapDesign) { return CloneAs(GetType(), mapDesign); }
+
+CGPPrimitive* CGPDart::CloneAs(int type, const CDesignMap& mapDesign) {
     CGPattern* pattern = GetPattern();
     if (!pattern) return nullptr;
-    std::unique_ptr<CGPPrimitive> e = MakePieceElement(pattern, GetType(), m_subtype, 0);
+    std::unique_ptr<CGPPrimitive> e = MakePieceElement(pattern, type, m_subtype, 0);
     auto* dart = dynamic_cast<CGPDart*>(e.get());
     if (!dart) return nullptr;
     dart->CloneFrom(*this, mapDesign);

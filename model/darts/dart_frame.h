@@ -74,6 +74,9 @@ public:
     bool RefersToDesign(const CGDPPrimitive* element) const override;
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     CGPPrimitive* Clone(const CDesignMap& mapDesign) override;
+    // A clone of the ordinary (64) or linked (0x10000) kind of the same
+    // subtype, added to the piece: a dart carried onto a paired curve.
+    CGPPrimitive* CloneAs(int type, const CDesignMap& mapDesign);
     void Draw(CDrawContext* dc, const CPlacement& place, int size, COLORREF colour) override;
     void Plot(CPlotDC* plot, const CPlacement& place, int size, COLORREF colour) override;
     void MarkRefsUsed() override;

@@ -62,10 +62,12 @@ void CGPPleat::GetDesignRefs(std::vector<CGDPPrimitive*>& out) const {
 
 void CGPPleat::GetPatternRefs(std::vector<CGPPrimitive*>& out) const { GetHostCurves(out); }
 
-CGPPrimitive* CGPPleat::Clone(const CDesignMap& mapDesign) {
+CGPPrimitive* CGPPleat::Clone(const CDesignMap& mapDesign) { return CloneAs(GetType(), mapDesign); }
+
+CGPPrimitive* CGPPleat::CloneAs(int type, const CDesignMap& mapDesign) {
     CGPattern* pattern = GetPattern();
     if (!pattern) return nullptr;
-    std::unique_ptr<CGPPrimitive> e = MakePieceElement(pattern, GetType(), m_subtype, m_oneSided);
+    std::unique_ptr<CGPPrimitive> e = MakePieceElement(pattern, type, m_subtype, m_oneSided);
     auto* p = dynamic_cast<CGPPleat*>(e.get());
     if (!p) return nullptr;
     p->SetParams4(m_notchCommand, m_notchKind, m_notchDepth, m_notchWidth);

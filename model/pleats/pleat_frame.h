@@ -109,6 +109,9 @@ public:
     void GetDesignRefs(std::vector<CGDPPrimitive*>& out) const override;
     void GetPatternRefs(std::vector<CGPPrimitive*>& out) const override;
     QMKVT_PIECE_KIND_SLOTS;
+    // A clone of the ordinary (128) or linked (0x20000) kind of the same
+    // subtype, added to the piece: a pleat carried onto a paired curve.
+    CGPPrimitive* CloneAs(int type, const CDesignMap& mapDesign);
     bool RefersToPattern(const CGPPrimitive* element) const override;
     void ReplacePatternRef(CGPPrimitive* oldElement, CGPPrimitive* newElement) override;
     void MarkRefsUsed() override;

@@ -62,11 +62,13 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     // vertical line, set square, smart pen, offset point, compasses,
     // reference lines, temporary lines; the tools the pen hands selections
     // and right clicks to, built as far as the pen needs them; corner,
+    // parallels, arc tangent, distance point, dividers, ellipse,
     // parallelogram, trapezoid; the adjust tool with its sub-tools for
     // points of lines, outlines, pleats and component groups, and the
-    // notch-turning sub-tool.
-    const std::set<int> expected = {1,  3,  4,  5,  6,  7,  8,  9,   10,  13,  15,  17,  21,  22, 23, 24,
-                                    25, 26, 27, 28, 29, 30, 31, 35, 38, 54, 69, 119, 129, 131, 150, 151, 153};
+    // notch-turning sub-tool; the seam allowance tool, the quilting and
+    // stitch line tools and the seam and edge swap.
+    const std::set<int> expected = {1,  3,  4,  5,  6,  7,  8,  9,  10, 13,  15,  17,  21,  22,  23,  24,  25, 26,
+                                    27, 28, 29, 30, 31, 35, 38, 45, 54, 66, 67, 69, 115, 119, 129, 131, 150, 151, 153};
     for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.

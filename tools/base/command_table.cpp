@@ -61,6 +61,8 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PATTERN_CLEAR_GRADING, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_PATTERN_CLEAR_ASSISTANT_GRADING, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_PATTERN_CLEAR_CORNER_NOTCHES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
+    // "缝份和边线互换": the hidden menu's F5 on the selected pieces.
+    CommandRow(ID_PATTERN_SWAP_SEAM_BORDER, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0, 0, "F5"),
     CommandRow(ID_PATTERN_DELETE_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_DELETE_TEMP_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_PATTERN_TO_STRUCTURE_POSITION, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),

@@ -10,6 +10,7 @@
 #include "tools/line_edit/line_edit_tool_factory.h"
 #include "tools/move_copy/move_copy_tool_factory.h"
 #include "tools/spread_dart/spread_dart_tool_factory.h"
+#include "tools/seam/seam_tool_factory.h"
 
 namespace {
 
@@ -89,6 +90,10 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
             continue;
         }
         if (std::unique_ptr<CKRVTool> built = CreateAdjustTool(no, host)) {
+            tools.push_back(std::move(built));
+            continue;
+        }
+        if (std::unique_ptr<CKRVTool> built = CreateSeamTool(no, host)) {
             tools.push_back(std::move(built));
             continue;
         }

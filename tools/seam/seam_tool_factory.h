@@ -1,0 +1,11 @@
+// The seam allowance, stitch line and quilting tools that exist, by their
+// number in the tool table.
+#pragma once
+
+#include <memory>
+
+class CKRVTool;
+class IToolHost;
+
+// The tool of that number, or null while its class is not built.
+std::unique_ptr<CKRVTool> CreateSeamTool(int no, IToolHost* host);
