@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/draw/draw_tool_factory.h"
+#include "tools/templates/stitch_tool_factory.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
             tools.push_back(std::move(built));
             continue;
         }
+        if (auto built = CreateStitchTool(no, host)) { tools.push_back(std::move(built)); continue; }
         auto tool = std::make_unique<CPlaceholderTool>(host, ToolClassName(no));
         if (no == kToolScissorsReplace) tool->SetOptionFlag(0);
         tools.push_back(std::move(tool));

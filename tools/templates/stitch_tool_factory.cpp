@@ -1,0 +1,12 @@
+#include "tools/templates/stitch_tool_factory.h"
+
+#include "tools/templates/auto_sort_template.h"
+
+std::unique_ptr<CKRVTool> CreateStitchTool(int no, IToolHost* host) {
+    switch (no) {
+    case 144:
+        return std::make_unique<CTAutoSortTemplate>(host);
+    default:
+        return nullptr;
+    }
+}
