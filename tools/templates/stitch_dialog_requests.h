@@ -26,3 +26,32 @@ public:
     // The end number the dialog shows for the scope.
     int EndNumber() const { return start + (scope == 0 ? allCount : parallelCount); }
 };
+
+// The tools' modeless panels: a request with show set asks the window to
+// show the panel bound to the tool's panel values (creating it the first
+// time), one with show cleared to hide it. The panel calls the values'
+// handlers; the tool repaints through its host.
+inline constexpr int kPresserLinePanel = 1161;   // "压线属性"
+inline constexpr int kStitchAttrPanel = 1167;    // "针步属性"
+
+class CToolPanelRequest : public CToolDialogRequest {
+public:
+    CToolPanelRequest(int dialogId, void* values, bool show)
+        : CToolDialogRequest(dialogId), values(values), show(show) {}
+    void* values;   // CPresserLinePanel or CStitchAttrPanel
+    bool show;
+};
+
+// Values remembered between runs (the window keeps them in its settings):
+// lengths in 1/10000 mm.
+struct CStitchToolMemory {
+    int presserGlobalMode = 0;
+    int presserGlobalLength = 500000;   // 50 mm
+    int pitchSide1On = 1, pitchSide1Increment = 0, pitchSide1Stitches = 1;
+    int pitchSide2On = 0, pitchSide2Increment = 0, pitchSide2Stitches = 1;
+    int compensationSide = 0, compensationLength = 0;
+    int angleForm = 0;
+    double angle = 0.0;   // radians
+    int offsetX = 0, offsetY = 0;
+};
+CStitchToolMemory& StitchToolMemory();
