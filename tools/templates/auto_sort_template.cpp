@@ -203,16 +203,7 @@ int CTAutoSortTemplate::OnMouseMove(unsigned flags, CPoint point) {
     if (m_bRubberBand) {
         CollectBandTemplates();
     } else {
-        CPoint at;
-        if (CGPLaserTemplate* t = FindTemplateAt(style, point, GetSnapTolerance(), ctx.m_pPickPattern, at)) {
-            CPickResult& pick = ctx.m_pick;
-            pick.Clear();
-            pick.m_nKind = kPickPieceElement;
-            pick.m_pPattern = t->GetPattern();
-            pick.m_pPieceElement = t;
-            pick.m_pt = at;
-            found = 1;
-        }
+        if (PickTemplateAt(style, point, GetSnapTolerance(), ctx.m_pPickPattern, ctx.m_pick)) found = 1;
     }
     SetPrompt(kAutoSortPrompt);
     if (m_pHost) m_pHost->InvalidateView();

@@ -95,16 +95,7 @@ int CTPresserLine::OnMouseMove(unsigned flags, CPoint point) {
     ctx.m_nPieceTypes = kLaserTemplate;
     ctx.m_nPickSize = style ? style->GetBaseSize() : 0;
     int found = CKRVTool::OnMouseMove(flags, point);
-    CPoint at;
-    if (CGPLaserTemplate* t = FindTemplateAt(style, point, GetSnapTolerance(), nullptr, at)) {
-        CPickResult& pick = ctx.m_pick;
-        pick.Clear();
-        pick.m_nKind = kPickPieceElement;
-        pick.m_pPattern = t->GetPattern();
-        pick.m_pPieceElement = t;
-        pick.m_pt = at;
-        found = 1;
-    }
+    if (PickTemplateAt(style, point, GetSnapTolerance(), nullptr, ctx.m_pick)) found = 1;
     Repaint();
     return found;
 }

@@ -5,6 +5,7 @@
 #include "model/pattern.h"
 #include "model/sewing_template/sewing_template.h"
 #include "model/style.h"
+#include "tools/base/pick_records.h"
 
 CGPLaserTemplate* FindTemplateAt(CGStyle* style, CPoint view, double tolerance, CGPattern* piece, CPoint& at) {
     if (!style) return nullptr;
@@ -31,4 +32,16 @@ CGPLaserTemplate* FindTemplateAt(CGStyle* style, CPoint view, double tolerance, 
         }
     }
     return best;
+}
+
+bool PickTemplateAt(CGStyle* style, CPoint view, double tolerance, CGPattern* piece, CPickResult& pick) {
+    CPoint at;
+    CGPLaserTemplate* t = FindTemplateAt(style, view, tolerance, piece, at);
+    if (!t) return false;
+    pick.Clear();
+    pick.m_nKind = kPickPieceElement;
+    pick.m_pPattern = t->GetPattern();
+    pick.m_pPieceElement = t;
+    pick.m_pt = at;
+    return true;
 }
