@@ -42,7 +42,8 @@ CStitchToolMemory& StitchToolMemory() {
     return memory;
 }
 
-CTPresserLine::CTPresserLine(IToolHost* host) : CKRVTool(host), m_panel(this) {}
+CTPresserLine::CTPresserLine(IToolHost* host)
+    : CTemplatePanelTool(host, kPresserLinePanel, &m_panel), m_panel(this) {}
 
 void CTPresserLine::Reset() {
     CKRVTool::Reset();
@@ -50,41 +51,7 @@ void CTPresserLine::Reset() {
     m_nStep = 0;
 }
 
-void CTPresserLine::Repaint() const {
-    if (m_pHost) m_pHost->InvalidateView();
-}
-
 void CTPresserLine::RefreshPanel() { m_panel.UpdateControls(); }
-
-void CTPresserLine::Activate() {
-    CKRVTool::Activate();
-    RefreshPanel();
-    if (m_pHost) {
-        CToolPanelRequest show(kPresserLinePanel, &m_panel, true);
-        m_pHost->RunToolDialog(show);
-    }
-}
-
-void CTPresserLine::Deactivate() {
-    CKRVTool::Deactivate();
-    if (m_pHost) {
-        CToolPanelRequest hide(kPresserLinePanel, &m_panel, false);
-        m_pHost->RunToolDialog(hide);
-    }
-}
-
-std::vector<CGPattern*> CTPresserLine::ScopePieces(int scope) const {
-    std::vector<CGPattern*> out;
-    CGStyle* style = GetStyle();
-    if (!style) return out;
-    if (scope == 0) return m_pHost ? m_pHost->GetSelectedPatterns() : out;
-    if (scope != 1 && scope != 2) return out;
-    for (int i = 0; i < style->GetPatternCount(); ++i) {
-        CGPattern* p = style->GetPatternAt(i);
-        if (p && !p->IsLinkedTwin() && (scope == 2 || p->IsInWorkArea())) out.push_back(p);
-    }
-    return out;
-}
 
 int CTPresserLine::OnMouseMove(unsigned flags, CPoint point) {
     if (m_pHost) m_pHost->SetToolCursor(kPresserCursor);

@@ -5,19 +5,17 @@
 
 #include <memory>
 
-#include "tools/base/krv_tool.h"
+#include "tools/templates/panel_tool.h"
 #include "tools/templates/presser_line_panel.h"
 
 class CGPLaserTemplate;
 
-class CTPresserLine : public CKRVTool {
+class CTPresserLine : public CTemplatePanelTool {
 public:
     explicit CTPresserLine(IToolHost* host = nullptr);
     const char* GetClassName() const override { return "CTPresserLine"; }
 
     void Reset() override;
-    void Activate() override;
-    void Deactivate() override;
     int OnLButtonDown(unsigned flags, CPoint point) override;
     int OnLButtonUp(unsigned flags, CPoint point) override;
     int OnRButtonUp(unsigned flags, CPoint point) override;
@@ -30,18 +28,11 @@ public:
 
     CGPLaserTemplate* GetCurrent() const { return m_current; }
     CPresserLinePanel& Panel() { return m_panel; }
-    // The pieces of a panel scope: 0 selected, 1 work area, 2 all (not
-    // linked twins); none for other values.
-    std::vector<CGPattern*> ScopePieces(int scope) const;
-    // The panel's edits are one undo step each.
-    void BeginPanelEdit() { PushUndo(); }
-    void EndPanelEdit() { CommitUndo(); }
-    void Repaint() const;
 
 private:
     void DrawPresserLine(CDrawContext* dc, CGPattern* piece, CPoint a, CPoint b, COLORREF colour) const;
     void DrawTemplatePresser(CDrawContext* dc, CGPLaserTemplate* t, COLORREF colour) const;
-    void RefreshPanel();
+    void RefreshPanel() override;
 
     CGPLaserTemplate* m_current = nullptr;
     CPresserLinePanel m_panel;
