@@ -58,9 +58,11 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
         names.insert(tool->GetClassName());
     }
     // The drafting tools that exist: curve, rectangle, horizontal and
-    // vertical line, set square, offset point, compasses.
-    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38}).count(no)) << no;
+    // vertical line, set square, offset point, compasses; the sewing-order,
+    // presser-line and stitch attribute tools.
+    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 144, 145, 146}).count(no)) << no;
     EXPECT_TRUE(built.count(6));
+    EXPECT_TRUE(built.count(144) && built.count(145) && built.count(146));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));
 }
