@@ -75,6 +75,7 @@ void CPresserLinePanel::UpdateControls() {
     m_globalLengthOn = m_globalEnable != 0;
     m_globalLengthText = FormatPanelLength(PanelUnitsFromTenThousandths(StitchToolMemory().presserGlobalLength, Upm()));
     m_scope = -1;
+    if (m_onUpdate) m_onUpdate();
 }
 
 void CPresserLinePanel::OnEnableClicked() {

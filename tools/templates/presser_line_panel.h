@@ -4,6 +4,7 @@
 // panel shows these values and calls the handlers; the tool owns them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // Which controls are enabled: 3280, 2457 (current), 2586 (length),
     // 2098 (automatic angle), 3281 (switch), 2587 (global length).
     bool m_currentOn = false, m_lengthOn = false, m_autoOn = false, m_switchOn = false, m_globalLengthOn = false;
+
+    // The window's panel reads the values again after every refresh.
+    std::function<void()> m_onUpdate;
 
     void UpdateControls();
     void OnEnableClicked();

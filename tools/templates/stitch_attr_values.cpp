@@ -139,6 +139,7 @@ void CStitchAttrPanel::UpdateControls() {
         if (same && first >= -1 && first <= 3) m_speedIndex = first + 1;
     }
     m_scope = -1;
+    if (m_onUpdate) m_onUpdate();
 }
 
 void CStitchAttrPanel::OnSetSpeed() {

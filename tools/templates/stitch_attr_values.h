@@ -38,6 +38,8 @@ public:
     int m_showAll = 1;       // "显示所有点的属性"
     int m_adjustOpen = 0;    // the adjustment dialog runs
     bool m_pointControlsOn = false;
+    // The window's panel reads the values again after every refresh.
+    std::function<void()> m_onUpdate;
 
     void UpdateControls();
     void OnSetSpeed();
