@@ -1,5 +1,7 @@
 #include "dialogs/templates/auto_stitch_output_dialog.h"
 
+#include "dialogs/templates/template_dialog_buttons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -120,12 +122,7 @@ CAutoStitchOutputDlg::CAutoStitchOutputDlg(CGStyle* style, std::vector<CGPattern
     grid->addWidget(m_uniformEnd, 3, 0);
     grid->addWidget(m_endCount, 3, 1);
     layout->addLayout(grid);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(OutputText("确定(&O)"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(OutputText("取消(&C)"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CAutoStitchOutputDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddTemplateDialogButtons(this, layout);
 
     m_uniformLength->setChecked(config.AutoStitchUniformLength);
     m_uniformStart->setChecked(config.AutoStitchUniformStartTack);

@@ -1,5 +1,7 @@
 #include "dialogs/templates/pattern_size_select_dialog.h"
 
+#include "dialogs/templates/template_dialog_buttons.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,12 +52,7 @@ CPatternSizeSelectDlg::CPatternSizeSelectDlg(CGStyle* style, QWidget* parent) : 
     m_pieces = SelectColumn(this, grid, 0, "纸样");
     m_sizes = SelectColumn(this, grid, 1, "号型");
     layout->addLayout(grid);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(SelectText("确定(&O)"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(SelectText("取消(&C)"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPatternSizeSelectDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddTemplateDialogButtons(this, layout);
     if (!style) return;
     int k = 0;
     for (int i = 0; i < style->GetPatternCount(); ++i) {

@@ -1,5 +1,7 @@
 #include "dialogs/templates/sew_template_dialog.h"
 
+#include "dialogs/templates/template_dialog_buttons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,12 +139,7 @@ CSewTemplateDlg::CSewTemplateDlg(const CTemplateParams& v, int unitsPerMM, int b
     stepRow->addRow(new QLabel(SewText("如有多个针迹长度使用逗号(或加号)隔开,例如:0.25,0.3,0.35"), this));
     stepRow->addRow(SewText("缝制速度"), m_speed);
     layout->addLayout(stepRow);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(SewText("确定(&O)"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(SewText("取消(&C)"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSewTemplateDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddTemplateDialogButtons(this, layout);
 
     // Fill: shared values from the caller, per-page steps and speeds from the
     // remembered ones except the page of the current type.

@@ -18,6 +18,7 @@
 
 #include <map>
 
+#include "dialogs/templates/template_dialog_buttons.h"
 #include "tools/templates/presser_line_panel.h"
 #include "tools/templates/stitch_attr_values.h"
 #include "tools/templates/stitch_dialog_requests.h"
@@ -80,12 +81,7 @@ bool RunAutoSortDialog(CAutoSortRequest& r, QWidget* parent) {
     refresh();
     QObject::connect(start, &QLineEdit::textChanged, &dialog, refresh);
     QObject::connect(scope, &QButtonGroup::idClicked, &dialog, refresh);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(StitchText("确定(&O)"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(StitchText("取消(&C)"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddTemplateDialogButtons(&dialog, layout);
     const bool ok = dialog.exec() == QDialog::Accepted;
     // The choices last until the program ends, also after a cancel.
     refresh();
@@ -176,12 +172,7 @@ bool RunStitchAdjustDialog(CStitchAdjustRequest& r, QWidget* parent) {
     QObject::connect(kinds, &QButtonGroup::idClicked, &dialog, enable);
     QObject::connect(side1, &QCheckBox::toggled, &dialog, enable);
     QObject::connect(side2, &QCheckBox::toggled, &dialog, enable);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(StitchText("确定(&O)"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(StitchText("取消(&C)"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddTemplateDialogButtons(&dialog, layout);
     if (dialog.exec() != QDialog::Accepted) return false;
     r.kind = kinds->checkedId();
     r.side1On = side1->isChecked();

@@ -1,5 +1,7 @@
 #include "dialogs/templates/template_shape_dialogs.h"
 
+#include "dialogs/templates/template_dialog_buttons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -28,15 +30,6 @@ QString ShapeLengthText(int units, int upm) {
 }
 int ShapeParse(const QLineEdit* edit, int upm) { return std::abs(ParseToolLength(edit->text().toStdString(), upm)); }
 
-void AddShapeButtons(QDialog* dialog, QVBoxLayout* layout) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(ShapeText("确定(&O)"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(ShapeText("取消(&C)"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-}
-
 }  // namespace
 
 int& TemplateRoundedSide() {
@@ -58,7 +51,7 @@ CRegularTemplateDlg::CRegularTemplateDlg(CConfigValues& config, int unitsPerMM, 
         form->addRow(ShapeText(labels[i]), edits[i]);
     }
     layout->addLayout(form);
-    AddShapeButtons(this, layout);
+    AddTemplateDialogButtons(this, layout);
 }
 
 void CRegularTemplateDlg::accept() {
@@ -100,7 +93,7 @@ CGenerateTemplateDlg::CGenerateTemplateDlg(CConfigValues& config, int unitsPerMM
     if (QAbstractButton* b = sides->button(TemplateRoundedSide())) b->setChecked(true);
     rl->addLayout(sideRow);
     layout->addWidget(round);
-    AddShapeButtons(this, layout);
+    AddTemplateDialogButtons(this, layout);
     for (QLineEdit* e : edits) connect(e, &QLineEdit::textChanged, this, [this] { Update(); });
     connect(sides, &QButtonGroup::idClicked, this, [this](int id) {
         TemplateRoundedSide() = id;
@@ -145,7 +138,7 @@ CDraftFromPatternDlg::CDraftFromPatternDlg(int scope, QWidget* parent) : QDialog
     marks = new QCheckBox(ShapeText("生成内部图元标记(剪口,扣眼,钻孔,省,褶和字符串)"), this);
     marks->setChecked(true);
     layout->addWidget(marks);
-    AddShapeButtons(this, layout);
+    AddTemplateDialogButtons(this, layout);
 }
 
 void CDraftFromPatternDlg::accept() {
