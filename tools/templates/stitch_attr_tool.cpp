@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kStitchAttrCursor = 1166;
 constexpr int kStitchBandClickPixels = 10;
+constexpr int kStitchLabelDrop = 20;   // pixels below the point
 
 bool StitchPickableKind(int kind) { return kind == 1 || kind == 16 || kind == 32 || kind == 64; }
 
@@ -221,4 +222,30 @@ void CTStitchParam::Draw(CDrawContext* dc) {
     for (const CSelectedPoint& p : m_candidates) drawPoint(p);
     if (!m_bRubberBand && m_hasHover) drawPoint(m_hover);
     CKRVTool::Draw(dc);
+    if (m_panel.m_showAll && !m_panel.m_adjustOpen) DrawPointAttributes(dc);
+}
+
+void CTStitchParam::DrawPointAttributes(CDrawContext* dc) const {
+    CGStyle* style = GetStyle();
+    const int base = style->GetBaseSize();
+    const int upm = style->GetUnitsPerMM();
+    const CToolSettings& settings = ToolSettings();
+    LOGFONT font = dc->GetCurrentFont();
+    font.lfHeight = settings.tipFontHeight;
+    font.lfEscapement = 0;
+    CSelectObject<LOGFONT> selectFont(*dc, font);
+    const COLORREF oldColour = dc->SetTextColor(settings.operationMarkColor1);
+    const int lineHeight = std::abs(settings.tipFontHeight) + 4;
+    for (CGPattern* p : ScopePieces(1)) {
+        ForEachStitchPoint(p, base, false, [&](const CSelectedPoint& sp, CPoint at) {
+            const std::vector<std::string> lines = StitchAttributeLabel(GetStitchSpeed(sp), GetStitchRecord(sp), upm);
+            CPoint v = p->PatternToView(at);
+            v.y += kStitchLabelDrop;
+            for (const std::string& line : lines) {
+                dc->TextOut(v.x, v.y, line);
+                v.y += lineHeight;
+            }
+        });
+    }
+    dc->SetTextColor(oldColour);
 }

@@ -42,6 +42,8 @@ private:
     // The pickable point under the view point; false for none.
     bool PickPointAt(CPoint view, CSelectedPoint& out) const;
     void SelectPiecesOfSelection();
+    // The attribute labels of every point of the work area's pieces.
+    void DrawPointAttributes(CDrawContext* dc) const;
 
     std::vector<CSelectedPoint> m_selection;
     std::vector<CSelectedPoint> m_candidates;

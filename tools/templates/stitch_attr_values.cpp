@@ -82,6 +82,45 @@ void SetStitchRecord(const CSelectedPoint& p, const CGCtrlPointRec* record) {
     else if (p.link.m_pDesignCtrlPoint) p.link.m_pDesignCtrlPoint->SetAttachRecord(record);
 }
 
+std::vector<std::string> StitchAttributeLabel(int speed, const CGCtrlPointRec* record, int upm) {
+    std::vector<std::string> lines;
+    if (speed >= 0 && speed <= 3) lines.push_back("速度 = " + std::to_string(speed));
+    if (!record) return lines;
+    const std::string unit = GetUnitName(ToolSettings().lengthUnit);
+    const auto length = [&](int v) {
+        return FormatLength(v, upm, ToolSettings().lengthUnit, ToolSettings().lengthPrecision) + unit;
+    };
+    std::string text;
+    switch (record->kind) {
+    case 1:
+        text = "针距调整";
+        if (StitchRecordInt(*record, 0))
+            text += ",1边针距增量" + length(StitchRecordInt(*record, 1)) + ",针数" +
+                    std::to_string(StitchRecordInt(*record, 2));
+        if (StitchRecordInt(*record, 3))
+            text += ",2边针距增量" + length(StitchRecordInt(*record, 4)) + ",针数" +
+                    std::to_string(StitchRecordInt(*record, 5));
+        break;
+    case 2:
+        text = std::string(StitchRecordInt(*record, 0) == 1 ? "补偿2边" : "补偿1边") + length(StitchRecordInt(*record, 1));
+        break;
+    case 3: {
+        const int form = StitchRecordInt(*record, 0);
+        text = std::string(form == 1 ? "角度补偿2" : form == 2 ? "角度补偿3" : "角度补偿1") + ",角度" +
+               StitchAngleText(record->value);
+        break;
+    }
+    case 4:
+        text = "位置偏移";
+        if (StitchRecordInt(*record, 0)) text += ",dx=" + length(StitchRecordInt(*record, 0));
+        if (StitchRecordInt(*record, 1)) text += ",dy=" + length(StitchRecordInt(*record, 1));
+        break;
+    default: return lines;
+    }
+    lines.push_back(text);
+    return lines;
+}
+
 int CornerSpeedCode(CPoint prev, CPoint p, CPoint next) {
     double d = AngleBetweenLines(p, prev, p, next) * kStitchDegrees;
     if (d > 180.0) d = 360.0 - d;

@@ -22,6 +22,10 @@ const CGCtrlPointRec* GetStitchRecord(const CSelectedPoint& p);
 // A copy of record, or none for null.
 void SetStitchRecord(const CSelectedPoint& p, const CGCtrlPointRec* record);
 
+// The label lines of a point's attributes, as the view shows them: the
+// speed line when the code is 0 to 3, then the record's line.
+std::vector<std::string> StitchAttributeLabel(int speed, const CGCtrlPointRec* record, int unitsPerMM);
+
 // The corner speed of a point between two neighbours: 3 below 45 degrees,
 // 2 below 90, 1 below 135, else -1.
 int CornerSpeedCode(CPoint prev, CPoint p, CPoint next);

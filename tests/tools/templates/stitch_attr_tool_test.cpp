@@ -155,3 +155,42 @@ TEST(StitchCornerSpeed, ClosedSquareAlongTheOutlineGetsCornerCodes) {
     EXPECT_EQ(calls, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(h.Corner(i)->m_nAttr3, 1) << i;   // the seam corner too
 }
+
+TEST(StitchAttrLabels, SpeedLineThenTheRecordsLine) {
+    ToolSettings() = CToolSettings();
+    ToolSettings().lengthUnit = 3;   // mm
+    CGCtrlPointRec comp;
+    comp.kind = 2;
+    comp.ints = {1, 50};
+    CGCtrlPointRec angle;
+    angle.kind = 3;
+    angle.ints = {7};
+    angle.value = 0.5235987755982988;
+    CGCtrlPointRec offset;
+    offset.kind = 4;
+    offset.ints = {0, -20};
+    struct Case {
+        int speed;
+        const CGCtrlPointRec* record;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{2, &comp, {"速度 = 2", "补偿2边5mm"}}, Case{-1, nullptr, {}},
+                          Case{-1, &angle, {"角度补偿1,角度30"}}, Case{3, &offset, {"速度 = 3", "位置偏移,dy=-2mm"}}}) {
+        EXPECT_EQ(StitchAttributeLabel(c.speed, c.record, 10), c.lines);
+    }
+    ToolSettings() = CToolSettings();
+}
+
+TEST(StitchAttrLabels, TheViewLabelsPointsWhileShowAllIsOn) {
+    StitchAttrHarness h;
+    h.Corner(2)->m_nAttr3 = 2;
+    const auto texts = [&h] {
+        std::vector<std::string> out;
+        for (const CDrawRecord& r : h.Render())
+            if (r.call == DrawCall::TextOut) out.push_back(r.text);
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"速度 = 2"}));
+    h.stitch->Panel().m_showAll = 0;
+    EXPECT_TRUE(texts().empty());
+}
