@@ -62,7 +62,7 @@ void ReverseLine(SewOrderLine& line) {
 
 double SquaredFootDistance(CPoint p, const CPointList& ref) {
     CPoint foot = ref.front();
-    if (ref.size() >= 2 && ref[0] != ref[1]) ProjectPointOnLine(p, ref[0], ref[1], foot);
+    if (ref.size() >= 2 && ref[0] != ref[1]) ProjectPointOnLine(ref[0], ref[1], p, foot);
     const double dx = double(p.x) - foot.x, dy = double(p.y) - foot.y;
     return dx * dx + dy * dy;
 }

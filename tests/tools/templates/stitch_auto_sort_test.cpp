@@ -118,3 +118,16 @@ TEST(SewOrderPlan, StartNumberPlacesTheLinesAndTheSquareMarkLeads) {
     EXPECT_EQ(std::count(candidates.parallel.begin(), candidates.parallel.end(), off5), 0);
     EXPECT_EQ(std::count(candidates.parallel.begin(), candidates.parallel.end(), off4), 1);
 }
+
+TEST(SewOrderPlan, ParallelLinesFollowTheirDistanceFromTheLinePlacedLast) {
+    // B lies 100 across but far along, C 150 across at the start: B first.
+    CToolHarness h;
+    CGPattern* piece = h.AddPiece(4000, 1000, CPoint(0, 0), 0.0);
+    CGPLaserTemplate* a = AddStitchTemplateLine(piece, {{0, 0}, {1000, 0}}, StitchLineParams(0));
+    CGPLaserTemplate* b = AddStitchTemplateLine(piece, {{2000, 100}, {3000, 100}}, StitchLineParams(1));
+    CGPLaserTemplate* c = AddStitchTemplateLine(piece, {{0, 150}, {1000, 150}}, StitchLineParams(2));
+    CSewOrderCandidates candidates;
+    ASSERT_TRUE(CollectSewOrderCandidates(a, CPoint(0, 0), {}, candidates));
+    const CSewOrderPlan plan = PlanSewingOrder(a, CPoint(0, 0), candidates, 3, 1);
+    EXPECT_EQ(plan.order, (std::vector<CGPLaserTemplate*>{a, b, c}));
+}
