@@ -18,6 +18,7 @@ namespace {
 constexpr int kStitchAttrCursor = 1166;
 constexpr int kStitchBandClickPixels = 10;
 constexpr int kStitchLabelDrop = 20;   // pixels below the point
+constexpr int kStitchSideMarkPixels = 15;
 
 bool StitchPickableKind(int kind) { return kind == 1 || kind == 16 || kind == 32 || kind == 64; }
 
@@ -222,7 +223,26 @@ void CTStitchParam::Draw(CDrawContext* dc) {
     for (const CSelectedPoint& p : m_candidates) drawPoint(p);
     if (!m_bRubberBand && m_hasHover) drawPoint(m_hover);
     CKRVTool::Draw(dc);
-    if (m_panel.m_showAll && !m_panel.m_adjustOpen) DrawPointAttributes(dc);
+    if (m_panel.m_adjustOpen) DrawSideMarks(dc);
+    else if (m_panel.m_showAll) DrawPointAttributes(dc);
+}
+
+void CTStitchParam::DrawSideMarks(CDrawContext* dc) const {
+    CGStyle* style = GetStyle();
+    const int base = style->GetBaseSize();
+    const double d = kStitchSideMarkPixels * GetSnapTolerance() / std::max(ToolSettings().grabRadius, 1);
+    const COLORREF oldColour = dc->SetTextColor(ToolSettings().operationMarkColor1);
+    for (const CSelectedPoint& sp : m_selection) {
+        CGDPoint* point = sp.link.GetDesignPoint();
+        if (!point || !sp.pattern) continue;
+        const CPoint p = point->GetPosition(base);
+        CPoint a, b, one, two;
+        if (!StitchSideNeighbours(sp.pattern, base, p, a, b) || !StitchSideMarks(a, p, b, d, one, two)) continue;
+        const CPoint v1 = sp.pattern->PatternToView(one), v2 = sp.pattern->PatternToView(two);
+        dc->TextOut(v1.x, v1.y, "1");
+        dc->TextOut(v2.x, v2.y, "2");
+    }
+    dc->SetTextColor(oldColour);
 }
 
 void CTStitchParam::DrawPointAttributes(CDrawContext* dc) const {

@@ -44,6 +44,9 @@ private:
     void SelectPiecesOfSelection();
     // The attribute labels of every point of the work area's pieces.
     void DrawPointAttributes(CDrawContext* dc) const;
+    // "1" and "2" beside the sides of each selected point while the
+    // adjustment dialog runs.
+    void DrawSideMarks(CDrawContext* dc) const;
 
     std::vector<CSelectedPoint> m_selection;
     std::vector<CSelectedPoint> m_candidates;

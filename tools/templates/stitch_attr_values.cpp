@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "geometry/circles.h"
+#include "geometry/point_lists.h"
+#include "geometry/segment_primitives.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
 #include "model/pattern.h"
@@ -119,6 +121,60 @@ std::vector<std::string> StitchAttributeLabel(int speed, const CGCtrlPointRec* r
     }
     lines.push_back(text);
     return lines;
+}
+
+namespace {
+
+CPoint StitchQuarterTurn(CPoint q, CPoint about) { return CPoint(about.x - (q.y - about.y), about.y + (q.x - about.x)); }
+
+// The candidate beside the side from corner to p that lies further along
+// the other side's direction toward p (the outer side of a corner).
+CPoint StitchOuterMark(CPoint corner, CPoint p, CPoint otherCorner) {
+    const CPoint s1 = StitchQuarterTurn(p, corner);
+    const CPoint mirror(2 * corner.x - s1.x, 2 * corner.y - s1.y);
+    CPoint f1, f2;
+    ProjectPointOnLine(otherCorner, p, s1, f1);
+    ProjectPointOnLine(otherCorner, p, mirror, f2);
+    return GetSegmentRatio(f1, otherCorner, p) > GetSegmentRatio(f2, otherCorner, p) ? s1 : mirror;
+}
+
+}  // namespace
+
+bool StitchSideMarks(CPoint a, CPoint p, CPoint b, double d, CPoint& one, CPoint& two) {
+    CPoint a1, b1;
+    PointAtDistanceToward(p, a, d, a1);
+    PointAtDistanceToward(p, b, d, b1);
+    if (a1 == p || b1 == p) return false;
+    if (AreSegmentsParallel(a1, p, p, b1)) {
+        one = StitchQuarterTurn(p, a1);
+        two = CPoint(b1.x + one.x - a1.x, b1.y + one.y - a1.y);
+        return true;
+    }
+    one = StitchOuterMark(a1, p, b1);
+    two = StitchOuterMark(b1, p, a1);
+    return true;
+}
+
+bool StitchSideNeighbours(CGPattern* piece, int size, CPoint p, CPoint& a, CPoint& b) {
+    if (!piece || size < 0 || size >= piece->GetSizeCount()) return false;
+    for (CGPPrimitive* e : piece->GetSizeElements(size)) {
+        if (!e || e->GetType() != kLaserTemplate) continue;
+        auto* t = static_cast<CGPLaserTemplate*>(e);
+        const int mode = t->GetMode();
+        if (mode != kTemplateSewing && mode != kTemplateLaser && mode != kTemplateKnife && mode != kTemplatePen)
+            continue;
+        CPointList line;
+        t->GetLinePoints(size, line);
+        const auto it = std::find(line.begin(), line.end(), p);
+        if (it == line.end()) continue;
+        const std::size_t i = static_cast<std::size_t>(it - line.begin());
+        const bool closed = line.size() > 3 && line.front() == line.back();
+        if ((i == 0 || i + 1 == line.size()) && !closed) continue;
+        a = i > 0 ? line[i - 1] : line[line.size() - 2];
+        b = i + 1 < line.size() ? line[i + 1] : line[1];
+        return true;
+    }
+    return false;
 }
 
 int CornerSpeedCode(CPoint prev, CPoint p, CPoint next) {

@@ -26,6 +26,15 @@ void SetStitchRecord(const CSelectedPoint& p, const CGCtrlPointRec* record);
 // speed line when the code is 0 to 3, then the record's line.
 std::vector<std::string> StitchAttributeLabel(int speed, const CGCtrlPointRec* record, int unitsPerMM);
 
+// Where the marks "1" and "2" of the two sides A-P and P-B go, d from P:
+// beside each side, on the outer side of a corner; false when a side is
+// shorter than nothing.
+bool StitchSideMarks(CPoint a, CPoint p, CPoint b, double d, CPoint& one, CPoint& two);
+// The neighbours of p on the first template line of the piece (sewing,
+// laser, knife or pen) that passes p with a point on both sides; a closed
+// line wraps over its seam to the point before its repeated last one.
+bool StitchSideNeighbours(CGPattern* piece, int size, CPoint p, CPoint& a, CPoint& b);
+
 // The corner speed of a point between two neighbours: 3 below 45 degrees,
 // 2 below 90, 1 below 135, else -1.
 int CornerSpeedCode(CPoint prev, CPoint p, CPoint next);

@@ -194,3 +194,33 @@ TEST(StitchAttrLabels, TheViewLabelsPointsWhileShowAllIsOn) {
     h.stitch->Panel().m_showAll = 0;
     EXPECT_TRUE(texts().empty());
 }
+
+TEST(StitchSideMarks, BesideEachSideOnTheOuterSideOfACorner) {
+    struct Case {
+        CPoint a, p, b;
+        CPoint one, two;
+    };
+    for (const Case& c : {Case{{0, 0}, {100, 0}, {200, 0}, {85, 15}, {115, 15}},
+                          Case{{0, 0}, {100, 0}, {100, 100}, {85, -15}, {115, 15}}}) {
+        CPoint one, two;
+        ASSERT_TRUE(StitchSideMarks(c.a, c.p, c.b, 15, one, two));
+        EXPECT_EQ(one, c.one);
+        EXPECT_EQ(two, c.two);
+    }
+    CPoint one, two;
+    EXPECT_FALSE(StitchSideMarks(CPoint(100, 0), CPoint(100, 0), CPoint(200, 0), 15, one, two));
+}
+
+TEST(StitchSideMarks, ClosedLineWrapsOverItsSeam) {
+    StitchAttrHarness h;
+    AddStitchTemplateLine(h.piece, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}, StitchLineParams(0));
+    CPoint a, b;
+    ASSERT_TRUE(StitchSideNeighbours(h.piece, 0, CPoint(0, 0), a, b));
+    EXPECT_EQ(a, CPoint(0, 1000));   // the point before the repeated last
+    EXPECT_EQ(b, CPoint(1000, 0));
+    h.Band(CPoint(-100, -100), CPoint(100, 100));
+    h.stitch->Panel().m_adjustOpen = 1;
+    int marks = 0;
+    for (const CDrawRecord& r : h.Render()) marks += r.call == DrawCall::TextOut && (r.text == "1" || r.text == "2");
+    EXPECT_EQ(marks, 2);
+}
