@@ -28,6 +28,9 @@ CStitchShade StitchShade(int colourIndex) {
 }
 
 int StitchPreviewRound(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
     const int whole = static_cast<int>(v);
     return v - whole > 0.5 ? whole + 1 : whole;
 }
@@ -51,6 +54,10 @@ CStitchPreviewPlan PlanStitchPreview(const CStitchList& list, int dpi) {
     plan.width = StitchPreviewRound(c * (maxX - minX + 4));
     plan.height = StitchPreviewRound(c * (maxY - minY + 4));
     plan.pixelsPerMetre = StitchPreviewRound(c * 10000);
+    if (plan.width > kStitchPreviewMaxSide || plan.height > kStitchPreviewMaxSide) {
+        // A damaged file can spread over kilometres: no picture that large.
+        return PlanStitchPreview({}, dpi);
+    }
     if (list.empty()) return plan;
     minX -= 1;
     minY -= 1;

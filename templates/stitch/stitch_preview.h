@@ -25,6 +25,9 @@ struct CStitchStroke {
     int colour = 0;    // palette index as the file gave it
 };
 
+// The largest picture side (pixels); a larger design gives the blank picture.
+constexpr int kStitchPreviewMaxSide = 16384;
+
 struct CStitchPreviewPlan {
     int width = 0, height = 0;   // pixels
     int pixelsPerMetre = 0;

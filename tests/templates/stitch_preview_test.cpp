@@ -40,3 +40,11 @@ TEST(StitchPreview, ColourChangesAndJumpRunsLeaveGaps) {
     EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{1, 101}, {201, 351}, {551, 601}}));
     EXPECT_EQ(plan.strokes[1].colour, 4);
 }
+
+TEST(StitchPreview, AHugeDesignGivesTheBlankPicture) {
+    CStitchList list = {MakeStitchRecord(0, 0, kStitchFnNone, kStitchMoveStitch),
+                        MakeStitchRecord(1e9, 1e9, kStitchFnNone, kStitchMoveStitch)};
+    const CStitchPreviewPlan plan = PlanStitchPreview(list, 150);
+    EXPECT_EQ(plan.width, 2);
+    EXPECT_TRUE(plan.strokes.empty());
+}
