@@ -7,6 +7,7 @@
 #include "stitch_test_support.h"
 #include "templates/stitch/stitch_encoders.h"
 #include "templates/stitch/stitch_generation.h"
+#include "templates/stitch/stitch_preview.h"
 #include "templates/stitch/stitch_read_passes.h"
 
 namespace {
@@ -158,6 +159,8 @@ TEST(StitchReaders, MutatedFilesNeverCrash) {
             for (const CStitchRecord& r : f.list) {
                 ASSERT_TRUE(r.x == r.x && r.y == r.y) << ext;
             }
+            const CStitchPreviewPlan plan = PlanStitchPreview(f.list, 150);
+            ASSERT_LE(plan.width, kStitchPreviewMaxSide);
         }
         // Every byte value after a colour change (sequin sizes from values).
         for (int v = 0; v < 256; ++v) {
