@@ -3,7 +3,6 @@
 #include "dialogs/templates/template_dialog_buttons.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -119,30 +118,5 @@ void CGenerateTemplateDlg::accept() {
     m_config.TemplateSpacingLeft = ShapeTenThousandths(values.left, m_upm);
     m_config.TemplateSpacingRight = ShapeTenThousandths(values.right, m_upm);
     m_config.TemplateCornerRadius = ShapeTenThousandths(values.radius, m_upm);
-    QDialog::accept();
-}
-
-CDraftFromPatternDlg::CDraftFromPatternDlg(int scope, QWidget* parent) : QDialog(parent), m_scope(scope) {
-    setWindowTitle(ShapeText("纸样生成打板草图"));
-    auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    scopes = new QButtonGroup(this);
-    int id = 0;
-    for (const char* text : {"选中纸样", "工作区纸样", "所有纸样"}) {
-        auto* radio = new QRadioButton(ShapeText(text), this);
-        scopes->addButton(radio, id++);
-        row->addWidget(radio);
-    }
-    if (QAbstractButton* b = scopes->button(scope)) b->setChecked(true);
-    layout->addLayout(row);
-    marks = new QCheckBox(ShapeText("生成内部图元标记(剪口,扣眼,钻孔,省,褶和字符串)"), this);
-    marks->setChecked(true);
-    layout->addWidget(marks);
-    AddTemplateDialogButtons(this, layout);
-}
-
-void CDraftFromPatternDlg::accept() {
-    m_scope = scopes->checkedId();
-    m_withMarks = marks->isChecked() ? 1 : 0;
     QDialog::accept();
 }

@@ -1,7 +1,6 @@
-// The small dialogs that give the numbers of new templates and sketches:
-// "创建规则模板" (a regular template's size), "生成缝制模板" (the margins and
-// rounding of templates generated around pieces, previewed while typed) and
-// "纸样生成打板草图" (which pieces turn back into structure lines).
+// The small dialogs that give the numbers of new templates: "创建规则模板"
+// (a regular template's size) and "生成缝制模板" (the margins and rounding of
+// templates generated around pieces, previewed while typed).
 // Lengths are internal units; the remembered ones live in the settings in
 // 1/10000 mm. The corner radius is one value for both template dialogs.
 #pragma once
@@ -12,7 +11,6 @@
 #include <functional>
 
 class QButtonGroup;
-class QCheckBox;
 class QLineEdit;
 struct CConfigValues;
 
@@ -57,15 +55,4 @@ private:
     CConfigValues& m_config;
     int m_upm;
     std::function<void(const CGenerateTemplateValues&)> m_preview;
-};
-
-class CDraftFromPatternDlg : public QDialog {
-public:
-    // scope: 0 selected pieces, 1 work area, 2 all.
-    CDraftFromPatternDlg(int scope, QWidget* parent = nullptr);
-    int m_scope;
-    int m_withMarks = 1;
-    QButtonGroup* scopes = nullptr;
-    QCheckBox* marks = nullptr;
-    void accept() override;
 };

@@ -44,14 +44,3 @@ TEST(TemplateShapeDialogs, MarginsPreviewAbsoluteAndRadiusIsShared) {
     TemplateRoundedSide() = 1;
     ToolSettings() = CToolSettings();
 }
-
-TEST(TemplateShapeDialogs, DraftFromPatternReturnsScopeAndMarks) {
-    DialogTestApp();
-    CDraftFromPatternDlg dialog(2);
-    EXPECT_TRUE(dialog.scopes->button(2)->isChecked());
-    dialog.marks->setChecked(false);
-    dialog.scopes->button(0)->click();
-    dialog.accept();
-    EXPECT_EQ(dialog.m_scope, 0);
-    EXPECT_EQ(dialog.m_withMarks, 0);
-}
