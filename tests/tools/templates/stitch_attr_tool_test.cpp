@@ -224,3 +224,14 @@ TEST(StitchSideMarks, ClosedLineWrapsOverItsSeam) {
     for (const CDrawRecord& r : h.Render()) marks += r.call == DrawCall::TextOut && (r.text == "1" || r.text == "2");
     EXPECT_EQ(marks, 2);
 }
+
+TEST(StitchAttrTool, ReplacingTheStyleDropsTheSelectedPoints) {
+    StitchAttrHarness h;
+    h.Band(CPoint(-200, -200), CPoint(1200, 1200));
+    h.Move(CPoint(0, 0));
+    ASSERT_EQ(h.stitch->GetSelection().size(), 4u);
+    h.tool->Reset();   // what the view does when undo replaces the style
+    EXPECT_TRUE(h.stitch->GetSelection().empty());
+    h.Render();   // drawing after the reset reads no old point (the sanitizers watch)
+    EXPECT_EQ(h.tool->CanUndoStep(), 0);
+}
