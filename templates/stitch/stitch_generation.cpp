@@ -91,7 +91,8 @@ struct StitchGenerator {
 void BuildStitchList(const std::string& extension, int cutJumps, const CSewTemplateGroupList& groups,
                      CStitchRecord& origin, CStitchList& list) {
     origin.Clear();
-    StitchGenerator gen{extension, cutJumps, list, origin};
+    const int jumps = cutJumps < 0 ? 0 : (cutJumps > kStitchMaxCutJumps ? kStitchMaxCutJumps : cutJumps);
+    StitchGenerator gen{extension, jumps, list, origin};
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const CSewTemplateGroup& g = groups[i];
         const CSewTemplateGroup* next = i + 1 < groups.size() ? &groups[i + 1] : nullptr;

@@ -11,6 +11,9 @@
 
 // Jump steps connecting groups are at most this long (0.1 mm).
 constexpr double kStitchJumpStep = 70.0;
+// The thread-cut jump count is held to 0..this: a typed count must not ask
+// for a runaway number of jump records.
+constexpr int kStitchMaxCutJumps = 99;
 
 // Builds the list that WriteStitchFile writes to a file with the given
 // extension (".dsr", ".dsz" and the others connect groups differently);

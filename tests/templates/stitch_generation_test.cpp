@@ -111,3 +111,13 @@ TEST(StitchRecordFields, SettersKeepValuesInRange) {
     r.SetMoveKind(3);
     EXPECT_EQ(r.GetMoveKind(), kStitchMoveStitch);
 }
+
+TEST(StitchGeneration, TheThreadCutJumpCountIsHeldToItsRange) {
+    const CSewTemplateGroupList groups = {StitchGroup(kSewGroupSewing, 0, {{0, 0, 0}, {1, 0, 0}})};
+    struct Case {
+        int cutJumps, closingJumps;
+    };
+    for (const Case& c : {Case{-5, 2}, Case{0, 2}, Case{2147483647, kStitchMaxCutJumps + 2}}) {
+        EXPECT_EQ(CountJumpsAt(BuildForExtension(".dst", c.cutJumps, groups), 10.0, 0.0), c.closingJumps) << c.cutJumps;
+    }
+}
