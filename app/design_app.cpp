@@ -10,6 +10,7 @@
 #include "app/instance_marker.h"
 #include "app/main_frame.h"
 #include "app/picture_loader.h"
+#include "app/stitch_tool_memory_sync.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
 #include "platform/data_root.h"
@@ -54,12 +55,14 @@ void CDesignApp::LoadSettings() {
     ResetDefaultSettings(Config(), QuerySystemDefaults());
     m_secrets = MakeDesktopSecretStore();
     ShowReport(LoadConfig(Config(), m_secrets.get()));
+    LoadStitchToolMemory(Config());
     ApplyDisplaySettingsToModel(Config().Display);
     m_recent = std::make_unique<CRecentFileList>(ProfileFilePath());
     m_recent->Load();
 }
 
 void CDesignApp::SaveSettings() {
+    StoreStitchToolMemory(Config());
     ShowReport(SaveConfig(Config(), m_secrets.get()));
     if (m_recent) m_recent->Save();
 }

@@ -543,6 +543,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_EXPORT_AAMA:
     case ID_FILE_EXPORT_DXF: OnFileExport(command); break;
     case ID_FILE_EXPORT_EXCEL: OnExportPatternList(); break;
+    case ID_FILE_AUTO_STITCH_OUTPUT: OnAutoStitchOutput(); break;
     case ID_PLOT: OnPlot(); break;
     case ID_EDIT_UNDO_KVT: m_pView->OnUndo(); break;
     case ID_EDIT_REDO_KVT: m_pView->OnRedo(); break;

@@ -125,6 +125,8 @@ public:
     void OnFileExport(int command);
     // The pattern list to a workbook (24771): runs the list's export dialog.
     void OnExportPatternList();
+    // "输出自动缝制文件": machine stitch files of the chosen pieces and sizes.
+    void OnAutoStitchOutput();
     // Called with the dialog before it runs (tests answer it); null: the user.
     using ExcelDialogHook = std::function<void(CExcelExportDlg& dialog)>;
     void SetExcelDialogHook(ExcelDialogHook hook) { m_excelDialogHook = std::move(hook); }

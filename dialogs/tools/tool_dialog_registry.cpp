@@ -6,6 +6,7 @@
 #include "dialogs/seam/quilt_dialog.h"
 #include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/seam/stitch_dialogs.h"
+#include "dialogs/templates/stitch_tool_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
@@ -95,4 +96,5 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kStitchRunDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunStitchRunDialog(static_cast<CStitchLineRequest&>(r), parent);
     });
+    RegisterStitchToolDialogs(add);
 }

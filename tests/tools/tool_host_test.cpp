@@ -66,11 +66,14 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     // parallelogram, trapezoid; the adjust tool with its sub-tools for
     // points of lines, outlines, pleats and component groups, and the
     // notch-turning sub-tool; the seam allowance tool, the quilting and
-    // stitch line tools and the seam and edge swap.
-    const std::set<int> expected = {1,  3,  4,  5,  6,  7,  8,  9,  10, 13,  15,  17,  21,  22,  23,  24,  25, 26,
-                                    27, 28, 29, 30, 31, 35, 38, 45, 54, 66, 67, 69, 115, 119, 129, 131, 150, 151, 153};
+    // stitch line tools and the seam and edge swap; the sewing-order,
+    // presser-line and stitch attribute tools.
+    const std::set<int> expected = {1,   3,   4,   5,   6,   7,   8,   9,   10,  13,  15,  17,  21,  22,
+                                    23,  24,  25,  26,  27,  28,  29,  30,  31,  35,  38,  45,  54,  66,
+                                    67,  69,  115, 119, 129, 131, 144, 145, 146, 150, 151, 153};
     for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
+    EXPECT_TRUE(built.count(144) && built.count(145) && built.count(146));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));
 }

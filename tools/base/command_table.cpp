@@ -34,6 +34,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_EXPORT_AAMA, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_FILE_EXPORT_DXF, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_FILE_EXPORT_EXCEL, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    CommandRow(ID_FILE_AUTO_STITCH_OUTPUT, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_APP_EXIT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_FILE_MERGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_FILE_SAFE_RECOVER, ECommandHandler::Frame, ECommandEnable::Unmodified, 0),

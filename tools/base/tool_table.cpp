@@ -11,6 +11,7 @@
 #include "tools/move_copy/move_copy_tool_factory.h"
 #include "tools/spread_dart/spread_dart_tool_factory.h"
 #include "tools/seam/seam_tool_factory.h"
+#include "tools/templates/stitch_tool_factory.h"
 
 namespace {
 
@@ -85,15 +86,10 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateSpreadDartTool(no, host);
         if (!built) built = CreateDartTransferTool(no, host);
         if (!built) built = CreateMoveCopyTool(no, host);
+        if (!built) built = CreateAdjustTool(no, host);
+        if (!built) built = CreateSeamTool(no, host);
+        if (!built) built = CreateStitchTool(no, host);
         if (built) {
-            tools.push_back(std::move(built));
-            continue;
-        }
-        if (std::unique_ptr<CKRVTool> built = CreateAdjustTool(no, host)) {
-            tools.push_back(std::move(built));
-            continue;
-        }
-        if (std::unique_ptr<CKRVTool> built = CreateSeamTool(no, host)) {
             tools.push_back(std::move(built));
             continue;
         }
