@@ -9,6 +9,9 @@
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
+#include "app/grade_bar_bridge.h"
+#include "tools/base/tool_table.h"
+#include "tools/grading/select_tool.h"
 #include "grading/piece_spread.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -38,6 +41,8 @@ void CMainFrame::CreatePointGradeBar() {
         if (m_pDocument) m_pDocument->SaveUndoStep();
     };
     host.changed = [this] {
+        // The pieces of the selected points follow their new values.
+        if (CTSelect* select = GradeSelectTool()) select->RegroupSelection();
         if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
         RefreshRulersAndList();
         UpdateToolButtons();
@@ -64,6 +69,7 @@ void CMainFrame::CreateArrowGradeBar() {
         if (m_pDocument) m_pDocument->SaveUndoStep();
     };
     host.changed = [this] {
+        if (CTSelect* select = GradeSelectTool()) select->RegroupSelection();
         if (m_pPointGrade) m_pPointGrade->UpdateGradeData(0);
         RefreshRulersAndList();
         UpdateToolButtons();
@@ -73,6 +79,21 @@ void CMainFrame::CreateArrowGradeBar() {
     m_pArrowGrade->SetHost(std::move(host));
     bar->SetBody(m_pArrowGrade);
     connect(bar, &CGradingBar::buttonCommand, m_pArrowGrade, &CArrowGradeDlg::OnButtonCommand);
+    LinkGradeSelectTool();
+}
+
+CTSelect* CMainFrame::GradeSelectTool() const {
+    return m_pView ? dynamic_cast<CTSelect*>(m_pView->GetTool(kToolSelect)) : nullptr;
+}
+
+void CMainFrame::LinkGradeSelectTool() {
+    if (!m_pPointGrade) return;
+    if (!m_pGradeLink) {
+        CGradingBar* pointBar = GetGradingBar(kPointGradingBarId);
+        m_pGradeLink = std::make_unique<CGradeBarBridge>(
+            m_pPointGrade, [this] { RefreshGradingBars(0); }, [pointBar] { return pointBar && pointBar->isVisible(); });
+    }
+    if (CTSelect* select = GradeSelectTool()) select->SetBarLink(m_pGradeLink.get());
 }
 
 void CMainFrame::RefreshGradingBars(int rebuild) {
@@ -86,6 +107,11 @@ void CMainFrame::ForgetGradeSelection() {
 }
 
 bool CMainFrame::RunGradeBarCommand(int command) {
+    if (command == ID_GRADE_PREV_POINT || command == ID_GRADE_NEXT_POINT) {
+        CTSelect* select = GradeSelectTool();
+        if (select && m_pView->GetCurrentTool() == select) select->StepSelection(command == ID_GRADE_PREV_POINT);
+        return true;
+    }
     if (!m_pPointGrade || !m_pPointGrade->RunCommand(command)) return false;
     if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
     if (QAction* names = GetAction(ID_GRADE_STEP_NAMES)) names->setChecked(GradeShowStepNames() != 0);

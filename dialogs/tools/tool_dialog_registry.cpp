@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
+#include "tools/grading/grading_dialog_requests.h"
 
 namespace {
 
@@ -37,4 +39,10 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
     });
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
+    add(kParallelGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
+    });
+    add(kGradeDistanceRequestDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
+    });
 }
