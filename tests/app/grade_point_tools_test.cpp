@@ -145,9 +145,18 @@ TEST_F(GradePointTools, ABandedTopSideGradedAndACornerByParallelsDrawTheNestOfSi
     // Undo takes the corner back in every size; the top side stays graded.
     frame->OnCommand(24192);
     CGPattern* restored = doc->GetStyle()->GetPatternAt(0);
-    const auto* corner = static_cast<const CGDPoint*>(restored->GetDesignElementAt(3));
+    auto pointAt = [&](CPoint base) -> const CGDPoint* {
+        for (int k = 0; k < restored->GetDesignElementCount(); ++k) {
+            const auto* p = dynamic_cast<const CGDPoint*>(restored->GetDesignElementAt(k));
+            if (p && p->GetPosition(1) == base) return p;
+        }
+        return nullptr;
+    };
+    const CGDPoint* corner = pointAt({200 * mm, 150 * mm});
+    const CGDPoint* side = pointAt({200 * mm, 0});
+    ASSERT_TRUE(corner && side);
     EXPECT_EQ(corner->GetPosition(2), CPoint(200 * mm, 150 * mm));
-    EXPECT_EQ(static_cast<const CGDPoint*>(restored->GetDesignElementAt(2))->GetPosition(2).x, 220 * mm);
+    EXPECT_EQ(side->GetPosition(2).x, 220 * mm);
     // The selection tool let go of the points of the style undo replaced.
     EXPECT_EQ(select->GetSelectedCount(), 0);
 }
