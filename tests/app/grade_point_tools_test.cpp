@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdlib>
@@ -159,6 +160,27 @@ TEST_F(GradePointTools, ABandedTopSideGradedAndACornerByParallelsDrawTheNestOfSi
     EXPECT_EQ(side->GetPosition(2).x, 220 * mm);
     // The selection tool let go of the points of the style undo replaced.
     EXPECT_EQ(select->GetSelectedCount(), 0);
+}
+
+// With grade points selected the arrow keys go to the arrow-key grading bar,
+// and the bar's previous and next buttons step the selection round the
+// outline.
+TEST_F(GradePointTools, ArrowKeysAndThePreviousAndNextButtonsWorkOnTheSelection) {
+    frame->OnCommand(ID_TOOL_SELECT);
+    auto* select = dynamic_cast<CTSelect*>(view->GetCurrentTool());
+    ASSERT_NE(select, nullptr);
+    Click({200 * mm, 0});
+    ASSERT_EQ(bar->GetSelectedPoints(), std::vector<CGDPoint*>{points[2]});
+    QSignalSpy arrows(frame->GetGradingBar(kArrowGradingBarId), &CGradingBar::buttonCommand);
+    view->OnKeyDown(VK_RIGHT, 0, false);
+    ASSERT_EQ(arrows.count(), 1);
+    EXPECT_EQ(arrows.at(0).at(0).toInt(), 2012);
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_NEXT_POINT)->isEnabled());
+    frame->OnCommand(ID_GRADE_NEXT_POINT);
+    EXPECT_EQ(bar->GetSelectedPoints(), std::vector<CGDPoint*>{points[3]});
+    frame->OnCommand(ID_GRADE_PREV_POINT);
+    frame->OnCommand(ID_GRADE_PREV_POINT);
+    EXPECT_EQ(bar->GetSelectedPoints(), std::vector<CGDPoint*>{points[1]});
 }
 
 }  // namespace
