@@ -59,10 +59,11 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     }
     // The drafting tools that exist: curve, rectangle, horizontal and
     // vertical line, set square, offset point, compasses; the grading tools:
-    // grade-point selection, parallel intersection point, point along a
-    // segment, parallel grading, the three equal-angle tools.
+    // grade-point selection, parallel intersection point, copying grade
+    // values, point along a segment, parallel grading, the three equal-angle
+    // tools.
     for (int no : built)
-        EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 40, 53, 116, 136, 138, 139, 140}).count(no)) << no;
+        EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 40, 53, 114, 116, 136, 138, 139, 140}).count(no)) << no;
     EXPECT_TRUE(built.count(6));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));

@@ -1,6 +1,7 @@
 #include "tools/grading/grading_tool_factory.h"
 
 #include "tools/base/tool_table.h"
+#include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/equal_angle_tools.h"
 #include "tools/grading/parallel_grade_tool.h"
 #include "tools/grading/parallel_point_tool.h"
@@ -13,6 +14,8 @@ std::unique_ptr<CKRVTool> CreateGradingTool(int no, IToolHost* host) {
         return std::make_unique<CTSelect>(host);
     case 53:   // CTParallelPoint
         return std::make_unique<CTParallelPoint>(host);
+    case 114:   // CTCopyGradeValue
+        return std::make_unique<CTCopyGradeValue>(host);
     case 116:   // CTPointSegmentGrade
         return std::make_unique<CTPointSegmentGrade>(host);
     case 136:   // CTParallelGrade

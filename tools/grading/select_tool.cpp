@@ -484,30 +484,32 @@ int CTSelect::OnLButtonDown(unsigned flags, CPoint point) {
     return result;
 }
 
-int CTSelect::CompleteRange(unsigned flags) {
-    if (m_candidates.empty()) return 0;
-    if (!(flags & MK_SHIFT)) m_selection.clear();
-    const CGradeSelectedPoint& to = m_candidates.front();
+void CTSelect::CollectRange(const CGradeSelectedPoint& from, const CGradeSelectedPoint& to, bool gradeOnly,
+                            CGradeSelection& out) const {
     const int base = GetStyle()->GetBaseSize();
-    if (to.designElement == m_anchor.designElement) {
-        AppendUnlessSelected(to);
-    } else if (m_anchor.patternCtrlPoint && to.patternCtrlPoint) {
+    auto append = [&](const CGradeSelectedPoint& r) {
+        if (r.designElement && FindSelected(r.designElement, out) < 0) out.push_back(r);
+    };
+    if (to.designElement == from.designElement) {
+        if (!gradeOnly || IsLiveGradeRecord(to)) append(to);
+    } else if (from.patternCtrlPoint && to.patternCtrlPoint) {
         CCtrlPointPtrs cps;
-        m_anchor.patternCtrlPoint->m_pCurve->GetCtrlPoints(cps);
-        auto from = std::find(cps.begin(), cps.end(), m_anchor.patternCtrlPoint);
-        if (from != cps.end() && std::find(cps.begin(), cps.end(), to.patternCtrlPoint) != cps.end()) {
+        from.patternCtrlPoint->m_pCurve->GetCtrlPoints(cps);
+        auto start = std::find(cps.begin(), cps.end(), from.patternCtrlPoint);
+        if (start != cps.end() && std::find(cps.begin(), cps.end(), to.patternCtrlPoint) != cps.end()) {
             const std::size_t n = cps.size();
-            for (std::size_t k = 0, i = static_cast<std::size_t>(from - cps.begin()); k < n; ++k, i = (i + 1) % n) {
+            for (std::size_t k = 0, i = static_cast<std::size_t>(start - cps.begin()); k < n; ++k, i = (i + 1) % n) {
                 CGPCtrlPoint* cp = cps[i];
-                if (cp->m_pPoint) AppendUnlessSelected({cp->m_pPoint, m_anchor.pieceElement, cp, nullptr, nullptr, base});
+                if (cp->m_pPoint && (!gradeOnly || cp->m_bGraded))
+                    append({cp->m_pPoint, from.pieceElement, cp, nullptr, nullptr, base});
                 if (cp == to.patternCtrlPoint) break;
             }
         }
-    } else if (m_anchor.designCtrlPoint && to.designCtrlPoint) {
-        CGDCurve* curve = SelectLineCurve(m_anchor.pieceElement);
+    } else if (from.designCtrlPoint && to.designCtrlPoint) {
+        CGDCurve* curve = SelectLineCurve(from.pieceElement);
         CtrlPointList cps;
         if (curve) curve->GetCtrlPoints(cps);
-        auto fromIt = std::find(cps.begin(), cps.end(), m_anchor.designCtrlPoint);
+        auto fromIt = std::find(cps.begin(), cps.end(), from.designCtrlPoint);
         auto toIt = std::find(cps.begin(), cps.end(), to.designCtrlPoint);
         if (fromIt != cps.end() && toIt != cps.end()) {
             const int n = static_cast<int>(cps.size());
@@ -516,12 +518,20 @@ int CTSelect::CompleteRange(unsigned flags) {
             const int step = (curve->IsClosed() || last > i) ? 1 : -1;
             for (int k = 0; k < n; ++k, i = ((i + step) % n + n) % n) {
                 CGDCtrlPoint* cp = cps[i];
-                if (cp->designPoint)
-                    AppendUnlessSelected({cp->designPoint, m_anchor.pieceElement, nullptr, cp, curve, base});
+                if (cp->designPoint && (!gradeOnly || cp->isGradePoint))
+                    append({cp->designPoint, from.pieceElement, nullptr, cp, curve, base});
                 if (i == last) break;
             }
         }
     }
+}
+
+int CTSelect::CompleteRange(unsigned flags) {
+    if (m_candidates.empty()) return 0;
+    if (!(flags & MK_SHIFT)) m_selection.clear();
+    CGradeSelection run;
+    CollectRange(m_anchor, m_candidates.front(), false, run);
+    for (const CGradeSelectedPoint& r : run) AppendUnlessSelected(r);
     m_anchor = CGradeSelectedPoint();
     return 1;
 }

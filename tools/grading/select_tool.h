@@ -88,6 +88,10 @@ protected:
     bool PickGradePoint(unsigned flags, CPoint point, unsigned typeMask, CGradeSelectedPoint& out);
     void CollectBandPoints(CPoint a, CPoint b, bool shift, CGradeSelection& out) const;
     int CompleteRange(unsigned flags);
+    // The control points of one line from `from` to `to` (grade points only,
+    // or every control point), each point once, appended to out.
+    void CollectRange(const CGradeSelectedPoint& from, const CGradeSelectedPoint& to, bool gradeOnly,
+                      CGradeSelection& out) const;
     void AppendUnlessSelected(const CGradeSelectedPoint& record);
     void DrawSelectedPoint(CDrawContext* dc, const CGradeSelectedPoint& record, COLORREF colour) const;
     void DrawGradeAxes(CDrawContext* dc) const;
