@@ -107,6 +107,17 @@ void CMainFrame::ForgetGradeSelection() {
 }
 
 bool CMainFrame::RunGradeBarCommand(int command) {
+    if (command == ID_GRADE_SPAN_EQUAL_HEIGHT || command == ID_GRADE_SPAN_FIXED_SHAPE) {
+        CTSelect* select = GradeSelectTool();
+        if (select && m_pView->GetCurrentTool() == select && select->GetSelectedCount() > 0 &&
+            select->SpanGradingCheck(command == ID_GRADE_SPAN_EQUAL_HEIGHT ? 0 : 1) >= 0) {
+            m_pDocument->SaveUndoStep();
+            select->SetSpanGrading(command == ID_GRADE_SPAN_EQUAL_HEIGHT ? 0 : 1);
+            select->RegroupSelection();
+            RefreshRulersAndList();
+        }
+        return true;
+    }
     if (command == ID_GRADE_PREV_POINT || command == ID_GRADE_NEXT_POINT) {
         CTSelect* select = GradeSelectTool();
         if (select && m_pView->GetCurrentTool() == select) select->StepSelection(command == ID_GRADE_PREV_POINT);

@@ -139,6 +139,8 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_GRADE_ANGLE, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_GRADE_PREV_POINT, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_NEXT_POINT, ECommandHandler::Frame, ECommandEnable::Style, 0),
+    CommandRow(ID_GRADE_SPAN_EQUAL_HEIGHT, ECommandHandler::Frame, ECommandEnable::Style, 0),
+    CommandRow(ID_GRADE_SPAN_FIXED_SHAPE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_EQUAL_X, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_EQUAL_Y, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_EQUAL_XY, ECommandHandler::Frame, ECommandEnable::Style, 0),

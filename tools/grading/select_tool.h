@@ -44,6 +44,19 @@ public:
     // Steps each selected point to the next (or previous) grade point of
     // its curve; what the Tab key and the bar's next/previous buttons do.
     int StepSelection(bool backwards);
+    // ---- Span grading methods of the selected points ----
+    // The attribute bits at the two ends of the selection; 0 when the
+    // points are on different elements or an end is no grade point.
+    int GetEndPointAttributes(int& start, int& end) const;
+    // Equal amplitude height (method 0, "等幅高放码") or kept shape (1,
+    // "定型放码") for the spans of the selection; switched off when set.
+    void SetSpanGrading(int method);
+    void SetEqualHeightGrading() { SetSpanGrading(0); }
+    void SetFixedShapeGrading() { SetSpanGrading(1); }
+    // Takes a method away from the selected run (other: every bit at the ends).
+    void ClearSpanGrading(int method);
+    // The command's state: -1 disabled, 0 unchecked, 1 checked, 2 mixed.
+    int SpanGradingCheck(int method) const;
     // The design points of the selection, for the bars.
     std::vector<CGDPoint*> SelectedDesignPoints() const;
     // Index of the record of that point, -1 when absent.

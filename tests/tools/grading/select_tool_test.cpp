@@ -202,3 +202,44 @@ TEST_F(SelectTool, UndoReplacingTheStyleLeavesNoDanglingSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// Span grading methods on the selection: equal height sets bit 2 on the
+// first point and bit 1 on the last (and both on inner points, without the
+// shape bits 4 and 8); the same command again takes them away.
+TEST_F(SelectTool, EqualHeightAndKeptShapeMarkTheSpansOfTheSelection) {
+    for (CGPCtrlPoint* c : piece.ctrl) c->m_nAttr1 = 0;
+    h.ClickAt(piece, {1000, 0});
+    select->SetEqualHeightGrading();
+    EXPECT_EQ(piece.ctrl[2]->m_nAttr1, 3);
+    EXPECT_EQ(select->SpanGradingCheck(0), 1);
+    select->SetEqualHeightGrading();
+    EXPECT_EQ(piece.ctrl[2]->m_nAttr1, 0);
+
+    piece.ctrl[3]->m_nAttr1 = 12;
+    h.Band(piece, {900, -100}, {1100, 1100});   // corners 2 and 3
+    h.ClickAt(piece, {0, 1000}, MK_SHIFT);       // and 4: three in a row
+    ASSERT_EQ(select->GetSelectedCount(), 3);
+    select->SetEqualHeightGrading();
+    EXPECT_EQ(piece.ctrl[2]->m_nAttr1, kSpanEqualHeightFirst);
+    EXPECT_EQ(piece.ctrl[3]->m_nAttr1, kSpanEqualHeightFirst | kSpanEqualHeightLast);
+    EXPECT_EQ(piece.ctrl[4]->m_nAttr1, kSpanEqualHeightLast);
+    select->SetFixedShapeGrading();
+    EXPECT_EQ(piece.ctrl[3]->m_nAttr1, kSpanFixedShapeFirst | kSpanFixedShapeLast);
+    EXPECT_EQ(select->SpanGradingCheck(1), 1);
+}
+
+TEST_F(SelectTool, PointsOfDifferentElementsTakeNoSpanMethod) {
+    CGradedPiece other = h.AddGradedPiece({{{3000, 0}}, {{4000, 0}}, {{4000, 1000}}});
+    h.ClickAt(piece, {0, 0});
+    h.ClickAt(other, {3000, 0}, MK_SHIFT);
+    int s = 0, e = 0;
+    EXPECT_EQ(select->GetEndPointAttributes(s, e), 0);
+    EXPECT_EQ(select->SpanGradingCheck(0), -1);
+    const int before = piece.ctrl[0]->m_nAttr1;
+    select->SetEqualHeightGrading();
+    EXPECT_EQ(piece.ctrl[0]->m_nAttr1, before);
+}
+
+}  // namespace
