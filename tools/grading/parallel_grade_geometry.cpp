@@ -24,13 +24,13 @@
 
 namespace {
 
-bool IsClosedSpanKind(int kind) { return kind == kSpanClosedSpline || kind == kSpanClosedPolyline || kind == kSpanClosedArc; }
+bool ParallelClosedSpanKind(int kind) { return kind == kSpanClosedSpline || kind == kSpanClosedPolyline || kind == kSpanClosedArc; }
 
-void CloseSpanPolyline(CPointList& list, int kind) {
-    if (IsClosedSpanKind(kind) && list.size() >= 3 && list.back() != list.front()) list.push_back(list.front());
+void ParallelCloseSpan(CPointList& list, int kind) {
+    if (ParallelClosedSpanKind(kind) && list.size() >= 3 && list.back() != list.front()) list.push_back(list.front());
 }
 
-int GradeStyleSizes(const CGStyle* style) { return style ? style->GetSizeCount() : 0; }
+int ParallelStyleSizes(const CGStyle* style) { return style ? style->GetSizeCount() : 0; }
 
 // Index of the vertex at p in the list, -1 when none.
 int ParallelVertexIndex(const CPointList& list, CPoint p) {
@@ -39,7 +39,7 @@ int ParallelVertexIndex(const CPointList& list, CPoint p) {
 }
 
 // The point at ratio r of the polyline's length.
-CPoint PointAtLengthRatio(const CPointList& list, double r) {
+CPoint ParallelPointAtLengthRatio(const CPointList& list, double r) {
     double length = 0;
     PolylineLengthD(list, length);
     CPoint out = list.front();
@@ -48,7 +48,7 @@ CPoint PointAtLengthRatio(const CPointList& list, double r) {
 }
 
 // Ratio of the base position of each point along the base polyline.
-std::vector<double> SpanPointRatios(const CPointList& base, const std::vector<CGDPoint*>& points, int baseSize, int upm) {
+std::vector<double> ParallelSpanPointRatios(const CPointList& base, const std::vector<CGDPoint*>& points, int baseSize, int upm) {
     double total = 0;
     PolylineLengthD(base, total);
     std::vector<double> ratios;
@@ -70,7 +70,7 @@ std::vector<double> SpanPointRatios(const CPointList& base, const std::vector<CG
 }
 
 // The crossing of the bisector at the base vertex q with the new polyline.
-bool BisectorCrossing(const CPointList& base, int vertex, const CPointList& moved, int upm, CPoint& out) {
+bool ParallelBisectorCrossing(const CPointList& base, int vertex, const CPointList& moved, int upm, CPoint& out) {
     const CPoint q = base[vertex];
     CPoint before, after;
     PointAtDistanceFromPosExtrapolated(upm, base, vertex, -upm, &before);
@@ -90,15 +90,15 @@ bool BisectorCrossing(const CPointList& base, int vertex, const CPointList& move
 }
 
 template <class Ctrl>
-bool IsGradeCtrl(const Ctrl* c);
+bool ParallelIsGradeCtrl(const Ctrl* c);
 template <>
-bool IsGradeCtrl(const CGPCtrlPoint* c) { return c->m_bGraded != 0; }
+bool ParallelIsGradeCtrl(const CGPCtrlPoint* c) { return c->m_bGraded != 0; }
 template <>
-bool IsGradeCtrl(const CGDCtrlPoint* c) { return c->isGradePoint != 0; }
+bool ParallelIsGradeCtrl(const CGDCtrlPoint* c) { return c->isGradePoint != 0; }
 
 // Joins the sizes' polylines of neighbouring spans until nothing changes
 // (a bounded number of passes).
-void JoinAllSpans(std::vector<CParallelGradeSpan>& spans, int size, int upm, bool closed) {
+void ParallelJoinAllSpans(std::vector<CParallelGradeSpan>& spans, int size, int upm, bool closed) {
     const int n = static_cast<int>(spans.size());
     if (n < 2) return;
     for (int pass = 0; pass < 2 * n + 4; ++pass) {
@@ -113,7 +113,7 @@ void JoinAllSpans(std::vector<CParallelGradeSpan>& spans, int size, int upm, boo
     }
 }
 
-void OffsetSelectedSpans(std::vector<CParallelGradeSpan>& spans, int base, int sizes, int upm) {
+void ParallelOffsetSelectedSpans(std::vector<CParallelGradeSpan>& spans, int base, int sizes, int upm) {
     for (int s = 0; s < sizes; ++s) {
         if (s == base) continue;
         for (CParallelGradeSpan& span : spans) {
@@ -137,14 +137,14 @@ CPointList BuildGradeSpanPolyline(const CParallelGradeSpan& span, int size) {
     CPointList out;
     if (span.outline) span.outline->BuildSpanPoints(span.kind, size, span.outlineCtrl, out);
     else if (span.lineCurve) span.lineCurve->CalcSegmentPoints(span.kind, size, span.lineCtrl, out);
-    CloseSpanPolyline(out, span.kind);
+    ParallelCloseSpan(out, span.kind);
     return out;
 }
 
 std::vector<CParallelGradeSpan> OutlineGradeSpans(CGPCurve* outline) {
     std::vector<CParallelGradeSpan> spans;
     if (!outline || !outline->GetPattern()) return spans;
-    const int sizes = GradeStyleSizes(outline->GetPattern()->GetStyle());
+    const int sizes = ParallelStyleSizes(outline->GetPattern()->GetStyle());
     auto add = [&](int kind, const CCtrlPointPtrs& ctrl) {
         CParallelGradeSpan span;
         span.outline = outline;
@@ -179,7 +179,7 @@ std::vector<CParallelGradeSpan> LineGradeSpans(CGPPrimitive* line) {
     CGDPPrimitive* d = line ? line->GetDesignElement() : nullptr;
     if (!d || d->GetType() != kDesignCurve || !line->GetPattern()) return spans;
     auto* curve = static_cast<CGDCurve*>(d);
-    const int sizes = GradeStyleSizes(line->GetPattern()->GetStyle());
+    const int sizes = ParallelStyleSizes(line->GetPattern()->GetStyle());
     auto add = [&](int kind, const CtrlPointList& ctrl) {
         CParallelGradeSpan span;
         span.line = line;
@@ -277,18 +277,18 @@ int JoinParallelSpans(CPointList& a, CPointList& b, int unitsPerMM) {
 void FitParallelSpanPoints(const CParallelGradeSpan& span, int baseSize, int unitsPerMM) {
     std::vector<CGDPoint*> points = span.Points();
     // A closed span runs back to its first point.
-    if (IsClosedSpanKind(span.kind) && points.size() >= 2 && points.front() != points.back())
+    if (ParallelClosedSpanKind(span.kind) && points.size() >= 2 && points.front() != points.back())
         points.push_back(points.front());
     const int w = static_cast<int>(points.size());
     if (w < 2 || std::find(points.begin(), points.end(), nullptr) != points.end()) return;
     const CPointList base = BuildGradeSpanPolyline(span, baseSize);
     if (base.size() < 2) return;
     const bool polyline = span.kind == kSpanPolyline || span.kind == kSpanClosedPolyline;
-    const std::vector<double> ratios = SpanPointRatios(base, points, baseSize, unitsPerMM);
+    const std::vector<double> ratios = ParallelSpanPointRatios(base, points, baseSize, unitsPerMM);
     auto isGrade = [&](int j) {
         const std::size_t k = static_cast<std::size_t>(j);
-        if (span.outline) return k < span.outlineCtrl.size() && IsGradeCtrl(span.outlineCtrl[k]);
-        return k < span.lineCtrl.size() && IsGradeCtrl(span.lineCtrl[k]);
+        if (span.outline) return k < span.outlineCtrl.size() && ParallelIsGradeCtrl(span.outlineCtrl[k]);
+        return k < span.lineCtrl.size() && ParallelIsGradeCtrl(span.lineCtrl[k]);
     };
     const int sizes = static_cast<int>(span.polylines.size());
     for (int s = 0; s < sizes; ++s) {
@@ -303,7 +303,7 @@ void FitParallelSpanPoints(const CParallelGradeSpan& span, int baseSize, int uni
             if (isGrade(j) && !span.selected && ParallelVertexIndex(moved, points[j]->GetPosition(s)) >= 0) continue;
             CPoint at;
             const int vertex = polyline ? ParallelVertexIndex(base, points[j]->GetPosition(baseSize)) : -1;
-            if (vertex < 0 || !BisectorCrossing(base, vertex, moved, unitsPerMM, at)) at = PointAtLengthRatio(moved, ratios[j]);
+            if (vertex < 0 || !ParallelBisectorCrossing(base, vertex, moved, unitsPerMM, at)) at = ParallelPointAtLengthRatio(moved, ratios[j]);
             points[j]->SetPosition(s, at);
         }
     }
@@ -327,9 +327,9 @@ void GradeParallelOutline(CGPCurve* outline, std::vector<CParallelGradeSpan>& sp
             if (d && std::find(own.begin(), own.end(), d) == own.end()) own.push_back(d);
     DetachSharedCurvePoints(outline, own);
     // The spans hold their control points; the copies are in them now.
-    OffsetSelectedSpans(spans, base, sizes, upm);
+    ParallelOffsetSelectedSpans(spans, base, sizes, upm);
     for (int s = 0; s < sizes; ++s)
-        if (s != base) JoinAllSpans(spans, s, upm, true);
+        if (s != base) ParallelJoinAllSpans(spans, s, upm, true);
     const int n = static_cast<int>(spans.size());
     std::vector<CPointList> affected;
     for (int i = 0; i < n; ++i) {
@@ -382,9 +382,9 @@ void GradeParallelLine(CGPPrimitive* line, std::vector<CParallelGradeSpan>& span
     const int sizes = style->GetSizeCount();
     const int upm = style->GetUnitsPerMM();
     const bool closed = curve->IsClosed() != 0;
-    OffsetSelectedSpans(spans, base, sizes, upm);
+    ParallelOffsetSelectedSpans(spans, base, sizes, upm);
     for (int s = 0; s < sizes; ++s)
-        if (s != base) JoinAllSpans(spans, s, upm, closed);
+        if (s != base) ParallelJoinAllSpans(spans, s, upm, closed);
     const int n = static_cast<int>(spans.size());
     for (int i = 0; i < n; ++i) {
         const bool prev = (closed || i > 0) && spans[(i + n - 1) % n].selected;

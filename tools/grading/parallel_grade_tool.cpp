@@ -29,7 +29,7 @@ CPointList ParallelLinePolyline(CGPPrimitive* line, int base) {
     return out;
 }
 
-bool SameSpan(const CTParallelGrade::CChosenLine& a, const CTParallelGrade::CChosenLine& b) {
+bool ParallelSameSpan(const CTParallelGrade::CChosenLine& a, const CTParallelGrade::CChosenLine& b) {
     if (a.element != b.element) return false;
     if (a.element && a.element->GetType() == kAssistantLine) return true;
     return !a.ctrl.empty() && !b.ctrl.empty() && a.ctrl.front() == b.ctrl.front() && a.ctrl.back() == b.ctrl.back();
@@ -111,7 +111,7 @@ int CTParallelGrade::OnMouseMove(unsigned flags, CPoint point) {
 }
 
 void CTParallelGrade::Toggle(const CChosenLine& line) {
-    auto it = std::find_if(m_chosen.begin(), m_chosen.end(), [&](const CChosenLine& c) { return SameSpan(c, line); });
+    auto it = std::find_if(m_chosen.begin(), m_chosen.end(), [&](const CChosenLine& c) { return ParallelSameSpan(c, line); });
     if (it != m_chosen.end()) m_chosen.erase(it);
     else m_chosen.push_back(line);
 }
@@ -130,7 +130,7 @@ int CTParallelGrade::OnLButtonUp(unsigned flags, CPoint point) {
     if (!IsRubberBand()) return 0;
     const int base = GetStyle()->GetBaseSize();
     auto append = [&](const CChosenLine& line) {
-        if (std::none_of(m_chosen.begin(), m_chosen.end(), [&](const CChosenLine& c) { return SameSpan(c, line); }))
+        if (std::none_of(m_chosen.begin(), m_chosen.end(), [&](const CChosenLine& c) { return ParallelSameSpan(c, line); }))
             m_chosen.push_back(line);
     };
     if (!m_bandSpans.empty()) {

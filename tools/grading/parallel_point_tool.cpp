@@ -17,7 +17,7 @@ namespace {
 
 // The design point of the first flagged entry from `at` going `dir`.
 template <class Ctrl, class Flag, class Point>
-CGDPoint* WalkToGradePoint(const std::vector<Ctrl*>& list, const Ctrl* at, int dir, Flag flag, Point point) {
+CGDPoint* ParallelWalkToGradePoint(const std::vector<Ctrl*>& list, const Ctrl* at, int dir, Flag flag, Point point) {
     auto it = std::find(list.begin(), list.end(), at);
     if (it == list.end()) return nullptr;
     const int n = static_cast<int>(list.size());
@@ -29,7 +29,7 @@ CGDPoint* WalkToGradePoint(const std::vector<Ctrl*>& list, const Ctrl* at, int d
     return nullptr;
 }
 
-int CountGradePoints(const CGPPrimitive* element) {
+int ParallelPointGradeCount(const CGPPrimitive* element) {
     if (!element) return 0;
     if (auto* curve = dynamic_cast<const CGPCurve*>(element)) {
         CCtrlPointPtrs cps;
@@ -54,8 +54,8 @@ bool FindGradeNeighbours(const CPickLink& link, CGDPoint*& before, CGDPoint*& af
         curve->GetCtrlPoints(cps);
         auto flag = [](const CGPCtrlPoint* c) { return c->m_bGraded != 0; };
         auto point = [](const CGPCtrlPoint* c) { return c->m_pPoint; };
-        before = WalkToGradePoint(cps, pc, -1, flag, point);
-        after = WalkToGradePoint(cps, pc, 1, flag, point);
+        before = ParallelWalkToGradePoint(cps, pc, -1, flag, point);
+        after = ParallelWalkToGradePoint(cps, pc, 1, flag, point);
     } else if (CGDCtrlPoint* dc = link.m_pDesignCtrlPoint) {
         CGDPPrimitive* d = link.m_pPieceElement ? link.m_pPieceElement->GetDesignElement() : nullptr;
         if (!d || d->GetType() != kDesignCurve) return false;
@@ -63,8 +63,8 @@ bool FindGradeNeighbours(const CPickLink& link, CGDPoint*& before, CGDPoint*& af
         static_cast<CGDCurve*>(d)->GetCtrlPoints(cps);
         auto flag = [](const CGDCtrlPoint* c) { return c->isGradePoint != 0; };
         auto point = [](const CGDCtrlPoint* c) { return c->designPoint; };
-        before = WalkToGradePoint(cps, dc, -1, flag, point);
-        after = WalkToGradePoint(cps, dc, 1, flag, point);
+        before = ParallelWalkToGradePoint(cps, dc, -1, flag, point);
+        after = ParallelWalkToGradePoint(cps, dc, 1, flag, point);
     }
     return before && after;
 }
@@ -77,7 +77,7 @@ int CTParallelPoint::OnMouseMove(unsigned flags, CPoint point) {
     CPickContext& ctx = m_pickContext;
     SetGradePickContext(ctx, 0x5000, kOutline | kInnerOutline | kAssistantLine, style->GetBaseSize(), nullptr);
     int found = CKRVTool::OnMouseMove(flags, point);
-    if (found && CountGradePoints(ctx.m_pick.m_link.m_pPieceElement) < 3) {
+    if (found && ParallelPointGradeCount(ctx.m_pick.m_link.m_pPieceElement) < 3) {
         ctx.m_pick.Clear();
         found = 0;
     }

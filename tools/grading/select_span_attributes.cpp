@@ -27,11 +27,11 @@ void ChangeSpanBits(const CGradeSelectedPoint& r, int clear, int set) {
     if (r.designCtrlPoint) r.designCtrlPoint->extraFlag = (r.designCtrlPoint->extraFlag & ~clear) | set;
 }
 
-bool OnOutline(const CGradeSelectedPoint& r) {
+bool SpanRecordOnOutline(const CGradeSelectedPoint& r) {
     return r.pieceElement && (r.pieceElement->GetType() & kOutlineOrInner) && r.patternCtrlPoint;
 }
 
-int CtrlIndexOnCurve(const CGPCtrlPoint* c) {
+int SpanCtrlIndexOnCurve(const CGPCtrlPoint* c) {
     if (!c || !c->m_pCurve) return -1;
     CCtrlPointPtrs cps;
     c->m_pCurve->GetCtrlPoints(cps);
@@ -77,7 +77,7 @@ void CTSelect::SetSpanGrading(int method) {
     for (std::size_t i = 1; i + 1 < m_selection.size(); ++i)
         if (IsLiveGradeRecord(m_selection[i]))
             ChangeSpanBits(m_selection[i], otherFirst | otherLast, firstBit | lastBit);
-    if (!OnOutline(first) && first.designCurve && !first.designCurve->IsClosed()) {
+    if (!SpanRecordOnOutline(first) && first.designCurve && !first.designCurve->IsClosed()) {
         CtrlPointList cps;
         first.designCurve->GetCtrlPoints(cps);
         auto f = std::find(cps.begin(), cps.end(), first.designCtrlPoint);
@@ -101,16 +101,16 @@ void CTSelect::ClearSpanGrading(int method) {
                                  : (kSpanFixedShapeFirst | kSpanFixedShapeLast);
     for (std::size_t i = 1; i + 1 < m_selection.size(); ++i)
         if (IsLiveGradeRecord(m_selection[i]) && (method == 0 || method == 1)) ChangeSpanBits(m_selection[i], bits, 0);
-    if (!OnOutline(first)) {
+    if (!SpanRecordOnOutline(first)) {
         if (first.designCtrlPoint) first.designCtrlPoint->extraFlag = 0;
         if (last.designCtrlPoint) last.designCtrlPoint->extraFlag = 0;
         return;
     }
-    const int c = CtrlIndexOnCurve(first.patternCtrlPoint);
-    const int d = CtrlIndexOnCurve(last.patternCtrlPoint);
+    const int c = SpanCtrlIndexOnCurve(first.patternCtrlPoint);
+    const int d = SpanCtrlIndexOnCurve(last.patternCtrlPoint);
     bool swap = false;
     for (const CGradeSelectedPoint& r : m_selection) {
-        const int k = CtrlIndexOnCurve(r.patternCtrlPoint);
+        const int k = SpanCtrlIndexOnCurve(r.patternCtrlPoint);
         if (k < 0) continue;
         if (c < d && (k < c || k > d)) swap = true;
         if (d < c && k > d && k < c) swap = true;

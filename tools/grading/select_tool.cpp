@@ -57,12 +57,12 @@ CGDCurve* SelectLineCurve(const CGPPrimitive* line) {
     return c && c->GetType() == kDesignCurve ? static_cast<CGDCurve*>(c) : nullptr;
 }
 
-bool IsRecordPoint(const CGradeSelectedPoint& r) {
+bool SelectRecordHasPoint(const CGradeSelectedPoint& r) {
     return r.designElement && r.designElement->GetType() == kDesignPoint;
 }
 
-CGDPoint* RecordPoint(const CGradeSelectedPoint& r) {
-    return IsRecordPoint(r) ? static_cast<CGDPoint*>(r.designElement) : nullptr;
+CGDPoint* SelectRecordDesignPoint(const CGradeSelectedPoint& r) {
+    return SelectRecordHasPoint(r) ? static_cast<CGDPoint*>(r.designElement) : nullptr;
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ std::vector<CGDPoint*> CTSelect::SelectedDesignPoints() const {
     GetSelectedElements(live);
     std::vector<CGDPoint*> out;
     for (const CGradeSelectedPoint& r : live)
-        if (CGDPoint* p = RecordPoint(r)) out.push_back(p);
+        if (CGDPoint* p = SelectRecordDesignPoint(r)) out.push_back(p);
     return out;
 }
 
@@ -672,7 +672,7 @@ int CTSelect::OnDeleteDown() {
     const int base = style->GetBaseSize();
     bool moved = false;
     for (const CGradeSelectedPoint& r : m_selection) {
-        CGDPoint* p = RecordPoint(r);
+        CGDPoint* p = SelectRecordDesignPoint(r);
         if (!p || !IsLiveGradeRecord(r)) continue;
         const CPoint at = p->GetPosition(base);
         for (int s = 0; s < style->GetSizeCount(); ++s) {
@@ -766,7 +766,7 @@ int CTSelect::OnEnterDown() {
 // ---- Drawing ----
 
 void CTSelect::DrawSelectedPoint(CDrawContext* dc, const CGradeSelectedPoint& record, COLORREF colour) const {
-    CGDPoint* p = RecordPoint(record);
+    CGDPoint* p = SelectRecordDesignPoint(record);
     CGStyle* style = GetStyle();
     if (!p || !style) return;
     CGPattern* pattern = SelectRecordPattern(record);
@@ -796,7 +796,7 @@ void CTSelect::DrawGradeAxes(CDrawContext* dc) const {
         if (it == m_selection.end()) return;
         ref = *it;
     }
-    CGDPoint* p = RecordPoint(ref);
+    CGDPoint* p = SelectRecordDesignPoint(ref);
     if (!p) return;
     const CDPoint o = PointToViewD(SelectRecordPattern(ref), p->GetPosition(GetStyle()->GetBaseSize()));
     constexpr double kPi = 3.14159265359;
@@ -831,8 +831,8 @@ void CTSelect::Draw(CDrawContext* dc) {
         DrawSelectedPoint(dc, m_anchor, mark);
         CGPattern* pattern = SelectRecordPattern(m_anchor);
         const int base = style->GetBaseSize();
-        const CPoint from = RecordPoint(m_anchor)->GetPosition(base);
-        CGDPoint* to = m_candidates.empty() ? nullptr : RecordPoint(m_candidates.front());
+        const CPoint from = SelectRecordDesignPoint(m_anchor)->GetPosition(base);
+        CGDPoint* to = m_candidates.empty() ? nullptr : SelectRecordDesignPoint(m_candidates.front());
         const CPoint end = to ? to->GetPosition(base) : pattern ? pattern->ViewToPattern(m_ptCursor) : m_ptCursor;
         CToolDrawing(style).DrawPolyline(pattern, dc, {from, end}, 2, settings.lineThickness + 1.0f, mark);
     } else if (IsRubberBand()) {
