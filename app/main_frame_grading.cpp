@@ -1,22 +1,23 @@
 // The main frame's grading: the point grading table in its bar, the bar's
-// commands, and the size table editor.
+// commands, the grade-point selection tool that drives the bars, and the
+// size table editor.
 #include <QFileDialog>
 
 #include "app/design_view.h"
+#include "app/grade_bar_bridge.h"
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
-#include "app/grade_bar_bridge.h"
-#include "tools/base/tool_table.h"
-#include "tools/grading/select_tool.h"
 #include "grading/piece_spread.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
 #include "platform/data_root.h"
+#include "tools/base/tool_table.h"
+#include "tools/grading/select_tool.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr int kPointGradeBarCommands[] = {
     ID_GRADE_ANGLE,       ID_GRADE_PREV_POINT, ID_GRADE_NEXT_POINT, ID_GRADE_EQUAL_X,   ID_GRADE_EQUAL_Y,
     ID_GRADE_EQUAL_XY,    ID_GRADE_UNEVEN_X,  ID_GRADE_UNEVEN_Y,   ID_GRADE_UNEVEN_XY,  ID_GRADE_ZERO_X,
     ID_GRADE_ZERO_Y,      ID_GRADE_AUTO_SIGN,
+    // the span grading methods of the selected grade points
+    ID_GRADE_SPAN_EQUAL_HEIGHT, ID_GRADE_SPAN_FIXED_SHAPE,
 };
 
 }  // namespace

@@ -183,4 +183,23 @@ TEST_F(GradePointTools, ArrowKeysAndThePreviousAndNextButtonsWorkOnTheSelection)
     EXPECT_EQ(bar->GetSelectedPoints(), std::vector<CGDPoint*>{points[1]});
 }
 
+// "等幅高放码" on the selected run of the top side: one undo step, the first
+// point starts and the last ends an equal-height span, the middle does both.
+TEST_F(GradePointTools, TheEqualHeightCommandMarksTheSelectedRunInOneUndoStep) {
+    for (int i = 0; i < curve->GetCtrlPointCount(); ++i) curve->GetCtrlPointByIndex(i)->m_nAttr1 = 0;
+    frame->OnCommand(ID_TOOL_SELECT);
+    Drag({-10 * mm, -40 * mm}, {210 * mm, 10 * mm});
+    ASSERT_EQ(bar->GetSelectedPoints().size(), 3u);
+    const int undo = doc->GetUndoCount();
+    ASSERT_TRUE(frame->OnCommand(ID_GRADE_SPAN_EQUAL_HEIGHT));
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(curve->GetCtrlPointByIndex(0)->m_nAttr1, 2);
+    EXPECT_EQ(curve->GetCtrlPointByIndex(1)->m_nAttr1, 3);
+    EXPECT_EQ(curve->GetCtrlPointByIndex(2)->m_nAttr1, 1);
+    // Without the selection tool current the command changes nothing.
+    frame->OnCommand(ID_TOOL_PARALLEL_POINT);
+    frame->OnCommand(ID_GRADE_SPAN_FIXED_SHAPE);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+}
+
 }  // namespace
