@@ -15,6 +15,8 @@
 
 void CTCopyGradeValue::Reset() {
     m_anchor = CGradeSelectedPoint();
+    // The last copy's targets point into the style, which may be gone.
+    m_selection.clear();
     m_nWorkSize = -1;
     m_bCtrlDown = 0;
     m_bCtrlReleased = 1;
