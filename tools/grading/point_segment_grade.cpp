@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "geometry/locate.h"
 #include "geometry/point_lists.h"
+#include "geometry/polyline_intersections.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
+#include "geometry/transforms.h"
 #include "geometry/units.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/pattern_curve.h"
@@ -70,4 +73,23 @@ void DetachPlainOutlineUsers(CGPattern* pattern, CGDPoint* p) {
         }
         curve->ReplaceDesignRef(p, copy);
     }
+}
+
+CPoint ChooseSegmentAxis(CPoint a, CPoint spot, CPoint horizontal, CPoint vertical) {
+    CPoint footH, footV;
+    ProjectPointOnLine(a, a + horizontal, spot, footH);
+    ProjectPointOnLine(a, a + vertical, spot, footV);
+    double toH = 0, toV = 0;
+    DistanceD(spot, footH, toH);
+    DistanceD(spot, footV, toV);
+    return toH >= toV ? vertical : horizontal;
+}
+
+CPoint AxisCrossingOnLine(CPoint a, CPoint axis, const CPointList& line, CPoint spot) {
+    CPointList crossings;
+    if (axis == CPoint() || line.size() < 2 || !IntersectLineThroughPolyline(a, a + axis, line, crossings) ||
+        crossings.empty())
+        return a;
+    int dist = 0;
+    return NearestListPoint(spot, crossings, dist);
 }

@@ -20,6 +20,14 @@ bool SegmentFootRatio(CPoint a, CPoint b, CPoint p, double minLength, double& ra
 // Moves p along a-b in every size but the working size; the sizes moved.
 int GradePointAlongSegment(const CGDPoint* a, const CGDPoint* b, CGDPoint* p, int workingSize);
 
+// The segment's second end picked on a line of the piece at spot (base
+// size, piece units): the axis of the screen (in the piece's orientation,
+// one millimetre long) through A that lies nearer the spot, vertical on a
+// tie; and where the line of size s crosses that axis through A(s), the
+// crossing nearest the spot, A(s) itself when there is none.
+CPoint ChooseSegmentAxis(CPoint a, CPoint spot, CPoint horizontal, CPoint vertical);
+CPoint AxisCrossingOnLine(CPoint a, CPoint axis, const CPointList& line, CPoint spot);
+
 // Gives every outline of the piece that uses p as a plain (non-grade)
 // control point its own copy of p, so that grading p leaves it alone.
 void DetachPlainOutlineUsers(CGPattern* pattern, CGDPoint* p);

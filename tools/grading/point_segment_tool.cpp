@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "geometry/draw_primitives.h"
+#include "geometry/polylines.h"
+#include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
+#include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "tools/base/tool_drawing.h"
 #include "tools/base/tool_settings.h"
@@ -16,6 +19,7 @@ void CTPointSegmentGrade::Reset() {
     m_pPiece = nullptr;
     m_nWorkSize = -1;
     m_pA = m_pB = nullptr;
+    m_pLine = nullptr;
     CTSelect::Reset();
 }
 
@@ -23,12 +27,49 @@ bool CTPointSegmentGrade::PickSegmentPoint(unsigned flags, CPoint point) {
     CPickContext& ctx = m_pickContext;
     SetGradePickContext(ctx, 0x5000, kOutline | kInnerOutline | kAssistantLine, m_nWorkSize, m_pPiece);
     CKRVTool::OnMouseMove(flags, point);
-    if (ctx.m_pick.m_nKind != kPickGradePoint) return false;
-    if (m_nStep == 1 && ctx.m_pick.m_link.GetDesignPoint() == m_pA) {
+    if (m_nStep == 1 && ctx.m_pick.m_nKind == kPickGradePoint && ctx.m_pick.m_link.GetDesignPoint() == m_pA)
         ctx.m_pick.Clear();
-        return false;
+    if (ctx.m_pick.m_nKind == kPickGradePoint) return true;
+    if (m_nStep != 1) return false;
+    // The second end may be a spot on a line of the piece.
+    SetGradePickContext(ctx, kSnapArea | kSnapOnCurves, kOutline | kInnerOutline | kAssistantLine, m_nWorkSize,
+                        m_pPiece);
+    CKRVTool::OnMouseMove(flags, point);
+    return ctx.m_pick.m_nKind == kPickOnCurve && ctx.m_pick.m_pPieceElement;
+}
+
+namespace {
+
+// The polyline of a picked line in a size, closed as the line is.
+CPointList SegmentLinePolyline(CGPPrimitive* line, int size) {
+    CPointList out;
+    if (line->GetType() == kAssistantLine) {
+        CGDPPrimitive* d = line->GetDesignElement();
+        if (!d || d->GetType() != kDesignCurve) return out;
+        d->CalcPoints(size, out);
+        if (static_cast<CGDCurve*>(d)->IsClosed() && out.size() > 1 && out.back() != out.front())
+            out.push_back(out.front());
+        return out;
     }
-    return true;
+    line->GetPoints(size, out);
+    if (out.size() > 1 && out.back() != out.front()) out.push_back(out.front());
+    return out;
+}
+
+}  // namespace
+
+CGDPoint* CTPointSegmentGrade::MakeLineEndPoint() {
+    CGStyle* style = GetStyle();
+    if (!m_pLine || !m_pPiece || !m_pA || !style) return nullptr;
+    const int u = style->GetUnitsPerMM();
+    const CPoint axis = ChooseSegmentAxis(m_pA->GetPosition(m_nWorkSize), m_ptSpot,
+                                          m_pPiece->ViewVectorToPatternPt(u, 0), m_pPiece->ViewVectorToPatternPt(0, u));
+    auto point = std::make_unique<CGDPoint>(m_pPiece, ToolSettings().currentLineColor, 0);
+    CGDPoint* b = point.get();
+    m_pPiece->AddDesignElement(std::move(point));
+    for (int s = 0; s < style->GetSizeCount(); ++s)
+        b->SetPosition(s, AxisCrossingOnLine(m_pA->GetPosition(s), axis, SegmentLinePolyline(m_pLine, s), m_ptSpot));
+    return b;
 }
 
 int CTPointSegmentGrade::OnMouseMove(unsigned flags, CPoint point) {
@@ -56,6 +97,7 @@ int CTPointSegmentGrade::OnMouseMove(unsigned flags, CPoint point) {
 
 void CTPointSegmentGrade::GradeCandidates() {
     PushUndo();
+    if (!m_pB) m_pB = MakeLineEndPoint();
     std::vector<CGDPoint*> points;
     for (const CGradeSelectedPoint& r : m_candidates)
         if (r.designElement && r.designElement->GetType() == kDesignPoint &&
@@ -87,6 +129,16 @@ int CTPointSegmentGrade::OnLButtonDown(unsigned flags, CPoint point) {
             m_nStep = 2;
             OnMouseMove(flags & ~MK_LBUTTON, point);
             done = 1;
+        } else if (pick.m_nKind == kPickOnCurve && pick.m_pPieceElement) {
+            double fromA = 0;
+            DistanceD(pick.m_pt, m_pA->GetPosition(m_nWorkSize), fromA);
+            if (RoundToInt(fromA) > GetStyle()->GetUnitsPerMM()) {
+                m_pLine = pick.m_pPieceElement;
+                m_ptSpot = pick.m_pt;
+                m_nStep = 2;
+                OnMouseMove(flags & ~MK_LBUTTON, point);
+                done = 1;
+            }
         }
     } else if (!m_candidates.empty()) {
         GradeCandidates();
@@ -150,7 +202,7 @@ void CTPointSegmentGrade::Draw(CDrawContext* dc) {
         if (pick.m_nKind == kPickGradePoint) CKRVTool::Draw(dc);
         return;
     }
-    drawing.DrawPolyline(m_pPiece, dc, {a, m_pB->GetPosition(m_nWorkSize)}, 2, width, mark);
+    drawing.DrawPolyline(m_pPiece, dc, {a, m_pB ? m_pB->GetPosition(m_nWorkSize) : m_ptSpot}, 2, width, mark);
     for (const CGradeSelectedPoint& r : m_candidates) DrawSelectedPoint(dc, r, mark);
     if (IsRubberBand()) {
         const CPoint s = m_ptBandStart, e = m_ptCursor;

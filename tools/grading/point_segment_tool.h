@@ -40,9 +40,15 @@ public:
 private:
     bool PickSegmentPoint(unsigned flags, CPoint point);
     void GradeCandidates();
+    // The end point made where the picked line crosses the axis through A.
+    CGDPoint* MakeLineEndPoint();
 
     CGPattern* m_pPiece = nullptr;
     int m_nWorkSize = -1;
     CGDPoint* m_pA = nullptr;
     CGDPoint* m_pB = nullptr;
+    // A second end picked on a line: the line and the spot; the point is
+    // made with the grading, in its undo step.
+    CGPPrimitive* m_pLine = nullptr;
+    CPoint m_ptSpot;
 };

@@ -83,3 +83,33 @@ TEST_F(PointSegmentTool, PointsOfAnotherPieceAreNeverGraded) {
 }
 
 }  // namespace
+
+namespace {
+
+// B picked on the right side of the piece (not on a point): the segment ends
+// where that side crosses the horizontal line through A, in every size; the
+// point is made with the grading, in its undo step.
+TEST(PointSegmentToolOnALine, TheSecondEndOnASideIsMadeWhereTheAxisThroughACrossesIt) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece({{{0, 0}},
+                                           {{1500, 0}},
+                                           {{3000, 0}, 1, {2900, 0}, {3100, 0}},
+                                           {{3000, 2000}, 1, {2900, 2000}, {3100, 2000}},
+                                           {{0, 2000}},
+                                           {{0, 1000}}});
+    auto* tool = h.Use<CTPointSegmentGrade>();
+    const int before = piece.pattern->GetDesignElementCount();
+    h.ClickAt(piece, {0, 1000});
+    h.ClickAt(piece, {3000, 1100});
+    ASSERT_EQ(tool->GetStep(), 2);
+    EXPECT_EQ(piece.pattern->GetDesignElementCount(), before);   // not yet made
+    h.ClickAt(piece, {1500, 0});
+    ASSERT_EQ(piece.pattern->GetDesignElementCount(), before + 1);
+    const auto* end = static_cast<const CGDPoint*>(piece.pattern->GetDesignElementAt(before));
+    EXPECT_EQ(CGradedHarness::Positions(end), (std::vector<CPoint>{{2900, 1000}, {3000, 1000}, {3100, 1000}}));
+    EXPECT_EQ(CGradedHarness::Positions(piece.points[1]), (std::vector<CPoint>{{1450, 0}, {1500, 0}, {1550, 0}}));
+    ASSERT_EQ(h.UndoSteps(), 1);
+    EXPECT_EQ(h.SavedPoint(0, {3000, 1000}), nullptr);   // undo takes the made point away too
+}
+
+}  // namespace
