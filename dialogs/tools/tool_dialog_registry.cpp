@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "dialogs/rulegrade/copy_grade_dialog.h"
 #include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
@@ -41,6 +42,9 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
     add(kParallelGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
+    });
+    add(kCopyGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunCopyGradeDialog(static_cast<CCopyGradeDialogRequest&>(r), parent);
     });
     add(kGradeDistanceRequestDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);

@@ -35,3 +35,39 @@ TEST(ParallelGradeDialog, NoChosenLineAsksNothing) {
     CParallelGradeRequest request;
     EXPECT_FALSE(RunParallelGradeDialog(request, nullptr));
 }
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "dialogs/rulegrade/copy_grade_dialog.h"
+
+// The copy tool's choices: each click counts at once; "X" disables the
+// vertical mirror but keeps its tick; hidden and shown again, the dialog
+// keeps the choices.
+TEST(CopyGradeDialog, ClicksSetTheToolsChoicesAndSurviveHiding) {
+    DialogTestApp();
+    QWidget view;
+    CCopyGradeChoices choices{2, 1, 1};
+    CCopyGradeDialogRequest request;
+    request.choices = &choices;
+    ASSERT_TRUE(RunCopyGradeDialog(request, &view));
+    auto* dialog = view.findChild<CCopyGradeDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(choices.component, kCopyGradeXY);   // a new dialog starts reset
+    EXPECT_EQ(choices.negateY, 0);
+    dialog->MirrorY()->click();
+    dialog->ModeButton(kCopyGradeX)->click();
+    EXPECT_EQ(choices.component, kCopyGradeX);
+    EXPECT_FALSE(dialog->MirrorY()->isEnabled());
+    EXPECT_TRUE(dialog->MirrorY()->isChecked());
+    EXPECT_EQ(choices.negateY, 1);
+    request.show = false;
+    RunCopyGradeDialog(request, &view);
+    EXPECT_FALSE(dialog->isVisible());
+    request.show = true;
+    RunCopyGradeDialog(request, &view);
+    EXPECT_EQ(view.findChildren<CCopyGradeDlg*>().size(), 1);
+    EXPECT_EQ(choices.component, kCopyGradeX);
+    EXPECT_TRUE(dialog->ModeButton(kCopyGradeX)->isChecked());
+}

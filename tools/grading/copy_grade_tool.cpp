@@ -12,6 +12,7 @@
 #include "tools/base/tool_settings.h"
 #include "tools/grading/grade_pick_context.h"
 #include "tools/grading/grade_regrouping.h"
+#include "tools/grading/grading_dialog_requests.h"
 
 void CTCopyGradeValue::Reset() {
     m_anchor = CGradeSelectedPoint();
@@ -46,8 +47,25 @@ int CTCopyGradeValue::CanUndoStep() const {
     return (m_nStep > 0 || IsRubberBand() || IsRangePending() || !m_sources.empty() || !m_targets.empty()) ? 1 : 0;
 }
 
+void CTCopyGradeValue::Deactivate() {
+    if (m_bDialogShown && m_pHost) {
+        CCopyGradeDialogRequest request;
+        request.choices = &m_choices;
+        request.show = false;
+        m_pHost->RunToolDialog(request);
+    }
+    m_bDialogShown = false;
+    CKRVTool::Deactivate();
+}
+
 int CTCopyGradeValue::OnMouseMove(unsigned flags, CPoint point) {
     m_ptCursor = point;
+    // The choices stay beside the view while the tool is in use.
+    if (!m_bDialogShown && m_pHost) {
+        CCopyGradeDialogRequest request;
+        request.choices = &m_choices;
+        m_bDialogShown = m_pHost->RunToolDialog(request);
+    }
     if (m_pHost) m_pHost->SetToolCursor(m_nStep == 0 ? kCopyGradeSourceCursor : kCopyGradeTargetCursor);
     CGStyle* style = GetStyle();
     if (!style) return 0;

@@ -19,7 +19,7 @@ public:
 
     void Reset() override;
     void Activate() override { CKRVTool::Activate(); }
-    void Deactivate() override { CKRVTool::Deactivate(); }
+    void Deactivate() override;
     int OnCtrlDown() override;
     int OnCtrlUp() override;
     int OnLButtonDown(unsigned flags, CPoint point) override;
@@ -51,4 +51,5 @@ private:
     int m_nWorkSize = -1;
     int m_bRepeat = 0;
     CCopyGradeChoices m_choices;
+    bool m_bDialogShown = false;
 };

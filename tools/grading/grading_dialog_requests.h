@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "tools/base/tool_dialog.h"
+#include "tools/grading/copy_grade_values.h"
 
 inline constexpr int kParallelGradeDialog = 986;   // "平行放码"
 inline constexpr int kGradeDistanceRequestDialog = 992;   // "距离"
+inline constexpr int kCopyGradeDialog = 907;              // "拷贝放码量"
 
 // One column per chosen line, one row per size: the distance of the line
 // in that size from its base-size position (the base size stays 0).
@@ -32,4 +34,14 @@ public:
         baseSize = -1;
         lineLabels = {"距离"};
     }
+};
+
+// The modeless choices of the copy-grade-value tool: shown beside the view
+// while the tool is current (show), hidden when it is left. The dialog
+// writes every click into the tool's choices at once.
+class CCopyGradeDialogRequest : public CToolDialogRequest {
+public:
+    CCopyGradeDialogRequest() : CToolDialogRequest(kCopyGradeDialog) {}
+    CCopyGradeChoices* choices = nullptr;
+    bool show = true;
 };
