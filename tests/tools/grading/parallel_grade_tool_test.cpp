@@ -3,6 +3,8 @@
 #include "geometry/polylines.h"
 
 #include "graded_fixture.h"
+#include "model/marks/assistant_line.h"
+#include "model/structure/design_ctrl_point.h"
 #include "tools/grading/grading_dialog_requests.h"
 #include "tools/grading/parallel_grade_geometry.h"
 #include "tools/grading/parallel_grade_tool.h"
@@ -109,6 +111,53 @@ TEST_F(ParallelGradeTool, SeveralLinesAreLabelledInTheOrderChosen) {
     // Cancel changes nothing and lets the lines go.
     EXPECT_EQ(h.UndoSteps(), 0);
     EXPECT_TRUE(tool->GetChosenLines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// An assistant line whose start sits on the graded outline (attached to it)
+// moves that end with the outline; its free end stays.
+TEST(ParallelGradeAttachedLines, AnAttachedEndFollowsTheGradedOutline) {
+    CGradedHarness h;
+    CGradedPiece square = h.AddGradedPiece({{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}});
+    std::vector<CGDPoint*> ends;
+    for (CPoint at : {CPoint(500, 0), CPoint(500, 500)}) {
+        auto point = std::make_unique<CGDPoint>(square.pattern, RGB(0, 0, 0), 0);
+        ends.push_back(point.get());
+        square.pattern->AddDesignElement(std::move(point));
+        ends.back()->SetPosition(-1, at);
+    }
+    auto curve = std::make_unique<CGDCurve>(square.pattern, RGB(0, 0, 0), 1);
+    CtrlPointOwnedList list;
+    for (CGDPoint* p : ends) {
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->designPoint = p;
+        cp->isGradePoint = 1;
+        list.push_back(std::move(cp));
+    }
+    curve->SetCtrlPoints(std::move(list));
+    CGDCurve* raw = curve.get();
+    square.pattern->AddDesignElement(std::move(curve));
+    auto* line = static_cast<CGPAssistantLine*>(
+        square.pattern->AddElement(std::make_unique<CGPAssistantLine>(square.pattern, raw)));
+    square.pattern->AddSizeElement(-1, line);
+    line->SetLineParams({2, square.outline, nullptr, nullptr}, {1, nullptr, nullptr, nullptr});
+
+    h.Use<CTParallelGrade>();
+    h.host.dialogAnswers[kParallelGradeDialog] = [](CToolDialogRequest& r) {
+        static_cast<CParallelGradeRequest&>(r).values[0][kSizeL] = 50;
+        return true;
+    };
+    h.ClickAt(square, {200, 0});
+    h.tool->OnRButtonDown(MK_RBUTTON, h.At(square, {2000, 2000}));
+    ASSERT_EQ(h.UndoSteps(), 1);
+    const CPoint moved = ends[0]->GetPosition(kSizeL);
+    EXPECT_EQ(moved.y, -50);
+    EXPECT_NEAR(moved.x, 500, 60);
+    EXPECT_EQ(ends[0]->GetPosition(kSizeM), CPoint(500, 0));
+    EXPECT_EQ(ends[1]->GetPosition(kSizeL), CPoint(500, 500));
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
-// The per-size table of the parallel grading tool: values shown in the
-// display unit come back in model units, the base size's row stays 0.
+// The dialogs of the grading tools: the per-size table of the parallel
+// grading tool (values shown in the display unit come back in model units,
+// the base size's row stays 0) and the copy tool's choices.
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "dialog_test_app.h"
+#include "dialogs/rulegrade/copy_grade_dialog.h"
 #include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/grading/grading_dialog_requests.h"
@@ -35,12 +40,6 @@ TEST(ParallelGradeDialog, NoChosenLineAsksNothing) {
     CParallelGradeRequest request;
     EXPECT_FALSE(RunParallelGradeDialog(request, nullptr));
 }
-
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QWidget>
-
-#include "dialogs/rulegrade/copy_grade_dialog.h"
 
 // The copy tool's choices: each click counts at once; "X" disables the
 // vertical mirror but keeps its tick; hidden and shown again, the dialog
