@@ -212,10 +212,6 @@ void CTCopyGradeValue::Draw(CDrawContext* dc) {
     if (IsRangePending()) {
         DrawSelectedPoint(dc, m_anchor, mark);
     } else if (IsRubberBand()) {
-        const CPoint a = m_ptBandStart, b = m_ptBandEnd;
-        DrawClosedPolyline(dc,
-                           {{double(a.x), double(a.y)}, {double(b.x), double(a.y)}, {double(b.x), double(b.y)},
-                            {double(a.x), double(b.y)}},
-                           0, settings.lineThickness + 1.0f, mark);
+        DrawBandFeedback(dc);
     }
 }

@@ -205,10 +205,6 @@ void CTPointSegmentGrade::Draw(CDrawContext* dc) {
     drawing.DrawPolyline(m_pPiece, dc, {a, m_pB ? m_pB->GetPosition(m_nWorkSize) : m_ptSpot}, 2, width, mark);
     for (const CGradeSelectedPoint& r : m_candidates) DrawSelectedPoint(dc, r, mark);
     if (IsRubberBand()) {
-        const CPoint s = m_ptBandStart, e = m_ptCursor;
-        DrawClosedPolyline(dc,
-                           {{double(s.x), double(s.y)}, {double(e.x), double(s.y)}, {double(e.x), double(e.y)},
-                            {double(s.x), double(e.y)}},
-                           0, width, mark);
+        DrawBandFeedback(dc);
     }
 }

@@ -836,11 +836,7 @@ void CTSelect::Draw(CDrawContext* dc) {
         const CPoint end = to ? to->GetPosition(base) : pattern ? pattern->ViewToPattern(m_ptCursor) : m_ptCursor;
         CToolDrawing(style).DrawPolyline(pattern, dc, {from, end}, 2, settings.lineThickness + 1.0f, mark);
     } else if (IsRubberBand()) {
-        const CPoint a = m_ptBandStart, b = m_ptBandEnd;
-        DrawClosedPolyline(dc,
-                           {{double(a.x), double(a.y)}, {double(b.x), double(a.y)}, {double(b.x), double(b.y)},
-                            {double(a.x), double(b.y)}},
-                           0, settings.lineThickness + 1.0f, mark);
+        DrawBandFeedback(dc);
     } else if (m_pickContext.m_pick.m_nKind != kPickNone) {
         DrawPickFeedback(dc);
     }
