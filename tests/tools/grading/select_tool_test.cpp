@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graded_fixture.h"
 #include "model/grade_records.h"
+#include "model/marks/assistant_line.h"
+#include "model/structure/design_ctrl_point.h"
 #include "tools/grading/select_tool.h"
 
 namespace {
@@ -240,6 +244,47 @@ TEST_F(SelectTool, PointsOfDifferentElementsTakeNoSpanMethod) {
     const int before = piece.ctrl[0]->m_nAttr1;
     select->SetEqualHeightGrading();
     EXPECT_EQ(piece.ctrl[0]->m_nAttr1, before);
+}
+
+}  // namespace
+
+namespace {
+
+// Shift during a band keeps the points of structure lines shown on the
+// piece: an assistant line from corner 0 to a point of its own above the
+// top side.
+TEST_F(SelectTool, ShiftRestrictsABandToPointsOfAssistantLines) {
+    auto point = std::make_unique<CGDPoint>(piece.pattern, RGB(0, 0, 0), 0);
+    CGDPoint* above = point.get();
+    piece.pattern->AddDesignElement(std::move(point));
+    above->SetPosition(-1, {500, -200});
+    auto curve = std::make_unique<CGDCurve>(piece.pattern, RGB(0, 0, 0), 1);
+    CtrlPointOwnedList list;
+    for (CGDPoint* p : {piece.points[0], above}) {
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->designPoint = p;
+        cp->isGradePoint = 1;
+        list.push_back(std::move(cp));
+    }
+    curve->SetCtrlPoints(std::move(list));
+    CGDCurve* raw = curve.get();
+    piece.pattern->AddDesignElement(std::move(curve));
+    auto* line = piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, raw));
+    piece.pattern->AddSizeElement(-1, line);
+
+    h.Band(piece, {-100, -300}, {1100, 100});
+    auto all = Selected();
+    std::sort(all.begin(), all.end());
+    std::vector<CGDPoint*> expected{piece.points[0], piece.points[2], above};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(all, expected);
+    h.ClickAt(piece, {3000, 3000});
+    h.Band(piece, {-100, -300}, {1100, 100}, MK_SHIFT);
+    auto onLines = Selected();
+    std::sort(onLines.begin(), onLines.end());
+    expected = {piece.points[0], above};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(onLines, expected);
 }
 
 }  // namespace
