@@ -10,6 +10,8 @@
 
 #include "../tool_harness.h"
 #include "model/curves/ctrl_point.h"
+#include "model/marks/assistant_line.h"
+#include "model/structure/design_ctrl_point.h"
 #include "tools/grading/grade_bar_link.h"
 
 inline constexpr int kSizeS = 0;
@@ -62,6 +64,33 @@ public:
         piece.outline->SetModified(-1);
         piece.pattern->SetPlacement(1, CPoint(0, 0), CPoint(0, 0), 0.0);
         return piece;
+    }
+
+    // A point of the piece at one position in every size.
+    static CGDPoint* AddPiecePoint(CGradedPiece& piece, CPoint at) {
+        auto point = std::make_unique<CGDPoint>(piece.pattern, RGB(0, 0, 0), 0);
+        CGDPoint* raw = point.get();
+        piece.pattern->AddDesignElement(std::move(point));
+        raw->SetPosition(-1, at);
+        return raw;
+    }
+    // An assistant line of the piece through the points, each a grade point.
+    static CGPAssistantLine* AddAssistantLine(CGradedPiece& piece, const std::vector<CGDPoint*>& points) {
+        auto curve = std::make_unique<CGDCurve>(piece.pattern, RGB(0, 0, 0), 1);
+        CtrlPointOwnedList list;
+        for (CGDPoint* p : points) {
+            auto cp = std::make_unique<CGDCtrlPoint>();
+            cp->designPoint = p;
+            cp->isGradePoint = 1;
+            list.push_back(std::move(cp));
+        }
+        curve->SetCtrlPoints(std::move(list));
+        CGDCurve* raw = curve.get();
+        piece.pattern->AddDesignElement(std::move(curve));
+        auto* line = static_cast<CGPAssistantLine*>(
+            piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, raw)));
+        piece.pattern->AddSizeElement(-1, line);
+        return line;
     }
 
     // Mouse input at piece points.

@@ -3,8 +3,6 @@
 #include "geometry/polylines.h"
 
 #include "graded_fixture.h"
-#include "model/marks/assistant_line.h"
-#include "model/structure/design_ctrl_point.h"
 #include "tools/grading/grading_dialog_requests.h"
 #include "tools/grading/parallel_grade_geometry.h"
 #include "tools/grading/parallel_grade_tool.h"
@@ -122,27 +120,9 @@ namespace {
 TEST(ParallelGradeAttachedLines, AnAttachedEndFollowsTheGradedOutline) {
     CGradedHarness h;
     CGradedPiece square = h.AddGradedPiece({{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}});
-    std::vector<CGDPoint*> ends;
-    for (CPoint at : {CPoint(500, 0), CPoint(500, 500)}) {
-        auto point = std::make_unique<CGDPoint>(square.pattern, RGB(0, 0, 0), 0);
-        ends.push_back(point.get());
-        square.pattern->AddDesignElement(std::move(point));
-        ends.back()->SetPosition(-1, at);
-    }
-    auto curve = std::make_unique<CGDCurve>(square.pattern, RGB(0, 0, 0), 1);
-    CtrlPointOwnedList list;
-    for (CGDPoint* p : ends) {
-        auto cp = std::make_unique<CGDCtrlPoint>();
-        cp->designPoint = p;
-        cp->isGradePoint = 1;
-        list.push_back(std::move(cp));
-    }
-    curve->SetCtrlPoints(std::move(list));
-    CGDCurve* raw = curve.get();
-    square.pattern->AddDesignElement(std::move(curve));
-    auto* line = static_cast<CGPAssistantLine*>(
-        square.pattern->AddElement(std::make_unique<CGPAssistantLine>(square.pattern, raw)));
-    square.pattern->AddSizeElement(-1, line);
+    std::vector<CGDPoint*> ends{CGradedHarness::AddPiecePoint(square, {500, 0}),
+                                CGradedHarness::AddPiecePoint(square, {500, 500})};
+    CGPAssistantLine* line = CGradedHarness::AddAssistantLine(square, ends);
     line->SetLineParams({2, square.outline, nullptr, nullptr}, {1, nullptr, nullptr, nullptr});
 
     h.Use<CTParallelGrade>();

@@ -4,8 +4,6 @@
 
 #include "graded_fixture.h"
 #include "model/grade_records.h"
-#include "model/marks/assistant_line.h"
-#include "model/structure/design_ctrl_point.h"
 #include "tools/grading/select_tool.h"
 
 namespace {
@@ -254,23 +252,8 @@ namespace {
 // piece: an assistant line from corner 0 to a point of its own above the
 // top side.
 TEST_F(SelectTool, ShiftRestrictsABandToPointsOfAssistantLines) {
-    auto point = std::make_unique<CGDPoint>(piece.pattern, RGB(0, 0, 0), 0);
-    CGDPoint* above = point.get();
-    piece.pattern->AddDesignElement(std::move(point));
-    above->SetPosition(-1, {500, -200});
-    auto curve = std::make_unique<CGDCurve>(piece.pattern, RGB(0, 0, 0), 1);
-    CtrlPointOwnedList list;
-    for (CGDPoint* p : {piece.points[0], above}) {
-        auto cp = std::make_unique<CGDCtrlPoint>();
-        cp->designPoint = p;
-        cp->isGradePoint = 1;
-        list.push_back(std::move(cp));
-    }
-    curve->SetCtrlPoints(std::move(list));
-    CGDCurve* raw = curve.get();
-    piece.pattern->AddDesignElement(std::move(curve));
-    auto* line = piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, raw));
-    piece.pattern->AddSizeElement(-1, line);
+    CGDPoint* above = CGradedHarness::AddPiecePoint(piece, {500, -200});
+    CGradedHarness::AddAssistantLine(piece, {piece.points[0], above});
 
     h.Band(piece, {-100, -300}, {1100, 100});
     auto all = Selected();
@@ -285,6 +268,23 @@ TEST_F(SelectTool, ShiftRestrictsABandToPointsOfAssistantLines) {
     expected = {piece.points[0], above};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(onLines, expected);
+}
+
+// The ends of an open line stay grade points under a right click; a middle
+// point turns into a plain point and back.
+TEST_F(SelectTool, ARightClickLeavesTheEndsOfAnOpenLineGradePoints) {
+    CGDPoint* middle = CGradedHarness::AddPiecePoint(piece, {500, 500});
+    CGDPoint* end = CGradedHarness::AddPiecePoint(piece, {500, 800});
+    CGPAssistantLine* line = CGradedHarness::AddAssistantLine(piece, {CGradedHarness::AddPiecePoint(piece, {500, 200}), middle, end});
+    auto* curve = static_cast<CGDCurve*>(line->GetDesignElement());
+    h.tool->OnMouseMove(0, h.At(piece, {500, 800}));
+    h.tool->OnRButtonDown(MK_RBUTTON, h.At(piece, {500, 800}));
+    EXPECT_EQ(curve->FindCtrlPointAt(end)->isGradePoint, 1);
+    EXPECT_EQ(h.UndoSteps(), 0);
+    h.tool->OnMouseMove(0, h.At(piece, {500, 500}));
+    h.tool->OnRButtonDown(MK_RBUTTON, h.At(piece, {500, 500}));
+    EXPECT_EQ(curve->FindCtrlPointAt(middle)->isGradePoint, 0);
+    EXPECT_EQ(h.UndoSteps(), 1);
 }
 
 }  // namespace
