@@ -273,6 +273,9 @@ void CTSelect::CollectBandPoints(CPoint a, CPoint b, bool shift, CGradeSelection
                 // Outline points take only grade points the view shows.
                 if (p.pieceCtrl && !p.pieceCtrl->m_bGraded) continue;
                 if (p.designCtrl && !p.designCtrl->isGradePoint) continue;
+                // Hidden assistant lines offer nothing.
+                if (p.element && p.element->GetType() == kAssistantLine && !CGPattern::IsElementVisible(p.element))
+                    continue;
                 if (FindSelected(p.point, out) < 0) out.push_back(SelectRecordOf(p));
             }
         }

@@ -4,6 +4,7 @@
 
 #include "graded_fixture.h"
 #include "model/grade_records.h"
+#include "model/model_state.h"
 #include "tools/grading/select_tool.h"
 
 namespace {
@@ -268,6 +269,12 @@ TEST_F(SelectTool, ShiftRestrictsABandToPointsOfAssistantLines) {
     expected = {piece.points[0], above};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(onLines, expected);
+    // With assistant lines hidden the band takes only the outline's points.
+    ModelSettings().showAssistantLines = 0;
+    h.ClickAt(piece, {3000, 3000});
+    h.Band(piece, {-100, -300}, {1100, 100});
+    ModelSettings().showAssistantLines = 1;
+    EXPECT_EQ(Selected(), Points({0, 2}));
 }
 
 // The ends of an open line stay grade points under a right click; a middle
