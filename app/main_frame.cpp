@@ -37,6 +37,8 @@
 #include "app/tool_settings_sync.h"
 #include "dialogs/tools/tool_dialog_registry.h"
 #include "tools/base/snap_index.h"
+#include "tools/grading/grade_bar_link.h"
+#include "tools/grading/select_tool.h"
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "app/window_placement.h"
@@ -189,6 +191,8 @@ CMainFrame::~CMainFrame() {
     if (m_pDocument) m_pDocument->RemoveListener(this);
     // The selection outlives the frame; its changes reach no list any more.
     PatternSelection().SetChangedCallback(nullptr);
+    // The view and its tools outlive the bars' link to them.
+    if (CTSelect* select = GradeSelectTool()) select->SetBarLink(nullptr);
 }
 
 bool CMainFrame::LoadLanguageLibrary(int languageIndex) {

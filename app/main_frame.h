@@ -31,6 +31,8 @@ class CGradingBar;
 class CPatternErrorDlg;
 
 class CGradeDialog;
+class CTSelect;
+class IGradeBarLink;
 class CArrowGradeDlg;
 class CSizeTableDlg;
 class CMainStatusBar;
@@ -332,6 +334,11 @@ private:
     bool RunGradeBarCommand(int command);
     // Drops the grade points of a style about to go.
     void ForgetGradeSelection();
+    // The view's grade-point selection tool, driving the bars; null while
+    // the view holds another object in its slot.
+    CTSelect* GradeSelectTool() const;
+    void LinkGradeSelectTool();
+    std::unique_ptr<IGradeBarLink> m_pGradeLink;
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentSeparator = nullptr;
     std::vector<QAction*> m_recentActions;

@@ -1,8 +1,10 @@
 // The main frame's grading: the point grading table in its bar, the bar's
-// commands, and the size table editor.
+// commands, the grade-point selection tool that drives the bars, and the
+// size table editor.
 #include <QFileDialog>
 
 #include "app/design_view.h"
+#include "app/grade_bar_bridge.h"
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
@@ -14,6 +16,8 @@
 #include "model/style.h"
 #include "settings/config_values.h"
 #include "platform/data_root.h"
+#include "tools/base/tool_table.h"
+#include "tools/grading/select_tool.h"
 
 namespace {
 
@@ -24,6 +28,8 @@ constexpr int kPointGradeBarCommands[] = {
     ID_GRADE_ANGLE,       ID_GRADE_PREV_POINT, ID_GRADE_NEXT_POINT, ID_GRADE_EQUAL_X,   ID_GRADE_EQUAL_Y,
     ID_GRADE_EQUAL_XY,    ID_GRADE_UNEVEN_X,  ID_GRADE_UNEVEN_Y,   ID_GRADE_UNEVEN_XY,  ID_GRADE_ZERO_X,
     ID_GRADE_ZERO_Y,      ID_GRADE_AUTO_SIGN,
+    // the span grading methods of the selected grade points
+    ID_GRADE_SPAN_EQUAL_HEIGHT, ID_GRADE_SPAN_FIXED_SHAPE,
 };
 
 }  // namespace
@@ -38,6 +44,8 @@ void CMainFrame::CreatePointGradeBar() {
         if (m_pDocument) m_pDocument->SaveUndoStep();
     };
     host.changed = [this] {
+        // The pieces of the selected points follow their new values.
+        if (CTSelect* select = GradeSelectTool()) select->RegroupSelection();
         if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
         RefreshRulersAndList();
         UpdateToolButtons();
@@ -64,6 +72,7 @@ void CMainFrame::CreateArrowGradeBar() {
         if (m_pDocument) m_pDocument->SaveUndoStep();
     };
     host.changed = [this] {
+        if (CTSelect* select = GradeSelectTool()) select->RegroupSelection();
         if (m_pPointGrade) m_pPointGrade->UpdateGradeData(0);
         RefreshRulersAndList();
         UpdateToolButtons();
@@ -73,6 +82,21 @@ void CMainFrame::CreateArrowGradeBar() {
     m_pArrowGrade->SetHost(std::move(host));
     bar->SetBody(m_pArrowGrade);
     connect(bar, &CGradingBar::buttonCommand, m_pArrowGrade, &CArrowGradeDlg::OnButtonCommand);
+    LinkGradeSelectTool();
+}
+
+CTSelect* CMainFrame::GradeSelectTool() const {
+    return m_pView ? dynamic_cast<CTSelect*>(m_pView->GetTool(kToolSelect)) : nullptr;
+}
+
+void CMainFrame::LinkGradeSelectTool() {
+    if (!m_pPointGrade) return;
+    if (!m_pGradeLink) {
+        CGradingBar* pointBar = GetGradingBar(kPointGradingBarId);
+        m_pGradeLink = std::make_unique<CGradeBarBridge>(
+            m_pPointGrade, [this] { RefreshGradingBars(0); }, [pointBar] { return pointBar && pointBar->isVisible(); });
+    }
+    if (CTSelect* select = GradeSelectTool()) select->SetBarLink(m_pGradeLink.get());
 }
 
 void CMainFrame::RefreshGradingBars(int rebuild) {
@@ -86,6 +110,22 @@ void CMainFrame::ForgetGradeSelection() {
 }
 
 bool CMainFrame::RunGradeBarCommand(int command) {
+    if (command == ID_GRADE_SPAN_EQUAL_HEIGHT || command == ID_GRADE_SPAN_FIXED_SHAPE) {
+        CTSelect* select = GradeSelectTool();
+        if (select && m_pView->GetCurrentTool() == select && select->GetSelectedCount() > 0 &&
+            select->SpanGradingCheck(command == ID_GRADE_SPAN_EQUAL_HEIGHT ? 0 : 1) >= 0) {
+            m_pDocument->SaveUndoStep();
+            select->SetSpanGrading(command == ID_GRADE_SPAN_EQUAL_HEIGHT ? 0 : 1);
+            select->RegroupSelection();
+            RefreshRulersAndList();
+        }
+        return true;
+    }
+    if (command == ID_GRADE_PREV_POINT || command == ID_GRADE_NEXT_POINT) {
+        CTSelect* select = GradeSelectTool();
+        if (select && m_pView->GetCurrentTool() == select) select->StepSelection(command == ID_GRADE_PREV_POINT);
+        return true;
+    }
     if (!m_pPointGrade || !m_pPointGrade->RunCommand(command)) return false;
     if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
     if (QAction* names = GetAction(ID_GRADE_STEP_NAMES)) names->setChecked(GradeShowStepNames() != 0);

@@ -19,6 +19,7 @@
 #include "controls/grid/grid_ctrl.h"
 #include "dialogs/grading/size_group_grid.h"
 #include "geometry/units.h"
+#include "grading/arrow_grade.h"
 #include "grading/grade_clip_text.h"
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
@@ -298,6 +299,39 @@ void CGradeDialog::NegateOrZero(int operation) {
 void CGradeDialog::MakeValuesEqual(int which) {
     int g = -1, l = -1;
     if (!Style() || m_selection.empty() || !ReferenceCell(g, l)) return;
+    MakeValuesEqualFrom(which, g, l);
+}
+
+bool CGradeDialog::TypedReferenceCell(int& group, int& line) const {
+    const CGStyle* style = Style();
+    if (!style) return false;
+    const CGradeSizeLayout layout(style);
+    const int size = ArrowNeighbourSize(layout, 1);
+    for (int g = 0; g < layout.GroupCount(); ++g) {
+        const int l = size - layout.Group(g).first;
+        if (l >= 0 && l < layout.Group(g).count && CanEditCell(g + 1, 2, l, GradeStepMode())) {
+            group = g;
+            line = l;
+            return true;
+        }
+    }
+    return ReferenceCell(group, line);
+}
+
+void CGradeDialog::SetReferenceCellText(int isX, const std::string& text) {
+    int g = -1, l = -1;
+    if (!TypedReferenceCell(g, l)) return;
+    m_pGrid->SetCellText(g + 1, isX ? 2 : 3, l, text);
+    m_pGrid->viewport()->update();
+}
+
+void CGradeDialog::MakeEqualFromReference(int which) {
+    int g = -1, l = -1;
+    if (!Style() || m_selection.empty() || !TypedReferenceCell(g, l)) return;
+    MakeValuesEqualFrom(which, g, l);
+}
+
+void CGradeDialog::MakeValuesEqualFrom(int which, int g, int l) {
     const CGradeSizeLayout layout(Style());
     const std::vector<CPoint> table = ReadTableValues();
     const int index = layout.Group(g).first + l;

@@ -75,6 +75,11 @@ public:
 
     // Cell (row, column, line) takes a value in the step mode.
     int CanEditCell(int row, int column, int line, int mode) const;
+    // Typed entry of the grade-point selection: the text goes into the dX
+    // (isX) or dY cell of the reference size, a size next to the base size;
+    // then every size takes the reference step (1 dX, 2 dY, 4 both).
+    void SetReferenceCellText(int isX, const std::string& text);
+    void MakeEqualFromReference(int which);
     // The dX/dY columns as model values (y down); fewer than the size
     // count when the table cannot be read.
     std::vector<CPoint> ReadTableValues() const;
@@ -96,6 +101,9 @@ private:
     void FillValues(const std::vector<CPoint>& values);
     // The cell an equal command starts from; false when none takes a value.
     bool ReferenceCell(int& group, int& line) const;
+    // The neighbour of the base size when it takes a value, else ReferenceCell.
+    bool TypedReferenceCell(int& group, int& line) const;
+    void MakeValuesEqualFrom(int which, int group, int line);
     void EditPoints(const std::function<void(std::vector<CPoint>& steps)>& edit);
     void NegateOrZero(int operation);
     void MakeValuesEqual(int which);

@@ -7,6 +7,8 @@
 #include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/seam/stitch_dialogs.h"
 #include "dialogs/templates/stitch_tool_dialogs.h"
+#include "dialogs/rulegrade/copy_grade_dialog.h"
+#include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
@@ -19,6 +21,7 @@
 #include "tools/seam/quilt_dialog_request.h"
 #include "tools/seam/seam_dialog_requests.h"
 #include "tools/seam/stitch_dialog_requests.h"
+#include "tools/grading/grading_dialog_requests.h"
 
 namespace {
 
@@ -97,4 +100,13 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunStitchRunDialog(static_cast<CStitchLineRequest&>(r), parent);
     });
     RegisterStitchToolDialogs(add);
+    add(kParallelGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
+    });
+    add(kCopyGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunCopyGradeDialog(static_cast<CCopyGradeDialogRequest&>(r), parent);
+    });
+    add(kGradeDistanceRequestDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
+    });
 }

@@ -82,6 +82,9 @@ public:
     // nearer.
     int FindNearestCtrlPoint(int size, CPoint p, double tolerance, CGDCtrlPoint*& point, double& distance,
                              int withGrade, int withNonGrade);
+    // The same for the pattern's grade-point picking.
+    bool FindNearestCtrlPointEx(int size, CPoint p, double tolerance, CGPCtrlPoint*& pieceCtrl,
+                                CGDCtrlPoint*& designCtrl, double& distance, int gradePoints, int otherPoints) override;
     // The grade data label of the curve's control points nearest to p
     // within the tolerance, whether or not the view shows labels.
     int FindNearestGradeLabel(int size, CPoint p, double tolerance, CGGradeDataLabel*& label, double& distance);

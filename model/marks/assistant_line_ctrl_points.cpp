@@ -41,6 +41,13 @@ std::vector<CPointList> CGPAssistantLine::MultiLinePieces(int size) const {
     return pieces;
 }
 
+bool CGPAssistantLine::FindNearestCtrlPointEx(int size, CPoint p, double tolerance, CGPCtrlPoint*& pieceCtrl,
+                                              CGDCtrlPoint*& designCtrl, double& distance, int gradePoints,
+                                              int otherPoints) {
+    pieceCtrl = nullptr;
+    return FindNearestCtrlPoint(size, p, tolerance, designCtrl, distance, gradePoints, otherPoints) != 0;
+}
+
 int CGPAssistantLine::FindNearestCtrlPoint(int size, CPoint p, double tolerance, CGDCtrlPoint*& point,
                                            double& distance, int withGrade, int withNonGrade) {
     const CGDCurve* curve = StructureCurve();

@@ -67,10 +67,14 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     // points of lines, outlines, pleats and component groups, and the
     // notch-turning sub-tool; the seam allowance tool, the quilting and
     // stitch line tools and the seam and edge swap; the sewing-order,
-    // presser-line and stitch attribute tools.
-    const std::set<int> expected = {1,   3,   4,   5,   6,   7,   8,   9,   10,  13,  15,  17,  21,  22,
-                                    23,  24,  25,  26,  27,  28,  29,  30,  31,  35,  38,  45,  54,  66,
-                                    67,  69,  115, 119, 129, 131, 144, 145, 146, 150, 151, 153};
+    // presser-line and stitch attribute tools; the grading tools:
+    // grade-point selection, parallel intersection point, copying grade
+    // values, point along a segment, parallel grading, the three equal-angle
+    // tools.
+    const std::set<int> expected = {1,   3,   4,   5,   6,   7,   8,   9,   10,  13,  15,  17,  21,  22,  23,
+                                    24,  25,  26,  27,  28,  29,  30,  31,  35,  38,  40,  45,  53,  54,  66,
+                                    67,  69,  114, 115, 116, 119, 129, 131, 136, 138, 139, 140, 144, 145, 146,
+                                    150, 151, 153};
     for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
     EXPECT_TRUE(built.count(144) && built.count(145) && built.count(146));

@@ -12,6 +12,7 @@
 #include "tools/spread_dart/spread_dart_tool_factory.h"
 #include "tools/seam/seam_tool_factory.h"
 #include "tools/templates/stitch_tool_factory.h"
+#include "tools/grading/grading_tool_factory.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateAdjustTool(no, host);
         if (!built) built = CreateSeamTool(no, host);
         if (!built) built = CreateStitchTool(no, host);
+        if (!built) built = CreateGradingTool(no, host);
         if (built) {
             tools.push_back(std::move(built));
             continue;

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "graded_fixture.h"
+#include "tools/grading/copy_grade_tool.h"
+#include "tools/grading/equal_angle_tools.h"
+#include "tools/grading/parallel_grade_tool.h"
+#include "tools/grading/parallel_point_tool.h"
+#include "tools/grading/point_segment_tool.h"
+#include "tools/grading/select_tool.h"
+
+namespace {
+
+// Every grading tool in the middle of an operation (points or lines picked,
+// a band open) when undo replaces the style: the view resets it, and it
+// works on the new style without touching the old one (the sanitizers see
+// any use of the freed style).
+TEST(GradingToolReset, EveryToolLetsGoOfTheReplacedStyle) {
+    using Make = std::function<std::unique_ptr<CKRVTool>(IToolHost*)>;
+    const std::pair<const char*, Make> tools[] = {
+        {"select", [](IToolHost* host) { return std::make_unique<CTSelect>(host); }},
+        {"point segment", [](IToolHost* host) { return std::make_unique<CTPointSegmentGrade>(host); }},
+        {"copy", [](IToolHost* host) { return std::make_unique<CTCopyGradeValue>(host); }},
+        {"parallel point", [](IToolHost* host) { return std::make_unique<CTParallelPoint>(host); }},
+        {"parallel grade", [](IToolHost* host) { return std::make_unique<CTParallelGrade>(host); }},
+        {"equal angle", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade>(host); }},
+        {"equal angle XY", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_XY>(host); }},
+        {"equal angle extend", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_Extend>(host); }},
+    };
+    for (const auto& [name, make] : tools) {
+        CGradedHarness h;
+        CGradedPiece piece = h.AddGradedPiece({{{0, 0}}, {{1000, 0}, 1, {}, {1100, 0}}, {{1000, 1000}}, {{0, 1000}}});
+        h.tool = make(&h.host);
+        h.tool->Activate();
+        h.ClickAt(piece, {0, 0});
+        h.ClickAt(piece, {1000, 0});
+        h.ClickAt(piece, {500, 0});
+        h.Press(piece, {3000, 3000});   // a band in progress
+        h.tool->OnMouseMove(MK_LBUTTON, h.At(piece, {3500, 3500}));
+
+        auto replacement = std::make_unique<CGStyle>();
+        replacement->CopyFrom(*h.style);
+        h.style = std::move(replacement);
+        h.host.style = h.style.get();
+        h.tool->Reset();
+
+        CGPattern* copy = h.style->GetPatternAt(0);
+        const CPoint at = copy->PatternToView({1000, 1000});
+        h.tool->OnMouseMove(0, at);
+        h.Render();
+        h.tool->UndoStep();
+        h.tool->OnTabDown();
+        h.tool->OnDeleteDown();
+        h.tool->OnEnterDown();
+        h.tool->OnLButtonDown(MK_LBUTTON, at);
+        h.tool->OnLButtonUp(0, at);
+        h.Render();
+        SUCCEED() << name;
+    }
+}
+
+}  // namespace

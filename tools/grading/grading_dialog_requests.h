@@ -1,0 +1,47 @@
+// The dialogs of the grading tools, as the values a tool hands to its host
+// and takes back. Lengths are model units; the window's dialogs show them
+// in the display unit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/base/tool_dialog.h"
+#include "tools/grading/copy_grade_values.h"
+
+inline constexpr int kParallelGradeDialog = 986;   // "平行放码"
+inline constexpr int kGradeDistanceRequestDialog = 992;   // "距离"
+inline constexpr int kCopyGradeDialog = 907;              // "拷贝放码量"
+
+// One column per chosen line, one row per size: the distance of the line
+// in that size from its base-size position (the base size stays 0).
+class CParallelGradeRequest : public CToolDialogRequest {
+public:
+    CParallelGradeRequest() : CToolDialogRequest(kParallelGradeDialog) {}
+    explicit CParallelGradeRequest(int dialogId) : CToolDialogRequest(dialogId) {}
+    int unitsPerMM = 10;
+    int baseSize = 0;
+    std::vector<std::string> sizeNames;
+    std::vector<std::string> lineLabels;
+    std::vector<std::vector<int>> values;   // [line][size]
+};
+
+// One column of per-size distances of a point from a vertex; every size,
+// the base size too, takes its value.
+class CGradeDistanceRequest : public CParallelGradeRequest {
+public:
+    CGradeDistanceRequest() : CParallelGradeRequest(kGradeDistanceRequestDialog) {
+        baseSize = -1;
+        lineLabels = {"距离"};
+    }
+};
+
+// The modeless choices of the copy-grade-value tool: shown beside the view
+// while the tool is current (show), hidden when it is left. The dialog
+// writes every click into the tool's choices at once.
+class CCopyGradeDialogRequest : public CToolDialogRequest {
+public:
+    CCopyGradeDialogRequest() : CToolDialogRequest(kCopyGradeDialog) {}
+    CCopyGradeChoices* choices = nullptr;
+    bool show = true;
+};
