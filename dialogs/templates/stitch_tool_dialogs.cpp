@@ -25,14 +25,14 @@
 
 namespace {
 
-QString StitchText(const char* utf8) { return QString::fromUtf8(utf8); }
+QString StitchToolDlgText(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Three scope radios in a row; -1 checks none.
 QButtonGroup* StitchScopeRadios(QWidget* owner, QBoxLayout* into) {
     auto* group = new QButtonGroup(owner);
     int id = 0;
     for (const char* text : {"选中纸样", "工作区纸样", "所有纸样"}) {
-        auto* radio = new QRadioButton(StitchText(text), owner);
+        auto* radio = new QRadioButton(StitchToolDlgText(text), owner);
         group->addButton(radio, id++);
         into->addWidget(radio);
     }
@@ -48,27 +48,27 @@ void CheckStitchRadio(QButtonGroup* group, int id) {
 // ---- "自动排列缝制顺序" ----
 bool RunAutoSortDialog(CAutoSortRequest& r, QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(StitchText("自动排列缝制顺序"));
+    dialog.setWindowTitle(StitchToolDlgText("自动排列缝制顺序"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* form = new QFormLayout;
     auto* start = new QLineEdit(QString::number(r.start > 0 ? r.start : 1), &dialog);
     auto* end = new QLineEdit(&dialog);
     end->setReadOnly(true);
-    form->addRow(StitchText("开始序号"), start);
-    form->addRow(StitchText("结束序号"), end);
+    form->addRow(StitchToolDlgText("开始序号"), start);
+    form->addRow(StitchToolDlgText("结束序号"), end);
     layout->addLayout(form);
-    auto* scopeBox = new QGroupBox(StitchText("操作范围"), &dialog);
+    auto* scopeBox = new QGroupBox(StitchToolDlgText("操作范围"), &dialog);
     auto* scopeRow = new QHBoxLayout(scopeBox);
     auto* scope = new QButtonGroup(&dialog);
-    scope->addButton(new QRadioButton(StitchText("全部缝制线"), scopeBox), 0);
-    scope->addButton(new QRadioButton(StitchText("仅平行的缝制线"), scopeBox), 1);
+    scope->addButton(new QRadioButton(StitchToolDlgText("全部缝制线"), scopeBox), 0);
+    scope->addButton(new QRadioButton(StitchToolDlgText("仅平行的缝制线"), scopeBox), 1);
     for (QAbstractButton* b : scope->buttons()) scopeRow->addWidget(b);
     layout->addWidget(scopeBox);
-    auto* effectBox = new QGroupBox(StitchText("排列效果"), &dialog);
+    auto* effectBox = new QGroupBox(StitchToolDlgText("排列效果"), &dialog);
     auto* effectRow = new QHBoxLayout(effectBox);
     auto* effect = new QButtonGroup(&dialog);
-    effect->addButton(new QRadioButton(StitchText("1→  2→  3→"), effectBox), 0);
-    effect->addButton(new QRadioButton(StitchText("1→  ←2  3→"), effectBox), 1);
+    effect->addButton(new QRadioButton(StitchToolDlgText("1→  2→  3→"), effectBox), 0);
+    effect->addButton(new QRadioButton(StitchToolDlgText("1→  ←2  3→"), effectBox), 1);
     for (QAbstractButton* b : effect->buttons()) effectRow->addWidget(b);
     layout->addWidget(effectBox);
     CheckStitchRadio(scope, r.scope);
@@ -94,43 +94,43 @@ bool RunAutoSortDialog(CAutoSortRequest& r, QWidget* parent) {
 // ---- "调整与补偿" ----
 bool RunStitchAdjustDialog(CStitchAdjustRequest& r, QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(StitchText("调整与补偿"));
+    dialog.setWindowTitle(StitchToolDlgText("调整与补偿"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* kinds = new QButtonGroup(&dialog);
     auto* kindRow = new QHBoxLayout;
     int id = 0;
     for (const char* text : {"无", "针距调整", "长度补偿", "角度补偿", "位置偏移"}) {
-        auto* radio = new QRadioButton(StitchText(text), &dialog);
+        auto* radio = new QRadioButton(StitchToolDlgText(text), &dialog);
         kinds->addButton(radio, id++);
         kindRow->addWidget(radio);
     }
     layout->addLayout(kindRow);
     auto* grid = new QGridLayout;
-    auto* side1 = new QCheckBox(StitchText("1边"), &dialog);
-    auto* side2 = new QCheckBox(StitchText("2边"), &dialog);
+    auto* side1 = new QCheckBox(StitchToolDlgText("1边"), &dialog);
+    auto* side2 = new QCheckBox(StitchToolDlgText("2边"), &dialog);
     auto* incr1 = new QLineEdit(QString::fromStdString(r.side1Incr), &dialog);
     auto* incr2 = new QLineEdit(QString::fromStdString(r.side2Incr), &dialog);
     auto* count1 = new QLineEdit(QString::fromStdString(r.side1Count), &dialog);
     auto* count2 = new QLineEdit(QString::fromStdString(r.side2Count), &dialog);
     grid->addWidget(side1, 0, 0);
-    grid->addWidget(new QLabel(StitchText("针距增量"), &dialog), 0, 1);
+    grid->addWidget(new QLabel(StitchToolDlgText("针距增量"), &dialog), 0, 1);
     grid->addWidget(incr1, 0, 2);
-    grid->addWidget(new QLabel(StitchText("针数"), &dialog), 0, 3);
+    grid->addWidget(new QLabel(StitchToolDlgText("针数"), &dialog), 0, 3);
     grid->addWidget(count1, 0, 4);
     grid->addWidget(side2, 1, 0);
-    grid->addWidget(new QLabel(StitchText("针距增量"), &dialog), 1, 1);
+    grid->addWidget(new QLabel(StitchToolDlgText("针距增量"), &dialog), 1, 1);
     grid->addWidget(incr2, 1, 2);
-    grid->addWidget(new QLabel(StitchText("针数"), &dialog), 1, 3);
+    grid->addWidget(new QLabel(StitchToolDlgText("针数"), &dialog), 1, 3);
     grid->addWidget(count2, 1, 4);
     auto* compSides = new QButtonGroup(&dialog);
-    auto* comp1 = new QRadioButton(StitchText("1边"), &dialog);
-    auto* comp2 = new QRadioButton(StitchText("2边"), &dialog);
+    auto* comp1 = new QRadioButton(StitchToolDlgText("1边"), &dialog);
+    auto* comp2 = new QRadioButton(StitchToolDlgText("2边"), &dialog);
     compSides->addButton(comp1, 0);
     compSides->addButton(comp2, 1);
     auto* compLength = new QLineEdit(QString::fromStdString(r.compLength), &dialog);
     grid->addWidget(comp1, 2, 0);
     grid->addWidget(comp2, 2, 1);
-    grid->addWidget(new QLabel(StitchText("补偿长度"), &dialog), 2, 3);
+    grid->addWidget(new QLabel(StitchToolDlgText("补偿长度"), &dialog), 2, 3);
     grid->addWidget(compLength, 2, 4);
     auto* forms = new QButtonGroup(&dialog);
     for (int f = 0; f < 3; ++f) {
@@ -139,7 +139,7 @@ bool RunStitchAdjustDialog(CStitchAdjustRequest& r, QWidget* parent) {
         grid->addWidget(radio, 3, f);
     }
     auto* angle = new QLineEdit(QString::fromStdString(r.angle), &dialog);
-    grid->addWidget(new QLabel(StitchText("补偿前的角度"), &dialog), 4, 0, 1, 2);
+    grid->addWidget(new QLabel(StitchToolDlgText("补偿前的角度"), &dialog), 4, 0, 1, 2);
     grid->addWidget(angle, 4, 2);
     auto* dx = new QLineEdit(QString::fromStdString(r.dx), &dialog);
     auto* dy = new QLineEdit(QString::fromStdString(r.dy), &dialog);
@@ -194,38 +194,38 @@ bool RunStitchAdjustDialog(CStitchAdjustRequest& r, QWidget* parent) {
 class CPresserLineDlg : public QDialog {
 public:
     CPresserLineDlg(CPresserLinePanel* values, QWidget* parent) : QDialog(parent), m_values(values) {
-        setWindowTitle(StitchText("压线属性"));
+        setWindowTitle(StitchToolDlgText("压线属性"));
         setModal(false);
         auto* layout = new QVBoxLayout(this);
-        auto* current = new QGroupBox(StitchText("当前模板"), this);
+        auto* current = new QGroupBox(StitchToolDlgText("当前模板"), this);
         auto* cl = new QFormLayout(current);
-        m_enable = new QCheckBox(StitchText("启用压线"), current);
+        m_enable = new QCheckBox(StitchToolDlgText("启用压线"), current);
         m_length = new QLineEdit(current);
-        m_auto = new QCheckBox(StitchText("自动计算压线角度"), current);
-        m_switch = new QCheckBox(StitchText("切换角度"), current);
-        m_apply = new QPushButton(StitchText("设置"), current);
+        m_auto = new QCheckBox(StitchToolDlgText("自动计算压线角度"), current);
+        m_switch = new QCheckBox(StitchToolDlgText("切换角度"), current);
+        m_apply = new QPushButton(StitchToolDlgText("设置"), current);
         cl->addRow(m_enable);
-        cl->addRow(StitchText("长度"), m_length);
+        cl->addRow(StitchToolDlgText("长度"), m_length);
         cl->addRow(m_auto);
         cl->addRow(m_switch);
         cl->addRow(m_apply);
         layout->addWidget(current);
-        auto* global = new QGroupBox(StitchText("全局设置"), this);
+        auto* global = new QGroupBox(StitchToolDlgText("全局设置"), this);
         auto* gl = new QVBoxLayout(global);
-        m_globalEnable = new QCheckBox(StitchText("启用压线"), global);
+        m_globalEnable = new QCheckBox(StitchToolDlgText("启用压线"), global);
         m_globalLength = new QLineEdit(global);
         gl->addWidget(m_globalEnable);
         auto* lengthRow = new QHBoxLayout;
-        lengthRow->addWidget(new QLabel(StitchText("长度"), global));
+        lengthRow->addWidget(new QLabel(StitchToolDlgText("长度"), global));
         lengthRow->addWidget(m_globalLength);
         gl->addLayout(lengthRow);
         auto* scopeRow = new QHBoxLayout;
         m_scope = StitchScopeRadios(global, scopeRow);
         gl->addLayout(scopeRow);
-        m_globalApply = new QPushButton(StitchText("设置"), global);
+        m_globalApply = new QPushButton(StitchToolDlgText("设置"), global);
         gl->addWidget(m_globalApply);
         layout->addWidget(global);
-        m_showAll = new QCheckBox(StitchText("显示全部压线"), this);
+        m_showAll = new QCheckBox(StitchToolDlgText("显示全部压线"), this);
         layout->addWidget(m_showAll);
 
         connect(m_enable, &QCheckBox::clicked, this, [this] { Run(&CPresserLinePanel::OnEnableClicked); });
@@ -290,30 +290,30 @@ private:
 class CStitchAttrDlg : public QDialog {
 public:
     CStitchAttrDlg(CStitchAttrPanel* values, QWidget* parent) : QDialog(parent), m_values(values) {
-        setWindowTitle(StitchText("针步属性"));
+        setWindowTitle(StitchToolDlgText("针步属性"));
         setModal(false);
         auto* layout = new QVBoxLayout(this);
-        auto* point = new QGroupBox(StitchText("当前点属性"), this);
+        auto* point = new QGroupBox(StitchToolDlgText("当前点属性"), this);
         auto* pl = new QGridLayout(point);
         m_speed = new QComboBox(point);
         for (const char* text : {"与模板相同", "速度0(高)", "速度1", "速度2", "速度3(低)"})
-            m_speed->addItem(StitchText(text));
-        m_set = new QPushButton(StitchText("设置"), point);
-        m_adjust = new QPushButton(StitchText("调整与补偿"), point);
-        pl->addWidget(new QLabel(StitchText("速度"), point), 0, 0);
+            m_speed->addItem(StitchToolDlgText(text));
+        m_set = new QPushButton(StitchToolDlgText("设置"), point);
+        m_adjust = new QPushButton(StitchToolDlgText("调整与补偿"), point);
+        pl->addWidget(new QLabel(StitchToolDlgText("速度"), point), 0, 0);
         pl->addWidget(m_speed, 0, 1);
         pl->addWidget(m_set, 0, 2);
         pl->addWidget(m_adjust, 1, 0, 1, 3);
         layout->addWidget(point);
-        auto* corner = new QGroupBox(StitchText("自动计算拐角点速度"), this);
+        auto* corner = new QGroupBox(StitchToolDlgText("自动计算拐角点速度"), this);
         auto* cl = new QVBoxLayout(corner);
         auto* scopeRow = new QHBoxLayout;
         m_scope = StitchScopeRadios(corner, scopeRow);
         cl->addLayout(scopeRow);
-        m_calc = new QPushButton(StitchText("计算"), corner);
+        m_calc = new QPushButton(StitchToolDlgText("计算"), corner);
         cl->addWidget(m_calc);
         layout->addWidget(corner);
-        m_showAll = new QCheckBox(StitchText("显示所有点的属性"), this);
+        m_showAll = new QCheckBox(StitchToolDlgText("显示所有点的属性"), this);
         layout->addWidget(m_showAll);
         connect(m_set, &QPushButton::clicked, this, [this] { Run(&CStitchAttrPanel::OnSetSpeed); });
         connect(m_adjust, &QPushButton::clicked, this, [this] { Run(&CStitchAttrPanel::OnAdjust); });
