@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/draw/draw_tool_factory.h"
+#include "tools/templates/template_tool_factory.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
     tools.reserve(kToolCount);
     for (int no = 1; no <= kToolCount; ++no) {
         if (std::unique_ptr<CKRVTool> built = CreateDrawTool(no, host)) {
+            tools.push_back(std::move(built));
+            continue;
+        }
+        if (std::unique_ptr<CKRVTool> built = CreateTemplateTool(no, host)) {
             tools.push_back(std::move(built));
             continue;
         }
