@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "dialogs/templates/board_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -37,4 +38,5 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunLengthDialog(static_cast<CLengthRequest&>(r), parent, QString::fromUtf8("单圆规"));
     });
     add(kDoubleCompassesDialog, TwoLengths("双圆规", "L1", "L2"));
+    RegisterTemplateBoardDialogs(add);
 }
