@@ -1,6 +1,7 @@
 #include "templates/board/board_elements.h"
 
 #include "model/design_element.h"
+#include "model/curves/pattern_curve.h"
 #include "model/marks/assistant_line.h"
 #include "model/pattern.h"
 #include "model/structure/design_curve.h"
@@ -72,4 +73,10 @@ CGPLaserTemplate* AddTemplateElement(CGPattern* pattern, const CTemplateParams& 
         if (!inSize || inSize(s)) pattern->AddSizeElement(s, raw);
     raw->SetModified(-1);
     return raw;
+}
+
+bool CurveCarriesSeam(CGPCurve* curve, int size) {
+    if (!curve) return false;
+    curve->EnsureSize(size);
+    return curve->GetSeamInfo() != 0;
 }

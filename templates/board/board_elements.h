@@ -41,3 +41,7 @@ CGPLaserTemplate::SegmentList CopyLineRecords(const CGPLaserTemplate* t);
 CGPLaserTemplate* AddTemplateElement(CGPattern* pattern, const CTemplateParams& params,
                                      CGPLaserTemplate::SegmentList records,
                                      const std::function<bool(int)>& inSize = nullptr);
+
+class CGPCurve;
+// Whether the curve carries a seam allowance, brought up to date in the size first.
+bool CurveCarriesSeam(CGPCurve* curve, int size);

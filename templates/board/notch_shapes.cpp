@@ -31,7 +31,7 @@ NotchShapeChoice ChooseNotchesForShapes(CGPattern* source, CGPCurve* outline, in
             type = kLinkedNotch;
             host = partner;
         }
-    } else if (outline->GetSeamInfo()) {
+    } else if (CurveCarriesSeam(outline, base)) {
         choice.onSeamLine = !outline->HasOnlyNegativeSeam();
     } else {
         return choice;

@@ -32,7 +32,7 @@ CPointList BoardSourcePoints(CGPattern* pattern, CGPCurve* outline, int size) {
     const bool symmetric = pattern->IsSymmetric();
     if (symmetric) outline->GetUnfoldedPoints(size, points);
     else outline->GetPoints(size, points);
-    if (outline->GetSeamInfo()) {
+    if (CurveCarriesSeam(outline, size)) {
         if (symmetric) outline->GetUnfoldedSeamLinePoints(size, seam);
         else outline->GetSeamLinePoints(size, seam);
         points.insert(points.end(), seam.begin(), seam.end());
@@ -213,7 +213,7 @@ void MakeTemplateBoard(CGPattern* pattern, const CBoardSpacing& spacing, const C
 
     // 5-6. Seam-allowance lines become internal lines of their size; the seam records go.
     for (CGPCurve* c : curves) {
-        if (!c->GetSeamInfo() || c->HasPartner()) continue;
+        if (!CurveCarriesSeam(c, base) || c->HasPartner()) continue;
         for (int s = 0; s < sizes; ++s) {
             if (!pattern->IsSizeElement(s, c)) continue;
             CPointList seam;

@@ -41,3 +41,11 @@ void CopyNotchShapes(CGPattern* source, CGPattern* target, COLORREF colour);
 // whole piece when symmetric) with its seam-allowance line when it carries
 // one, in work-area coordinates; empty without an outline.
 CRect BoardSourceRect(CGPattern* pattern, int size);
+
+// Copies the source piece's template lines, the curves they run on, its
+// outlines and internal lines, its cutting line and the shapes of its
+// notches onto the board piece, each where it is displayed in the work
+// area; a symmetric source is copied unfolded. The source keeps all it
+// has; nothing happens for a null piece or a piece onto itself. The caller
+// records the undo step.
+void MoveTemplatesToBoard(CGPattern* source, CGPattern* board, const CBoardContext& context);

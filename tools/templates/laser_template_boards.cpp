@@ -85,9 +85,12 @@ void CTLaserTemplate::BoardFromPiece(CGPattern* pattern) {
     }
 }
 
-void CTLaserTemplate::MoveAllToBoard(CGPattern* /*board*/, const std::vector<CGPattern*>& /*list*/) {
-    // Copying pieces' template content onto a board is not built yet: the
-    // board is left as it is and no undo step is recorded.
+void CTLaserTemplate::MoveAllToBoard(CGPattern* board, const std::vector<CGPattern*>& list) {
+    if (!board || list.empty()) return;
+    PushUndo();
+    const CBoardContext context = BoardContextFromSettings();
+    for (CGPattern* q : list) MoveTemplatesToBoard(q, board, context);
+    CommitUndo();
 }
 
 void CTLaserTemplate::GenerateTemplateBoards(std::vector<CGPattern*> list) {

@@ -289,7 +289,7 @@ CGPattern* CTLaserTemplate::NearestPieceByOutline(CPoint view) const {
         auto* outline = dynamic_cast<CGPCurve*>(e);
         if (!outline) continue;
         CPointList line;
-        if (outline->GetSeamInfo()) outline->GetSeamLinePoints(base, line);
+        if (CurveCarriesSeam(outline, base)) outline->GetSeamLinePoints(base, line);
         else if (p->IsSymmetric() && !p->IsUnfolded()) outline->GetUnfoldedPoints(base, line);
         else outline->GetPoints(base, line);
         if (line.size() > 2) line.push_back(line.front());

@@ -126,3 +126,16 @@ TEST(TemplateToolBoard, ABoxOfThirtyPixelsOverEmptySpaceMakesARegularTemplate) {
     EXPECT_EQ(regular->PatternToModel(mark.front()), CPoint(-10000 + 950, -10000 + 450));
     EXPECT_EQ(f.UndoSteps(), 1);
 }
+
+TEST(TemplateToolBoard, RightClickOnAnEmptyBoardCopiesThePiecesInsideItInOneUndoStep) {
+    CTemplateToolFixture f;
+    CGPattern* board = f.AddEdgePiece(6000, 4000, {0, 0});
+    CGPattern* inside1 = f.AddEdgePiece(1000, 500, {500, 500});
+    CGPattern* inside2 = f.AddEdgePiece(1000, 500, {3000, 2000});
+    CGPattern* sticksOut = f.AddEdgePiece(1000, 500, {5001, 3000});   // one unit beyond the right edge
+    for (CGPattern* p : {inside1, inside2, sticksOut}) f.AddStraightLine(p, {100, 100}, {900, 100});
+    f.RightClick({2500, 1200});   // inside the board, on none of the small pieces
+    EXPECT_EQ(f.DialogsShown(kTemplateBoardDialog), 0);
+    EXPECT_EQ(CTemplateToolFixture::Templates(board).size(), 2u);
+    EXPECT_EQ(f.UndoSteps(), 1);
+}
