@@ -8,6 +8,7 @@
 #include "model/design_element.h"
 #include "model/length_record.h"
 #include "model/marks/assistant_line.h"
+#include "model/records/quilt.h"
 #include "model/pattern.h"
 #include "model/sewing_template/sewing_template.h"
 #include "model/structure/design_curve.h"
@@ -143,6 +144,20 @@ void RedirectCurveDependants(CGPCurve* curve, CGDCurve* designCurve) {
                 e->SetLineParams(start, end);
                 e->SetModified(-1);
             }
+        } else if (e->GetType() == kQuilt) {
+            auto* quilt = dynamic_cast<CGPQuilt*>(e);
+            if (!quilt) continue;
+            CQuiltParams params;
+            std::vector<CGQuiltSegment*> records;
+            quilt->GetParameters(params, records);
+            bool changed = false;
+            for (CGQuiltSegment* r : records)
+                if (r->m_pCurve == curve) {
+                    r->m_pCurve = nullptr;
+                    r->m_pDesignCurve = designCurve;
+                    changed = true;
+                }
+            if (changed) quilt->SetModified(-1);
         } else if (e->GetType() == kLaserTemplate) {
             auto* t = dynamic_cast<CGPLaserTemplate*>(e);
             if (!t) continue;
@@ -156,6 +171,9 @@ void RedirectCurveDependants(CGPCurve* curve, CGDCurve* designCurve) {
             ExtendByLengthAtBothEnds(t);
         }
     }
+    if (CGStyle* style = pattern->GetStyle())
+        for (int i = 0; i < style->GetMeasureRecordCount(); ++i)
+            style->GetMeasureRecordAt(i)->RedirectPieceCurve(curve, designCurve);
 }
 
 void MakeTemplateBoard(CGPattern* pattern, const CBoardSpacing& spacing, const CBoardContext& context) {

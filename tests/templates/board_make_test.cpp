@@ -4,6 +4,7 @@
 
 #include "board_fixture.h"
 #include "geometry/geometry.h"
+#include "model/length_record.h"
 #include "templates/board/template_board.h"
 
 namespace {
@@ -27,6 +28,13 @@ TEST(BoardMake, ThePieceBecomesARoundedRectangleGrownByItsSpacings) {
     CGPattern* piece = f.AddPiece(kBoardRect, CPoint(500, 300), 110);
     CGPCurve* outline = CBoardFixture::Outline(piece);
     CGPLaserTemplate* line = CBoardFixture::AddAlong(piece, outline, 0, 1, CBoardFixture::SewingParams(2));
+    auto measure = std::make_unique<CGLengthRecord>(f.style.get());
+    measure->AddAlongPieceCurve(1, outline->GetCtrlPointByIndex(1)->m_pPoint, outline->GetCtrlPointByIndex(2)->m_pPoint,
+                                outline);
+    CGLengthRecord* record = measure.get();
+    f.style->AddMeasureRecord(std::move(measure));
+    const int measured = record->GetItemLength(0, 1);
+    ASSERT_EQ(measured, 660);   // the right edge of the large size
 
     MakeTemplateBoard(piece, CBoardSpacing{10, 20, 30, 40, kBoardRoundTop, 50}, CBoardContext{});
 
@@ -53,6 +61,12 @@ TEST(BoardMake, ThePieceBecomesARoundedRectangleGrownByItsSpacings) {
     EXPECT_TRUE(former->IsClosed());
     EXPECT_EQ(CBoardFixture::CtrlPositions(former, 0), kBoardRect);
     EXPECT_EQ(CBoardFixture::CtrlPositions(former, 1)[2], CPoint(1100, 660));
+    // A length measured along the old outline now measures along the line.
+    ASSERT_EQ(f.style->GetMeasureRecordCount(), 1);
+    EXPECT_EQ(record->GetItem(0).kind, CGLengthRecord::kAlongDesignCurve);
+    EXPECT_EQ(record->GetItem(0).design[2], former);
+    EXPECT_EQ(record->GetItem(0).element, nullptr);
+    EXPECT_EQ(record->GetItemLength(0, 1), measured);
 
     // The template line now runs on the internal line and extends by its
     // lengths; a start mark at the right bottom comes first in the order.
