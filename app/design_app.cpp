@@ -10,6 +10,7 @@
 #include "app/instance_marker.h"
 #include "app/main_frame.h"
 #include "app/picture_loader.h"
+#include "app/template_settings_sync.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
 #include "platform/data_root.h"
@@ -60,6 +61,7 @@ void CDesignApp::LoadSettings() {
 }
 
 void CDesignApp::SaveSettings() {
+    StoreTemplateDefaults();
     ShowReport(SaveConfig(Config(), m_secrets.get()));
     if (m_recent) m_recent->Save();
 }

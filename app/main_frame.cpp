@@ -34,6 +34,7 @@
 #include "app/toolbar_table.h"
 #include "app/tool_settings_sync.h"
 #include "dialogs/tools/tool_dialog_registry.h"
+#include "app/template_settings_sync.h"
 #include "tools/base/snap_index.h"
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
@@ -170,6 +171,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     RegisterToolDialogs([this](int dialogId, ToolDialogShow show) {
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
+    LoadTemplateDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     FollowPatternSelection();
     RestoreWindowLayout();

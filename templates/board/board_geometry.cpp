@@ -135,7 +135,3 @@ CBoardPointList RegularTemplateOutline(CPoint corner, int width, int height, int
     const bool rounded = radius > 0 && std::int64_t(2) * radius < width && radius < height;
     return BoardCornerList(rect, kBoardRoundBottom, radius, rounded);
 }
-
-int UnitsFromTenThousandths(int tenThousandths, int unitsPerMM) {
-    return RoundToInt(double(tenThousandths) * unitsPerMM / 10000.0);
-}

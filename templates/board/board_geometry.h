@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "geometry/units.h"
 #include "platform/types.h"
 
 // The side whose two corners are rounded.
@@ -67,6 +68,3 @@ std::vector<CBoardPointList> NotchShapePolylines(int kind, int depth, int width)
 // The outline of a regular template piece from its corner (x0, y0): W wide,
 // H high, the two corners at y0 + H rounded with R when 2R < W and R < H.
 CBoardPointList RegularTemplateOutline(CPoint corner, int width, int height, int radius);
-
-// A length kept in the settings in 1/10000 mm, in internal units.
-int UnitsFromTenThousandths(int tenThousandths, int unitsPerMM);

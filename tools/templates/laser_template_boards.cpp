@@ -122,7 +122,7 @@ void CTLaserTemplate::GenerateTemplateBoards(std::vector<CGPattern*> list) {
         v.right = std::abs(v.right);
         v.radius = std::abs(v.radius);
         CTemplateDefaults& stored = TemplateDefaults();
-        auto keep = [upm](int units) { return RoundToInt(double(units) * 10000.0 / upm); };
+        auto keep = [upm](int units) { return UnitsToTenThousandths(units, upm); };
         stored.boardTop = keep(v.top);
         stored.boardBottom = keep(v.bottom);
         stored.boardLeft = keep(v.left);

@@ -37,8 +37,6 @@ CPoint ChainItemStart(const CPickItem& item) {
 }
 CPoint ChainItemEnd(const CPickItem& item) { return item.m_nSpanKind ? item.m_polyline.back() : item.m_polyline.front(); }
 
-int StoredFromUnits(int units, int upm) { return upm > 0 ? RoundToInt(double(units) * 10000.0 / upm) : 0; }
-
 }  // namespace
 
 int CTLaserTemplate::FindSameSegment(const CPickItem& item, const std::vector<CPickItem>& list) {
@@ -186,20 +184,20 @@ CTemplateParams CTLaserTemplate::ParamsFromRequest(const CSewTemplateRequest& r)
 void CTLaserTemplate::StoreDefaults(const CSewTemplateRequest& r) const {
     CTemplateDefaults& d = TemplateDefaults();
     const int upm = r.unitsPerMM;
-    d.slotWidth = StoredFromUnits(std::abs(r.slotWidth), upm);
-    d.startBlank = StoredFromUnits(std::abs(r.startBlank), upm);
-    d.endBlank = StoredFromUnits(std::abs(r.endBlank), upm);
+    d.slotWidth = UnitsToTenThousandths(std::abs(r.slotWidth), upm);
+    d.startBlank = UnitsToTenThousandths(std::abs(r.startBlank), upm);
+    d.endBlank = UnitsToTenThousandths(std::abs(r.endBlank), upm);
     d.roundEnds = r.roundEnds;
     d.stitchLengths.clear();
-    for (int length : r.stitchLengths) d.stitchLengths.push_back(StoredFromUnits(length, upm));
+    for (int length : r.stitchLengths) d.stitchLengths.push_back(UnitsToTenThousandths(length, upm));
     d.startTackOn = r.startTackOn;
     d.endTackOn = r.endTackOn;
     d.startTackCount = r.startTackCount;
     d.endTackCount = r.endTackCount;
     d.startTackStitches = r.startTackStitches;
     d.endTackStitches = r.endTackStitches;
-    d.startTackStep = StoredFromUnits(r.startTackStep, upm);
-    d.endTackStep = StoredFromUnits(r.endTackStep, upm);
+    d.startTackStep = UnitsToTenThousandths(r.startTackStep, upm);
+    d.endTackStep = UnitsToTenThousandths(r.endTackStep, upm);
     d.offset = r.offset;
     d.speed = r.speed;
 }

@@ -107,7 +107,7 @@ void CTLaserTemplate::FinishBox() {
         request.d = UnitsFromTenThousandths(d.regularD, upm);
         if (m_pHost && m_pHost->RunToolDialog(request)) {
             CTemplateDefaults& stored = TemplateDefaults();
-            auto keep = [upm](int v) { return RoundToInt(double(std::abs(v)) * 10000.0 / upm); };
+            auto keep = [upm](int v) { return UnitsToTenThousandths(std::abs(v), upm); };
             stored.regularWidth = keep(request.width);
             stored.regularHeight = keep(request.height);
             stored.boardRadius = keep(request.radius);
