@@ -58,9 +58,11 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
         names.insert(tool->GetClassName());
     }
     // The drafting tools that exist: curve, rectangle, horizontal and
-    // vertical line, set square, offset point, compasses.
-    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38}).count(no)) << no;
+    // vertical line, set square, offset point, compasses; and the
+    // sewing-template tool.
+    for (int no : built) EXPECT_TRUE(std::set<int>({3, 4, 5, 6, 22, 38, 142}).count(no)) << no;
     EXPECT_TRUE(built.count(6));
+    EXPECT_TRUE(built.count(142));
     // Two scissors objects share a class; every other class is there once.
     EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolCount - 1));
 }
