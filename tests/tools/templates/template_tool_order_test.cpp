@@ -80,3 +80,18 @@ TEST(TemplateToolOrder, AClickNearerTheLastPointMakesItTheStart) {
     EXPECT_EQ(f.UndoSteps(), 1);
     EXPECT_EQ(f.Order(), (std::vector<int>{0, 1, 2, 3}));
 }
+
+TEST(TemplateToolOrder, CtrlHidesTemplatesFromTheCursorAndATypedNumberShowsBesideIt) {
+    TemplateOrderFixture f;
+    const CPoint onT2 = CTemplateToolFixture::OnPiece(f.piece, {1500, 3000});
+    f.Move(onT2);
+    EXPECT_EQ(f.lt->CurrentPick().m_nKind, CTLaserTemplate::kPickSegment);
+    EXPECT_EQ(f.lt->CurrentPick().m_pPieceElement, f.t2);
+    f.Move(onT2, MK_CONTROL);
+    EXPECT_NE(f.lt->CurrentPick().m_pPieceElement, f.t2);
+    f.Type("2");
+    f.Move(onT2);
+    const auto& tips = f.lt->PickContext().m_tipTexts;
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].m_strText, "序号2");
+}
