@@ -180,6 +180,22 @@ CGPattern* CTLaserTemplate::CreateRegularTemplate(int w, int h, int r, int a, in
     raw->SetCtrlPoints(std::move(points), true);
     raw->SetModified(-1);
     CreateDefaultGrainLine(pattern, CGrainLineDefaults{});
+    // The grain line lies short under the middle of the top edge.
+    CGPPrimitive* grain = nullptr;
+    if (pattern->FindSizeElementByType(style->GetBaseSize(), kGrainLine, grain)) {
+        CGDPPrimitive *e1 = nullptr, *e2 = nullptr;
+        auto* p1 = grain->GetEndElements(e1, e2) ? dynamic_cast<CGDPoint*>(e1) : nullptr;
+        auto* p2 = dynamic_cast<CGDPoint*>(e2);
+        if (p1 && p2) {
+            const CPoint m((at.x + SatAdd(at.x, w)) / 2, at.y);
+            CPoint q1, q2;
+            PointAtDistanceToward(m, at, 0.5 * upm, q1);
+            PointAtDistanceToward(m, CPoint(SatAdd(at.x, w), at.y), 0.5 * upm, q2);
+            p1->SetPosition(-1, CPoint(q1.x, q1.y + upm));
+            p2->SetPosition(-1, CPoint(q2.x, q2.y + upm));
+            grain->SetModified(-1);
+        }
+    }
     if (a > 0 || b > 0 || c > 0 || d > 0) {
         const CPoint p1(at.x + c, at.y + a), p2(at.x + w - d, at.y + a), p3(at.x + w - d, at.y + h - b),
             p4(at.x + c, at.y + h - b);

@@ -117,6 +117,13 @@ TEST(TemplateToolBoard, ABoxOfThirtyPixelsOverEmptySpaceMakesARegularTemplate) {
     EXPECT_EQ(regular->PatternToModel(CTemplateToolFixture::OutlineOf(regular)->GetCtrlPointByIndex(0)->GetPos(0)),
               CPoint(-10000, -10000));
     EXPECT_EQ(CountOfType(regular, kAssistantLine), 4);
+    // The grain line: 1 mm long, 1 mm under the middle of the top edge.
+    CGPPrimitive* grain = nullptr;
+    ASSERT_TRUE(regular->FindSizeElementByType(0, kGrainLine, grain));
+    CGDPPrimitive *e1 = nullptr, *e2 = nullptr;
+    ASSERT_TRUE(grain->GetEndElements(e1, e2));
+    EXPECT_EQ(regular->PatternToModel(static_cast<CGDPoint*>(e1)->GetPosition(1)), CPoint(-10000 + 495, -10000 + 10));
+    EXPECT_EQ(regular->PatternToModel(static_cast<CGDPoint*>(e2)->GetPosition(1)), CPoint(-10000 + 505, -10000 + 10));
     const auto templates = CTemplateToolFixture::Templates(regular);
     ASSERT_EQ(templates.size(), 1u);
     EXPECT_EQ(templates[0]->GetMode(), kTemplateSquareMark);
