@@ -29,6 +29,7 @@ enum : int {
     IDS_CONFIRM_DELETE_SELECTED = 20131, IDS_CONFIRM_DELETE_WORK_AREA = 21074, IDS_SCOPE_CLEAR_TEXTS = 21076,
     IDS_SCOPE_CLEAR_GRADING = 21079, IDS_SCOPE_CORNER_NOTCHES = 21081, IDS_SCOPE_TO_STRUCTURE = 20281,
     IDS_SCOPE_DELETE_ASSISTANT = 20283, IDS_SCOPE_GRAIN_LINES = 21075, IDS_SCOPE_DELETE_TEMP_ASSISTANT = 21101,
+    IDS_SCOPE_SEPARATE_BORDER = 22033, IDS_SCOPE_CLEAR_ASSISTANT_GRADING = 21080,
 };
 
 void ToggleSwitch(int& value) { value = value ? 0 : 1; }
@@ -180,6 +181,12 @@ bool CMainFrame::OnPatternCommand(int command) {
         return true;
     case ID_PATTERN_CLEAR_CORNER_NOTCHES:
         RunScopeCommand(IDS_SCOPE_CORNER_NOTCHES, true, [](CGPattern* p) { DeleteCornerNotches(p, -1); });
+        return true;
+    case ID_PATTERN_CLEAR_ASSISTANT_GRADING:
+        RunScopeCommand(IDS_SCOPE_CLEAR_ASSISTANT_GRADING, true, [](CGPattern* p) { ClearAssistantLineGrading(p); });
+        return true;
+    case ID_PATTERN_SEPARATE_BORDER:
+        RunScopeCommand(IDS_SCOPE_SEPARATE_BORDER, true, [](CGPattern* p) { SeparateBorderAndAssistantLines(p); });
         return true;
     case ID_PATTERN_TO_DRAFT: PatternsToDraft(); return true;
     case ID_PATTERN_REGENERATE_GRAIN:

@@ -16,8 +16,11 @@
 #endif
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 #include <memory>
 
+#include "app/design_doc.h"
 #include "app/design_view.h"
 #include "app/qpainter_draw_context.h"
 #include "tools/base/krv_tool.h"
@@ -27,6 +30,8 @@
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "model/style_file_stream.h"
+#include "platform/archive.h"
 #include "settings/config_values.h"
 
 namespace {
@@ -247,6 +252,54 @@ void BM_RawQPainterSmooth(benchmark::State& state) { DrawRaw(state, true); }
 void BM_RawQPainterAliasedNoDots(benchmark::State& state) { DrawRaw(state, false, false); }
 void BM_RawQPainterSmoothNoDots(benchmark::State& state) { DrawRaw(state, true, false); }
 
+// Opening the style as the program does, up to its first painted frame:
+// the document reads the file into a style of its own, the view takes it,
+// sets its stored scale and work-area bounds, and composes the frame. The
+// stream read of the same file alone is measured beside it.
+std::string WriteBenchDocument() {
+    const std::string path = "/tmp/qmkvt_open_bench_" + std::to_string(::getpid()) + ".kvt";
+    auto style = MakeStyle();
+    CArchive ar(path, CArchive::store);
+    WriteStyleStream(*style, ar, true);
+    ar.Close();
+    return path;
+}
+
+void BM_OpenToFirstFrame(benchmark::State& state) {
+    const std::string path = WriteBenchDocument();
+    CGStyle empty;
+    ShownView shown(&empty);
+    QImage frame;
+    for (auto _ : state) {
+        auto doc = std::make_unique<CDesignDoc>();
+        if (doc->OpenFile(path) != 1) state.SkipWithError("open failed");
+        shown.view.SetStyle(doc->GetStyle());
+        shown.view.ResetViewForStyle();
+        frame = shown.view.RenderImage();
+        state.PauseTiming();
+        shown.view.SetStyle(&empty);
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ink"] = InkShare(frame);
+    std::remove(path.c_str());
+}
+
+void BM_StreamReadOfTheSameFile(benchmark::State& state) {
+    const std::string path = WriteBenchDocument();
+    for (auto _ : state) {
+        auto style = std::make_unique<CGStyle>();
+        CArchive ar(path, CArchive::load);
+        if (ReadStyleStream(*style, ar) != 1) state.SkipWithError("read failed");
+        state.PauseTiming();
+        style.reset();
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+}
+
+BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamReadOfTheSameFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewSmooth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubberBandPlain)->Unit(benchmark::kMillisecond);

@@ -42,6 +42,35 @@ CPointList MinAreaHullCorners(const CPointList& points) {
     return hull;
 }
 
+// The bounding rectangle of the points turned about the centre, as
+// RotatePointList and GetPointListRect give it, without making the turned
+// list: a turned coordinate is the centre plus the rounded turned offset,
+// which never decreases as the offset grows, so the extremes of the offsets
+// give the extremes of the turned points.
+CRect TurnedPointsRect(const CPointList& points, CPoint centre, double sinA, double cosA) {
+    double loX = 0, hiX = 0, loY = 0, hiY = 0;
+    bool first = true;
+    for (const CPoint& p : points) {
+        const double dx = double(p.x) - centre.x;
+        const double dy = double(p.y) - centre.y;
+        const double vx = dx * cosA - dy * sinA;
+        const double vy = dx * sinA + dy * cosA;
+        if (first) {
+            loX = hiX = vx;
+            loY = hiY = vy;
+            first = false;
+            continue;
+        }
+        loX = std::min(loX, vx);
+        hiX = std::max(hiX, vx);
+        loY = std::min(loY, vy);
+        hiY = std::max(hiY, vy);
+    }
+    const int minX = AddRoundedOffset(centre.x, loX), maxX = AddRoundedOffset(centre.x, hiX);
+    const int minY = AddRoundedOffset(centre.y, loY), maxY = AddRoundedOffset(centre.y, hiY);
+    return CRect(minX, minY, SatAdd(maxX, 1), SatAdd(maxY, 1));
+}
+
 }  // namespace
 
 void GetMinAreaRotation(CRect& rect, CPointList& outline) {
@@ -54,10 +83,8 @@ void GetMinAreaRotation(CRect& rect, CPointList& outline) {
     double bestArea = Area(best);
     const CPoint centre = outline.front();
     const CPointList corners = MinAreaHullCorners(outline);
-    CPointList turned;
     for (double angle = kRotationStep; angle < kFullTurn; angle += kRotationStep) {
-        RotatePointList(corners, centre.x, centre.y, std::sin(angle), std::cos(angle), turned);
-        const CRect r = GetPointListRect(turned);
+        const CRect r = TurnedPointsRect(corners, centre, std::sin(angle), std::cos(angle));
         if (Area(r) < bestArea) {
             best = r;
             bestArea = Area(r);

@@ -22,14 +22,15 @@ void TransformList(const CPointList& in, CPointList& out, Fn fn) {
 void RotatePointXY(int x, int y, int cx, int cy, double sinA, double cosA, int& outX, int& outY) {
     const double dx = double(x) - cx;
     const double dy = double(y) - cy;
-    // The turned offset is rounded on its own, then added in 64 bits: far
-    // points land at the ends of the int range instead of wrapping.
-    auto add = [](int c, double v) {
-        if (std::isnan(v)) return SatAdd(c, RoundToInt(v));
-        return SaturateInt(c + static_cast<std::int64_t>(std::clamp(std::round(v), -4e18, 4e18)));
-    };
-    outX = add(cx, dx * cosA - dy * sinA);
-    outY = add(cy, dx * sinA + dy * cosA);
+    outX = AddRoundedOffset(cx, dx * cosA - dy * sinA);
+    outY = AddRoundedOffset(cy, dx * sinA + dy * cosA);
+}
+
+int AddRoundedOffset(int c, double v) {
+    // The offset is rounded on its own, then added in 64 bits: far points
+    // land at the ends of the int range instead of wrapping.
+    if (std::isnan(v)) return SatAdd(c, RoundToInt(v));
+    return SaturateInt(c + static_cast<std::int64_t>(std::clamp(std::round(v), -4e18, 4e18)));
 }
 
 void RotatePointD(double x, double y, double cx, double cy, double sinA, double cosA,

@@ -7,6 +7,9 @@
 
 // (x, y) turned about (cx, cy); offsets rounded and added to the centre.
 void RotatePointXY(int x, int y, int cx, int cy, double sinA, double cosA, int& outX, int& outY);
+// c plus the rounded offset v, saturated at the ends of the int range: how a
+// turned coordinate is made from its centre and its turned offset.
+int AddRoundedOffset(int c, double v);
 void RotatePointD(double x, double y, double cx, double cy, double sinA, double cosA,
                   double& outX, double& outY);
 // RotatePointXY in place.

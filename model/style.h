@@ -223,7 +223,10 @@ public:
     void DrawDesign(CDrawContext* dc, double scale, CPoint origin);
     void PlotDesign(CPlotDC* plot, double scale, CPoint origin);
     void DrawWorkAreaPatterns(CDrawContext* dc, double scale, CPoint origin);
+    // Every shown size of every work-area piece, then the shown measure
+    // records (PlotMeasureRecords).
     void PlotWorkAreaPatterns(CPlotDC* plot, double scale, CPoint origin);
+    void PlotMeasureRecords(CPlotDC* plot, double scale, CPoint origin);
 
     // ---- Design document stream (style_stream.cpp) ----
     // Writes the whole style; a nonzero export flag appends the patterns'
@@ -232,6 +235,10 @@ public:
     // 1 on success; 0 with code set to an error of kvt::ReadError. A failed
     // read leaves this style as it was.
     int Read(CArchive& ar, int& code);
+    // Read for a style made just for this read, which nobody else sees yet:
+    // there is nothing to keep, so the stream is read once, without the
+    // trial read. On failure the caller throws the style away.
+    int ReadNew(CArchive& ar, int& code);
     // The identity, sizes, materials and pattern names for the file search.
     int ReadSummary(CArchive& ar, int& code);
     void ResolveReferences();

@@ -32,6 +32,10 @@ void CGStyle::DrawDesign(CDrawContext* dc, double scale, CPoint origin) {
 void CGStyle::PlotDesign(CPlotDC* plot, double scale, CPoint origin) {
     for (const auto& e : m_designElements)
         if (e->IsVisible()) e->PlotAt(m_baseSize, plot, scale, origin);
+    PlotMeasureRecords(plot, scale, origin);
+}
+
+void CGStyle::PlotMeasureRecords(CPlotDC* plot, double scale, CPoint origin) {
     for (const auto& r : m_lengthRecords)
         if (r->IsShown()) r->Plot(plot, scale, origin);
 }
@@ -60,6 +64,5 @@ void CGStyle::PlotWorkAreaPatterns(CPlotDC* plot, double scale, CPoint origin) {
     for (CGPattern* p : GetWorkAreaPatterns())
         for (int s = 0; s < GetSizeCount(); ++s)
             if (GetSize(s)->IsShown()) p->PlotSize(plot, s, scale, origin);
-    for (const auto& r : m_lengthRecords)
-        if (r->IsShown()) r->Plot(plot, scale, origin);
+    PlotMeasureRecords(plot, scale, origin);
 }

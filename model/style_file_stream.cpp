@@ -6,7 +6,7 @@
 int ReadStyleStream(CGStyle& style, CArchive& ar) {
     int code = kvt::kErrorNone;
     try {
-        if (style.Read(ar, code) == 1) return 1;
+        if (style.ReadNew(ar, code) == 1) return 1;
     } catch (const CArchiveException&) {
         return kvt::kErrorDamaged;
     }

@@ -10,9 +10,10 @@
 class CArchive;
 class CGStyle;
 
-// Reads a style from the archive's position. Returns 1, or the reader's
-// error: kvt::kErrorUnknownFile for a foreign or newer file, kvt::kErrorDamaged
-// for a damaged one (also when the archive ends early).
+// Reads a style from the archive's position into a style made for it (see
+// CGStyle::ReadNew: the caller throws it away on failure). Returns 1, or the
+// reader's error: kvt::kErrorUnknownFile for a foreign or newer file,
+// kvt::kErrorDamaged for a damaged one (also when the archive ends early).
 int ReadStyleStream(CGStyle& style, CArchive& ar);
 
 // Writes the whole style, end marker included. `primary` is false for the

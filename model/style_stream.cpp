@@ -27,10 +27,13 @@ constexpr std::size_t kPatternMinBytes = 64;
 // Sets the program-wide loading flag for the time of a read.
 class LoadingFlag {
 public:
-    LoadingFlag() { ModelSettings().loading = 1; }
-    ~LoadingFlag() { ModelSettings().loading = 0; }
+    LoadingFlag() : m_before(ModelSettings().loading) { ModelSettings().loading = 1; }
+    ~LoadingFlag() { ModelSettings().loading = m_before; }
     LoadingFlag(const LoadingFlag&) = delete;
     LoadingFlag& operator=(const LoadingFlag&) = delete;
+
+private:
+    decltype(ModelSettings().loading) m_before;
 };
 
 bool ReadMarker(CArchive& ar, std::uint32_t expected) {
@@ -378,6 +381,11 @@ int CGStyle::Read(CArchive& ar, int& code) {
         }
     }
     ar.Seek(start);
+    return ReadNew(ar, code);
+}
+
+int CGStyle::ReadNew(CArchive& ar, int& code) {
+    LoadingFlag loading;
     ReadOutcome outcome;
     int readCode = 0;
     if (!ReadInto(ar, readCode, false, outcome)) {

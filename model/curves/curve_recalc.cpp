@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "geometry/bounds.h"
-#include "geometry/min_area_rect.h"
 #include "geometry/point_in_polygon.h"
 #include "geometry/polyline_distances.h"
 #include "geometry/polyline_intersections.h"
@@ -78,9 +77,8 @@ void CGPCurve::RecalcSize(int size) {
             if (m_bHasSeam) rect.UnionRect(rect, GetPolylineRect(cache.unfoldedSeamPoints));
         }
     }
-    CPointList cut = symmetric ? (m_bHasSeam ? cache.unfoldedSeamPoints : cache.unfoldedPoints)
-                               : (m_bHasSeam ? cache.seamPoints : cache.points);
-    GetMinAreaRotation(cache.minRect, cut);
+    cache.minRectList = (symmetric ? 2 : 0) + (m_bHasSeam ? 1 : 0);
+    cache.minRectValid = 0;
     m_rects[size] = rect;
     m_modified[size] = 0;
     cache.drawValid = 0;

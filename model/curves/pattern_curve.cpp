@@ -6,6 +6,7 @@
 
 #include "geometry/bounds.h"
 #include "geometry/locate.h"
+#include "geometry/min_area_rect.h"
 #include "geometry/units.h"
 #include "model/curves/curve_settings.h"
 #include "model/design_element.h"
@@ -202,7 +203,17 @@ bool CGPCurve::GetLineRecs2(int size, CCurveLineList& out) {
     const bool ok = Fresh(size);
     return CopyOut(ok, ok ? m_cache[size].symLineRecs : out, out);
 }
-CRect CGPCurve::GetSizeRect(int size) { return Fresh(size) ? m_cache[size].minRect : CRect(); }
+CRect CGPCurve::GetSizeRect(int size) {
+    if (!Fresh(size)) return CRect();
+    SizeCache& cache = m_cache[size];
+    if (!cache.minRectValid) {
+        const CPointList* lists[] = {&cache.points, &cache.seamPoints, &cache.unfoldedPoints, &cache.unfoldedSeamPoints};
+        CPointList cut = *lists[std::clamp(cache.minRectList, 0, 3)];
+        GetMinAreaRotation(cache.minRect, cut);
+        cache.minRectValid = 1;
+    }
+    return cache.minRect;
+}
 
 void CGPCurve::GetSymMarkRecs(int size, CCurveLineList& out) const {
     out.clear();

@@ -409,7 +409,12 @@ protected:
         CCurveLineList symLineRecs;
         CCurveLineList cornerLines;
         CCurveLineList symMarkRecs;
+        // The smallest of the turned rectangles of the cut line, made when
+        // first asked for: which list is the cut line (0 outline, 1 seam line,
+        // 2 and 3 their unfolded forms) is settled when the size is computed.
         CRect minRect;
+        int minRectList = 0;
+        int minRectValid = 0;
         int drawValid = 0;
         // The polylines above already turned by the placement and mapped to
         // view pixels with the stored view transform (valid with drawValid).

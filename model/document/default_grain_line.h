@@ -14,3 +14,8 @@ struct CGrainLineDefaults {
 // its own direction. Nothing without an outline in the base size, or for a
 // direction outside 0 to 5.
 void CreateDefaultGrainLine(CGPattern* pattern, const CGrainLineDefaults& defaults);
+
+// Moves every grain line of the piece that does not lie inside it back in:
+// across the middle of the piece's box, then each end still outside pulled
+// 1 mm inside the cut line, in every size. True when a grain line moved.
+bool FitGrainLinesInside(CGPattern* pattern);

@@ -8,6 +8,7 @@
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
 #include "model/curves/curve_settings.h"
+#include "model/document/default_grain_line.h"
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
@@ -104,5 +105,6 @@ void ApplyShrinkage(CGPattern* pattern, double newWeft, double newWarp) {
     const int wasChecking = check;
     check = 0;
     pattern->SetModified(-1);
+    FitGrainLinesInside(pattern);
     check = wasChecking;
 }

@@ -1,5 +1,7 @@
 #include "output/plot/device_plot_dc.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -125,7 +127,9 @@ bool CDevicePlotDC::Build(const CPlotSettings& settings, const CPlotContextArgs&
     SetPageRange(0, totalPages - 1);
     driver->SetPageGrid(pagesX, pagesY);
     driver->SetOption14(settings.option14);
-    fonts.Load(args.fontFolder.empty() ? qmkvt::DataRoot().string() : args.fontFolder, args.languageCode);
+    // A Thai system plots Thai text whatever the interface language.
+    languageCode = QLocale::system().language() == QLocale::Thai ? 4 : args.languageCode;
+    fonts.Load(args.fontFolder.empty() ? qmkvt::DataRoot().string() : args.fontFolder, languageCode);
     return true;
 }
 

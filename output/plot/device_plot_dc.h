@@ -86,6 +86,8 @@ public:
     void SetPageRange(int first, int last);
     CRect GetPageRect(int index) const;
     CRect GetPageRectWorld(int index) const;
+    // The page the last NewPage began, in the coordinates the plot is given.
+    CRect GetCurrentPageRectWorld() const { return GetPageRectWorld(pageCounter - 1); }
     // Closes the plot file, reporting a failed flush (CPlotWriteError).
     void Finish() { outFile.Close(); }
 
@@ -101,6 +103,10 @@ public:
     void DoLineTo(int x, int y) override;
     void Polyline(const CPoint* points, int count) override;
     void PolylineFromList(const CPointList& points);
+    // The polyline in a pattern of drawn and skipped phases over a period
+    // (mm): kind 1 dashes, 2 dots, 3 dash-dot; a period under 10 plot units
+    // or another kind draws it plain.
+    void PolylinePatterned(const CPoint* points, int count, int kind, double periodMM);
     void PolygonFromList(const CPointList& points);
     void Rectangle(int x1, int y1, int x2, int y2);
     void Circle(int cx, int cy, int radius);
@@ -141,6 +147,8 @@ private:
     void DrawOctagon(CPoint centre, double radius);
     // Stroke text.
     void StrokeText(int x, int y, const std::string& text);
+    // Thai text (interface language 4) on the cell U with divisor c.
+    void ThaiStrokeText(int x, int y, const std::string& text, double U, double c);
     void InterpretShape(const std::vector<std::uint8_t>& bytes, CPoint origin, int textX, int textY, double scale,
                         double cellHeight, double divisor);
 
@@ -179,4 +187,8 @@ private:
     int driverText = 0;
     double units = 0;
     CStrokeFontSet fonts;
+    int languageCode = 1;
+    // The program's UTF-8 text as the stroke fonts and the plot file hold
+    // it: Big5 for traditional Chinese (language 2), else GB18030.
+    std::string ToFontBytes(const std::string& utf8) const;
 };

@@ -1,6 +1,7 @@
 // Pens, moves and lines of the plot context, clipped to the current frame.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "output/plot/device_plot_dc.h"
 #include "geometry/segment_clip.h"
@@ -78,6 +79,46 @@ void CDevicePlotDC::Polyline(const CPoint* points, int count) {
         return;
     }
     CutRuns(points, count);
+}
+
+void CDevicePlotDC::PolylinePatterned(const CPoint* points, int count, int kind, double periodMM) {
+    if (!points || count <= 0) return;
+    const double c = units * periodMM;
+    if (!(c >= 10) || kind < 1 || kind > 3) {
+        Polyline(points, count);
+        return;
+    }
+    struct Phase {
+        int length;
+        bool drawn;
+    };
+    const int half = DrawRound(c / 2), tenth = DrawRound(0.1 * c), fifth = DrawRound(0.2 * c);
+    std::vector<Phase> phases;
+    if (kind == 1) phases = {{half, true}, {half, false}};
+    if (kind == 2) phases = {{tenth, true}, {DrawRound(0.9 * c), false}};
+    if (kind == 3) phases = {{half, true}, {fifth, false}, {tenth, true}, {fifth, false}};
+    const int savedType = driver->CurrentLineType();
+    SetPen(driver->CurrentPen(), 0, driver->CurrentWidth(), 3.0);
+    std::size_t phase = 0;
+    double left = phases[0].length;
+    DoMoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) {
+        const CPoint p = points[i - 1], q = points[i];
+        const double length = std::hypot(double(q.x) - p.x, double(q.y) - p.y);
+        double at = 0;
+        // Every phase is at least one unit long, so each segment ends its phases.
+        while (length - at > left) {
+            at += left;
+            const CPoint split(DrawRound(p.x + (q.x - p.x) * at / length), DrawRound(p.y + (q.y - p.y) * at / length));
+            if (phases[phase].drawn) DoLineTo(split.x, split.y);
+            else DoMoveTo(split.x, split.y);
+            phase = (phase + 1) % phases.size();
+            left = phases[phase].length;
+        }
+        left -= length - at;
+        if (phases[phase].drawn) DoLineTo(q.x, q.y);
+    }
+    SetPen(driver->CurrentPen(), savedType, driver->CurrentWidth(), driver->CurrentPatternLength());
 }
 
 void CDevicePlotDC::PolylineFromList(const CPointList& points) {

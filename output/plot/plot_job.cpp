@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "output/plot/plot_command_list.h"
 #include "platform/recording_plot_dc.h"
 
 namespace {
@@ -27,6 +30,57 @@ bool PlottedModelBox(CGStyle& style, CRect& box) {
     if (l > r) return false;
     box = CRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
     return true;
+}
+
+// A piece size kept for the pages of a plot, with the box of its lines.
+struct CKeptPiecePlot {
+    std::unique_ptr<CPlotCommandList> list;
+    CRect box;
+    bool everyPage = false;   // texts, bitmaps or no lines: sent whole to every page
+};
+
+// The pages of the plot, each with every piece. A single page takes the
+// pieces straight from the model. On a grid of pages each piece size is
+// plotted once and kept; a page gets the pieces its box touches whole, the
+// others only their pen and font changes, which is what clipping them to
+// the page would leave.
+void PlotPages(CGStyle& style, CDevicePlotDC& dc, double scale, CPoint origin) {
+    if (dc.GetTotalPages() <= 1) {
+        for (int page = 0; page < dc.GetTotalPages(); ++page) {
+            dc.NewPage(1);
+            style.PlotWorkAreaPatterns(&dc, scale, origin);
+            dc.EndPage();
+        }
+        return;
+    }
+    std::vector<CKeptPiecePlot> kept;
+    for (CGPattern* p : style.GetWorkAreaPatterns()) {
+        for (int s = 0; s < style.GetSizeCount(); ++s) {
+            if (!style.GetSize(s)->IsShown()) continue;
+            CKeptPiecePlot piece;
+            piece.list = std::make_unique<CPlotCommandList>(dc);
+            p->PlotSize(piece.list.get(), s, scale, origin);
+            piece.everyPage = piece.list->HasTextOrBitmap() || !piece.list->GetLineBox(piece.box);
+            kept.push_back(std::move(piece));
+        }
+    }
+    CPlotCommandList measures(dc);
+    style.PlotMeasureRecords(&measures, scale, origin);
+    for (int page = 0; page < dc.GetTotalPages(); ++page) {
+        dc.NewPage(1);
+        CRect world = dc.GetCurrentPageRectWorld();
+        // A margin for lines that end on the page's edge.
+        const int margin = std::max(world.Width(), world.Height()) / 50 + 16;
+        world.InflateRect(margin, margin);
+        for (const CKeptPiecePlot& piece : kept) {
+            const bool touches = piece.box.left <= world.right && piece.box.right >= world.left &&
+                                 piece.box.top <= world.bottom && piece.box.bottom >= world.top;
+            if (piece.everyPage || touches) piece.list->Replay(dc);
+            else piece.list->ReplayStateOnly(dc);
+        }
+        measures.Replay(dc);
+        dc.EndPage();
+    }
 }
 
 }  // namespace
@@ -57,11 +111,7 @@ CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, 
         ~PlotPassGuard() { ModelSettings().plotPass = saved; }
     } pass(dc->IsCutter() != 0);
     try {
-        for (int page = 0; page < dc->GetTotalPages(); ++page) {
-            dc->NewPage(1);
-            style.PlotWorkAreaPatterns(dc.get(), scale, CPoint(box.left, box.top));
-            dc->EndPage();
-        }
+        PlotPages(style, *dc, scale, CPoint(box.left, box.top));
         dc->Finish();
     } catch (const CPlotWriteError& e) {
         result.error = e.what();

@@ -2,6 +2,12 @@
 #include <cmath>
 
 #include "output/plot/device_plot_dc.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringEncoder>
+
+#include "platform/text_encoding.h"
 #include "output/plot/plot_outline_text.h"
 
 namespace {
@@ -80,11 +86,38 @@ void CDevicePlotDC::SetFont(const LOGFONT& font) {
     textAngle = font.lfEscapement * 3.1415927 / 1800;
 }
 
+std::string CDevicePlotDC::ToFontBytes(const std::string& utf8) const {
+    if (IsAscii(utf8)) return utf8;
+    if (languageCode == 4) return Utf8ToThaiBytes(utf8);
+    if (languageCode == 2) {
+        QStringEncoder big5("Big5");
+        if (big5.isValid()) {
+            const QByteArray bytes = big5.encode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+            if (!big5.hasError()) return bytes.toStdString();
+        }
+    }
+    return Utf8ToLocal(utf8);
+}
+
+namespace {
+
+// Outline text on a system whose language is Arabic (Syria) is written in
+// reverse character order, as the plotter's fonts lay it out left to right.
+std::string OutlineTextOrder(const std::string& utf8) {
+    if (QLocale::system().name() != QStringLiteral("ar_SY")) return utf8;
+    const QList<uint> chars = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4();
+    QList<uint> reversed(chars.rbegin(), chars.rend());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(reversed.constData()), reversed.size()).toStdString();
+}
+
+}  // namespace
+
 void CDevicePlotDC::TextOut(int x, int y, const std::string& text) {
     const bool outline = outlineTextIni != 0 || outlineTextArg != 0;
     if (driverText && outline) {
+        // The plot file holds the text in its code page, as the plotter reads it.
         const CPoint d = ToDriver(CPoint(x, y));
-        driver->TextAt(d.x, d.y, text);
+        driver->TextAt(d.x, d.y, ToFontBytes(text));
         return;
     }
     const bool qmPen = typeName == "HPGL_QM" || typeName == "HPGL_QM1";
@@ -93,13 +126,13 @@ void CDevicePlotDC::TextOut(int x, int y, const std::string& text) {
     if (qmPen) SetPen(2, 0, 0.35, 3.0);
     const PlotOutlineTextMaker& maker = GetPlotOutlineTextMaker();
     if (outline && maker) {
-        for (const CPointList& contour : maker(CPoint(x, y), logFont, text)) {
+        for (const CPointList& contour : maker(CPoint(x, y), logFont, OutlineTextOrder(text))) {
             if (contour.empty()) continue;
             DoMoveTo(contour[0].x, contour[0].y);
             for (std::size_t i = 1; i < contour.size(); ++i) DoLineTo(contour[i].x, contour[i].y);
         }
     } else {
-        StrokeText(x, y, text);
+        StrokeText(x, y, ToFontBytes(text));
     }
     if (qmPen) SetPen(savedPen, savedType, savedWidth, savedPattern);
 }
@@ -108,6 +141,10 @@ void CDevicePlotDC::StrokeText(int x, int y, const std::string& text) {
     const double E = fonts.above + fonts.below, U = E * fonts.hzHeight;
     if (U <= 0 || textHeight <= 0) return;
     const double c = U / textHeight;
+    if (languageCode == 4) {
+        ThaiStrokeText(x, y, text, U, c);
+        return;
+    }
     double a = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -130,6 +167,49 @@ void CDevicePlotDC::StrokeText(int x, int y, const std::string& text) {
         } else if (!fonts.englishIndex.empty()) {
             a += double(fonts.englishIndex[0].advance) * fonts.hzHeight;
         }
+    }
+}
+
+namespace {
+
+// The advance of a Thai character in interpreter units of the cell U: none
+// for marks above and below, 24 of the 48-unit Thai cell, 9 for sara e.
+double ThaiAdvance(const CThaiChar& t, double U) {
+    if (t.klass == 1 || t.klass == 2) return 0;
+    return t.key == 'g' ? TextRound(U / 48 * 24 * 2 / 5) : TextRound(U / 48 * 24);
+}
+
+}  // namespace
+
+void CDevicePlotDC::ThaiStrokeText(int x, int y, const std::string& text, double U, double c) {
+    double a = 0;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const CThaiChar* thai = FindThaiChar(byte);
+        if (!thai) {
+            // Any other byte: a single-byte character of the English font.
+            const CStrokeGlyphEntry* g = CStrokeFontSet::Find(fonts.englishIndex, byte);
+            std::vector<std::uint8_t> shape;
+            if (g && g->length > 0) shape = fonts.ReadShape(false, *g);
+            if (!shape.empty()) {
+                InterpretShape(shape, CPoint(TextRound(a), 0), x, y, fonts.hzHeight, U, c);
+                a += double(g->advance) * fonts.hzHeight;
+            } else if (!fonts.englishIndex.empty()) {
+                a += double(fonts.englishIndex[0].advance) * fonts.hzHeight;
+            }
+            continue;
+        }
+        const CThaiGlyph* glyph = fonts.FindThai(thai->key);
+        if (glyph && !glyph->shape.empty()) {
+            int tx = x, ty = y;
+            if (thai->key == 'N') {   // thanthakhat sits over the letter before
+                tx -= textHeight / 4;
+                ty += textHeight / 6;
+            }
+            const int origin = static_cast<int>(static_cast<long long>(a) * 48 / static_cast<long long>(U));
+            InterpretShape(glyph->shape, CPoint(origin, 0), tx, ty, 1.0, 48.0, 48.0 / textHeight);
+        }
+        a += ThaiAdvance(*thai, U);
     }
 }
 
@@ -214,8 +294,9 @@ void CDevicePlotDC::InterpretShape(const std::vector<std::uint8_t>& b, CPoint or
     }
 }
 
-CSize CDevicePlotDC::GetTextExtent(const std::string& text, int h, int* lineCount) const {
+CSize CDevicePlotDC::GetTextExtent(const std::string& utf8, int h, int* lineCount) const {
     h = std::abs(h);
+    const std::string text = ToFontBytes(utf8);
     const double E = fonts.above + fonts.below, U = E * fonts.hzHeight;
     if (U <= 0 || E <= 0) return CPlotDC::GetTextExtent(text, h, lineCount);
     int widest = 0, tallest = 0, lines = 0;
@@ -236,7 +317,12 @@ CSize CDevicePlotDC::GetTextExtent(const std::string& text, int h, int* lineCoun
             continue;
         }
         any = true;
-        if ((byte & 0x80) && i + 1 < text.size()) {
+        if (languageCode == 4) {
+            if (const CThaiChar* thai = FindThaiChar(byte)) {
+                w += ThaiAdvance(*thai, U);
+                continue;
+            }
+        } else if ((byte & 0x80) && i + 1 < text.size()) {
             w += E * fonts.hzAdvance;
             ++i;
             continue;

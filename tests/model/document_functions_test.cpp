@@ -359,6 +359,20 @@ TEST(ClearGrading, DeletingAssistantLinesAllOrOnlyTemporaryOnes) {
     EXPECT_EQ(piece.pattern->GetElementAt(0)->GetType(), kDrill);
 }
 
+// A 1000 x 600 mm rectangle as the piece's outline, in every size.
+CGPOutline* AddGrainTestOutline(CGPattern* pattern) {
+    auto outline = std::make_unique<CGPOutline>(pattern);
+    for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = CPK_CORNER;
+        cp->m_pPoint = AddPoint(pattern, at);
+        outline->AddCtrlPointTail(std::move(cp));
+    }
+    CGPPrimitive* added = pattern->AddElement(std::move(outline));
+    pattern->AddSizeElement(-1, added);
+    return static_cast<CGPOutline*>(added);
+}
+
 TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
     struct Case {
         int direction, maxLength;
@@ -369,14 +383,7 @@ TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
     RegisterMarkKinds();   // the grain-line kind makes the line
     for (const Case& c : cases) {
         DocFnPiece piece(2);
-        auto outline = std::make_unique<CGPOutline>(piece.pattern);
-        for (CPoint at : {CPoint(0, 0), CPoint(100000, 0), CPoint(100000, 60000), CPoint(0, 60000)}) {
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = AddPoint(piece.pattern, at);
-            outline->AddCtrlPointTail(std::move(cp));
-        }
-        piece.pattern->AddSizeElement(-1, piece.pattern->AddElement(std::move(outline)));
+        AddGrainTestOutline(piece.pattern);
         CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{c.direction, c.maxLength});
         CGPPrimitive* grain = nullptr;
         ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain)) << c.direction;
@@ -395,4 +402,152 @@ TEST(DefaultGrainLine, FollowsTheDefaultDirectionAndTheLargestLength) {
     DocFnPiece bare(1);
     CreateDefaultGrainLine(bare.pattern, CGrainLineDefaults{});
     EXPECT_EQ(bare.pattern->GetElementCount(), 0);
+}
+
+TEST(DefaultGrainLine, GrainLinesOutsideThePieceAreFittedBackIn) {
+    struct Case {
+        CPoint a, z;          // the grain line's ends, as placed
+        bool moved;
+        CPoint fittedA, fittedZ;
+    } cases[] = {
+        // Inside: left alone.
+        {{20000, 30000}, {80000, 30000}, false, {20000, 30000}, {80000, 30000}},
+        // Wholly outside to the right: its middle goes to the middle of the
+        // line across it through the box's centre.
+        {{120000, 30000}, {150000, 30000}, true, {35000, 30000}, {65000, 30000}},
+        // Longer than the piece: both ends pulled 1 mm inside the outline.
+        {{-20000, 30000}, {120000, 30000}, true, {100, 30000}, {99900, 30000}},
+    };
+    RegisterMarkKinds();
+    for (const Case& c : cases) {
+        DocFnPiece piece(2);
+        AddGrainTestOutline(piece.pattern);
+        CreateDefaultGrainLine(piece.pattern, CGrainLineDefaults{0, 0});
+        CGPPrimitive* grain = nullptr;
+        ASSERT_TRUE(piece.pattern->FindSizeElementByType(0, kGrainLine, grain));
+        CGDPPrimitive* a = nullptr;
+        CGDPPrimitive* z = nullptr;
+        ASSERT_TRUE(grain->GetEndElements(a, z));
+        auto* ga = static_cast<CGDPoint*>(a);
+        auto* gz = static_cast<CGDPoint*>(z);
+        ga->SetPosition(-1, c.a);
+        gz->SetPosition(-1, c.z);
+        piece.pattern->SetModified(-1);
+        EXPECT_EQ(FitGrainLinesInside(piece.pattern), c.moved) << c.a.x;
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(ga->GetPosition(s), c.fittedA) << c.a.x << " size " << s;
+            EXPECT_EQ(gz->GetPosition(s), c.fittedZ) << c.a.x << " size " << s;
+        }
+    }
+    EXPECT_FALSE(FitGrainLinesInside(nullptr));
+}
+
+// An assistant line in every size, showing a structure curve through the points.
+CGPAssistantLine* AddAssistantLineThrough(CGPattern* pattern, std::vector<CGDPoint*> points, CGDCurve*& curve) {
+    auto shown = std::make_unique<CGDCurve>(pattern, 0xFF, 1);
+    CtrlPointOwnedList ends;
+    for (CGDPoint* p : points) {
+        ends.push_back(std::make_unique<CGDCtrlPoint>());
+        ends.back()->kind = CPK_CORNER;
+        ends.back()->designPoint = p;
+    }
+    shown->SetCtrlPoints(std::move(ends));
+    curve = shown.get();
+    pattern->AddDesignElement(std::move(shown));
+    auto* line = static_cast<CGPAssistantLine*>(pattern->AddElement(std::make_unique<CGPAssistantLine>(pattern, curve)));
+    pattern->AddSizeElement(-1, line);
+    return line;
+}
+
+TEST(PatternCleanup, SeparatingLetsTheAssistantLineKeepItsPointsAndTheOutlineGetItsOwn) {
+    RegisterMarkKinds();
+    DocFnPiece piece(2);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    CGDPoint* corner0 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint);
+    CGDPoint* corner2 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(2)->m_pPoint);
+    CGDPoint* corner1 = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(1)->m_pPoint);
+    // A diagonal assistant line through two of the outline's corners, attached to the outline.
+    CGDCurve* curve = nullptr;
+    CGPAssistantLine* line = AddAssistantLineThrough(piece.pattern, {corner0, corner2}, curve);
+    CLineEnd start, end;
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    start.element = outline;
+    end.element = outline;
+    line->SetLineParams(start, end);
+
+    SeparateBorderAndAssistantLines(piece.pattern);
+    for (int k : {0, 2}) {
+        const CGDPPrimitive* own = outline->GetCtrlPointByIndex(k)->m_pPoint;
+        const CGDPoint* shared = k == 0 ? corner0 : corner2;
+        ASSERT_NE(own, shared) << k;
+        for (int s = 0; s < 2; ++s)
+            EXPECT_EQ(static_cast<const CGDPoint*>(own)->GetPosition(s), shared->GetPosition(s)) << k << " size " << s;
+    }
+    EXPECT_EQ(outline->GetCtrlPointByIndex(1)->m_pPoint, corner1);   // not on the line: still shared
+    EXPECT_EQ(curve->GetCtrlPointAt(0)->designPoint, corner0);
+    EXPECT_EQ(curve->GetCtrlPointAt(1)->designPoint, corner2);
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    EXPECT_EQ(start.element, nullptr);
+    EXPECT_EQ(end.element, nullptr);
+    // Moving the outline's corner in one size leaves the line where it was.
+    static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint)->SetPosition(1, CPoint(-500, -500));
+    EXPECT_EQ(corner0->GetPosition(1), CPoint(0, 0));
+
+    // A piece without assistant lines keeps its points.
+    DocFnPiece bare(2);
+    CGPOutline* plain = AddGrainTestOutline(bare.pattern);
+    const CGDPPrimitive* before = plain->GetCtrlPointByIndex(0)->m_pPoint;
+    SeparateBorderAndAssistantLines(bare.pattern);
+    EXPECT_EQ(plain->GetCtrlPointByIndex(0)->m_pPoint, before);
+    EXPECT_TRUE(IsElementInAllSizes(bare.pattern, plain));
+}
+
+TEST(PatternCleanup, ReversingACurveTwiceRestoresItAndSwapsTangents) {
+    DocFnPiece piece(1);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    CGDPoint* tangent = AddPoint(piece.pattern, CPoint(50000, -1000));
+    outline->GetCtrlPointByIndex(0)->m_pTangentOut = tangent;
+    std::vector<const CGPCtrlPoint*> order;
+    for (int i = 0; i < 4; ++i) order.push_back(outline->GetCtrlPointByIndex(i));
+    ReverseCurveDirection(outline);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(outline->GetCtrlPointByIndex(i), order[3 - i]) << i;
+    EXPECT_EQ(outline->GetCtrlPointByIndex(3)->m_pTangentIn, tangent);
+    EXPECT_EQ(outline->GetCtrlPointByIndex(3)->m_pTangentOut, nullptr);
+    ReverseCurveDirection(outline);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(outline->GetCtrlPointByIndex(i), order[i]) << i;
+    EXPECT_EQ(outline->GetCtrlPointByIndex(0)->m_pTangentOut, tangent);
+    EXPECT_FALSE(IsElementInAllSizes(piece.pattern, nullptr));
+}
+
+TEST(PatternCleanup, ClearingAssistantLineGradingKeepsTheOutlineGraded) {
+    RegisterMarkKinds();
+    DocFnPiece piece(2);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    auto* corner = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint);
+    corner->SetPosition(1, CPoint(-1000, -1000));   // the outline is graded at this corner
+    CGDPoint* inner = AddPoint(piece.pattern, CPoint(50000, 30000));
+    inner->SetPosition(1, CPoint(52000, 31000));
+    CGDCurve* curve = nullptr;
+    CGPAssistantLine* line = AddAssistantLineThrough(piece.pattern, {corner, inner}, curve);
+    CLineEnd start, end;
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    start.kind = 2;
+    start.element = outline;
+    line->SetLineParams(start, end);
+
+    for (int round = 0; round < 2; ++round) {
+        ClearAssistantLineGrading(piece.pattern);
+        auto* own = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(0)->m_pPoint);
+        ASSERT_NE(own, corner) << round;
+        EXPECT_EQ(own->GetPosition(1), CPoint(-1000, -1000)) << round;   // the outline keeps its grading
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(corner->GetPosition(s), CPoint(0, 0)) << round << " size " << s;
+            EXPECT_EQ(inner->GetPosition(s), CPoint(50000, 30000)) << round << " size " << s;
+        }
+        EXPECT_EQ(curve->GetCtrlPointAt(0)->designPoint, corner);
+        ASSERT_TRUE(line->GetLineParams(start, end));
+        EXPECT_EQ(start, CLineEnd());
+        EXPECT_EQ(end, CLineEnd());
+    }
+    ClearAssistantLineGrading(nullptr);
 }

@@ -23,6 +23,7 @@
 #include "model/pattern.h"
 #include "model/stream_format.h"
 #include "model/style.h"
+#include "model/style_file_stream.h"
 #include "platform/archive.h"
 #include "platform/recording_draw_context.h"
 #include "platform/recording_plot_dc.h"
@@ -114,10 +115,11 @@ struct FuzzFigures {
 // Goes through one input; false (with a message) when the reader or what
 // follows broke a rule that a failed expectation does not already show.
 void RunOneInput(const Bytes& input, FuzzFigures& figures, long index) {
+    // The program opens a document into a style of its own, read once.
     CGStyle style;
-    int code = 0;
     CArchive ar(input.data(), input.size());
-    if (!style.Read(ar, code)) {
+    const int code = ReadStyleStream(style, ar);
+    if (code != 1) {
         EXPECT_LT(code, 0) << "input " << index;
         return;
     }

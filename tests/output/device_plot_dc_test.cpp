@@ -225,3 +225,26 @@ TEST(DevicePlotDC, CircleAndArcSteps) {
     const std::string bytes = p.Bytes();
     EXPECT_EQ(CountOf(bytes, "PD"), 1 + 120 + 120);
 }
+
+TEST(DevicePlotDC, PatternedPolylinesDrawTheirPhases) {
+    // 40 plot units per mm: a period of 2.5 mm is 100 units. A 1000-unit
+    // line gives ten dashes of 50 (kind 1), ten dots of 10 (kind 2), or ten
+    // dashes of 50 and ten of 10 (kind 3); a period under 10 units, or
+    // another kind, draws the line plain.
+    struct Case {
+        int kind;
+        double periodMM;
+        int penDowns;
+    } cases[] = {{1, 2.5, 10}, {2, 2.5, 10}, {3, 2.5, 20}, {1, 0.2, 1}, {4, 2.5, 1}};
+    for (const Case& c : cases) {
+        PlotUnderTest p(PlotSettingsFor("HPGL/2_1PAGE"), 100, 100);
+        ASSERT_TRUE(p.dc);
+        p.dc->NewPage(1);
+        p.dc->SetPen(1, 0, 0.35, 3.0);
+        const CPoint line[] = {{100, 1000}, {600, 1000}, {1100, 1000}};
+        p.dc->PolylinePatterned(line, 3, c.kind, c.periodMM);
+        p.dc->EndPage();
+        const std::string bytes = p.Bytes();
+        EXPECT_EQ(CountOf(bytes, "PU") - 3, c.penDowns) << c.kind << " " << c.periodMM << "\n" << bytes;
+    }
+}

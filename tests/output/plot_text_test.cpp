@@ -91,9 +91,9 @@ TEST(PlotStrokeText, ExtentsCountLinesAndChineseCells) {
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(dc->GetTextExtent("I\n\nI", 100, &lines).cy, 2 * 120);
     EXPECT_EQ(lines, 2);
-    EXPECT_EQ(dc->GetTextExtent("\xB0\xA1", 100, &lines), CSize(160, 120));
-    // A lone lead byte at the end is a single-byte character (no glyph: the
-    // first glyph's advance).
+    EXPECT_EQ(dc->GetTextExtent("啊", 100, &lines), CSize(160, 120));   // GB18030 B0 A1
+    // A byte that is not UTF-8 is one character without a glyph (the first
+    // glyph's advance).
     EXPECT_EQ(dc->GetTextExtent("I\xB0", 100, &lines).cx, 80);
 }
 
@@ -106,11 +106,87 @@ TEST(PlotStrokeText, MissingOrDamagedFontsDrawNothing) {
         f.lfHeight = 500;
         dc->SetFont(f);
         dc->NewPage(1);
-        dc->TextOut(0, 0, "IL\xB0\xA1");
+        dc->TextOut(0, 0, "IL啊");
         dc->EndPage();
         const std::string path = dc->GetOutputName();
         dc.reset();
         const std::string bytes = ReadPlotBytes(path);
         EXPECT_EQ(bytes.find("PD", bytes.find("PD0,0") + 1), std::string::npos) << folder;   // only the frame start's
     }
+}
+
+namespace {
+
+// thai.fnt with one glyph, key 'd' (ko kai, U+0E01), a box.
+void WriteThaiFont(const std::string& folder, bool damaged) {
+    std::vector<std::uint8_t> f(28, 0);
+    PutLe(f, damaged ? 500 : 1, 2);
+    const std::vector<std::uint8_t> definition{'K', 'O', 0, 0x10, 0x14, 0x18, 0x1C};
+    PutLe(f, 'd', 2), PutLe(f, static_cast<std::uint32_t>(definition.size()), 2);
+    f.insert(f.end(), definition.begin(), definition.end());
+    std::ofstream(folder + "/thai.fnt", std::ios::binary).write(reinterpret_cast<const char*>(f.data()), f.size());
+}
+
+std::unique_ptr<CDevicePlotDC> LanguageContext(const std::string& fonts, int languageCode, const std::string& name) {
+    CPlotContextArgs a;
+    a.widthMM = a.heightMM = 100;
+    a.toFile = 0;
+    a.name = PlotTestDir() + "/" + name;
+    a.fontFolder = fonts;
+    a.languageCode = languageCode;
+    std::string error;
+    auto dc = CDevicePlotDC::Create(PlotSettingsFor("HPGL/2_1PAGE"), a, error);
+    EXPECT_TRUE(dc) << error;
+    return dc;
+}
+
+// The pen-down moves of a text plotted 1000 units high.
+long PenDownsOfText(const std::string& fonts, int languageCode, const std::string& text) {
+    auto dc = LanguageContext(fonts, languageCode, "language_text.plt");
+    if (!dc) return -1;
+    LOGFONT f;
+    f.lfHeight = -1000;
+    dc->SetFont(f);
+    dc->NewPage(1);
+    dc->SetPen(1, 0, 0.35, 3.0);
+    dc->TextOut(0, 2000, text);
+    dc->EndPage();
+    const std::string path = dc->GetOutputName();
+    dc.reset();
+    const std::string bytes = ReadPlotBytes(path);
+    return std::count(bytes.begin(), bytes.end(), 'D');
+}
+
+}  // namespace
+
+TEST(PlotStrokeText, ChineseTextHeldAsUtf8DrawsItsGb18030Glyph) {
+    // The model holds "啊" as UTF-8 (E5 95 8A); the font knows it by its
+    // GB18030 code B0 A1, whose glyph is a box.
+    const std::string fonts = MakeStrokeFontFolder();
+    EXPECT_GT(PenDownsOfText(fonts, 1, "啊"), PenDownsOfText(fonts, 1, "\xE5\x95"));
+}
+
+
+TEST(PlotStrokeText, ThaiTextDrawsFromTheThaiFontWithItsAdvances) {
+    const std::string fonts = MakeStrokeFontFolder();
+    WriteThaiFont(fonts, false);
+    // ก has a glyph; ข (U+0E02) has none and draws nothing.
+    EXPECT_GT(PenDownsOfText(fonts, 4, "ก"), PenDownsOfText(fonts, 4, "ข"));
+    auto dc = LanguageContext(fonts, 4, "thai_extent.plt");
+    ASSERT_TRUE(dc);
+    // Cell U = 10 x 10; a letter advances 24 of 48, sara e 9 (2/5 of it);
+    // a mark above (mai han-akat, U+0E31) nothing.
+    EXPECT_EQ(dc->GetTextExtent("ก", 480).cx, 240);
+    EXPECT_EQ(dc->GetTextExtent("กั", 480).cx, 240);
+    EXPECT_EQ(dc->GetTextExtent("เ", 480).cx, 96);
+    EXPECT_EQ(dc->GetTextExtent("กI", 480).cx, 240 + 192);   // I: 4 x 10 of 100
+}
+
+TEST(PlotStrokeText, ADamagedThaiFontDrawsNothing) {
+    const std::string fonts = MakeStrokeFontFolder();
+    const std::string folder = fonts + "/thai-bad";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(fonts + "/english.fnt", folder + "/english.fnt", std::filesystem::copy_options::overwrite_existing);
+    WriteThaiFont(folder, true);
+    EXPECT_EQ(PenDownsOfText(folder, 4, "ก"), PenDownsOfText(folder, 4, "ข"));
 }
