@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "model/curves/curve_kinds.h"
 #include "model/document/default_grain_line.h"
+#include "model/element_registry.h"
 #include "model/marks/assistant_line.h"
 #include "model/pattern.h"
 #include "model/sewing_template/sewing_template.h"
@@ -179,6 +180,9 @@ CGPattern* CTLaserTemplate::CreateRegularTemplate(int w, int h, int r, int a, in
     pattern->AddSizeElement(-1, raw);
     raw->SetCtrlPoints(std::move(points), true);
     raw->SetModified(-1);
+    // The element kinds register on the first lookup; the grain line's
+    // constructor comes with them.
+    FindPieceKind(kGrainLine, 0);
     CreateDefaultGrainLine(pattern, CGrainLineDefaults{});
     // The grain line lies short under the middle of the top edge.
     CGPPrimitive* grain = nullptr;
