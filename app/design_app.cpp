@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/picture_loader.h"
 #include "app/stitch_tool_memory_sync.h"
+#include "app/template_settings_sync.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
 #include "platform/data_root.h"
@@ -63,6 +64,7 @@ void CDesignApp::LoadSettings() {
 
 void CDesignApp::SaveSettings() {
     StoreStitchToolMemory(Config());
+    StoreTemplateDefaults();
     ShowReport(SaveConfig(Config(), m_secrets.get()));
     if (m_recent) m_recent->Save();
 }

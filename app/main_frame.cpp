@@ -36,6 +36,7 @@
 #include "app/toolbar_table.h"
 #include "app/tool_settings_sync.h"
 #include "dialogs/tools/tool_dialog_registry.h"
+#include "app/template_settings_sync.h"
 #include "tools/base/snap_index.h"
 #include "tools/grading/grade_bar_link.h"
 #include "tools/grading/select_tool.h"
@@ -174,6 +175,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     RegisterToolDialogs([this](int dialogId, ToolDialogShow show) {
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
+    LoadTemplateDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     FollowPatternSelection();
     RestoreWindowLayout();

@@ -39,10 +39,6 @@ std::string FormatFixed2(double v) {
     return (negative ? "-" : "") + digits + "." + static_cast<char>('0' + first) + static_cast<char>('0' + second);
 }
 
-int UnitsFromTenThousandths(int v, int unitsPerMM) { return RoundToInt(unitsPerMM * (v / 10000.0)); }
-int UnitsToTenThousandths(int v, int unitsPerMM) {
-    return unitsPerMM > 0 ? RoundToInt(static_cast<double>(v) / unitsPerMM * 10000) : 0;
-}
 int PixelsToTenThousandthsAt(int pixels, double dpi) { return RoundToInt(pixels / dpi * 25.4 * 10000); }
 int TenThousandthsToPixelsAt(int v, double dpi) { return RoundToInt(v / 10000.0 / 25.4 * dpi); }
 int PixelsToTenThousandths(int pixels, bool horizontal) {

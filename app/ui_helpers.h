@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/notifier.h"   // the message box styles and answers
+#include "geometry/units.h"
 #include "platform/types.h"
 
 class QWidget;
@@ -24,9 +25,6 @@ int AppMessageBoxId(int stringId, unsigned type);
 // keeps its sign even when it rounds to zero ("-0.00").
 std::string FormatFixed2(double v);
 
-// 1/10000 mm to internal units and back, for a style's units per millimetre.
-int UnitsFromTenThousandths(int v, int unitsPerMM);
-int UnitsToTenThousandths(int v, int unitsPerMM);
 // Screen pixels to 1/10000 mm and back, across (horizontal) or down the screen.
 int PixelsToTenThousandths(int pixels, bool horizontal);
 int TenThousandthsToPixels(int v, bool horizontal);

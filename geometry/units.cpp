@@ -300,3 +300,9 @@ void TrimTrailingZeros(std::string& text) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
 }
+
+int UnitsFromTenThousandths(int v, int unitsPerMM) { return RoundToInt(unitsPerMM * (v / 10000.0)); }
+
+int UnitsToTenThousandths(int v, int unitsPerMM) {
+    return unitsPerMM > 0 ? RoundToInt(static_cast<double>(v) / unitsPerMM * 10000) : 0;
+}

@@ -40,6 +40,11 @@ int UnitToInternal(double value, int unitsPerMM, int unit);
 // Internal units to a value in the display unit; 0 for an unknown unit.
 double InternalToUnit(int value, int unitsPerMM, int unit);
 
+// 1/10000 mm (as settings keep lengths) to internal units and back, for a
+// style's units per millimetre; 0 back for units per millimetre below 1.
+int UnitsFromTenThousandths(int v, int unitsPerMM);
+int UnitsToTenThousandths(int v, int unitsPerMM);
+
 // Greatest common divisor of non-negative values; 1 when either is 0.
 int Gcd(int a, int b);
 // Cuts trailing zeros after a full stop, and the full stop when it ends up last.

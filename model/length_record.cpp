@@ -119,6 +119,20 @@ void CGLengthRecord::Invalidate() {
     for (Item& item : m_items) item.stale = true;
 }
 
+bool CGLengthRecord::RedirectPieceCurve(const CGPPrimitive* curve, CGDPPrimitive* designCurve) {
+    if (!curve) return false;
+    bool changed = false;
+    for (Item& item : m_items)
+        if (item.element == curve) {
+            item.element = nullptr;
+            item.design[2] = designCurve;
+            item.kind = kAlongDesignCurve;
+            changed = true;
+        }
+    if (changed) Invalidate();
+    return changed;
+}
+
 void CGLengthRecord::InvalidateElement(const CGPPrimitive* element) {
     for (Item& item : m_items)
         if (item.element == element) item.stale = true;

@@ -85,6 +85,10 @@ public:
     bool IsStale() const;
     bool RefersToDesignElement(const CGDPPrimitive* element) const;
     bool RefersToElement(const CGPPrimitive* element) const;
+    // Items along the piece curve run along the structure curve instead
+    // (a board made from a piece turns its curves into internal lines);
+    // the record is invalidated when any item changed, which it answers.
+    bool RedirectPieceCurve(const CGPPrimitive* curve, CGDPPrimitive* designCurve);
     bool RefersToPattern(const CGPattern* pattern) const;
     void ReplaceElement(CGDPPrimitive* a, CGDPPrimitive* b);
     void ReplacePatternElement(CGPPrimitive* oldElement, CGPPrimitive* newElement);

@@ -9,6 +9,7 @@
 #include "dialogs/templates/stitch_tool_dialogs.h"
 #include "dialogs/rulegrade/copy_grade_dialog.h"
 #include "dialogs/rulegrade/parallel_grade_dialog.h"
+#include "dialogs/templates/board_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
@@ -109,4 +110,5 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kGradeDistanceRequestDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
     });
+    RegisterTemplateBoardDialogs(add);
 }
