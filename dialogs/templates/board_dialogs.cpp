@@ -12,7 +12,10 @@
 
 #include <cstdlib>
 
+#include "dialogs/templates/sew_template_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
+#include "model/sewing_template/sewing_template.h"
+#include "settings/config_values.h"
 #include "tools/templates/template_tool_requests.h"
 
 namespace {
@@ -118,7 +121,64 @@ bool RunRegularTemplateDialog(CRegularTemplateRequest& request, QWidget* parent)
     return true;
 }
 
+// The template parameters of the sewing-template tool in the parameter
+// dialog: the request's fields as the dialog's values and back.
+bool RunSewTemplateDialog(CSewTemplateRequest& r, QWidget* parent) {
+    CTemplateParams v;
+    v.mode = r.mode;
+    v.slot = r.slot;
+    v.slotWidth = r.slotWidth;
+    v.startBlank = r.startBlank;
+    v.endBlank = r.endBlank;
+    v.roundEnds = r.roundEnds;
+    v.stitchLengths = r.stitchLengths;
+    v.startExtendMode = r.startExtendMode;
+    v.endExtendMode = r.endExtendMode;
+    v.startExtend = r.startExtend;
+    v.endExtend = r.endExtend;
+    v.startTackTimes = r.startTackOn ? r.startTackCount : 0;
+    v.endTackTimes = r.endTackOn ? r.endTackCount : 0;
+    v.startTackStitches = r.startTackStitches;
+    v.endTackStitches = r.endTackStitches;
+    v.startTackStep = r.startTackStep;
+    v.endTackStep = r.endTackStep;
+    v.motif = r.motif;
+    v.slotOffset = r.offset;
+    v.needle = r.needle;
+    v.speed = r.speed;
+    CSewTemplateDlg dialog(v, r.unitsPerMM, r.baseSize, Config(), parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const CTemplateParams& out = dialog.values;
+    r.mode = out.mode;
+    r.slot = out.slot;
+    r.slotWidth = out.slotWidth;
+    r.startBlank = out.startBlank;
+    r.endBlank = out.endBlank;
+    r.roundEnds = out.roundEnds;
+    r.stitchLengths = out.stitchLengths;
+    r.startExtendMode = out.startExtendMode;
+    r.endExtendMode = out.endExtendMode;
+    r.startExtend = out.startExtend;
+    r.endExtend = out.endExtend;
+    r.startTackOn = out.startTackTimes > 0 ? 1 : 0;
+    r.startTackCount = out.startTackTimes;
+    r.endTackOn = out.endTackTimes > 0 ? 1 : 0;
+    r.endTackCount = out.endTackTimes;
+    r.startTackStitches = out.startTackStitches;
+    r.endTackStitches = out.endTackStitches;
+    r.startTackStep = out.startTackStep;
+    r.endTackStep = out.endTackStep;
+    r.motif = out.motif;
+    r.offset = out.slotOffset;
+    r.needle = out.needle;
+    r.speed = out.speed;
+    return true;
+}
+
 void RegisterTemplateBoardDialogs(const std::function<void(int dialogId, ToolDialogShowFn show)>& add) {
+    add(kSewTemplateDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunSewTemplateDialog(static_cast<CSewTemplateRequest&>(r), parent);
+    });
     add(kTemplateBoardDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunTemplateBoardDialog(static_cast<CTemplateBoardRequest&>(r), parent);
     });

@@ -9,12 +9,15 @@
 class QWidget;
 class CTemplateBoardRequest;
 class CRegularTemplateRequest;
+class CSewTemplateRequest;
 class CToolDialogRequest;
 
 using ToolDialogShowFn = std::function<bool(CToolDialogRequest&, QWidget* parent)>;
 
 bool RunTemplateBoardDialog(CTemplateBoardRequest& request, QWidget* parent);
 bool RunRegularTemplateDialog(CRegularTemplateRequest& request, QWidget* parent);
+// The template parameters ("缝制模板") of a template line or mark.
+bool RunSewTemplateDialog(CSewTemplateRequest& request, QWidget* parent);
 
-// Calls add for the board dialog and the regular-template dialog.
+// Calls add for the parameter, board and regular-template dialogs.
 void RegisterTemplateBoardDialogs(const std::function<void(int dialogId, ToolDialogShowFn show)>& add);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kAutoSortCursor = 2794;
 constexpr int kAutoSortPrompt = 40146;   // "框选被排列的缝制线,并靠近头点单击起始的缝制线"
 constexpr double kParallelTolerance = 0.08726646259972222;   // 5 degrees
-constexpr double kFullTurn = 6.283185307179586;
+constexpr double kSortFullTurn = 6.283185307179586;
 constexpr COLORREF kAutoSortChosenColour = RGB(0, 255, 0);
 
 bool ArrangedMode(int mode) { return mode != kTemplateCircleMark && mode != kTemplateSquareMark; }
@@ -48,7 +48,7 @@ std::vector<CGPLaserTemplate*> PieceTemplates(const CGPattern* piece) {
     return out;
 }
 
-bool NearlyParallel(double a) { return a < kParallelTolerance || kFullTurn - a < kParallelTolerance; }
+bool NearlyParallel(double a) { return a < kParallelTolerance || kSortFullTurn - a < kParallelTolerance; }
 
 // The click is strictly nearer the last point than the first.
 bool ClickNearEnd(const CPointList& points, CPoint click) {

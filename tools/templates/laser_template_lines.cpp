@@ -123,6 +123,7 @@ void CTLaserTemplate::PresetNewLine(CSewTemplateRequest& request) const {
     const int upm = style->GetUnitsPerMM();
     request.unitsPerMM = upm;
     request.sizeCount = style->GetSizeCount();
+    request.baseSize = style->GetBaseSize();
     request.mode = kTemplateSewing;
     request.slot = 1;
     request.slotWidth = UnitsFromTenThousandths(d.slotWidth, upm);
@@ -339,6 +340,7 @@ int CTLaserTemplate::EditTemplate(CGPLaserTemplate* t) {
     CSewTemplateRequest request;
     request.unitsPerMM = GetStyle()->GetUnitsPerMM();
     request.sizeCount = GetStyle()->GetSizeCount();
+    request.baseSize = GetStyle()->GetBaseSize();
     request.mode = old.mode;
     request.slot = old.slot;
     request.slotWidth = old.slotWidth;

@@ -21,6 +21,7 @@ public:
     CSewTemplateRequest() : CToolDialogRequest(kSewTemplateDialog) {}
     int unitsPerMM = 10;
     int sizeCount = 1;
+    int baseSize = 0;
     int mode = 1;
     int slot = 1;
     int slotWidth = 0;
