@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "../dialog_test_app.h"
@@ -69,4 +71,39 @@ TEST(TemplateBoardDialogs, TheRegularTemplateDialogAnswersItsSevenLengthsAndIsRe
     EXPECT_EQ(request.radius, 100);
     EXPECT_EQ(request.d, 50);
     EXPECT_EQ(request.a, 0);
+}
+
+TEST(TemplateBoardDialogs, TheTemplateParametersGoThroughTheParameterDialogAndBack) {
+    DialogTestApp();
+    std::vector<int> ids;
+    RegisterToolDialogs([&](int id, ToolDialogShow) { ids.push_back(id); });
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSewTemplateDialog), 1);
+
+    CSewTemplateRequest request;
+    request.unitsPerMM = 10;
+    request.sizeCount = 2;
+    request.mode = 1;
+    request.slotWidth = 40;
+    request.stitchLengths = {25, 30};
+    request.startExtend = {0, 0};
+    request.endExtend = {0, 0};
+    request.startTackOn = 1;
+    request.startTackCount = 2;
+    request.speed = 3;
+    CSewTemplateRequest before = request;
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    ASSERT_TRUE(RunSewTemplateDialog(request, nullptr));
+    // Accepted unchanged, the values come back as they went in.
+    EXPECT_EQ(request.mode, before.mode);
+    EXPECT_EQ(request.slotWidth, before.slotWidth);
+    EXPECT_EQ(request.stitchLengths, before.stitchLengths);
+    EXPECT_EQ(request.startTackOn, 1);
+    EXPECT_EQ(request.startTackCount, 2);
+    EXPECT_EQ(request.speed, 3);
+    QTimer::singleShot(0, [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    EXPECT_FALSE(RunSewTemplateDialog(request, nullptr));
 }
