@@ -242,6 +242,18 @@ void CDesignView::EndBaseLineCapture() {
     if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
 }
 
+void CDesignView::DeleteAllBaseLines() {
+    if (m_pStyle) {
+        std::vector<CGDPPrimitive*> lines;
+        for (int i = 0; i < m_pStyle->GetDesignElementCount(); ++i)
+            if (CGDPPrimitive* e = m_pStyle->GetDesignElementAt(i); e && e->GetType() == kDesignGuideLine) lines.push_back(e);
+        for (CGDPPrimitive* e : lines) m_pStyle->RemoveDesignElement(e);
+    }
+    EndBaseLineCapture();
+    if (CKRVTool* tool = GetTool(kToolBaseLine)) tool->Reset();
+    InvalidateView();
+}
+
 void CDesignView::SetToolCursor(int cursorId) {
     if (Config().ViewCursorStyle != 0) cursorId = kPlainCursor;
     if (cursorId == m_nCursorId) return;

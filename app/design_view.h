@@ -117,6 +117,9 @@ public:
     // capture ends: a press on a ruler and the adjust tool begin it.
     void BeginBaseLineCapture() override;
     void EndBaseLineCapture() override;
+    // Removes every reference line of the style, ends their capture and
+    // resets the reference-line tool (the caller records the undo step).
+    void DeleteAllBaseLines();
     bool IsBaseLineMode() const { return m_bBaseLineMode; }
     // 0 keeps the view from taking the focus on mouse moves while a modeless
     // dialog is edited; a button press in the view sets it again.

@@ -510,6 +510,8 @@ bool CMainFrame::IsCommandEnabled(const CCommandRow& row, bool hasStyle) const {
     case ECommandEnable::Unmodified: return !m_pFileHost->IsModified();
     case ECommandEnable::Clipboard: return hasStyle && ClipboardOffersPatterns();
     case ECommandEnable::PositionStore: return hasStyle && HasWorkAreaStore(*m_pDocument->GetStyle());
+    // The switch stays off while temporary lines are being set.
+    case ECommandEnable::NotTempLineTool: return m_pView->GetCurrentCommand() != ID_TOOL_SET_TEMP_ASSISTANT_CURVE;
     }
     return false;
 }

@@ -137,6 +137,17 @@ bool CMainFrame::OnPatternCommand(int command) {
     case ID_SHOW_NON_GRADE_POINTS: ToggleSwitch(Config().Display.ShowNonGradePoints); break;
     case ID_SHOW_SEAM_LINES: ToggleSwitch(Config().Display.ShowSeamLines); break;
     case ID_SHOW_GRAIN_LINES: ToggleSwitch(Config().Display.ShowGrainLines); break;
+    case ID_SHOW_ASSISTANT_LINES: ToggleSwitch(Config().Display.ShowAssistantLines); break;
+    case ID_SHOW_TEMP_ASSISTANT_LINES:
+        if (m_pView->GetCurrentCommand() == ID_TOOL_SET_TEMP_ASSISTANT_CURVE) return true;
+        ToggleSwitch(Config().Display.ShowTempAssistantLines);
+        break;
+    case ID_DELETE_BASE_LINES:
+        if (style && m_pDocument) {
+            m_pDocument->SaveUndoStep();
+            m_pView->DeleteAllBaseLines();
+        }
+        return true;
     case ID_OPTIONS_SIZE_DIALOGS: SizeDialogsEnabled() = !SizeDialogsEnabled(); return true;
     case ID_OPTIONS_POINT_OFFSET_DIALOGS: PointOffsetDialogsEnabled() = !PointOffsetDialogsEnabled(); return true;
     case ID_SHOW_ALL_OR_BASE_SIZE: ToggleAllOrBaseSize(); return true;
@@ -241,6 +252,8 @@ void CMainFrame::UpdatePatternCommandChecks() {
         {ID_SHOW_NON_GRADE_POINTS, Config().Display.ShowNonGradePoints != 0},
         {ID_SHOW_SEAM_LINES, Config().Display.ShowSeamLines != 0},
         {ID_SHOW_GRAIN_LINES, Config().Display.ShowGrainLines != 0},
+        {ID_SHOW_ASSISTANT_LINES, Config().Display.ShowAssistantLines != 0},
+        {ID_SHOW_TEMP_ASSISTANT_LINES, Config().Display.ShowTempAssistantLines != 0},
         {ID_SHOW_ERROR_WINDOW, m_pErrorDlg && m_pErrorDlg->isVisible()},
         {ID_OPTIONS_SIZE_DIALOGS, SizeDialogsEnabled()},
         {ID_OPTIONS_POINT_OFFSET_DIALOGS, PointOffsetDialogsEnabled()},

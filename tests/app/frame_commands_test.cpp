@@ -27,6 +27,7 @@
 #include "model/curves/curve_settings.h"
 #include "model/design_element.h"
 #include "model/piece_element.h"
+#include "model/structure/guide_line.h"
 #include "model/style.h"
 
 namespace {
@@ -531,4 +532,51 @@ TEST_F(FrameSession, CancellingAToolListsThePatternErrorsAgain) {
     frame->OnCommand(ID_CANCEL_KVT);
     EXPECT_EQ(window->GetList()->count(), 0);
     window->SetCheckErrors(true);
+}
+
+TEST_F(FrameSession, AssistantLineSwitchesAndDeletingEveryReferenceLine) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("lines.kvt", {"front"}).string()), 1);
+    ShowActive();
+    // The internal-line switches of the View menu, each checked as it stands.
+    const int assistant = Config().Display.ShowAssistantLines;
+    QAction* show = frame->GetAction(ID_SHOW_ASSISTANT_LINES);
+    ASSERT_TRUE(show && show->isEnabled());
+    show->trigger();
+    EXPECT_NE(Config().Display.ShowAssistantLines, assistant);
+    EXPECT_EQ(show->isChecked(), Config().Display.ShowAssistantLines != 0);
+    show->trigger();
+    EXPECT_EQ(Config().Display.ShowAssistantLines, assistant);
+    // While temporary lines are being set, their switch stays off and cannot be turned on.
+    QAction* temp = frame->GetAction(ID_SHOW_TEMP_ASSISTANT_LINES);
+    ASSERT_TRUE(temp);
+    frame->OnCommand(ID_TOOL_SET_TEMP_ASSISTANT_CURVE);
+    frame->DocumentStateChanged();
+    EXPECT_EQ(Config().Display.ShowTempAssistantLines, 0);
+    EXPECT_FALSE(temp->isEnabled());
+    frame->OnCommand(ID_SHOW_TEMP_ASSISTANT_LINES);
+    EXPECT_EQ(Config().Display.ShowTempAssistantLines, 0);
+    frame->OnCommand(ID_TOOL_CURVE);
+    frame->DocumentStateChanged();
+    EXPECT_TRUE(temp->isEnabled());
+    temp->trigger();
+    EXPECT_EQ(Config().Display.ShowTempAssistantLines, 1);
+
+    // Ctrl+Alt+Shift+G removes every reference line in one undo step.
+    for (int x : {1000, 2000}) {
+        auto line = std::make_unique<CGDGuideLine>(&Style(), 0, 1);
+        line->SetLine(1, x, 0);
+        Style().AddDesignElement(std::move(line));
+    }
+    auto guideLines = [&] {
+        int n = 0;
+        for (int i = 0; i < Style().GetDesignElementCount(); ++i) n += Style().GetDesignElementAt(i)->GetType() == kDesignGuideLine;
+        return n;
+    };
+    ASSERT_EQ(guideLines(), 2);
+    const int undoBefore = doc->GetUndoCount();
+    Key(Qt::Key_G, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(guideLines(), 0);
+    EXPECT_EQ(doc->GetUndoCount(), undoBefore + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(guideLines(), 2);
 }

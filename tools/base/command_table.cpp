@@ -88,6 +88,9 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILL_PATTERNS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "Ctrl+J"),
     CommandRow(ID_SHOW_SEAM_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "F7"),
     CommandRow(ID_SHOW_CHORD_HEIGHTS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "Ctrl+H"),
+    CommandRow(ID_SHOW_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
+    CommandRow(ID_SHOW_TEMP_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::NotTempLineTool, kCheckable),
+    CommandRow(ID_DELETE_BASE_LINES, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Ctrl+Alt+Shift+G"),
     // undo, redo, cancel, plot
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),
     CommandRow(ID_EDIT_REDO_KVT, ECommandHandler::Frame, ECommandEnable::Redo, 0, 405, "Ctrl+Y"),

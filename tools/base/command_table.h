@@ -35,6 +35,7 @@ enum class ECommandEnable : unsigned char {
     Unmodified,      // the document has no unsaved changes
     Clipboard,       // the clipboard offers copied patterns
     PositionStore,   // the style has a filled work-area position store
+    NotTempLineTool, // the tool that sets temporary assistant lines is not current
 };
 
 // Row flags.
