@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
 #include "doc_test_support.h"
+#include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 #include "tools/base/command_ids.h"
 #include "tools/base/tool_settings.h"
@@ -135,4 +137,46 @@ TEST_F(ConstructionInWindow, ARectangleTwoParallelsACornerAndADivisionUndoToAnEm
     EXPECT_EQ(undos, 5);
     EXPECT_TRUE(Curves().empty());
     EXPECT_EQ(Points(), 0);
+}
+
+TEST_F(ConstructionInWindow, ATangentFromACircleToAPointIsOneUndoStep) {
+    const int upm = Style().GetUnitsPerMM();
+    Style().SetViewTransform(upm / 2.0, CPoint(0, 0));   // 2 pixels per mm
+    // A circle of radius 50 mm about view (300, 300): three arc points.
+    const CPoint centre = Model({300, 300});
+    const int r = 50 * upm;
+    CtrlPointOwnedList arc;
+    for (CPoint at : {CPoint(r, 0), CPoint(-r / 2, static_cast<int>(std::lround(r * 0.866))),
+                      CPoint(-r / 2, -static_cast<int>(std::lround(r * 0.866)))}) {
+        auto point = std::make_unique<CGDPoint>(&Style(), 0, 1);
+        point->SetPosition(-1, centre + at);
+        arc.push_back(std::make_unique<CGDCtrlPoint>());
+        arc.back()->kind = 8;
+        arc.back()->designPoint = point.get();
+        Style().AddDesignElement(std::move(point));
+    }
+    auto circle = std::make_unique<CGDCurve>(&Style(), 0, 1);
+    circle->SetCtrlPoints(std::move(arc));
+    circle->SetClosed(1);
+    circle->Recalc();
+    Style().AddDesignElement(std::move(circle));
+    ASSERT_EQ(Curves().size(), 1u);
+
+    // The circle clicked at its top, then a point 150 mm to the right of its centre.
+    Choose(ID_TOOL_ARC_TANGENT);
+    const QPoint top = {300, 300 - 100};
+    Click(top);
+    QTest::mouseMove(Port(), {600, 300});
+    Click({600, 300});
+    ASSERT_EQ(Curves().size(), 2u);
+    CGDCurve* tangent = Curves()[1];
+    ASSERT_EQ(tangent->GetCtrlPointCount(), 2);
+    const CPoint a = tangent->GetCtrlPointAt(0)->designPoint->GetPosition(0);
+    const CPoint b = tangent->GetCtrlPointAt(1)->designPoint->GetPosition(0);
+    // The line touches the circle: its end on the circle, square to the radius there.
+    EXPECT_NEAR(std::hypot(double(a.x) - centre.x, double(a.y) - centre.y), r, 0.02 * r);
+    const double dot = (double(a.x) - centre.x) * (double(b.x) - a.x) + (double(a.y) - centre.y) * (double(b.y) - a.y);
+    EXPECT_NEAR(dot / (r * std::hypot(double(b.x) - a.x, double(b.y) - a.y)), 0.0, 0.02);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Curves().size(), 1u);
 }
