@@ -1,10 +1,15 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "geometry/geometry.h"
 #include "model/curves/curve_kinds.h"
 #include "model/design_element.h"
 #include "model/marks/assistant_line.h"
+#include "model/marks/grain_line.h"
+#include "model/marks/mark_settings.h"
+#include "model/marks/piece_text.h"
 #include "model/pattern.h"
 #include "model/sewing_template/sewing_template.h"
 #include "model/structure/design_curve.h"
@@ -335,6 +340,66 @@ void MoveTemplatesToBoard(CGPattern* source, CGPattern* board, const CBoardConte
         if (CGPAssistantLine* l = ShowAsAssistantLine(board, cut, [s](int k) { return k == s; })) l->SetKind(kAssistPenLine);
     }
 
+    // 10. The grain line's two labels, as texts of the board.
+    CopyGrainLabelsOntoBoard(source, board, context.colour);
+
     // 11. The notches' shapes.
     CopyNotchShapes(source, board, context.colour);
+}
+
+void CopyGrainLabelsOntoBoard(CGPattern* source, CGPattern* board, COLORREF colour) {
+    CGStyle* style = board ? board->GetStyle() : nullptr;
+    if (!source || !style) return;
+    const int base = style->GetBaseSize(), sizes = style->GetSizeCount();
+    CGPPrimitive* e = nullptr;
+    if (base < 0 || base >= sizes || !source->FindSizeElementByType(base, kGrainLine, e)) return;
+    auto* grain = dynamic_cast<CGPGrainLine*>(e);
+    if (!grain) return;
+    auto transfer = [&](CPoint p) { return board->ModelToPattern(source->PatternToModel(p)); };
+    std::vector<CGrainLabel> first(static_cast<std::size_t>(sizes)), second(static_cast<std::size_t>(sizes));
+    std::vector<LOGFONT> fonts(static_cast<std::size_t>(sizes));
+    const double u = style->GetUnitsPerMM();
+    for (int s = 0; s < sizes; ++s) {
+        const auto k = static_cast<std::size_t>(s);
+        grain->GetLabel(s, 1, first[k]);
+        grain->GetLabel(s, 0, second[k]);
+        // The grain-line font in model units at the first label's scale,
+        // turned as the first label runs on the board.
+        LOGFONT f = MarkSettings().grainLineFont;
+        f.lfHeight = RoundToInt(RoundToInt(f.lfHeight / 10000.0 * u) * first[k].scale);
+        f.lfWidth = RoundToInt(RoundToInt(f.lfWidth / 10000.0 * u) * first[k].scale);
+        const CPoint a = transfer(first[k].origin), d = transfer(first[k].widthEnd);
+        int escapement = RoundToInt(-10 * std::atan2(double(d.y) - a.y, double(d.x) - a.x) * 180 / 3.14159265359);
+        while (escapement < 0) escapement += 3600;
+        while (escapement >= 3600) escapement -= 3600;
+        f.lfEscapement = escapement;
+        fonts[k] = f;
+    }
+    bool uniform = true;
+    for (int s = 0; s < sizes; ++s)
+        if (std::abs(fonts[static_cast<std::size_t>(s)].lfEscapement - fonts[static_cast<std::size_t>(base)].lfEscapement) > 10) uniform = false;
+    auto place = [&](const std::vector<CGrainLabel>& labels) {
+        bool any = false;
+        for (const CGrainLabel& l : labels) any = any || !l.text.empty();
+        if (!any) return;
+        if (uniform) {
+            CGDPoint* anchor = AddBoardPoint(board, colour, 1, [&](int s) { return transfer(labels[static_cast<std::size_t>(s)].origin); });
+            std::vector<std::string> texts;
+            for (const CGrainLabel& l : labels) texts.push_back(l.text);
+            CGPPrimitive* text = board->AddElement(std::make_unique<CGPText>(board, anchor, texts, fonts[static_cast<std::size_t>(base)]));
+            for (int s = 0; s < sizes; ++s)
+                if (!labels[static_cast<std::size_t>(s)].text.empty()) board->AddSizeElement(s, text);
+            return;
+        }
+        for (int s = 0; s < sizes; ++s) {
+            const CGrainLabel& l = labels[static_cast<std::size_t>(s)];
+            if (l.text.empty()) continue;
+            const CPoint at = transfer(l.origin);
+            CGDPoint* anchor = AddBoardPointAt(board, colour, 1, at);
+            CGPPrimitive* text = board->AddElement(std::make_unique<CGPText>(board, anchor, fonts[static_cast<std::size_t>(s)], l.text));
+            board->AddSizeElement(s, text);
+        }
+    };
+    place(first);
+    place(second);
 }

@@ -36,6 +36,11 @@ void RedirectCurveDependants(CGPCurve* curve, CGDCurve* designCurve);
 // The notches on the source's outline as internal lines of their shape on
 // the target, in every size and for every mark of a multiple notch.
 void CopyNotchShapes(CGPattern* source, CGPattern* target, COLORREF colour);
+// The two labels of the source's grain line (in the base size) as text
+// elements of the board, where they are displayed: one text for all sizes
+// when every size's label runs within a degree of the base size's, else
+// one text per size.
+void CopyGrainLabelsOntoBoard(CGPattern* source, CGPattern* board, COLORREF colour);
 
 // The piece's rectangle for the board preview: the base-size outline (the
 // whole piece when symmetric) with its seam-allowance line when it carries

@@ -83,3 +83,47 @@ TEST(BoardCopy, NullPiecesAndAPieceOntoItselfDoNothing) {
     MoveTemplatesToBoard(piece, nullptr, CBoardContext{});
     EXPECT_EQ(piece->GetElementCount(), elements);
 }
+
+#include "model/marks/grain_line.h"
+#include "model/marks/piece_text.h"
+
+TEST(BoardCopy, TheGrainLinesLabelsBecomeTextsWhereTheyAreDisplayed) {
+    CBoardFixture f;
+    CGPattern* board = f.AddPiece({{0, 0}, {5000, 0}, {5000, 4000}, {0, 4000}}, CPoint(-100, -100));
+    CGPattern* small = f.AddPiece({{0, 0}, {1000, 0}, {1000, 600}, {0, 600}}, CPoint(-1000, -800), 110);
+    small->SetName("Cuff");
+    CGDPoint* a = AddBoardPointAt(small, 0, 0, CPoint(200, 300));
+    CGDPoint* b = AddBoardPointAt(small, 0, 0, CPoint(800, 300));
+    auto* grain = static_cast<CGPGrainLine*>(small->AddElement(std::make_unique<CGPGrainLine>(small, a, b)));
+    small->AddSizeElement(-1, grain);
+    std::vector<CGrainLabel> labels;
+    bool anyText = false;
+    for (int s = 0; s < 2; ++s)
+        for (int first : {1, 0}) {
+            CGrainLabel l;
+            grain->GetLabel(s, first, l);
+            anyText = anyText || !l.text.empty();
+            labels.push_back(l);
+        }
+    ASSERT_TRUE(anyText);   // the size names at least
+
+    MoveTemplatesToBoard(small, board, CBoardContext{});
+
+    // Every non-empty label is a text of the board in its size, at its displayed place.
+    const auto texts = CBoardFixture::Elements<CGPText>(board, kText);
+    ASSERT_FALSE(texts.empty());
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 2; ++k) {
+            const CGrainLabel& l = labels[static_cast<std::size_t>(2 * s + k)];
+            if (l.text.empty()) continue;
+            bool found = false;
+            for (CGPText* t : texts) {
+                if (!board->IsSizeElement(s, t)) continue;
+                const std::vector<std::string>& strings = t->GetTexts();
+                const std::string& text = strings.size() > 1 ? strings[static_cast<std::size_t>(s)] : strings.front();
+                if (text == l.text && board->PatternToModel(t->GetAnchorPoint()->GetPosition(s)) == small->PatternToModel(l.origin))
+                    found = true;
+            }
+            EXPECT_TRUE(found) << "size " << s << " label " << k << " " << l.text;
+        }
+}
