@@ -242,6 +242,11 @@ void CDesignView::EndBaseLineCapture() {
     if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
 }
 
+void CDesignView::SetSelectedPatterns(const std::vector<CGPattern*>& patterns) {
+    PatternSelection().SetPatterns(patterns);
+    InvalidateView();
+}
+
 void CDesignView::DeleteAllBaseLines() {
     if (m_pStyle) {
         std::vector<CGDPPrimitive*> lines;

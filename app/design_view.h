@@ -95,6 +95,8 @@ public:
     void ClearMarkedPatterns() override;
     void RefreshErrorList() override;
     CKRVTool* FindTool(int toolNo) const override { return GetTool(toolNo); }
+    void SetSelectedPatterns(const std::vector<CGPattern*>& patterns) override;
+    void PatternsAdded() override { emit patternsAdded(); }
     void SetRulerOriginAt(CPoint model) override { SetRulerZero(model.x, model.y); }
     void ZoomToRealSize() override { ShowRealSizeScale(); }
     // A left press on a ruler: a new reference line follows the cursor
@@ -250,6 +252,8 @@ signals:
     // An arrow key with grade points selected: the arrow-key grading bar's
     // button 2010 (left), 2012 (right), 2014 (up) or 2016 (down).
     void arrowBarCommand(int buttonId);
+    // A tool added pieces to the style: the pattern list shows them.
+    void patternsAdded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -160,6 +160,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(m_pView, &CDesignView::errorListRefreshRequested, this,
             [this] { m_pErrorDlg->UpdateErrors(m_pView->GetStyle()); });
     connect(m_pView, &CDesignView::toolsChanged, this, &CMainFrame::UpdateToolButtons);
+    connect(m_pView, &CDesignView::patternsAdded, this, [this] {
+        CPatternListBox* list = m_pPatternList->GetListBox();
+        if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*list, list->count(), *style);
+    });
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });

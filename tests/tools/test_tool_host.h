@@ -41,6 +41,7 @@ public:
     int realSizeZooms = 0;
     std::map<int, CKRVTool*> toolTable; // what FindTool answers, by tool number
     int rollbacks = 0;
+    int patternsAdded = 0;              // tools that added pieces told the host
 
     CGStyle* GetStyle() const override { return style; }
     void InvalidateView() override { ++invalidations; }
@@ -66,6 +67,8 @@ public:
         return it != dialogAnswers.end() && it->second(request);
     }
     std::vector<CGPattern*> GetSelectedPatterns() const override { return selected; }
+    void SetSelectedPatterns(const std::vector<CGPattern*>& patterns) override { selected = patterns; }
+    void PatternsAdded() override { ++patternsAdded; }
     bool ShowQuickToolPalette(CPoint /*clientPoint*/) override {
         ++palettes;
         return true;

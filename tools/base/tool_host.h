@@ -65,4 +65,9 @@ public:
     // One millimetre of the model becomes one millimetre on the screen; the
     // view's origin stays.
     virtual void ZoomToRealSize() {}
+    // The given pieces, in their order, become the selected pieces (the
+    // pattern list follows).
+    virtual void SetSelectedPatterns(const std::vector<CGPattern*>& /*patterns*/) {}
+    // A tool added pieces to the style: the pattern list shows them.
+    virtual void PatternsAdded() {}
 };

@@ -115,8 +115,14 @@ void CTLaserTemplate::FinishBox() {
             stored.regularB = keep(request.b);
             stored.regularC = keep(request.c);
             stored.regularD = keep(request.d);
-            CreateRegularTemplate(std::abs(request.width), std::abs(request.height), std::abs(request.radius),
-                                  std::abs(request.a), std::abs(request.b), std::abs(request.c), std::abs(request.d));
+            CGPattern* piece = CreateRegularTemplate(std::abs(request.width), std::abs(request.height),
+                                                     std::abs(request.radius), std::abs(request.a), std::abs(request.b),
+                                                     std::abs(request.c), std::abs(request.d));
+            // The new piece is listed and selected.
+            if (piece && m_pHost) {
+                m_pHost->PatternsAdded();
+                m_pHost->SetSelectedPatterns({piece});
+            }
             m_bBox = 0;
         }
         return;

@@ -135,6 +135,10 @@ int CTStitchParam::OnMouseMove(unsigned flags, CPoint point) {
 void CTStitchParam::SelectPiecesOfSelection() {
     // The pieces of the selected points become the selected pieces; the
     // window follows the tool's selection through the host.
+    std::vector<CGPattern*> pieces;
+    for (const CSelectedPoint& p : m_selection)
+        if (p.pattern && std::find(pieces.begin(), pieces.end(), p.pattern) == pieces.end()) pieces.push_back(p.pattern);
+    if (m_pHost) m_pHost->SetSelectedPatterns(pieces);
     Repaint();
 }
 

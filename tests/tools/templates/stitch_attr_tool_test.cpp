@@ -43,6 +43,9 @@ TEST(StitchAttrTool, ClickBandAndUndoStepBuildTheSelection) {
     // A band over the whole piece adds the three others once each.
     h.Band(CPoint(-200, -200), CPoint(1200, 1200));
     EXPECT_EQ(h.stitch->GetSelection().size(), 4u);
+    // The piece of the selected points becomes the selected piece.
+    ASSERT_EQ(h.host.selected.size(), 1u);
+    EXPECT_EQ(h.host.selected[0], h.stitch->GetSelection()[0].pattern);
     // With Shift only assistant lines are caught: none here, the selection stays.
     h.Band(CPoint(-200, -200), CPoint(1200, 1200), MK_SHIFT);
     EXPECT_EQ(h.stitch->GetSelection().size(), 4u);
@@ -50,6 +53,7 @@ TEST(StitchAttrTool, ClickBandAndUndoStepBuildTheSelection) {
         EXPECT_EQ(h.tool->CanUndoStep(), 1);
         EXPECT_EQ(h.tool->UndoStep(), 1);
     }
+    EXPECT_TRUE(h.host.selected.empty());   // no point, no selected piece
     EXPECT_EQ(h.tool->UndoStep(), 0);   // the document's undo runs now
     // A click on empty space without a move empties the selection.
     h.Click(CPoint(0, 0));

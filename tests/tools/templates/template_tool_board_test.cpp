@@ -113,6 +113,9 @@ TEST(TemplateToolBoard, ABoxOfThirtyPixelsOverEmptySpaceMakesARegularTemplate) {
     EXPECT_EQ(f.DialogsShown(kRegularTemplateDialog), 1);
     ASSERT_EQ(f.style->GetPatternCount(), 1);
     CGPattern* regular = f.style->GetPatternAt(0);
+    // The new piece is listed and selected.
+    EXPECT_EQ(f.host.patternsAdded, 1);
+    EXPECT_EQ(f.host.selected, (std::vector<CGPattern*>{regular}));
     EXPECT_EQ(OutlineKindsOf(regular), (std::vector<int>{16, 16, 16, 8, 16, 16, 8, 16}));
     EXPECT_EQ(regular->PatternToModel(CTemplateToolFixture::OutlineOf(regular)->GetCtrlPointByIndex(0)->GetPos(0)),
               CPoint(-10000, -10000));
