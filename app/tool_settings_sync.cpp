@@ -24,6 +24,7 @@ void SyncToolSettings(bool smallestSegment) {
     tools.currentLineWidth = config.CurrentLineWidth;
     tools.smallestSegment = smallestSegment ? 1 : 0;
     tools.showChordHeights = config.ShowChordHeights;
+    tools.showOnePattern = config.ShowOnePattern;
     tools.shapeRepeatMode = config.CustomCurveType;
     tools.shapeStretch = config.CustomCurveStretch;
     tools.shapeCount = config.CustomCurveCount;

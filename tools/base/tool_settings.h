@@ -43,6 +43,7 @@ struct CToolSettings {
     int showNonGradePoints = 1;
     int showGradeLines = 1;           // "显示/隐藏放码线"
     int showChordHeights = 0;         // "显示/隐藏弦高": dragged curve points snap to the chord's divisions
+    int showOnePattern = 0;           // "仅显示一个纸样": a new piece alone in the work area
     COLORREF currentLineColor = RGB(0, 0, 0);
     int currentLineType = 0;
     int currentLineWidth = 1;

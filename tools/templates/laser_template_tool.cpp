@@ -118,6 +118,10 @@ void CTLaserTemplate::FinishBox() {
             CGPattern* piece = CreateRegularTemplate(std::abs(request.width), std::abs(request.height),
                                                      std::abs(request.radius), std::abs(request.a), std::abs(request.b),
                                                      std::abs(request.c), std::abs(request.d));
+            // Showing one piece at a time, the new piece is the one shown.
+            if (CGStyle* shown = GetStyle(); piece && shown && ToolSettings().showOnePattern)
+                for (int i = 0; i < shown->GetPatternCount(); ++i)
+                    shown->GetPatternAt(i)->SetInWorkArea(shown->GetPatternAt(i) == piece ? 1 : 0);
             // The new piece is listed and selected.
             if (piece && m_pHost) {
                 m_pHost->PatternsAdded();

@@ -1,6 +1,7 @@
 // Boards and regular template pieces made with the sewing-template tool.
 #include <gtest/gtest.h>
 
+#include "tools/base/tool_settings.h"
 #include "template_tool_fixture.h"
 
 namespace {
@@ -148,4 +149,26 @@ TEST(TemplateToolBoard, RightClickOnAnEmptyBoardCopiesThePiecesInsideItInOneUndo
     EXPECT_EQ(f.DialogsShown(kTemplateBoardDialog), 0);
     EXPECT_EQ(CTemplateToolFixture::Templates(board).size(), 2u);
     EXPECT_EQ(f.UndoSteps(), 1);
+}
+
+TEST(TemplateToolBoard, ShowingOnePieceTheNewRegularTemplateIsTheOneInTheWorkArea) {
+    CTemplateToolFixture f;
+    const CToolSettings saved = ToolSettings();
+    ToolSettings().showOnePattern = 1;
+    CGPattern* old = f.AddPiece(2000, 1000, CPoint(20000, 20000), 0.0);
+    ASSERT_TRUE(old->IsInWorkArea());
+    f.host.dialogAnswers[kRegularTemplateDialog] = [](CToolDialogRequest& r) {
+        auto& regular = static_cast<CRegularTemplateRequest&>(r);
+        regular.width = 1000;
+        regular.height = 500;
+        regular.radius = 100;
+        regular.a = regular.b = regular.c = regular.d = 50;
+        return true;
+    };
+    f.Drag({-10000, -10000}, {-10000 + 30 * 5, -10000});
+    ASSERT_EQ(f.style->GetPatternCount(), 2);
+    CGPattern* regular = f.style->GetPatternAt(1);
+    EXPECT_TRUE(regular->IsInWorkArea());
+    EXPECT_FALSE(old->IsInWorkArea());
+    ToolSettings() = saved;
 }
