@@ -98,8 +98,8 @@ TEST(TemplateToolBoard, APieceWithoutTemplatesOpensNoDialog) {
     EXPECT_EQ(f.UndoSteps(), 0);
 }
 
-TEST(TemplateToolBoard, ABoxOfThirtyPixelsOverEmptySpaceMakesARegularTemplate) {
-    CTemplateToolFixture f;
+// The regular-template dialog answers 1000 x 500 with radius 100 and insets of 50.
+void AnswerRegularTemplate(CTemplateToolFixture& f) {
     f.host.dialogAnswers[kRegularTemplateDialog] = [](CToolDialogRequest& r) {
         auto& regular = static_cast<CRegularTemplateRequest&>(r);
         regular.width = 1000;
@@ -108,6 +108,11 @@ TEST(TemplateToolBoard, ABoxOfThirtyPixelsOverEmptySpaceMakesARegularTemplate) {
         regular.a = regular.b = regular.c = regular.d = 50;
         return true;
     };
+}
+
+TEST(TemplateToolBoard, ABoxOfThirtyPixelsOverEmptySpaceMakesARegularTemplate) {
+    CTemplateToolFixture f;
+    AnswerRegularTemplate(f);
     f.Drag({-10000, -10000}, {-10000 + 29 * 5, -10000});   // 29 pixels
     EXPECT_EQ(f.DialogsShown(kRegularTemplateDialog), 0);
     f.Drag({-10000, -10000}, {-10000 + 30 * 5, -10000});
@@ -157,14 +162,7 @@ TEST(TemplateToolBoard, ShowingOnePieceTheNewRegularTemplateIsTheOneInTheWorkAre
     ToolSettings().showOnePattern = 1;
     CGPattern* old = f.AddPiece(2000, 1000, CPoint(20000, 20000), 0.0);
     ASSERT_TRUE(old->IsInWorkArea());
-    f.host.dialogAnswers[kRegularTemplateDialog] = [](CToolDialogRequest& r) {
-        auto& regular = static_cast<CRegularTemplateRequest&>(r);
-        regular.width = 1000;
-        regular.height = 500;
-        regular.radius = 100;
-        regular.a = regular.b = regular.c = regular.d = 50;
-        return true;
-    };
+    AnswerRegularTemplate(f);
     f.Drag({-10000, -10000}, {-10000 + 30 * 5, -10000});
     ASSERT_EQ(f.style->GetPatternCount(), 2);
     CGPattern* regular = f.style->GetPatternAt(1);
