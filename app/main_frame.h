@@ -169,6 +169,8 @@ public:
     //      (main_frame_clipboard.cpp, main_frame_print.cpp) ----
     // Copies the selected patterns; false when nothing was copied.
     bool OnCopyPatterns();
+    // Names the pieces whose copies will lose seam widths linked to other curves.
+    void WarnOfLinkedSeams(const std::vector<CGPattern*>& patterns);
     void OnPastePatterns();
     bool ClipboardOffersPatterns() const;
     void OnFileMerge();

@@ -13,7 +13,9 @@
 #include "app/pattern_list_bar.h"
 #include "app/restore_index.h"
 #include "app/view_pattern_selection.h"
+#include "model/curves/ctrl_point.h"
 #include "model/curves/curve_settings.h"
+#include "model/curves/pattern_curve.h"
 #include "model/document/style_transfer.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -28,7 +30,7 @@ namespace {
 
 enum : int {
     IDS_DESIGN_FILTER = 20019, IDS_SIZE_NAMES_DIFFER = 20310, IDS_SIZE_COUNTS_DIFFER = 20311,
-    IDS_BASE_SIZES_DIFFER = 20312, IDS_MERGE_SIZES_DIFFER = 21084,
+    IDS_BASE_SIZES_DIFFER = 20312, IDS_MERGE_SIZES_DIFFER = 21084, IDS_LINKED_SEAM_ON_COPY = 22069,
 };
 
 // The question a size mismatch asks before a paste; 0 for none.
@@ -63,6 +65,42 @@ bool CMainFrame::ClipboardOffersPatterns() const {
     return m_bClipboardHasPatterns;
 }
 
+namespace {
+
+// Whether an outline or inner outline of the piece takes a seam width over
+// from another curve: a pasted copy loses that link.
+bool HasLinkedSeam(CGPattern* pattern) {
+    for (int i = 0; i < pattern->GetElementCount(); ++i) {
+        CGPPrimitive* e = pattern->GetElementAt(i);
+        auto* curve = dynamic_cast<CGPCurve*>(e);
+        if (!curve || (e->GetType() != kOutline && e->GetType() != kInnerOutline)) continue;
+        if (!curve->GetSeamInfo() || curve->GetPartner()) continue;
+        CCtrlPointPtrs points;
+        curve->GetCtrlPoints(points);
+        for (const CGPCtrlPoint* p : points)
+            if (p->m_pSeamRec && p->m_pSeamRec->m_pLinkedRec) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CMainFrame::WarnOfLinkedSeams(const std::vector<CGPattern*>& patterns) {
+    std::vector<std::string> names;
+    for (CGPattern* p : patterns)
+        if (p && HasLinkedSeam(p)) names.push_back(p->GetName());
+    if (names.empty()) return;
+    std::string listed = names.front();
+    if (names.size() > 1) {
+        listed = "(";
+        for (std::size_t i = 0; i < names.size(); ++i) listed += (i ? "," : "") + names[i];
+        listed += ")";
+    }
+    std::string text = qmkvt::LoadString(IDS_LINKED_SEAM_ON_COPY);
+    if (const auto at = text.find("&P"); at != std::string::npos) text.replace(at, 2, listed);
+    NotifyUser(text, MB_OK | MB_ICONWARNING);
+}
+
 bool CMainFrame::OnCopyPatterns() {
     CGStyle* style = m_pView->GetStyle();
     std::vector<CGPattern*> selected = PatternSelection().GetList(CPatternSelection::kSelected);
@@ -72,6 +110,7 @@ bool CMainFrame::OnCopyPatterns() {
     if (block.isEmpty()) return false;
     m_nPasteCount = 0;
     m_rcPaste.SetRectEmpty();
+    WarnOfLinkedSeams(selected);
     CGStyle copy;
     copy.CopySelection(*style, selected);
     const CDesignSaveResult saved = SaveDesignFile(file, [&](CArchive& ar) { WriteStyleStream(copy, ar, true); });

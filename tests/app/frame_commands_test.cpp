@@ -25,6 +25,7 @@
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
 #include "model/curves/curve_settings.h"
+#include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
 #include "model/piece_element.h"
 #include "model/structure/guide_line.h"
@@ -579,4 +580,41 @@ TEST_F(FrameSession, AssistantLineSwitchesAndDeletingEveryReferenceLine) {
     EXPECT_EQ(doc->GetUndoCount(), undoBefore + 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(guideLines(), 2);
+}
+
+TEST_F(FrameSession, CopyingPiecesWithLinkedSeamsNamesThem) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("linked.kvt", {"front", "back", "sleeve"}).string()), 1);
+    // The first corner of front and back takes its seam width over from the sleeve's.
+    auto outlineOf = [&](int i) {
+        CGPPrimitive* e = nullptr;
+        Style().GetPatternAt(i)->FindSizeElementByType(0, kOutline, e);
+        return static_cast<CGPCurve*>(e);
+    };
+    CGPCtrlPoint* source = outlineOf(2)->GetCtrlPointByIndex(0);
+    CGPSeamRec* shared = source->SetSeamRec(std::make_unique<CGPSeamRec>(source, 100, 100, 1, 0, 0, 0, nullptr));
+    for (int i : {0, 1}) {
+        CGPCtrlPoint* p = outlineOf(i)->GetCtrlPointByIndex(0);
+        p->SetSeamRec(std::make_unique<CGPSeamRec>(p, 100, 100, 1, 0, 0, 0, shared));
+        outlineOf(i)->SetModified(-1);
+    }
+    outlineOf(2)->SetModified(-1);
+    for (int i = 0; i < 3; ++i) {   // computed, as drawing the pieces computes them
+        CPointList seam;
+        outlineOf(i)->GetSeamLinePoints(0, seam);
+    }
+    const auto copyLines = [&](std::vector<int> lines) {
+        for (int i = 0; i < List().count(); ++i) List().item(i)->setSelected(false);
+        for (int i : lines) List().item(i)->setSelected(true);
+        notifier.messages.clear();
+        EXPECT_TRUE(frame->OnCopyPatterns());
+    };
+    copyLines({0, 1});
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].text.find("(front,back)"), std::string::npos) << notifier.messages[0].text;
+    copyLines({1});
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(notifier.messages[0].text.find("back"), std::string::npos);
+    EXPECT_EQ(notifier.messages[0].text.find("&P"), std::string::npos);
+    copyLines({2});   // the sleeve's own width is its own
+    EXPECT_TRUE(notifier.messages.empty());
 }
