@@ -11,42 +11,26 @@
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
-#include "doc_test_support.h"
+#include "window_test_support.h"
 #include "../tools/fixture_piece.h"
 #include "geometry/bounds.h"
 #include "tools/base/command_ids.h"
 
 namespace {
 
-class AdjustInWindow : public DocTest {
+class AdjustInWindow : public WindowTest {
 protected:
     void SetUp() override {
-        DocTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        frame->resize(1000, 700);
-        frame->AttachDocument(doc.get());
-        view = frame->GetDesignView();
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
         // Half a millimetre per pixel.
         upm = doc->GetStyle()->GetUnitsPerMM();
         doc->GetStyle()->SetViewTransform(upm / 2.0, CPoint(0, 0));
         view->setFocus();
     }
-    void TearDown() override {
-        frame->AttachDocument(nullptr);
-        frame.reset();
-        DocTest::TearDown();
-    }
-    QWidget* Port() { return view->viewport(); }
     QPoint At(CGPattern* p, CPoint onPiece) {
         const CPoint v = p->PatternToView(onPiece);
         return {v.x, v.y};
-    }
-    void Click(QPoint at) {
-        QTest::mouseMove(Port(), at);
-        QTest::mouseClick(Port(), Qt::LeftButton, Qt::NoModifier, at);
     }
     // The seam line's rectangle in the base size.
     CRect SeamRect(CGPCurve* outline) {
@@ -59,8 +43,6 @@ protected:
     int Mm(int mm) const { return mm * upm; }
     CPoint Mm(int x, int y) const { return CPoint(x * upm, y * upm); }
 
-    std::unique_ptr<CMainFrame> frame;
-    CDesignView* view = nullptr;
     int upm = 10;
 };
 

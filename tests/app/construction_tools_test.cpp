@@ -10,7 +10,7 @@
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
-#include "doc_test_support.h"
+#include "window_test_support.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 #include "tools/base/command_ids.h"
@@ -19,46 +19,21 @@
 
 namespace {
 
-class ConstructionInWindow : public DocTest {
+class ConstructionInWindow : public WindowTest {
 protected:
     void SetUp() override {
-        DocTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        frame->resize(1000, 700);
-        frame->AttachDocument(doc.get());
-        view = frame->GetDesignView();
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
         Style().SetViewTransform(5.0, CPoint(0, 0));
         view->setFocus();
         ToolSettings().lengthUnit = 3;
         Config().Display.DisplayUnit = 3;   // mm
         LastParallelValues() = CParallelMemory();
     }
-    void TearDown() override {
-        frame->AttachDocument(nullptr);
-        frame.reset();
-        DocTest::TearDown();
-    }
-    CGStyle& Style() { return *doc->GetStyle(); }
-    QWidget* Port() { return view->viewport(); }
-    void Choose(int command) {
-        QAction* action = frame->GetAction(command);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled()) << command;
-        action->trigger();
-        ASSERT_EQ(view->GetCurrentCommand(), command);
-    }
-    void Click(QPoint at) {
-        QTest::mouseMove(Port(), at);
-        QTest::mouseClick(Port(), Qt::LeftButton, Qt::NoModifier, at);
-    }
     void Type(const char* text) {
         QTest::keyClicks(view, text);
         QTest::keyClick(view, Qt::Key_Return);
     }
-    CPoint Model(QPoint at) { return Style().ViewToModel(CPoint(at.x(), at.y())); }
     std::vector<CGDCurve*> Curves() {
         std::vector<CGDCurve*> out;
         for (int i = 0; i < Style().GetDesignElementCount(); ++i) {
@@ -74,8 +49,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<CMainFrame> frame;
-    CDesignView* view = nullptr;
 };
 
 }  // namespace

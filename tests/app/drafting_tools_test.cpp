@@ -9,7 +9,7 @@
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
-#include "doc_test_support.h"
+#include "window_test_support.h"
 #include "../tools/fixture_piece.h"
 #include "model/structure/design_curve.h"
 #include "tools/base/command_ids.h"
@@ -17,39 +17,14 @@
 
 namespace {
 
-class DraftingInWindow : public DocTest {
+class DraftingInWindow : public WindowTest {
 protected:
     void SetUp() override {
-        DocTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        frame->resize(1000, 700);
-        frame->AttachDocument(doc.get());
-        view = frame->GetDesignView();
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
         Style().SetViewTransform(5.0, CPoint(0, 0));
         view->setFocus();
     }
-    void TearDown() override {
-        frame->AttachDocument(nullptr);
-        frame.reset();
-        DocTest::TearDown();
-    }
-    CGStyle& Style() { return *doc->GetStyle(); }
-    QWidget* Port() { return view->viewport(); }
-    void Choose(int command) {
-        QAction* action = frame->GetAction(command);
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled()) << command;
-        action->trigger();
-        ASSERT_EQ(view->GetCurrentCommand(), command);
-    }
-    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseMove(Port(), at);
-        QTest::mouseClick(Port(), button, Qt::NoModifier, at);
-    }
-    CPoint Model(QPoint at) { return Style().ViewToModel(CPoint(at.x(), at.y())); }
     std::vector<CGDCurve*> Curves() {
         std::vector<CGDCurve*> out;
         for (int i = 0; i < Style().GetDesignElementCount(); ++i) {
@@ -58,9 +33,6 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<CMainFrame> frame;
-    CDesignView* view = nullptr;
 };
 
 }  // namespace

@@ -22,35 +22,14 @@
 #include "app/pattern_list_bar.h"
 #include "app/view_pattern_selection.h"
 #include "dialogs/tools/length_dialogs.h"
-#include "doc_test_support.h"
+#include "window_test_support.h"
 #include "../tools/fixture_piece.h"
 #include "model/curves/pattern_curve.h"
 #include "tools/base/command_ids.h"
 
 namespace {
 
-class SeamToolInWindow : public DocTest {
-protected:
-    void SetUp() override {
-        DocTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        frame->resize(1000, 700);
-        frame->AttachDocument(doc.get());
-        view = frame->GetDesignView();
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-    void TearDown() override {
-        frame->AttachDocument(nullptr);
-        frame.reset();
-        DocTest::TearDown();
-    }
-    CGStyle& Style() { return *doc->GetStyle(); }
-
-    std::unique_ptr<CMainFrame> frame;
-    CDesignView* view = nullptr;
-};
+class SeamToolInWindow : public WindowTest {};
 
 // Pixels whose grey differs by more than a quarter of the range.
 int SeamWindowDifferingPixels(const QImage& a, const QImage& b) {
