@@ -7,7 +7,7 @@
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
-#include "doc_test_support.h"
+#include "window_test_support.h"
 #include "../tools/fixture_piece.h"
 #include "app/pattern_scope_dialog.h"
 #include "model/structure/design_curve.h"
@@ -17,28 +17,13 @@
 
 namespace {
 
-class SmartPenInWindow : public DocTest {
+class SmartPenInWindow : public WindowTest {
 protected:
     void SetUp() override {
-        DocTest::SetUp();
-        frame = std::make_unique<CMainFrame>();
-        frame->resize(1000, 700);
-        frame->AttachDocument(doc.get());
-        view = frame->GetDesignView();
-        frame->show();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        WindowTest::SetUp();
+        if (HasFatalFailure()) return;
         doc->GetStyle()->SetViewTransform(5.0, CPoint(0, 0));
         view->setFocus();
-    }
-    void TearDown() override {
-        frame->AttachDocument(nullptr);
-        frame.reset();
-        DocTest::TearDown();
-    }
-    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseMove(view->viewport(), at);
-        QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
     }
     std::vector<CGDCurve*> Curves() {
         std::vector<CGDCurve*> out;
@@ -47,9 +32,6 @@ protected:
             if (auto* c = dynamic_cast<CGDCurve*>(style.GetDesignElementAt(i))) out.push_back(c);
         return out;
     }
-
-    std::unique_ptr<CMainFrame> frame;
-    CDesignView* view = nullptr;
 };
 
 }  // namespace
