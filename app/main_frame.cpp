@@ -580,6 +580,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_FILE_SAFE_RECOVER: OnSafeRecover(); break;
     case ID_FILE_PRINT_PATTERNS: OnPrintPatterns(); break;
     case ID_FILE_PRINT_SIZE_TABLE: OnPrintSizeTable(); break;
+    case ID_FILE_PREVIEW_SIZE_TABLE: OnPreviewSizeTable(); break;
     case ID_EDIT_COPY_PATTERNS: OnCopyPatterns(); break;
     case ID_EDIT_CUT_PATTERNS:
         if (OnCopyPatterns()) OnCommand(ID_PATTERN_DELETE_SELECTED);

@@ -181,6 +181,8 @@ public:
     bool OnPrintPatterns();
     // The size table printed direct (24462): every column page, no dialog.
     bool OnPrintSizeTable();
+    // The size table's pages in the print preview window (24463).
+    bool OnPreviewSizeTable();
 
     // The plot command (24194): the work-area pieces through the plotter that
     // plotset.ini names, into its plot folder; the outcome is shown

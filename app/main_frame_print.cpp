@@ -1,6 +1,7 @@
 // The print commands: the pattern print view (sizes overlapped or side by
 // side, fitted onto one page) and the size table, on the system's printer
-// or, through the path chooser, into a PDF file.
+// or, through the path chooser, into a PDF file; the size table also in the
+// print preview window.
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -10,6 +11,7 @@
 #include "model/style.h"
 #include "model/style_records.h"
 #include "output/print/pattern_print.h"
+#include "output/print/print_preview.h"
 #include "output/print/size_table_print.h"
 #include "settings/config_values.h"
 
@@ -63,4 +65,11 @@ bool CMainFrame::OnPrintSizeTable() {
     // Printed direct: the default printer, no dialog.
     return PrintToChosenDevice(ID_FILE_PRINT_SIZE_TABLE, false,
                                [&](QPagedPaintDevice& device) { return PrintSizeTableOnDevice(view, device); });
+}
+
+bool CMainFrame::OnPreviewSizeTable() {
+    const CGStyle* style = m_pDocument ? m_pDocument->GetStyle() : nullptr;
+    if (!style) return false;
+    CPrintSizeTableView view(*style, m_pDocument->GetPathName());
+    return ShowPrintPreview(this, [&](QPagedPaintDevice& device) { return PrintSizeTableOnDevice(view, device); });
 }

@@ -55,6 +55,19 @@ public:
                             int /*width*/, int /*height*/, int /*stride*/, int /*pixelFormat*/,
                             const std::uint8_t* /*rows*/) {}
 
+    // Nonzero for a cutting table. Its knife cuts every line, and the
+    // pieces hand their notches and tool drill holes to it as records
+    // (AddNotch, DrillAt) in place of lines.
+    virtual int IsCutter() const { return 0; }
+    // A hole of the cutter's drill tool kind (2, 3 or 5) at the point; size
+    // is its radius in plot units. A device without drill tools makes none.
+    virtual void DrillAt(int /*x*/, int /*y*/, int /*kind*/, int /*size*/) {}
+    // A notch for the cutter to cut where its knife passes points[0]: [0] the
+    // notch's point on the line, [1] its inner end, [2] and [3] the corners
+    // of its mouth, [4] the inner corner beside [3], [5] the one beside [2].
+    // A device without notch records makes none.
+    virtual void AddNotch(int /*kind*/, const CPoint* /*sixPoints*/) {}
+
     // The closed polyline: Polyline through the points and back to the first.
     // The caller's array is not changed; no points give Polyline with none.
     void Polygon(const CPoint* points, int count);

@@ -34,6 +34,18 @@ public:
     std::vector<Bitmap> bitmaps;
     // Answer of UsesStrokeFont: a stroke-font plotter when set.
     int strokeFont = 0;
+    // Answer of IsCutter, and the cutter records received.
+    int cutter = 0;
+    struct Drill {
+        CPoint p;
+        int kind, size;
+    };
+    std::vector<Drill> drills;
+    struct Notch {
+        int kind;
+        CPoint p[6];
+    };
+    std::vector<Notch> notches;
 
     void DoMoveTo(int x, int y) override { strokes.push_back({true, {x, y}}); }
     void DoLineTo(int x, int y) override { strokes.push_back({false, {x, y}}); }
@@ -56,6 +68,13 @@ public:
         Bitmap b{{c1, c2, c3, c4}, transparent, key, width, height, stride, format, {}};
         if (rows && stride > 0 && height > 0) b.rows.assign(rows, rows + static_cast<std::size_t>(stride) * height);
         bitmaps.push_back(std::move(b));
+    }
+    int IsCutter() const override { return cutter; }
+    void DrillAt(int x, int y, int kind, int size) override { drills.push_back({{x, y}, kind, size}); }
+    void AddNotch(int kind, const CPoint* six) override {
+        Notch n{kind, {}};
+        for (int i = 0; i < 6; ++i) n.p[i] = six[i];
+        notches.push_back(n);
     }
     void SetPenColor(int pen, COLORREF colour) override {
         pens.push_back("pen " + std::to_string(pen) + " colour " + std::to_string(colour));

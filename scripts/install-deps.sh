@@ -12,6 +12,7 @@ packages=(
   zip unzip
   libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev libqt6opengl6-dev
   fonts-wqy-microhei
+  hp2xx poppler-utils
 )
 
 missing=()

@@ -31,18 +31,20 @@ float ScreenPen() { return 1.0f + CurveSettings().extraLineWidth; }
 
 // How each drill operation is marked: a circle of the hole's radius, a cross
 // (its half size as a share of the radius), and bars through the centre
-// (0 none, 1 the circle's radius, 2 the radius plus 3 mm).
+// (0 none, 1 the circle's radius, 2 the radius plus 3 mm), and the kind of
+// drill record a cutting table receives (0: none, the knife or pen marks it).
 struct DrillMark {
     bool circle;
     double crossShare;
     int bars;
+    int cutterKind;
 };
 constexpr DrillMark kDrillMarks[] = {
-    {true, 0.5, 0},    // 0 "钻孔"
-    {false, 1.0, 0},   // 1 "只画"
-    {true, 0.0, 1},    // 2 "Drill M43"
-    {true, 0.0, 2},    // 3 "Drill M44"
-    {true, 0.0, 2},    // 4 "Drill M45"
+    {true, 0.5, 0, 0},    // 0 "钻孔"
+    {false, 1.0, 0, 0},   // 1 "只画"
+    {true, 0.0, 1, 2},    // 2 "Drill M43"
+    {true, 0.0, 2, 3},    // 3 "Drill M44"
+    {true, 0.0, 2, 5},    // 4 "Drill M45"
 };
 constexpr int kDrillOperations = static_cast<int>(std::size(kDrillMarks));
 
@@ -182,6 +184,12 @@ void CGPDrill::PlotShape(CPlotDC* plot, CPoint centre, const CLineStyleRec& hole
     const int rc = std::max(RoundToInt(radius / scale), RoundToInt(2 * m));
     const CModelSettings& settings = ModelSettings();
     if (settings.plotPass == 1) {
+        // A cutting table makes the holes of its drill tools itself.
+        const int cutterKind = kDrillMarks[hole.m_nOperation].cutterKind;
+        if (plot->IsCutter() && cutterKind != 0) {
+            plot->DrillAt(p.x, p.y, cutterKind, rc);
+            return;
+        }
         // The knife cuts drilled holes only; the other marks were drawn before.
         if (hole.m_nOperation != 0) return;
         plot->SetPenClipMode(1, 0, kPlotMarkPenMM, kPlotPatternMM);

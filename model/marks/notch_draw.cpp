@@ -104,10 +104,26 @@ void CGPNotchBase::Plot(CPlotDC* plot, const CPlacement& place, int size, COLORR
                           if (collect) bases.push_back(s.m_ptBase);
                       });
     };
+    // A cutting table takes the notches as records and cuts each one when
+    // its knife passes the notch's point on the line.
+    auto handOver = [&](const CShapePointsList& list) {
+        ForEachPlaced(list, mirror, place.turn.centreX, place.turn.centreY, place.turn.sinA, place.turn.cosA,
+                      [&](const CGPShapePoints& s) {
+                          if (s.m_ptBase == s.m_ptTip || !(place.scale > 0)) return;
+                          CPoint six[6];
+                          const CPointList points = s.Points();
+                          for (int i = 0; i < 6; ++i) six[i] = ModelToViewPt(points[i], place.scale, place.origin);
+                          plot->AddNotch(m_nKind, six);
+                      });
+    };
     if (cutting) {
         const int f = curve->GetPlotFlags();
-        if ((f & PF_CUT_OUTLINE) && m_nCommand != 1) plotList(m_aMarks[size], false);
-        if ((f & PF_CUT_SEAMLINE) && m_nCommand != 1) plotList(m_aCutMarks[size], false);
+        auto cut = [&](const CShapePointsList& list) {
+            if (plot->IsCutter()) handOver(list);
+            else plotList(list, false);
+        };
+        if ((f & PF_CUT_OUTLINE) && m_nCommand != 1) cut(m_aMarks[size]);
+        if ((f & PF_CUT_SEAMLINE) && m_nCommand != 1) cut(m_aCutMarks[size]);
         return;
     }
     const int f = curve->CalcPlotFlagsRaw();

@@ -141,11 +141,15 @@ bool CDevicePlotDC::OpenOutput(const CPlotSettings& settings, const CPlotContext
         error = "The plot has no file name.";
         return false;
     }
+    const std::string folderName = args.outputFolder.empty() ? PlotOutputFolder(settings) : args.outputFolder;
     if (!toFile) {
         outName = name;
+    } else if (CPlotOutFile::IsPortName(folderName)) {
+        // The plot folder names the plotter's port: the plot goes straight to it.
+        outName = folderName;
     } else {
         namespace fs = std::filesystem;
-        const fs::path folder(args.outputFolder.empty() ? PlotOutputFolder(settings) : args.outputFolder);
+        const fs::path folder(folderName);
         std::error_code ec;
         fs::create_directories(folder, ec);
         const std::string title = fs::path(name).stem().string();

@@ -21,6 +21,7 @@ struct CPlotContextArgs {
     double widthMM = 0;           // drawing length along x
     double heightMM = 0;          // drawing size across
     int toFile = 1;               // 1: name is the drawing's name, the file goes to the plot folder
+                                  // (or to the port the folder names)
     std::string name;             // else the full path to write
     double bridgeLengthMM = 0;    // knife cutting
     double cutLengthMM = 0;
@@ -44,7 +45,7 @@ public:
     ~CDevicePlotDC() override;
 
     // ---- Queries ----
-    int IsCutter() const { return driver->IsCutter(); }
+    int IsCutter() const override { return driver->IsCutter(); }
     int IsKnifePlotter() const { return driver->IsKnifePlotter(); }
     double GetUnitsPerMM() const { return units; }
     int UsesStrokeFont() const override { return outlineTextIni == 0 && outlineTextArg == 0 ? 1 : 0; }
@@ -112,8 +113,8 @@ public:
     void Circle(int cx, int cy, int radius);
     void Ellipse(int left, int top, int right, int bottom);
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
-    void DrillAt(int x, int y, int kind, int size);
-    void AddNotch(int kind, const CPoint* sixPoints);
+    void DrillAt(int x, int y, int kind, int size) override;
+    void AddNotch(int kind, const CPoint* sixPoints) override;
     void CutterText(int x, int y, const std::string& text);
     void PauseAt(int x, int y);
     void PieceNumber(int number) { driver->PieceNumber(number); }

@@ -64,6 +64,20 @@ void CPlotCommandList::DrawBitmap(const CPoint& corner1, const CPoint& corner2, 
     m_bitmaps.push_back(std::move(b));
 }
 
+void CPlotCommandList::DrillAt(int x, int y, int kind, int size) {
+    Command c{Op::Drill, x, y, kind};
+    c.size = size;
+    m_commands.push_back(c);
+    m_hasCutterRecords = true;
+}
+
+void CPlotCommandList::AddNotch(int kind, const CPoint* sixPoints) {
+    if (!sixPoints) return;
+    m_commands.push_back({Op::Notch, static_cast<int>(m_points.size()), 0, kind});
+    m_points.insert(m_points.end(), sixPoints, sixPoints + 6);
+    m_hasCutterRecords = true;
+}
+
 void CPlotCommandList::Send(const Command& c, CPlotDC& target) const {
     switch (c.op) {
     case Op::MoveTo: target.DoMoveTo(c.a, c.b); break;
@@ -74,6 +88,8 @@ void CPlotCommandList::Send(const Command& c, CPlotDC& target) const {
     case Op::PenClip: target.SetPenClipMode(c.a, c.b, c.w, c.l); break;
     case Op::Font: target.SetFont(m_fonts[static_cast<std::size_t>(c.index)]); break;
     case Op::Text: target.TextOut(c.a, c.b, m_texts[static_cast<std::size_t>(c.index)]); break;
+    case Op::Drill: target.DrillAt(c.a, c.b, c.index, c.size); break;
+    case Op::Notch: target.AddNotch(c.index, m_points.data() + c.a); break;
     case Op::Bitmap: {
         const Bitmap& b = m_bitmaps[static_cast<std::size_t>(c.index)];
         target.DrawBitmap(b.corners[0], b.corners[1], b.corners[2], b.corners[3], b.transparent, b.key, b.width,
@@ -106,7 +122,8 @@ void CPlotCommandList::ReplayStateOnly(CPlotDC& target) const {
     for (std::size_t i = 0; i < m_commands.size(); ++i) {
         const Command& c = m_commands[i];
         const bool line = c.op == Op::MoveTo || c.op == Op::LineTo || c.op == Op::Polyline;
-        if (c.op == Op::Text || c.op == Op::Bitmap || (line && i < lastRun)) continue;
+        if (c.op == Op::Text || c.op == Op::Bitmap || c.op == Op::Drill || c.op == Op::Notch || (line && i < lastRun))
+            continue;
         Send(c, target);
     }
 }

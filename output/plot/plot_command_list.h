@@ -2,6 +2,7 @@
 // again. A plot split into frames sends each piece size to every frame:
 // kept once, a piece is not plotted by the model again for every frame, and
 // a frame that the piece does not touch gets only its pen and font changes.
+// Texts, bitmaps and cutter records are not clipped: they go to every frame.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     void SetFont(const LOGFONT& font) override;
     void TextOut(int x, int y, const std::string& text) override;
     int UsesStrokeFont() const override { return m_answers.UsesStrokeFont(); }
+    int IsCutter() const override { return m_answers.IsCutter(); }
+    void DrillAt(int x, int y, int kind, int size) override;
+    void AddNotch(int kind, const CPoint* sixPoints) override;
     CSize GetTextExtent(const std::string& text, int height, int* lineCount = nullptr) const override {
         return m_answers.GetTextExtent(text, height, lineCount);
     }
@@ -42,17 +46,19 @@ public:
     // The box of every point the lines pass through (texts and bitmaps not
     // counted); false when no line was drawn.
     bool GetLineBox(CRect& box) const;
-    // Texts and bitmaps go to the device whole, wherever they stand.
-    bool HasTextOrBitmap() const { return !m_texts.empty() || !m_bitmaps.empty(); }
+    // Texts, bitmaps and cutter records go to the device whole, wherever
+    // they stand.
+    bool HasUnclippedRecords() const { return !m_texts.empty() || !m_bitmaps.empty() || m_hasCutterRecords; }
 
 private:
-    enum class Op : std::uint8_t { MoveTo, LineTo, Polyline, Pen, PenColour, PenClip, Font, Text, Bitmap };
+    enum class Op : std::uint8_t { MoveTo, LineTo, Polyline, Pen, PenColour, PenClip, Font, Text, Bitmap, Drill, Notch };
     struct Command {
         Op op;
         int a = 0, b = 0;          // point, or pen and line type, or first point and count
-        int index = 0;             // font, text or bitmap
+        int index = 0;             // font, text or bitmap; drill or notch kind
         double w = 0, l = 0;       // pen width and pattern length
         COLORREF colour = 0;
+        int size = 0;              // drill size
     };
     struct Bitmap {
         CPoint corners[4];
@@ -71,5 +77,6 @@ private:
     std::vector<std::string> m_texts;
     std::vector<Bitmap> m_bitmaps;
     bool m_hasLine = false;
+    bool m_hasCutterRecords = false;
     CRect m_box;
 };

@@ -36,7 +36,7 @@ bool PlottedModelBox(CGStyle& style, CRect& box) {
 struct CKeptPiecePlot {
     std::unique_ptr<CPlotCommandList> list;
     CRect box;
-    bool everyPage = false;   // texts, bitmaps or no lines: sent whole to every page
+    bool everyPage = false;   // texts, bitmaps, cutter records or no lines: sent whole to every page
 };
 
 // The pages of the plot, each with every piece. A single page takes the
@@ -60,7 +60,7 @@ void PlotPages(CGStyle& style, CDevicePlotDC& dc, double scale, CPoint origin) {
             CKeptPiecePlot piece;
             piece.list = std::make_unique<CPlotCommandList>(dc);
             p->PlotSize(piece.list.get(), s, scale, origin);
-            piece.everyPage = piece.list->HasTextOrBitmap() || !piece.list->GetLineBox(piece.box);
+            piece.everyPage = piece.list->HasUnclippedRecords() || !piece.list->GetLineBox(piece.box);
             kept.push_back(std::move(piece));
         }
     }

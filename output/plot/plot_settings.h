@@ -16,7 +16,7 @@ struct CPlotSettings {
     int lengthPerMetreX = 100000;          // line 9, 1/100 mm plotted for a nominal metre
     int lengthPerMetreY = 100000;          // line 10
     int orientation = 1;                   // line 11: 1 along, 0 turned
-    std::string outputFolder;              // line 12; empty or "." first: the Plot folder
+    std::string outputFolder;              // line 12; empty or "." first: the Plot folder; a port: the plotter's
     int outlineText = 0;                   // line 13
     int option14 = 0;                      // line 14
 

@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -30,6 +33,7 @@
 #include "model/piece_element.h"
 #include "model/structure/guide_line.h"
 #include "model/style.h"
+#include "output/print/size_table_print.h"
 
 namespace {
 
@@ -439,6 +443,27 @@ TEST_F(FrameSession, SizeTablePrintCommandWritesEveryPageToAPdfFile) {
     // Cancelling the file choice prints nothing.
     frame->SetPathChooser([](int) { return std::optional<std::string>(); });
     EXPECT_FALSE(frame->OnPrintSizeTable());
+}
+
+TEST_F(FrameSession, SizeTablePreviewShowsEveryPage) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("preview.kvt", {"front"}).string()), 1);
+    ShowActive();
+    frame->DocumentStateChanged();
+    QAction* preview = frame->GetAction(ID_FILE_PREVIEW_SIZE_TABLE);
+    ASSERT_TRUE(preview && preview->isEnabled());
+    const int expected = CPrintSizeTableView(*doc->GetStyle(), "").PageCount();
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_TRUE(pages);
+        shown = pages->pageCount();
+        dialog->reject();
+    });
+    preview->trigger();
+    EXPECT_EQ(shown, expected);
+    EXPECT_GE(shown, 1);
 }
 
 TEST_F(FrameSession, ShadowsAreMadeShownSwitchedAndDeleted) {

@@ -26,6 +26,8 @@ TEST(MarksHolesDraw, PlotPasses) {
         int pass, operation, knifeCuts;
         std::size_t circles, strokes;
         bool knife;
+        int cutter = 0;      // a cutting table takes its drill tools' holes as records
+        int drillKind = 0;   // the record's kind, 0 for none
     } cases[] = {
         {1, 0, 1, 1, 0, true},    // the cutting pass cuts drilled holes
         {1, 1, 1, 0, 0, false},   // and nothing else
@@ -36,6 +38,12 @@ TEST(MarksHolesDraw, PlotPasses) {
         {0, 1, 1, 0, 4, false},
         {2, 3, 1, 1, 4, false},
         {0, 7, 0, 0, 0, false},   // no such operation
+        {1, 0, 1, 1, 0, true, 1},   // the table's knife cuts drilled holes
+        {1, 1, 1, 0, 0, false, 1},
+        {1, 2, 1, 0, 0, false, 1, 2},   // "Drill M43"
+        {1, 3, 1, 0, 0, false, 1, 3},   // "Drill M44"
+        {1, 4, 1, 0, 0, false, 1, 5},   // "Drill M45"
+        {1, 7, 1, 0, 0, false, 1},
     };
     for (const Case& c : cases) {
         ModelSettings().plotPass = c.pass;
@@ -44,7 +52,13 @@ TEST(MarksHolesDraw, PlotPasses) {
         auto* drill = piece.Add(
             std::make_unique<CGPDrill>(piece.pattern, piece.Point({1000, 1000}), CLineStyleRec{c.operation, 100}));
         CRecordingPlotDC plot;
+        plot.cutter = c.cutter;
         drill->Plot(&plot, CPlacement{{}, 10.0, {0, 0}}, 0, 3);
+        ASSERT_EQ(plot.drills.size(), c.drillKind ? 1u : 0u) << c.pass << " " << c.operation;
+        if (c.drillKind) {
+            EXPECT_EQ(plot.drills[0].kind, c.drillKind);
+            EXPECT_EQ(plot.drills[0].p, CPoint(100, 100));
+        }
         EXPECT_EQ(plot.polylines.size(), c.circles) << c.pass << " " << c.operation;
         EXPECT_EQ(plot.strokes.size(), c.strokes) << c.pass << " " << c.operation;
         const bool knife = std::any_of(plot.pens.begin(), plot.pens.end(),

@@ -7,6 +7,7 @@
 #include "model/marks/notch_shape.h"
 #include "model/marks/piece_point.h"
 #include "model/model_state.h"
+#include "model/plot_helpers.h"
 #include "model/stream_format.h"
 #include "platform/archive.h"
 #include "platform/recording_draw_context.h"
@@ -24,6 +25,15 @@ std::vector<int> WrittenInts(CGPPrimitive& e, bool record) {
     std::vector<int> out(bytes.size() / 4);
     std::memcpy(out.data(), bytes.data(), out.size() * 4);
     return out;
+}
+
+// A 100 mm square outline with a 10 mm seam and a notch 50 mm along its
+// first side.
+CGPNotch* NotchHalfwayAlongSquare(CurveFixture& f) {
+    CGPOutline* curve = f.AddCorners({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+    CurveFixture::SeamEverywhere(curve, 1000);
+    return static_cast<CGPNotch*>(f.pattern->AddElement(
+        std::make_unique<CGPNotch>(f.pattern, curve, curve->GetCtrlPointByIndex(0)->m_pPoint, 5000, 1, 0)));
 }
 
 }  // namespace
@@ -176,10 +186,7 @@ TEST(MarksShape, TheUIsRoundedByTheOutputScale) {
 TEST(MarksNotchOutput, HalfPiecesTwiceAndDrawOnlyNotchesStayOffTheKnife) {
     SettingsGuard guard;
     CurveFixture f(1);
-    CGPOutline* curve = f.AddCorners({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
-    CurveFixture::SeamEverywhere(curve, 1000);
-    auto* notch = static_cast<CGPNotch*>(f.pattern->AddElement(
-        std::make_unique<CGPNotch>(f.pattern, curve, curve->GetCtrlPointByIndex(0)->m_pPoint, 5000, 1, 0)));
+    CGPNotch* notch = NotchHalfwayAlongSquare(f);
     notch->SetShapeParams({kNotchI, 500, 0, 0.0, 1, 0, 0, 0});
     auto drawn = [&] {
         CRecordingDrawContext dc;
@@ -212,4 +219,38 @@ TEST(MarksNotchOutput, HalfPiecesTwiceAndDrawOnlyNotchesStayOffTheKnife) {
     EXPECT_EQ(circle.front(), circle.back());
     // 8 mm around the base on the line the knife cuts (the outline here).
     EXPECT_EQ(circle.front(), CPoint(5000 + 800, 0));
+}
+
+TEST(MarksNotchOutput, ACuttingTableTakesTheNotchesAsRecords) {
+    SettingsGuard guard;
+    CurveFixture f(1);
+    CGPNotch* notch = NotchHalfwayAlongSquare(f);
+    notch->SetShapeParams({kNotchBox, 500, 300, 0.0, 0, 0, 0, 0});
+    const CPlacement place{{}, 10.0, {-2000, 100}};
+    auto cut = [&] {
+        ModelSettings().plotPass = 1;
+        CRecordingPlotDC plot;
+        plot.cutter = 1;
+        notch->Plot(&plot, place, 0, 0);
+        EXPECT_TRUE(plot.polylines.empty() && plot.strokes.empty());   // no lines for the knife
+        return plot.notches;
+    };
+    // The outline's mark: the six points mapped like every plotted point, in
+    // the order base, inner end, the mouth corners, the bottom corners.
+    CShapePointsList marks;
+    notch->GetOutline2(0, marks);
+    ASSERT_EQ(marks.size(), 1u);
+    const auto records = cut();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, kNotchBox);
+    const CPointList expected = marks[0].Points();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(records[0].p[i], ModelToViewPt(expected[i], 10.0, {-2000, 100})) << i;
+    EXPECT_EQ(records[0].p[0], CPoint(700, -10));
+    // A piece shown as a half hands over the mirror image too.
+    f.pattern->SetSymmetryAxis(AddPoint(f.pattern, {0, 0}), AddPoint(f.pattern, {0, 100}));
+    EXPECT_EQ(cut().size(), 2u);
+    f.pattern->SetSymmetryAxis(nullptr, nullptr);
+    // A draw-only notch gives the knife nothing.
+    notch->SetShapeParams({kNotchBox, 500, 300, 0.0, 1, 0, 0, 0});
+    EXPECT_TRUE(cut().empty());
 }

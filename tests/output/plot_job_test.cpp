@@ -32,6 +32,19 @@ int CountPenDownStrokes(const std::string& bytes) {
     return strokes;
 }
 
+// Plots the style through the type and compares the file with the golden
+// file of that name (QMKVT_WRITE_GOLDEN=1 writes it anew); the plot's bytes.
+std::string PlotMatchesGolden(const std::string& type, const std::string& file, CGStyle& style) {
+    const CPlotJobResult r = PlotEveryKindTo(type, file, style);
+    EXPECT_TRUE(r.ok) << type << ": " << r.error;
+    const std::string golden = std::string(QMKVT_TEST_DATA) + "/" + file;
+    if (r.ok && std::getenv("QMKVT_WRITE_GOLDEN"))
+        std::filesystem::copy_file(r.fileName, golden, std::filesystem::copy_options::overwrite_existing);
+    const std::string bytes = ReadPlotBytes(r.fileName);
+    EXPECT_TRUE(r.ok && bytes == ReadPlotBytes(golden)) << type << ": compare " << r.fileName << " with " << golden;
+    return bytes;
+}
+
 }  // namespace
 
 TEST(PlotJob, EveryKindStyleThroughEachDriverFamilyMatchesItsGoldenFile) {
@@ -42,14 +55,7 @@ TEST(PlotJob, EveryKindStyleThroughEachDriverFamilyMatchesItsGoldenFile) {
         {"FLYPEN", "every_kind_flypen.plt"},       {"ACCUPLOT", "every_kind_accuplot.plt"},
         {"QM_RS274D", "every_kind_qm_rs274d.cut"}, {"DMPL_IS110_CUTTER", "every_kind_dmpl.plt"},
     };
-    for (const auto& [type, file] : types) {
-        auto style = MakeEveryKindStyle(0);
-        const CPlotJobResult r = PlotEveryKindTo(type, file, *style);
-        ASSERT_TRUE(r.ok) << type << ": " << r.error;
-        const std::string golden = std::string(QMKVT_TEST_DATA) + "/" + file;
-        if (std::getenv("QMKVT_WRITE_GOLDEN")) std::filesystem::copy_file(r.fileName, golden, std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(ReadPlotBytes(r.fileName) == ReadPlotBytes(golden)) << type << ": compare " << r.fileName << " with " << golden;
-    }
+    for (const auto& [type, file] : types) PlotMatchesGolden(type, file, *MakeEveryKindStyle(0));
 }
 
 TEST(PlotJob, HpglOutputReadsBackWithTheSameStrokes) {
@@ -177,5 +183,133 @@ TEST(PlotJob, AGridOfFramesPlotsTheSameBytesAsEveryPageAskingForEveryPiece) {
         const std::string plain = PlotEveryPagePlainly(*style, settings, args);
         EXPECT_TRUE(job == plain) << c.type << " line styles " << c.lineStyleMode << ": " << job.size() << " bytes against "
                                   << plain.size();
+    }
+}
+
+#include "model/marks/drill_hole.h"
+#include "model/design_element.h"
+
+namespace {
+
+// The every-kind style with a hole of each of the cutter's drill tools on
+// its piece.
+std::unique_ptr<CGStyle> MakeCutterToolStyle() {
+    auto style = MakeEveryKindStyle(0);
+    CGPattern* piece = style->GetWorkAreaPatterns().at(0);
+    for (int tool = 2; tool <= 4; ++tool) {
+        auto point = std::make_unique<CGDPoint>(piece, 0, 1);
+        point->SetPosition(0, CPoint(4000 + 1500 * tool, 6000));
+        point->SetPosition(1, CPoint(4300 + 1500 * tool, 6300));
+        CGDPoint* at = point.get();
+        piece->AddDesignElement(std::move(point));
+        auto* drill = piece->AddElement(std::make_unique<CGPDrill>(piece, at, CLineStyleRec{tool, 250}));
+        piece->AddSizeElement(-1, drill);
+    }
+    return style;
+}
+
+}  // namespace
+
+TEST(PlotJob, EveryCuttingTableCutsNotchesAndDrillsAsItsGoldenFile) {
+    // The seven cutting-table dialects; QMKVT_WRITE_GOLDEN=1 writes the files anew.
+    const char* const types[][2] = {
+        {"GGT_XLC7000_RS274D", "cut_ggt_xlc7000.cut"}, {"TAC_RS274D", "cut_tac.cut"},
+        {"QM_RS274D", "cut_qm.cut"},                   {"PCAM_RS274D", "cut_pcam.cut"},
+        {"GGT_RS274D", "cut_ggt.cut"},                 {"LCT_RS274D", "cut_lct.cut"},
+        {"ASSYST_RS274D", "cut_assyst.cut"},
+    };
+    for (const auto& [type, file] : types) {
+        const std::string bytes = PlotMatchesGolden(type, file, *MakeCutterToolStyle());
+        // Every drill tool's hole and at least one notch cut into the line.
+        const bool pcam = std::string(type) == "PCAM_RS274D";
+        EXPECT_NE(bytes.find(pcam ? "P81*" : "M43"), std::string::npos) << type;
+        EXPECT_NE(bytes.find(pcam ? "*PL*" : "M19*"), std::string::npos) << type;
+    }
+}
+
+#include <regex>
+
+namespace {
+
+// Pen-down strokes as a plotter draws them: a stroke that starts where the
+// last one ended goes on with it, and one that never leaves its point draws
+// nothing. Points compare as text, as each side printed them.
+int DrawnStrokeCount(const std::vector<std::vector<std::string>>& strokes) {
+    int count = 0;
+    std::string last;
+    for (const auto& s : strokes) {
+        if (s.size() < 2) continue;
+        const bool moves = std::any_of(s.begin(), s.end(), [&](const std::string& p) { return p != s[0]; });
+        if (moves && s[0] != last) ++count;
+        if (moves) last = s.back();
+    }
+    return count;
+}
+
+// The strokes of hp2xx's gnuplot output: "#PU" and a point begin a stroke,
+// "#PD" and a point draw to it.
+std::vector<std::vector<std::string>> Hp2xxStrokes(const std::string& gnuplot) {
+    std::vector<std::vector<std::string>> strokes;
+    std::istringstream in(gnuplot);
+    std::string line, point;
+    while (std::getline(in, line)) {
+        if (line != "#PU" && line != "#PD") continue;
+        if (!std::getline(in, point)) break;
+        if (line == "#PU") strokes.push_back({point});
+        else if (!strokes.empty()) strokes.back().push_back(point);
+    }
+    return strokes;
+}
+
+// The strokes our HPGL writes: a pen-up move begins one at its point, and
+// every point of a pen-down move is drawn to.
+std::vector<std::vector<std::string>> WrittenStrokes(const std::string& hpgl) {
+    std::vector<std::vector<std::string>> strokes;
+    const std::regex move("P([UD])([-0-9,]*)");
+    for (auto m = std::sregex_iterator(hpgl.begin(), hpgl.end(), move); m != std::sregex_iterator(); ++m) {
+        std::vector<std::string> numbers;
+        std::istringstream list((*m)[2].str());
+        for (std::string n; std::getline(list, n, ',');)
+            if (!n.empty()) numbers.push_back(n);
+        // A bare pen-up lifts the pen where it stands.
+        if ((*m)[1] == "U" && numbers.empty() && !strokes.empty()) strokes.push_back({strokes.back().back()});
+        for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+            const std::string point = numbers[i] + " " + numbers[i + 1];
+            if ((*m)[1] == "U") strokes.push_back({point});
+            else if (!strokes.empty()) strokes.back().push_back(point);
+        }
+    }
+    return strokes;
+}
+
+}  // namespace
+
+TEST(PlotJob, HpglOutputReadsBackThroughAnIndependentReader) {
+    // hp2xx draws dashed line types as separate dashes; the copy it reads is
+    // solid, the strokes are the same.
+    ASSERT_EQ(std::system("command -v hp2xx >/dev/null"), 0)
+        << "hp2xx is missing: scripts/install-deps.sh installs it";
+    for (const char* type : {"HPGL/2", "HPGL_LL", "HPGL_QM", "HPGL_LIYU"}) {
+        auto style = MakeEveryKindStyle(1);
+        const std::string file = "independent_" + std::regex_replace(std::string(type), std::regex("[^A-Z0-9]"), "_");
+        const CPlotJobResult r = PlotEveryKindTo(type, file + ".plt", *style);
+        ASSERT_TRUE(r.ok) << type << ": " << r.error;
+        const std::string solid = PlotTestDir() + "/" + file + "_solid.plt";
+        for (int page = 1; page < 100; ++page) std::filesystem::remove(PlotTestDir() + "/" + file + "." + std::to_string(page) + ".gpt");
+        {
+            std::ofstream out(solid, std::ios::binary);
+            out << std::regex_replace(ReadPlotBytes(r.fileName), std::regex("LT[0-9.,]*"), "LT");
+        }
+        const std::string gnuplot = PlotTestDir() + "/" + file + ".gpt", log = PlotTestDir() + "/" + file + ".log";
+        const std::string command = "hp2xx -m gpt -f '" + gnuplot + "' -l '" + log + "' '" + solid + "' </dev/null >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << type << ": " << ReadPlotBytes(log);
+        EXPECT_EQ(ReadPlotBytes(log).find("rror"), std::string::npos) << type << ": " << ReadPlotBytes(log);
+        // Every page of the plot (a frame advance begins one) has its own file.
+        std::string pages = ReadPlotBytes(gnuplot);
+        for (int page = 1; std::filesystem::exists(PlotTestDir() + "/" + file + "." + std::to_string(page) + ".gpt"); ++page)
+            pages += ReadPlotBytes(PlotTestDir() + "/" + file + "." + std::to_string(page) + ".gpt");
+        const int theirs = DrawnStrokeCount(Hp2xxStrokes(pages));
+        EXPECT_EQ(theirs, DrawnStrokeCount(WrittenStrokes(ReadPlotBytes(r.fileName)))) << type;
+        EXPECT_GT(theirs, 10) << type;
     }
 }

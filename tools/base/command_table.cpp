@@ -40,6 +40,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_FILE_SAFE_RECOVER, ECommandHandler::Frame, ECommandEnable::Unmodified, 0),
     CommandRow(ID_FILE_PRINT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_FILE_PRINT_SIZE_TABLE, ECommandHandler::Frame, ECommandEnable::Style, 0),
+    CommandRow(ID_FILE_PREVIEW_SIZE_TABLE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     // the pattern clipboard
     CommandRow(ID_EDIT_COPY_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_EDIT_CUT_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0),
