@@ -9,6 +9,7 @@
 #include "model/model_state.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "output/plot/drivers/driver_factory.h"
 #include "output/plot/plot_command_list.h"
 #include "platform/recording_plot_dc.h"
 
@@ -90,6 +91,16 @@ CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, 
     const std::vector<CGPattern*> pieces = style.GetWorkAreaPatterns();
     // Sewing-template cut-outs change what the pieces' lines plot.
     for (CGPattern* p : pieces) p->BuildLaserPathRecords();
+    // A cutting table cuts: the pieces plot their cutting pass, whose cut
+    // lines reach beyond the drawn outlines, so the drawing is measured in
+    // that pass too.
+    struct PlotPassGuard {
+        int saved = ModelSettings().plotPass;
+        explicit PlotPassGuard(bool cutting) {
+            if (cutting) ModelSettings().plotPass = 1;
+        }
+        ~PlotPassGuard() { ModelSettings().plotPass = saved; }
+    } pass(PlotTypeIsCutter(settings.typeName) != 0);
     CRect box;
     const double styleUnits = style.GetUnitsPerMM() > 0 ? style.GetUnitsPerMM() : 1;
     if (pieces.empty() || !PlottedModelBox(style, box)) {
@@ -102,14 +113,6 @@ CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, 
     if (!dc) return result;
     result.fileName = dc->GetOutputName();
     const double scale = styleUnits / dc->GetUnitsPerMM();
-    // A cutting table cuts: the pieces plot their cutting pass.
-    struct PlotPassGuard {
-        int saved = ModelSettings().plotPass;
-        explicit PlotPassGuard(bool cutting) {
-            if (cutting) ModelSettings().plotPass = 1;
-        }
-        ~PlotPassGuard() { ModelSettings().plotPass = saved; }
-    } pass(dc->IsCutter() != 0);
     try {
         PlotPages(style, *dc, scale, CPoint(box.left, box.top));
         dc->Finish();

@@ -1,4 +1,5 @@
 #include "output/print/cutting_list_print.h"
+#include "output/print/pattern_picture.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -141,7 +142,8 @@ void CPrintPatternInfoView::DrawPicture(CDrawContext& dc, CGPattern& piece) {
     double angle = 0;
     piece.GetPlacement(inWorkArea, offset, centre, angle);
     const int base = style.GetBaseSize();
-    const CRect bounds = piece.GetSizeBoundRect(base);
+    // A piece shown folded is drawn with its mirrored half.
+    const CRect bounds = GetDrawnSizeBounds(piece, base);
     const CRect target(formLeft + 100 + 5, formTop + 740 + 5, formLeft + 1480 - 5, formTop + 1470 - 5);
     double ratio = double(bounds.Height()) / target.Height();
     ratio = std::max(ratio, double(bounds.Width()) / target.Width());

@@ -93,11 +93,27 @@ std::vector<CGPattern*> PatternsOfSheetMode(CGStyle& style, int sheetMode, const
     return selection;
 }
 
+CRect GetDrawnSizeBounds(CGPattern& pattern, int size) {
+    CRect r = pattern.GetSizeBoundRect(size);
+    if (!pattern.IsSymmetric() || pattern.IsUnfolded() || r.IsRectEmpty()) return r;
+    CRect mirrored;
+    bool first = true;
+    for (CPoint corner : {r.TopLeft(), CPoint(r.right, r.top), r.BottomRight(), CPoint(r.left, r.bottom)}) {
+        const CPoint m = pattern.MirrorAboutSymmetryAxis(size, corner);
+        mirrored = first ? CRect(m.x, m.y, m.x, m.y)
+                         : CRect(std::min(mirrored.left, m.x), std::min(mirrored.top, m.y),
+                                 std::max(mirrored.right, m.x), std::max(mirrored.bottom, m.y));
+        first = false;
+    }
+    r.UnionRect(r, mirrored);
+    return r;
+}
+
 CRect GetPatternExtent(CGPattern& pattern, bool baseOnly) {
     const CGStyle* style = pattern.GetStyle();
-    if (baseOnly) return pattern.GetSizeBoundRect(style ? style->GetBaseSize() : 0);
+    if (baseOnly) return GetDrawnSizeBounds(pattern, style ? style->GetBaseSize() : 0);
     CRect r;
-    for (int s = 0; s < pattern.GetSizeCount(); ++s) r.UnionRect(r, pattern.GetSizeBoundRect(s));
+    for (int s = 0; s < pattern.GetSizeCount(); ++s) r.UnionRect(r, GetDrawnSizeBounds(pattern, s));
     return r;
 }
 

@@ -14,8 +14,12 @@ class CDrawContext;
 // Pieces of a sheet: 1 the work-area pieces, 2 every piece that is not a
 // linked twin, otherwise the given selection.
 std::vector<CGPattern*> PatternsOfSheetMode(CGStyle& style, int sheetMode, const std::vector<CGPattern*>& selection);
-// The base size's bounds (baseOnly), else the union over all sizes.
+// The base size's bounds (baseOnly), else the union over all sizes; a
+// symmetric piece shown folded counts with its mirrored half, as it is drawn.
 CRect GetPatternExtent(CGPattern& pattern, bool baseOnly);
+// The size's bounds as the piece is drawn: with the mirrored half of a
+// symmetric piece shown folded.
+CRect GetDrawnSizeBounds(CGPattern& pattern, int size);
 // The largest fitting ratio of the pieces in a cell, and its piece (the
 // first of equals); 1.0 for none.
 double GetLargestPatternRatio(const std::vector<CGPattern*>& pieces, bool baseOnly, int cellWidth, int cellHeight,

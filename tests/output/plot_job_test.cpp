@@ -119,6 +119,9 @@ std::unique_ptr<CGStyle> MakeSpreadStyle() {
 // The page loop in its plainest form: every page asks the model for every
 // piece, and the page's clipping keeps what falls on it.
 std::string PlotEveryPagePlainly(CGStyle& style, const CPlotSettings& settings, CPlotContextArgs args) {
+    // A cutting table's plot is the cutting pass, measured and plotted.
+    const int savedPass = ModelSettings().plotPass;
+    if (PlotTypeIsCutter(settings.typeName)) ModelSettings().plotPass = 1;
     CRecordingPlotDC probe;
     style.PlotWorkAreaPatterns(&probe, 1.0, CPoint(0, 0));
     CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
@@ -135,9 +138,10 @@ std::string PlotEveryPagePlainly(CGStyle& style, const CPlotSettings& settings, 
     args.heightMM = (double(box.bottom) - box.top) / units;
     std::string error;
     std::unique_ptr<CDevicePlotDC> dc = CDevicePlotDC::Create(settings, args, error);
-    if (!dc) return "no context: " + error;
-    const int savedPass = ModelSettings().plotPass;
-    if (dc->IsCutter()) ModelSettings().plotPass = 1;
+    if (!dc) {
+        ModelSettings().plotPass = savedPass;
+        return "no context: " + error;
+    }
     const double scale = units / dc->GetUnitsPerMM();
     for (int page = 0; page < dc->GetTotalPages(); ++page) {
         dc->NewPage(1);
@@ -312,4 +316,32 @@ TEST(PlotJob, HpglOutputReadsBackThroughAnIndependentReader) {
         EXPECT_EQ(theirs, DrawnStrokeCount(WrittenStrokes(ReadPlotBytes(r.fileName)))) << type;
         EXPECT_GT(theirs, 10) << type;
     }
+}
+
+TEST(PlotJob, ACuttingTableGetsTheWholeCutLine) {
+    // The cut lines (outline plus seam allowance) reach beyond the drawn
+    // outlines; the plot is sized for them, so that no frame edge clips them.
+    auto style = MakeEveryKindStyle(0);
+    const int savedPass = ModelSettings().plotPass;
+    ModelSettings().plotPass = 1;
+    CRecordingPlotDC probe;
+    style->PlotWorkAreaPatterns(&probe, 1.0, CPoint(0, 0));
+    ModelSettings().plotPass = savedPass;
+    int left = INT_MAX, right = INT_MIN;
+    for (const auto& line : probe.polylines)
+        for (const CPoint& p : line) left = std::min(left, p.x), right = std::max(right, p.x);
+    ASSERT_LT(left, right);
+    const CPlotJobResult r = PlotEveryKindTo("GGT_XLC7000_RS274D", "whole_cut.cut", *style);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(ModelSettings().plotPass, savedPass);
+    const std::string bytes = ReadPlotBytes(r.fileName);
+    int knifeLeft = INT_MAX, knifeRight = INT_MIN;
+    const std::regex knife("M1[45]\\*X(-?[0-9]+)Y");
+    for (auto m = std::sregex_iterator(bytes.begin(), bytes.end(), knife); m != std::sregex_iterator(); ++m) {
+        const int x = std::stoi((*m)[1].str());
+        knifeLeft = std::min(knifeLeft, x), knifeRight = std::max(knifeRight, x);
+    }
+    // 10 units a millimetre on the table.
+    const double widthMM = (double(right) - left) / style->GetUnitsPerMM();
+    EXPECT_NEAR((knifeRight - knifeLeft) / 10.0, widthMM, 0.2);
 }

@@ -117,4 +117,9 @@ TEST(PrintPdfGolden, CuttingListAPagePerPiece) {
     ExpectPdfMatchesGolden("pdf_cutting_list", view.PageCount(), [&](const std::string& pdf, std::string& error) {
         return PrintCuttingListToPdf(view, pdf, error);
     });
+    // The second piece is shown folded: its picture, mirrored half and all,
+    // stays inside the form, which begins 28 mm from the paper's edge.
+    for (const QImage& page : RenderPdfPages(testing::TempDir() + "golden_pdf_cutting_list.pdf"))
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < 28 * 50 / 25.4 - 2; ++x) ASSERT_GT(qGray(page.pixel(x, y)), 200) << x << " " << y;
 }

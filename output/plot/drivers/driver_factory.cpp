@@ -75,3 +75,8 @@ int PlotTypeWritesCutFile(const std::string& typeName) {
         if (typeName == t) return 1;
     return 0;
 }
+
+int PlotTypeIsCutter(const std::string& typeName) {
+    const std::unique_ptr<CPlotterDriver> driver = CreatePlotterDriver(typeName, nullptr, nullptr);
+    return driver && driver->IsCutter() ? 1 : 0;
+}

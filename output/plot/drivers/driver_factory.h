@@ -15,3 +15,5 @@ std::unique_ptr<CPlotterDriver> CreatePlotterDriver(const std::string& typeName,
                                                     CDevicePlotDC* context);
 // 1 for the cutting-table types whose files end in ".cut".
 int PlotTypeWritesCutFile(const std::string& typeName);
+// 1 when the type's driver is a cutting table (its plot is the cutting pass).
+int PlotTypeIsCutter(const std::string& typeName);
