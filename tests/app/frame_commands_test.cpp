@@ -454,12 +454,10 @@ TEST_F(FrameSession, SizeTablePreviewShowsEveryPage) {
     const int expected = CPrintSizeTableView(*doc->GetStyle(), "").PageCount();
     int shown = -1;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        auto* pages = dialog->findChild<QPrintPreviewWidget*>();
-        ASSERT_TRUE(pages);
-        shown = pages->pageCount();
-        dialog->reject();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal))
+            if (auto* pages = dialog->findChild<QPrintPreviewWidget*>()) shown = pages->pageCount();
+        if (modal) modal->close();
     });
     preview->trigger();
     EXPECT_EQ(shown, expected);
