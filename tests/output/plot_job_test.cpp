@@ -119,11 +119,15 @@ std::unique_ptr<CGStyle> MakeSpreadStyle() {
 // The page loop in its plainest form: every page asks the model for every
 // piece, and the page's clipping keeps what falls on it.
 std::string PlotEveryPagePlainly(CGStyle& style, const CPlotSettings& settings, CPlotContextArgs args) {
-    // A cutting table's plot is the cutting pass, measured and plotted.
+    // Every pass of the type (a whole round of the pieces each), measured
+    // and plotted.
     const int savedPass = ModelSettings().plotPass;
-    if (PlotTypeIsCutter(settings.typeName)) ModelSettings().plotPass = 1;
+    const std::vector<int> passes = PlotPassesOf(settings.typeName);
     CRecordingPlotDC probe;
-    style.PlotWorkAreaPatterns(&probe, 1.0, CPoint(0, 0));
+    for (int pass : passes) {
+        ModelSettings().plotPass = pass;
+        style.PlotWorkAreaPatterns(&probe, 1.0, CPoint(0, 0));
+    }
     CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     auto add = [&](CPoint p) {
         box.left = std::min(box.left, p.x), box.top = std::min(box.top, p.y);
@@ -145,7 +149,10 @@ std::string PlotEveryPagePlainly(CGStyle& style, const CPlotSettings& settings, 
     const double scale = units / dc->GetUnitsPerMM();
     for (int page = 0; page < dc->GetTotalPages(); ++page) {
         dc->NewPage(1);
-        style.PlotWorkAreaPatterns(dc.get(), scale, CPoint(box.left, box.top));
+        for (int pass : passes) {
+            ModelSettings().plotPass = pass;
+            style.PlotWorkAreaPatterns(dc.get(), scale, CPoint(box.left, box.top));
+        }
         dc->EndPage();
     }
     dc->Finish();
@@ -166,6 +173,7 @@ TEST(PlotJob, AGridOfFramesPlotsTheSameBytesAsEveryPageAskingForEveryPiece) {
     const Case cases[] = {
         {"HPGL/2", 0, 6},   {"HPGL/2", 1, 6},   {"HPGL_LL", 0, 6},   {"HPGL_QM", 0, 6},
         {"FLYPEN", 0, 6},   {"ACCUPLOT", 0, 6}, {"QM_RS274D", 0, 1}, {"DMPL_IS110_CUTTER", 0, 6},
+        {"HPGL_GRAPHTEC", 0, 6},   // a knife plotter: a drawing and a cutting round
     };
     for (const Case& c : cases) {
         auto style = MakeSpreadStyle();
@@ -344,4 +352,24 @@ TEST(PlotJob, ACuttingTableGetsTheWholeCutLine) {
     // 10 units a millimetre on the table.
     const double widthMM = (double(right) - left) / style->GetUnitsPerMM();
     EXPECT_NEAR((knifeRight - knifeLeft) / 10.0, widthMM, 0.2);
+}
+
+TEST(PlotJob, AKnifePlotterDrawsThenCutsWhenItCutsTheOutlines) {
+    struct Case {
+        int cutOutline;
+        bool knife;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        const int saved = ModelSettings().plotCutOutline;
+        ModelSettings().plotCutOutline = c.cutOutline;
+        auto style = MakeEveryKindStyle(0);
+        const CPlotJobResult r = PlotEveryKindTo("HPGL_GRAPHTEC", "knife.plt", *style);
+        ModelSettings().plotCutOutline = saved;
+        ASSERT_TRUE(r.ok) << r.error;
+        // The plotter's knife is its tool 2; the pen draws before it cuts.
+        const std::string bytes = ReadPlotBytes(r.fileName);
+        const std::size_t knife = bytes.find("SP2;"), drawn = bytes.find("PD", bytes.find("PU", bytes.find("SP1;PA;") + 7));
+        EXPECT_EQ(knife != std::string::npos, c.knife) << c.cutOutline;
+        if (c.knife) EXPECT_LT(drawn, knife);
+    }
 }

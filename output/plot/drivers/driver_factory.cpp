@@ -80,3 +80,8 @@ int PlotTypeIsCutter(const std::string& typeName) {
     const std::unique_ptr<CPlotterDriver> driver = CreatePlotterDriver(typeName, nullptr, nullptr);
     return driver && driver->IsCutter() ? 1 : 0;
 }
+
+int PlotTypeIsKnifePlotter(const std::string& typeName) {
+    const std::unique_ptr<CPlotterDriver> driver = CreatePlotterDriver(typeName, nullptr, nullptr);
+    return driver && driver->IsKnifePlotter() ? 1 : 0;
+}

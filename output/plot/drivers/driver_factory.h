@@ -17,3 +17,5 @@ std::unique_ptr<CPlotterDriver> CreatePlotterDriver(const std::string& typeName,
 int PlotTypeWritesCutFile(const std::string& typeName);
 // 1 when the type's driver is a cutting table (its plot is the cutting pass).
 int PlotTypeIsCutter(const std::string& typeName);
+// 1 when the type's driver is a knife plotter.
+int PlotTypeIsKnifePlotter(const std::string& typeName);
