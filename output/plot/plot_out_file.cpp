@@ -54,10 +54,14 @@ bool CPlotOutFile::Create(const std::string& path, std::string& error) {
         return false;
     }
     if (m_device && ::isatty(m_fd)) {
-        // Plot files hold binary bytes: no line-end translation, no echo.
+        // Plot files hold binary bytes: no output translation (line ends),
+        // and nothing the plotter sends echoed back to it. Speed, character
+        // format and flow control (XON/XOFF or RTS/CTS) stay as the port is
+        // set up for its plotter.
         termios t {};
         if (::tcgetattr(m_fd, &t) == 0) {
-            ::cfmakeraw(&t);
+            t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ICANON | ISIG | IEXTEN);
             ::tcsetattr(m_fd, TCSANOW, &t);
         }
     }

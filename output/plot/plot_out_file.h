@@ -27,10 +27,10 @@ public:
 
     // Opens the path for writing; false with the reason when it cannot be
     // opened, before anything is written. A character device (a port) or a
-    // named pipe is opened as it is, a terminal line switched to raw bytes at
-    // the speed it is set to; a name under /dev/ that names no device is
-    // refused, and so is a block device. Any other path is created or
-    // emptied as a file.
+    // named pipe is opened as it is, a terminal line switched to untranslated
+    // bytes (its speed and flow control kept); a name under /dev/ that names
+    // no device is refused, and so is a block device. Any other path is
+    // created or emptied as a file.
     bool Create(const std::string& path, std::string& error);
     // True when the path names a port (a character device, a named pipe, or
     // anything under /dev/) rather than a file or folder.

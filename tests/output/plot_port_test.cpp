@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,11 @@ TEST(PlotPort, APlotReachesTheSerialLineByteForByte) {
         const std::string type = c.type;
         PortPair port;
         ASSERT_FALSE(port.name.empty());
+        // The line paces the plot with XON/XOFF, as pen plotters do.
+        termios line {};
+        ASSERT_EQ(::tcgetattr(port.line, &line), 0);
+        line.c_iflag |= IXON;
+        ASSERT_EQ(::tcsetattr(port.line, TCSANOW, &line), 0);
         std::atomic<bool> done{false};
         std::string received;
         std::thread reader([&] { received = port.Receive(done); });
@@ -103,6 +109,9 @@ TEST(PlotPort, APlotReachesTheSerialLineByteForByte) {
         const std::string golden = ReadPlotBytes(std::string(QMKVT_TEST_DATA) + "/" + c.golden);
         EXPECT_EQ(received.size(), golden.size()) << type;
         EXPECT_TRUE(received == golden) << type;
+        // The plot kept the line's flow control.
+        ASSERT_EQ(::tcgetattr(port.line, &line), 0);
+        EXPECT_TRUE(line.c_iflag & IXON) << type;
     }
 }
 
