@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "geometry/circles.h"
 #include "geometry/point_lists.h"
@@ -125,11 +126,22 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     const CGStyle* style = GetCurveStyle();
     int base = style ? style->GetBaseSize() : size;
     if (!ValidCacheSize(base)) base = size;
-    const CPointList baseOutline = base == size ? outline : m_cache[base].points;
-    const VertexIndex baseIndex(baseOutline), outlineIndex(outline);
-    CPointList ccw = outline;
-    if (SignedArea(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
-    const VertexIndex ccwIndex(ccw);
+    // One index per distinct list: the base outline is this outline at the
+    // base size, and a counter-clockwise outline is its own ccw form.
+    const CPointList& baseOutline = base == size ? outline : m_cache[base].points;
+    const VertexIndex outlineIndex(outline);
+    std::optional<VertexIndex> otherBaseIndex;
+    if (&baseOutline != &outline) otherBaseIndex.emplace(baseOutline);
+    const VertexIndex& baseIndex = otherBaseIndex ? *otherBaseIndex : outlineIndex;
+    const bool clockwise = SignedArea(outline) < 0;
+    CPointList reversedOutline;
+    std::optional<VertexIndex> reversedIndex;
+    if (clockwise) {
+        reversedOutline.assign(outline.rbegin(), outline.rend());
+        reversedIndex.emplace(reversedOutline);
+    }
+    const CPointList& ccw = clockwise ? reversedOutline : outline;
+    const VertexIndex& ccwIndex = clockwise ? *reversedIndex : outlineIndex;
     auto mark = [&](CGPSeamRec* r) {
         m_straightIndex = &baseIndex;
         if (version == 101) MarkStraightCornerV101(base, r, baseOutline);
@@ -329,7 +341,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
         const int M = I->m_nWidthOut, N = H->m_nWidthIn;
         if (M != 0 || N != 0) {
             const int side = ((M > 0 && N >= 0) || (N > 0 && M >= 0)) ? 1 : 0;
-            const CPointList base0 = D[k];
+            const CPointList base0 = std::move(D[k]);
             if (version == 101) OffsetPolylineTaperedV101(base0, std::abs(M), std::abs(N), side, D[k]);
             else OffsetPolylineTaperedV102(base0, std::abs(M), std::abs(N), side, D[k]);
             RemoveDuplicatePoints(D[k]);
@@ -442,11 +454,11 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     }
     m_cornerLineCtrlPositions.clear();
     for (const auto& c : m_listCtrlPoints) m_cornerLineCtrlPositions.push_back(c->GetPos(size));
-    std::sort(m_cornerLineCtrlPositions.begin(), m_cornerLineCtrlPositions.end(),
-              [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    const VertexIndex controls(m_cornerLineCtrlPositions);
     m_cornerLineNegative = HasOnlyNegativeSeam() ? 1 : 0;
     m_cornerLineSize = size;
     CCornerLineLookup lookup;
+    lookup.controls = &controls;
     for (size_t i = lines.size(); i-- > 0;)
         if (lines[i].points.size() >= 2) lookup.first[CCornerLineLookup::Key(lines[i].points.front())] = i;
     m_cornerLineLookup = &lookup;
