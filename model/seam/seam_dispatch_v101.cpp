@@ -411,7 +411,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             CCurveLineRec rec;
             rec.points.push_back(at);
             rec.points.insert(rec.points.end(), L.begin(), L.end());
-            lines.push_back(rec);
+            lines.push_back(std::move(rec));
         }
     }
     for (size_t k : deferred) {
@@ -429,9 +429,14 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             CCurveLineRec rec;
             rec.points.push_back(at);
             rec.points.insert(rec.points.end(), l->begin(), l->end());
-            lines.push_back(rec);
+            lines.push_back(std::move(rec));
         }
     }
+    // The first corner line of each point (the gap closing below changes
+    // only the points after a line's start).
+    CCornerLineLookup lookup;
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i].points.size() >= 2) lookup.first[CCornerLineLookup::Key(lines[i].points.front())] = i;
     if (version >= 103) {
         // Offset ends at most 5 units apart at one control point meet in the middle.
         for (size_t i = 0; i < S; ++i) {
@@ -442,11 +447,10 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             if (a == b || Distance(a, b) > 5) continue;
             CPoint mid;
             MidPoint(a, b, mid);
-            for (CCurveLineRec& rec : lines) {
-                if (rec.points.size() < 2 || rec.points.front() != q) continue;
+            if (const auto first = lookup.first.find(CCornerLineLookup::Key(q)); first != lookup.first.end()) {
+                CCurveLineRec& rec = lines[first->second];
                 for (size_t n = 1; n < rec.points.size(); ++n)
                     if (rec.points[n] == a || rec.points[n] == b) rec.points[n] = mid;
-                break;
             }
             D[i].back() = mid;
             D[j].front() = mid;
@@ -457,10 +461,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     const VertexIndex controls(m_cornerLineCtrlPositions);
     m_cornerLineNegative = HasOnlyNegativeSeam() ? 1 : 0;
     m_cornerLineSize = size;
-    CCornerLineLookup lookup;
     lookup.controls = &controls;
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i].points.size() >= 2) lookup.first[CCornerLineLookup::Key(lines[i].points.front())] = i;
     m_cornerLineLookup = &lookup;
     for (size_t k = 0; k < S; ++k) {
         if (version >= 103) BuildCornerLinesV103(size, P[k], D[k], lines);

@@ -246,6 +246,7 @@ bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, 
     const int a = index.Find(p1), b = index.Find(p2);
     if (a < 0 || b < 0 || a == b || n < 3) return GetClosedOutlinePart(upm, ccw, p1, p2, out);
     out.clear();
+    out.reserve(static_cast<size_t>((b - a + n) % n + 1));
     for (int k = a;; k = (k + 1) % n) {
         out.push_back(ccw[k]);
         if (k == b) break;
