@@ -86,7 +86,7 @@ void BM_RecalcSeamLinesByVersion(benchmark::State& state) {
     ForgetStyleErrors(p.style.get());
 }
 BENCHMARK(BM_RecalcSeamLinesByVersion)
-    ->ArgsProduct({{256, 1024, 4096}, {100, 101, 102, 103}})
+    ->ArgsProduct({{256, 1024, 4096, 16384}, {100, 101, 102, 103}})
     ->Unit(benchmark::kMillisecond);
 
 // Long sections: a record on every 256th corner only, so that each offset

@@ -443,7 +443,7 @@ protected:
     int m_recalcDepth = 0;
     bool m_tearingDown = false;
     // While a dispatcher of version 101 on builds the corner lines of a size:
-    // the control points' positions there, sorted, and the negative-seam flag.
+    // the control points' positions there and the negative-seam flag.
     mutable std::vector<CPoint> m_cornerLineCtrlPositions;
     mutable int m_cornerLineSize = -1;
     mutable int m_cornerLineNegative = 0;

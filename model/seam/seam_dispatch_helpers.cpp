@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -181,6 +182,8 @@ void JoinOffsetSegment(CPointList& w, CPoint q, CPoint b1, CPoint b2, const Offs
     w.pop_back();
     const CPoint a1 = w.back();
     w.pop_back();
+    // What stays of w holds no repeated neighbours, so only the join is checked.
+    const size_t kept = w.size();
     CPoint x;
     if (a2 == b1) {
         w.insert(w.end(), {a1, a2, b2});
@@ -203,7 +206,7 @@ void JoinOffsetSegment(CPointList& w, CPoint q, CPoint b1, CPoint b2, const Offs
     } else {
         w.insert(w.end(), {a1, a2, b1, b2});
     }
-    RemoveDuplicatePoints(w);
+    w.erase(std::unique(w.begin() + static_cast<std::ptrdiff_t>(kept > 0 ? kept - 1 : 0), w.end()), w.end());
 }
 }  // namespace
 
@@ -230,7 +233,7 @@ void CGPCurve::OffsetPolylineShared(bool v102, const CPointList& in, int width, 
     }
     TrimOffsetEnds(w);
     RemoveLoopsV101(w);
-    out = w;
+    out = std::move(w);
 }
 
 void CGPCurve::OffsetPolylineTaperedShared(bool v102, const CPointList& in, int w1, int w2, int side,
@@ -282,7 +285,7 @@ void CGPCurve::OffsetPolylineTaperedShared(bool v102, const CPointList& in, int 
     }
     if (v102) RemoveLoopsV102(w);
     else RemoveLoopsV101(w);
-    out = w;
+    out = std::move(w);
 }
 
 namespace {
@@ -414,15 +417,22 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         for (const auto& cp : m_listCtrlPoints) positions.push_back(cp->GetPos(size));
         std::sort(positions.begin(), positions.end(), byXY);
     }
-    const std::vector<CPoint>& sorted = cached ? m_cornerLineCtrlPositions : positions;
+    const std::vector<CPoint>& sorted = positions;
     const bool neg = cached ? m_cornerLineNegative != 0 : HasOnlyNegativeSeam();
-    CPointList C;
+    CCornerLineLookup* lookup = cached ? m_cornerLineLookup : nullptr;
+    // The sections of one size share their working lists.
+    CCornerLineScratch own;
+    CCornerLineScratch& work = lookup ? lookup->scratch : own;
+    CPointList& C = work.corners;
+    C.clear();
+    const VertexIndex* controls = lookup ? lookup->controls : nullptr;
     for (const CPoint& a : A)
-        if (std::binary_search(sorted.begin(), sorted.end(), a, byXY)) C.push_back(a);
+        if (controls ? controls->Find(a) >= 0 : std::binary_search(sorted.begin(), sorted.end(), a, byXY)) C.push_back(a);
     const int t = static_cast<int>(C.size());
     if (t == 0) return;
-    std::vector<CPointList> L(t);
-    CCornerLineLookup* lookup = cached ? m_cornerLineLookup : nullptr;
+    std::vector<CPointList>& L = work.lines;
+    if (L.size() < C.size()) L.resize(C.size());
+    for (int u = 0; u < t; ++u) L[u].clear();
     auto storedAt = [&](CPoint c) -> CCurveLineRec* {
         if (lookup) {
             const auto it = lookup->first.find(CCornerLineLookup::Key(c));
@@ -437,17 +447,25 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     };
     for (int u = 0; u < t; ++u)
         if (const CCurveLineRec* r = storedAt(C[u])) L[u] = r->points;
-    const VertexIndex aIndex(A);
-    std::vector<double> dev(t, 0.0);
+    // A short section is searched directly; a long one through an index.
+    std::optional<VertexIndex> aIndex;
+    if (A.size() > 32) aIndex.emplace(A);
+    auto neighbours = [&](CPoint p, CPoint& prev, CPoint& next) {
+        return aIndex ? aIndex->Neighbours(p, prev, next) : ClosedNeighbours(A, p, prev, next);
+    };
+    std::vector<double>& dev = work.deviation;
+    dev.assign(C.size(), 0.0);
     for (int u = 1; u + 1 < t; ++u) {
         CPoint prev, next;
-        if (aIndex.Neighbours(C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
+        if (neighbours(C[u], prev, next)) dev[u] = std::fabs(180 - AngleDegrees(C[u], prev, next));
     }
-    std::vector<int> tag(B.size(), -1);
+    std::vector<int>& tag = work.tags;
+    tag.assign(B.size(), -1);
     {
         // The first line (by index) that holds each point after its start.
         auto key = [](CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); };
-        std::vector<std::pair<std::uint64_t, int>> owner;
+        std::vector<std::pair<std::uint64_t, int>>& owner = work.owners;
+        owner.clear();
         for (int u = 0; u < t; ++u)
             if (L[u].size() >= 2)
                 for (size_t k = 1; k < L[u].size(); ++k) owner.push_back({key(L[u][k]), u});
@@ -473,10 +491,18 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         if (L[t - 1].size() < 2) L[t - 1] = {A.back(), B.back()};
     }
     // Sharpest corners first (the first of equals), then the rest in order.
-    std::vector<int> order;
+    std::vector<int>& order = work.order;
+    order.clear();
     for (int u = 0; u < t; ++u)
         if (dev[u] > 0) order.push_back(u);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return dev[a] > dev[b]; });
+    auto sharper = [&](int a, int b) { return dev[a] > dev[b]; };
+    if (order.size() <= 32) {
+        // Few corners: a stable insertion sort, without the merge sort's buffer.
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t j = i; j > 0 && sharper(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+    } else {
+        std::stable_sort(order.begin(), order.end(), sharper);
+    }
     for (int u = 1; u + 1 < t; ++u)
         if (!(dev[u] > 0)) order.push_back(u);
     // Neighbouring indices that already have a line.
@@ -510,9 +536,10 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         if (q < 0 || f < 0) continue;
         const int s0 = lastTagged(q), s1 = firstTagged(f);
         if (s0 < 0 || s1 < 0 || s0 > s1) continue;
-        const CPointList S(B.begin() + s0, B.begin() + s1 + 1);
+        CPointList& S = work.span;
+        S.assign(B.begin() + s0, B.begin() + s1 + 1);
         CPoint prev, next;
-        if (!aIndex.Neighbours(C[u], prev, next)) continue;
+        if (!neighbours(C[u], prev, next)) continue;
         const double V = AngleBetweenLines(C[u], prev, C[u], next);
         CPoint K = prev;
         RotatePoint(K, C[u].x, C[u].y, std::sin(V / 2), std::cos(V / 2));
@@ -568,7 +595,7 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         } else {
             CCurveLineRec rec;
             rec.points = L[u];
-            lines.push_back(rec);
+            lines.push_back(std::move(rec));
             if (lookup && L[u].size() >= 2) lookup->first.emplace(CCornerLineLookup::Key(C[u]), lines.size() - 1);
         }
     }

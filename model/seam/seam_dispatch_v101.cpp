@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "geometry/circles.h"
 #include "geometry/point_lists.h"
@@ -125,11 +126,22 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     const CGStyle* style = GetCurveStyle();
     int base = style ? style->GetBaseSize() : size;
     if (!ValidCacheSize(base)) base = size;
-    const CPointList baseOutline = base == size ? outline : m_cache[base].points;
-    const VertexIndex baseIndex(baseOutline), outlineIndex(outline);
-    CPointList ccw = outline;
-    if (SignedArea(ccw) < 0) std::reverse(ccw.begin(), ccw.end());
-    const VertexIndex ccwIndex(ccw);
+    // One index per distinct list: the base outline is this outline at the
+    // base size, and a counter-clockwise outline is its own ccw form.
+    const CPointList& baseOutline = base == size ? outline : m_cache[base].points;
+    const VertexIndex outlineIndex(outline);
+    std::optional<VertexIndex> otherBaseIndex;
+    if (&baseOutline != &outline) otherBaseIndex.emplace(baseOutline);
+    const VertexIndex& baseIndex = otherBaseIndex ? *otherBaseIndex : outlineIndex;
+    const bool clockwise = SignedArea(outline) < 0;
+    CPointList reversedOutline;
+    std::optional<VertexIndex> reversedIndex;
+    if (clockwise) {
+        reversedOutline.assign(outline.rbegin(), outline.rend());
+        reversedIndex.emplace(reversedOutline);
+    }
+    const CPointList& ccw = clockwise ? reversedOutline : outline;
+    const VertexIndex& ccwIndex = clockwise ? *reversedIndex : outlineIndex;
     auto mark = [&](CGPSeamRec* r) {
         m_straightIndex = &baseIndex;
         if (version == 101) MarkStraightCornerV101(base, r, baseOutline);
@@ -329,7 +341,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
         const int M = I->m_nWidthOut, N = H->m_nWidthIn;
         if (M != 0 || N != 0) {
             const int side = ((M > 0 && N >= 0) || (N > 0 && M >= 0)) ? 1 : 0;
-            const CPointList base0 = D[k];
+            const CPointList base0 = std::move(D[k]);
             if (version == 101) OffsetPolylineTaperedV101(base0, std::abs(M), std::abs(N), side, D[k]);
             else OffsetPolylineTaperedV102(base0, std::abs(M), std::abs(N), side, D[k]);
             RemoveDuplicatePoints(D[k]);
@@ -399,7 +411,7 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             CCurveLineRec rec;
             rec.points.push_back(at);
             rec.points.insert(rec.points.end(), L.begin(), L.end());
-            lines.push_back(rec);
+            lines.push_back(std::move(rec));
         }
     }
     for (size_t k : deferred) {
@@ -417,9 +429,14 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             CCurveLineRec rec;
             rec.points.push_back(at);
             rec.points.insert(rec.points.end(), l->begin(), l->end());
-            lines.push_back(rec);
+            lines.push_back(std::move(rec));
         }
     }
+    // The first corner line of each point (the gap closing below changes
+    // only the points after a line's start).
+    CCornerLineLookup lookup;
+    for (size_t i = lines.size(); i-- > 0;)
+        if (lines[i].points.size() >= 2) lookup.first[CCornerLineLookup::Key(lines[i].points.front())] = i;
     if (version >= 103) {
         // Offset ends at most 5 units apart at one control point meet in the middle.
         for (size_t i = 0; i < S; ++i) {
@@ -430,11 +447,10 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
             if (a == b || Distance(a, b) > 5) continue;
             CPoint mid;
             MidPoint(a, b, mid);
-            for (CCurveLineRec& rec : lines) {
-                if (rec.points.size() < 2 || rec.points.front() != q) continue;
+            if (const auto first = lookup.first.find(CCornerLineLookup::Key(q)); first != lookup.first.end()) {
+                CCurveLineRec& rec = lines[first->second];
                 for (size_t n = 1; n < rec.points.size(); ++n)
                     if (rec.points[n] == a || rec.points[n] == b) rec.points[n] = mid;
-                break;
             }
             D[i].back() = mid;
             D[j].front() = mid;
@@ -442,13 +458,10 @@ void CGPCurve::DispatchCornersShared(int version, int size, const CPointList& ou
     }
     m_cornerLineCtrlPositions.clear();
     for (const auto& c : m_listCtrlPoints) m_cornerLineCtrlPositions.push_back(c->GetPos(size));
-    std::sort(m_cornerLineCtrlPositions.begin(), m_cornerLineCtrlPositions.end(),
-              [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    const VertexIndex controls(m_cornerLineCtrlPositions);
     m_cornerLineNegative = HasOnlyNegativeSeam() ? 1 : 0;
     m_cornerLineSize = size;
-    CCornerLineLookup lookup;
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i].points.size() >= 2) lookup.first[CCornerLineLookup::Key(lines[i].points.front())] = i;
+    lookup.controls = &controls;
     m_cornerLineLookup = &lookup;
     for (size_t k = 0; k < S; ++k) {
         if (version >= 103) BuildCornerLinesV103(size, P[k], D[k], lines);

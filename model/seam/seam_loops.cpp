@@ -4,6 +4,7 @@
 // the loop it removes and a query only the segments near it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "geometry/lines.h"
@@ -29,31 +30,28 @@ public:
             box.top = std::min(box.top, p.y), box.bottom = std::max(box.bottom, p.y);
         }
         m_x0 = box.left, m_y0 = box.top;
-        const double side = std::sqrt(std::max(1.0, double(n)));
         const double w = double(box.right) - box.left + 1, h = double(box.bottom) - box.top + 1;
-        m_cellW = std::max(1.0, w / side);
-        m_cellH = std::max(1.0, h / side);
-        // A seam line is a thin ring, not points spread over its box: cells
-        // about twice its mean segment long (at most 4 times finer than
-        // the box allows) keep a few segments each. Segments are filed under
-        // as many cells as before, so the wide ones stay the same.
+        // A seam line is a thin ring, not points spread over its box: square
+        // cells about twice its mean segment long keep a few segments each
+        // however long the ring is. Only the cells that hold segments exist
+        // (a hash of cell coordinates), so the cells no longer follow the box.
         double length = 0;
         // Only sizes the cells, so the plain root does (std::hypot costs several times more).
         for (int i = 0; i < n; ++i) {
             const double dx = double(list[(i + 1) % n].x) - list[i].x, dy = double(list[(i + 1) % n].y) - list[i].y;
             length += std::sqrt(dx * dx + dy * dy);
         }
-        const double fine = std::max(1.0, 2 * length / std::max(1, n));
-        const double shrink = std::clamp(std::min(m_cellW, m_cellH) / fine, 1.0, 4.0);
-        m_cellW /= shrink;
-        m_cellH /= shrink;
-        m_wideCells = static_cast<std::int64_t>(64 * shrink * shrink);
-        m_cols = static_cast<int>(w / m_cellW) + 1;
-        m_rows = static_cast<int>(h / m_cellH) + 1;
-        // At most about (4 sqrt(n) + 1)^2 cells, each the head of a list in m_entries.
-        m_cellHead.assign(std::size_t(m_cols) * std::size_t(m_rows), -1);
+        // At most 2^30 cells a side, so that a cell's coordinates fit its key.
+        m_cell = std::max({1.0, 2 * length / std::max(1, n), w / 1073741824.0, h / 1073741824.0});
+        m_maxCol = static_cast<std::int64_t>(w / m_cell);
+        m_maxRow = static_cast<std::int64_t>(h / m_cell);
+        std::size_t slots = 64;
+        while (slots < std::size_t(2) * n) slots *= 2;
+        m_slots.assign(slots, CellSlot{0, -1});
+        m_used = 0;
         m_entries.reserve(std::size_t(4) * n);
         m_area2 = 0;
+        m_nodes.reserve(std::size_t(n) + 16);
         for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true});
         m_head = 0;
         m_count = n;
@@ -174,22 +172,63 @@ private:
         Register(a);
     }
 
-    int Col(double x) const { return std::clamp(static_cast<int>((x - m_x0) / m_cellW), 0, m_cols - 1); }
-    int Row(double y) const { return std::clamp(static_cast<int>((y - m_y0) / m_cellH), 0, m_rows - 1); }
-    std::size_t Cell(int c, int r) const { return std::size_t(r) * std::size_t(m_cols) + std::size_t(c); }
+    std::int64_t Col(double x) const { return std::clamp(static_cast<std::int64_t>((x - m_x0) / m_cell), std::int64_t(0), m_maxCol); }
+    std::int64_t Row(double y) const { return std::clamp(static_cast<std::int64_t>((y - m_y0) / m_cell), std::int64_t(0), m_maxRow); }
 
-    // Files the segment that starts at id under the cells its box meets.
+    static std::uint64_t CellKey(std::int64_t c, std::int64_t r) { return (std::uint64_t(c) << 32) | std::uint64_t(r); }
+    static std::size_t CellHash(std::uint64_t key) {
+        key ^= key >> 31;
+        key *= 0x9e3779b97f4a7c15ULL;
+        key ^= key >> 29;
+        return static_cast<std::size_t>(key);
+    }
+    // The list head of a cell; -1 for a cell without segments.
+    int CellHead(std::uint64_t key) const {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t s = CellHash(key) & mask;; s = (s + 1) & mask) {
+            const CellSlot& slot = m_slots[s];
+            if (slot.head < 0) return -1;
+            if (slot.key == key) return slot.head;
+        }
+    }
+    int& CellHeadForInsert(std::uint64_t key) {
+        if (2 * (m_used + 1) > m_slots.size()) Grow();
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t s = CellHash(key) & mask;; s = (s + 1) & mask) {
+            CellSlot& slot = m_slots[s];
+            if (slot.head < 0) {
+                slot.key = key;
+                ++m_used;
+                return slot.head;
+            }
+            if (slot.key == key) return slot.head;
+        }
+    }
+    void Grow() {
+        std::vector<CellSlot> old(m_slots.size() * 2, CellSlot{0, -1});
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const CellSlot& slot : old) {
+            if (slot.head < 0) continue;
+            std::size_t s = CellHash(slot.key) & mask;
+            while (m_slots[s].head >= 0) s = (s + 1) & mask;
+            m_slots[s] = slot;
+        }
+    }
+
+    // Files the segment that starts at id under the cells its box meets; a
+    // segment over more than kWideCells cells is listed apart and tried by every query.
     void Register(int id) {
         const CPoint a = At(id), b = At(Next(id));
-        const int c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
-        const int r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
-        if (std::int64_t(c1 - c0 + 1) * (r1 - r0 + 1) > m_wideCells) {
+        const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
+        const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
             m_wide.push_back(id);
             return;
         }
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                int& head = m_cellHead[Cell(c, r)];
+        for (std::int64_t r = r0; r <= r1; ++r)
+            for (std::int64_t c = c0; c <= c1; ++c) {
+                int& head = CellHeadForInsert(CellKey(c, r));
                 m_entries.push_back(CellEntry{id, head});
                 head = static_cast<int>(m_entries.size()) - 1;
             }
@@ -202,11 +241,16 @@ private:
             m_stamp[id] = m_query;
             fn(id);
         };
-        const int c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
-        const int r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                for (int e = m_cellHead[Cell(c, r)]; e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
+        const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
+        const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
+            // A long query segment: every filed segment rather than every cell of its box.
+            for (const CellEntry& e : m_entries) visit(e.id);
+        } else {
+            for (std::int64_t r = r0; r <= r1; ++r)
+                for (std::int64_t c = c0; c <= c1; ++c)
+                    for (int e = CellHead(CellKey(c, r)); e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
+        }
         for (int id : m_wide) visit(id);
     }
 
@@ -216,16 +260,21 @@ private:
     struct CellEntry {
         int id, next;
     };
-    std::vector<int> m_cellHead;
+    struct CellSlot {
+        std::uint64_t key;
+        int head;   // -1: empty slot
+    };
+    static constexpr std::int64_t kWideCells = 64;
+    std::vector<CellSlot> m_slots;   // open addressing, a power of two long
+    std::size_t m_used = 0;
     std::vector<CellEntry> m_entries;
     std::vector<int> m_wide;
     std::vector<int> m_stamp;
     int m_query = 0;
     int m_head = 0;
     int m_count = 0;
-    int m_cols = 1, m_rows = 1;
-    std::int64_t m_wideCells = 64;
-    double m_x0 = 0, m_y0 = 0, m_cellW = 1, m_cellH = 1;
+    std::int64_t m_maxCol = 0, m_maxRow = 0;
+    double m_x0 = 0, m_y0 = 0, m_cell = 1;
     double m_area2 = 0;
 };
 

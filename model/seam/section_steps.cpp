@@ -15,18 +15,20 @@
 namespace seam_steps {
 
 namespace {
-std::uint64_t SectionEndKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
 thread_local const SectionEndsScope* t_sectionEnds = nullptr;
 }  // namespace
 
 SectionEndsScope::SectionEndsScope(const SectionList& sections) : m_sections(sections), m_outer(t_sectionEnds) {
-    // Walking backwards leaves the first section of each end point in the maps.
-    for (int k = static_cast<int>(sections.size()); k-- > 0;) {
+    for (int k = 0; k < static_cast<int>(sections.size()); ++k) {
         const CPointList& s = sections[k];
         if (s.size() < 2) continue;
-        m_in[SectionEndKey(s.back())] = k;
-        m_out[SectionEndKey(s.front())] = k;
+        m_lasts.push_back(s.back());
+        m_lastSection.push_back(k);
+        m_firsts.push_back(s.front());
+        m_firstSection.push_back(k);
     }
+    m_in = std::make_unique<VertexIndex>(m_lasts);
+    m_out = std::make_unique<VertexIndex>(m_firsts);
     t_sectionEnds = this;
 }
 
@@ -34,9 +36,9 @@ SectionEndsScope::~SectionEndsScope() { t_sectionEnds = m_outer; }
 
 bool SectionEndsScope::Lookup(const SectionList& sections, CPoint q, int& in, int& out) const {
     if (&sections != &m_sections) return false;
-    const auto i = m_in.find(SectionEndKey(q)), o = m_out.find(SectionEndKey(q));
-    in = i == m_in.end() ? -1 : i->second;
-    out = o == m_out.end() ? -1 : o->second;
+    const int i = m_in->Find(q), o = m_out->Find(q);
+    in = i < 0 ? -1 : m_lastSection[i];
+    out = o < 0 ? -1 : m_firstSection[o];
     return true;
 }
 
@@ -108,16 +110,24 @@ CPointList RayHits(CPoint p, CPoint r, const CPointList& list) {
 }
 
 bool FirstHit(CPoint p, CPoint r, const CPointList& list, CPoint& out) {
-    const CPointList hits = RayHits(p, r, list);
+    // The nearest of RayHits' crossings, found without building the list:
+    // the same crossings of the line with each segment, those ahead of p.
+    if (p == r || list.size() < 2) return false;
+    double a, b, c;
+    GetLineCoef(p, r, a, b, c);
     int best = std::numeric_limits<int>::max();
-    for (const CPoint& h : hits) {
-        const int d = Distance(h, p);
+    bool found = false;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        CPoint x;
+        if (IntersectLineSegment(a, b, c, list[i - 1], list[i], x) != 1 || GetSegmentRatio(x, p, r) < 0) continue;
+        found = true;
+        const int d = Distance(x, p);
         if (d < best) {
             best = d;
-            out = h;
+            out = x;
         }
     }
-    return !hits.empty();
+    return found;
 }
 
 bool Ahead(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out) {
@@ -185,20 +195,41 @@ namespace {
 std::uint64_t VertexKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
 }  // namespace
 
+namespace {
+std::uint64_t VertexSlotHash(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return key;
+}
+}  // namespace
+
 VertexIndex::VertexIndex(const CPointList& list) : m_list(list) {
-    m_first.resize(list.size());
-    for (size_t i = 0; i < list.size(); ++i) m_first[i] = {VertexKey(list[i]), static_cast<int>(i)};
-    std::sort(m_first.begin(), m_first.end());
-    // Equal keys sort by index: keep the first of each.
-    m_first.erase(std::unique(m_first.begin(), m_first.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                  m_first.end());
+    std::size_t capacity = 16;
+    while (capacity < 2 * list.size()) capacity *= 2;
+    m_slots.assign(capacity, {0, -1});
+    m_mask = capacity - 1;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::uint64_t key = VertexKey(list[i]);
+        for (std::uint64_t s = VertexSlotHash(key) & m_mask;; s = (s + 1) & m_mask) {
+            auto& slot = m_slots[s];
+            if (slot.second < 0) {
+                slot = {key, static_cast<int>(i)};
+                break;
+            }
+            // The first index of a point stays.
+            if (slot.first == key) break;
+        }
+    }
 }
 
 int VertexIndex::Find(CPoint p) const {
     const std::uint64_t key = VertexKey(p);
-    const auto it = std::lower_bound(m_first.begin(), m_first.end(), key,
-                                     [](const std::pair<std::uint64_t, int>& e, std::uint64_t k) { return e.first < k; });
-    return it == m_first.end() || it->first != key ? -1 : it->second;
+    for (std::uint64_t s = VertexSlotHash(key) & m_mask;; s = (s + 1) & m_mask) {
+        const auto& slot = m_slots[s];
+        if (slot.second < 0) return -1;
+        if (slot.first == key) return slot.second;
+    }
 }
 
 bool VertexIndex::Neighbours(CPoint p, CPoint& prev, CPoint& next) const {
@@ -215,6 +246,7 @@ bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, 
     const int a = index.Find(p1), b = index.Find(p2);
     if (a < 0 || b < 0 || a == b || n < 3) return GetClosedOutlinePart(upm, ccw, p1, p2, out);
     out.clear();
+    out.reserve(static_cast<size_t>((b - a + n) % n + 1));
     for (int k = a;; k = (k + 1) % n) {
         out.push_back(ccw[k]);
         if (k == b) break;

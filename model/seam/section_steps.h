@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace seam_steps {
 
 using SectionList = std::vector<CPointList>;
+class VertexIndex;
 
 // The sections that end (in) and start (out) at q, skipping sections of
 // fewer than two points; false unless both were found.
@@ -31,7 +33,12 @@ public:
 
 private:
     const SectionList& m_sections;
-    std::unordered_map<std::uint64_t, int> m_in, m_out;
+    // The last and first points of the sections of two points or more, the
+    // section each comes from, and their vertex indexes (the first section
+    // of each end point answers).
+    CPointList m_lasts, m_firsts;
+    std::vector<int> m_lastSection, m_firstSection;
+    std::unique_ptr<VertexIndex> m_in, m_out;
     const SectionEndsScope* m_outer;
 };
 // Both found and both offset sections hold two points or more.
@@ -85,8 +92,10 @@ public:
 
 private:
     const CPointList& m_list;
-    // (point key, first index) sorted by key: one allocation, binary search.
-    std::vector<std::pair<std::uint64_t, int>> m_first;
+    // Open addressing over a power-of-two table of (point key, first index);
+    // an empty slot holds index -1. Built in one pass, no sort.
+    std::vector<std::pair<std::uint64_t, int>> m_slots;
+    std::uint64_t m_mask = 0;
 };
 // The part of the outline from p1 to p2 as GetClosedOutlinePart gives it,
 // sliced through the index when both are vertices of the counter-clockwise outline.
@@ -94,9 +103,22 @@ bool SectionOfOutline(int upm, const CPointList& ccw, const VertexIndex& index, 
 
 }  // namespace seam_steps
 
+// Working lists of the corner lines of one section, kept from section to
+// section so that their storage is reused.
+struct CCornerLineScratch {
+    CPointList corners, span;
+    std::vector<CPointList> lines;
+    std::vector<double> deviation;
+    std::vector<int> tags, order;
+    std::vector<std::pair<std::uint64_t, int>> owners;
+};
+
 // The index in a corner-line list of the first line of two points or more
 // that starts at each point, kept while the corner lines of a size are built.
 struct CCornerLineLookup {
     std::unordered_map<std::uint64_t, size_t> first;
+    // The positions of the curve's control points in the size.
+    const seam_steps::VertexIndex* controls = nullptr;
+    CCornerLineScratch scratch;
     static std::uint64_t Key(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
 };

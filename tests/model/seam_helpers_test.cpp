@@ -95,6 +95,31 @@ TEST(SeamHelpers, LoopCutMatchesThePlainRuleOnTangledLists) {
     }
 }
 
+TEST(SeamHelpers, LoopCutMatchesThePlainRuleOnLongRings) {
+    // Long rings that curl into a small loop every eight points (many short
+    // segments in few cells), some with chords across the whole ring
+    // (segments over many cells).
+    HelperFixture f;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> jitter(-400, 400), chordAt(0, 1);
+    for (const auto& [n, chords] : std::vector<std::pair<int, int>>{{300, 0}, {1200, 0}, {800, 3}, {1500, 12}}) {
+        CPointList list;
+        for (int k = 0; k < n; ++k) {
+            const double a = 2 * 3.14159265358979 * k / n, b = 2 * 3.14159265358979 * k / 8;
+            list.push_back({static_cast<int>(100000 * std::cos(a) + 3000 * std::cos(b)) + jitter(random),
+                            static_cast<int>(100000 * std::sin(a) + 3000 * std::sin(b)) + jitter(random)});
+        }
+        for (int c = 0; c < chords; ++c) {
+            const size_t at = static_cast<size_t>(random() % list.size());
+            list.insert(list.begin() + at, chordAt(random) ? CPoint(-list[at].x, -list[at].y) : CPoint(0, 0));
+        }
+        CPointList expected = list;
+        PlainRemoveClosedLoops(expected);
+        f.curve->RemoveClosedLoops(list);
+        ASSERT_EQ(list, expected) << n << " " << chords;
+    }
+}
+
 struct SpikeCase {
     double degrees;
     int shortLeg;
