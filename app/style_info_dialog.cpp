@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 
+#include "app/accessory_table_dialog.h"
 #include "app/command_text.h"
 #include "app/dictionary_editor.h"
 #include "app/dictionary_files.h"
@@ -101,15 +102,13 @@ void CStyleInfoDlg::BuildLayout() {
     m_pTable->setMinimumSize(200, 160);
     connect(m_pTable, &CListGridCtrl::listGridNotify, this, [this](int message, int) { OnTableNotify(message); });
     materialLayout->addWidget(m_pTable);
-    // The accessory table is not part of the program yet: its button stays
-    // disabled.
     auto* sideButtons = new QVBoxLayout;
     auto* choose = new QPushButton(QString::fromUtf8("设定"), materials);
     choose->setObjectName("ChooseMaterial");
     connect(choose, &QPushButton::clicked, this, &CStyleInfoDlg::OnChooseMaterial);
     auto* accessories = new QPushButton(QString::fromUtf8("辅料(&A)"), materials);
     accessories->setObjectName("Accessories");
-    accessories->setEnabled(false);
+    connect(accessories, &QPushButton::clicked, this, &CStyleInfoDlg::OnAccessories);
     sideButtons->addWidget(choose);
     sideButtons->addWidget(accessories);
     sideButtons->addWidget(DictionaryButton("MaterialDict", [this] { OnEditMaterialDictionary(); }));
@@ -429,6 +428,12 @@ void CStyleInfoDlg::OnChooseMaterial() {
     CMaterialDlg chooser(names, colours, this);
     const int result = dialogRunner ? dialogRunner(chooser) : chooser.exec();
     if (result == QDialog::Accepted) m_piecesMaterials = chooser.GetNames();
+}
+
+void CStyleInfoDlg::OnAccessories() {
+    CAccessoryTableDlg table(m_accessories, this);
+    const int result = dialogRunner ? dialogRunner(table) : table.exec();
+    if (result == QDialog::Accepted) m_accessories = table.GetAccessories();
 }
 
 void ApplyMaterialToPatterns(CGStyle& style, const QStringList& names) {

@@ -72,6 +72,8 @@ public:
     // GetTextCombo) and of the material names.
     void OnEditDictionary(int combo);
     void OnEditMaterialDictionary();
+    // "辅料(&A)": the accessories, kept at OK.
+    void OnAccessories();
 
 public slots:
     void accept() override;
