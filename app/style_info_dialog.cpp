@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +21,7 @@
 #include "app/dictionary_editor.h"
 #include "app/dictionary_files.h"
 #include "app/grain_line_labels.h"
+#include "app/image_file_preview.h"
 #include "controls/grid_model/grid_model.h"
 #include "controls/pickers/color_palette.h"
 #include "dialogs/tools/material_dialog.h"
@@ -256,10 +256,12 @@ void CStyleInfoDlg::OnSetMaxTilt() {
 }
 
 void CStyleInfoDlg::OnBrowsePicture() {
-    const QString filter = QtFileFilter(
-        "Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF Files (*.gif)|*.gif|"
-        "PNG Files (*.png)|*.png|All Files (*.*)|*.*|");
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_pPicture->text(), filter);
+    CPreviewImageFileDlg chooser(this, m_pPicture->text(),
+                                 "Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF Files (*.gif)|*.gif|"
+                                 "PNG Files (*.png)|*.png|All Files (*.*)|*.*|");
+    const int result = dialogRunner ? dialogRunner(chooser) : chooser.exec();
+    if (result != QDialog::Accepted) return;
+    const QString path = chooser.GetChosenPath();
     if (!path.isEmpty()) m_pPicture->setText(path);
 }
 

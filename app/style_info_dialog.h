@@ -74,6 +74,8 @@ public:
     void OnEditMaterialDictionary();
     // "辅料(&A)": the accessories, kept at OK.
     void OnAccessories();
+    // "...": the style picture, chosen with a preview.
+    void OnBrowsePicture();
 
 public slots:
     void accept() override;
@@ -82,7 +84,6 @@ private:
     void BuildLayout();
     QToolButton* DictionaryButton(const QString& name, const std::function<void()>& run);
     void LoadFromStyle();
-    void OnBrowsePicture();
     void OnTableNotify(int message);
     void OnTableEndEdit();
     void OnTableEditChange();

@@ -8,6 +8,9 @@
 #include <QTabWidget>
 
 #include "app/browse_file_page.h"
+#include "app/image_file_preview.h"
+#include "app/picture_window.h"
+#include "app/style_info_dialog.h"
 #include "app/picture_list_box.h"
 #include "app/search_file_page.h"
 #include "doc_test_support.h"
@@ -94,6 +97,32 @@ TEST(PictureListBoxTexts, ATextWithoutALineBreakIsThePictureAlone) {
     EXPECT_EQ(CPictureListBox::PictureOf("/d/pic.png"), "/d/pic.png");
     EXPECT_EQ(CPictureListBox::CaptionOf("/d/style.kvt\n/p.png"), "style");
     EXPECT_EQ(CPictureListBox::PictureOf("/d/style.kvt\n"), "");
+}
+
+TEST_F(BrowseFilePage, TheStylePictureIsChosenWithAPreview) {
+    const QString look = QString::fromStdString(picture);
+    {
+        CPreviewImageFileDlg chooser(nullptr, look, "PNG Files (*.png)|*.png|");
+        EXPECT_TRUE(chooser.GetPictureWindow()->HasPicture());
+        chooser.ShowPreview(QString::fromStdString(Root().string()));   // a folder
+        EXPECT_FALSE(chooser.GetPictureWindow()->HasPicture());
+        chooser.ShowPreview(QString::fromStdString(Path("note.txt").string()));
+        EXPECT_FALSE(chooser.GetPictureWindow()->HasPicture());
+    }
+    CStyleInfoDlg info(*doc->GetStyle(), nullptr);
+    info.dialogRunner = [&](QDialog& shown) {
+        auto* chooser = qobject_cast<CPreviewImageFileDlg*>(&shown);
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser) return 0;
+        chooser->selectFile(look);
+        return int(QDialog::Accepted);
+    };
+    info.OnBrowsePicture();
+    EXPECT_EQ(info.GetPicturePathEdit()->text(), look);
+    // The style takes the path only at OK.
+    EXPECT_EQ(doc->GetStyle()->GetPicturePath(), "");
+    info.accept();
+    EXPECT_EQ(doc->GetStyle()->GetPicturePath(), picture);
 }
 
 }  // namespace
