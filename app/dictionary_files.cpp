@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -64,11 +65,12 @@ std::string ResolveDictFolder(const std::filesystem::path& folder, const std::st
 
 namespace {
 
-std::vector<std::string> ReadDictFile(const std::filesystem::path& path) {
+// At most `limit` entries are read.
+std::vector<std::string> ReadDictFile(const std::filesystem::path& path, std::size_t limit) {
     std::vector<std::string> entries;
     std::ifstream in(path, std::ios::binary);
     std::string line;
-    while (entries.size() <= static_cast<std::size_t>(kMaxDictionaryEntries) && std::getline(in, line)) {
+    while (entries.size() < limit && std::getline(in, line)) {
         const std::string entry = TrimDictEntry(line);
         if (!entry.empty()) entries.push_back(LocalToUtf8(entry));
     }
@@ -81,7 +83,7 @@ std::optional<std::vector<std::string>> ReadDictEntries(const std::filesystem::p
                                                         const std::string& extension, CDictionaryNames& names) {
     const std::string name = ResolveDictFolder(folder, extension, names);
     if (name.empty()) return std::nullopt;
-    return ReadDictFile(DictFilePath(folder, name, extension));
+    return ReadDictFile(DictFilePath(folder, name, extension), static_cast<std::size_t>(kMaxDictionaryEntries) + 1);
 }
 
 bool SaveDictEntries(const std::filesystem::path& folder, const std::string& extension, CDictionaryNames& names,
@@ -147,8 +149,9 @@ bool IsSafeDictCategory(const std::string& name) {
 
 std::string ReadDictText(const std::filesystem::path& folder, const std::string& category, const std::string& extension) {
     if (!IsSafeDictCategory(category) || GetDictFileNumber(extension) < 0) return {};
+    // The editor shows the whole category; saving keeps its last entries.
     std::string text;
-    for (const std::string& entry : ReadDictFile(DictFilePath(folder, category, extension))) {
+    for (const std::string& entry : ReadDictFile(DictFilePath(folder, category, extension), SIZE_MAX)) {
         if (!text.empty()) text += "\r\n";
         text += entry;
     }

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "app/dictionary_editor.h"
 #include "app/dictionary_files.h"
 #include "app/style_info_dialog.h"
@@ -52,6 +54,12 @@ TEST_F(DictionaryEditor, TheEditorRulesWriteEachEntryOnceAtItsLastPlace) {
     }
     ASSERT_TRUE(SaveDictText(Folder(), "cat", ".d07", many));
     EXPECT_EQ(ReadDictText(Folder(), "cat", ".d07").substr(0, 10), "w200\r\nw201");
+    // The editor shows a long category whole; saving it keeps its last 1000.
+    Write("long.d07", many);
+    const std::string shown = ReadDictText(Folder(), "long", ".d07");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1199);
+    ASSERT_TRUE(SaveDictText(Folder(), "long", ".d07", shown));
+    EXPECT_EQ(Read("long.d07").substr(0, 6), "w200\r\n");
     // Names that would leave the folder write nothing.
     for (const char* bad : {"../up", "a/b", "..", ""}) {
         EXPECT_FALSE(SaveDictText(Folder(), bad, ".d07", "x")) << bad;
