@@ -104,7 +104,7 @@ TEST_F(AccessoryTable, TheStyleInformationDialogKeepsTheTableOnlyAtOk) {
     info.dialogRunner = answer(false);
     info.OnAccessories();
     info.dialogRunner = answer(true);
-    info.OnAccessories();
+    info.findChild<QPushButton*>("Accessories")->click();
     info.accept();
     CAccessoryList stored;
     doc->GetStyle()->GetAccessories(stored);

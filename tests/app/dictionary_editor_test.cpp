@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -149,7 +150,7 @@ TEST_F(DictionaryEditor, TheStyleInformationButtonsRefillTheirListsAndKeepTheTex
         editor->accept();
         return editor->result();
     };
-    info.OnEditDictionary(3);
+    info.findChild<QToolButton*>("Dict3")->click();
     EXPECT_EQ(info.GetTextCombo(3)->count(), 2);
     EXPECT_EQ(info.GetTextCombo(3)->currentText(), "typed");
     EXPECT_EQ(ProgramDictionaryNames()[0], "shop");

@@ -399,7 +399,7 @@ TEST_F(WindowServices, TheChosenMaterialReplacesEveryPiecesMaterialsAtOk) {
     }
     CStyleInfoDlg info(Style(), nullptr);
     info.dialogRunner = answer({1});
-    info.OnChooseMaterial();
+    info.findChild<QPushButton*>("ChooseMaterial")->click();
     info.accept();
     for (CGPattern* q : p) {
         ASSERT_EQ(q->GetMaterials().size(), 1u);
