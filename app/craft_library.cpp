@@ -20,14 +20,14 @@ enum : int { IDS_CRAFT_FILE_TYPES = 20231 };
 constexpr std::int32_t kCraftVersionWithPassword = 163;
 constexpr std::int32_t kCraftVersionWithReserved = 400;
 
-QPixmap CraftThumbnail(const QString& path) {
+QPixmap CraftThumbnail(const QString& path, int documentPassword) {
     const int side = CCraftLibListBox::kItemSide;
     QPixmap picture(side, side - 20);
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setPen(Qt::black);
     std::vector<CPointList> shapes;
-    const bool whole = ReadCraftLibraryShapes(path.toStdString(), 0, shapes);
+    const bool whole = ReadCraftLibraryShapes(path.toStdString(), documentPassword, shapes);
     // Shapes are drawn unscaled from the corner, shifted one pixel down.
     for (const CPointList& shape : shapes) {
         if (shape.size() == 1) {
@@ -104,7 +104,7 @@ CCraftLibListBox::CCraftLibListBox(QWidget* parent) : QListWidget(parent) {
 void CCraftLibListBox::SetFiles(const QStringList& paths) {
     m_files = paths;
     clear();
-    for (const QString& path : paths) addItem(new QListWidgetItem(QIcon(CraftThumbnail(path)), QFileInfo(path).completeBaseName()));
+    for (const QString& path : paths) addItem(new QListWidgetItem(QIcon(CraftThumbnail(path, m_nDocumentPassword)), QFileInfo(path).completeBaseName()));
 }
 
 bool CCraftLibListBox::RenameSelected() {

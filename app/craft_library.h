@@ -34,6 +34,9 @@ public:
     static constexpr int kItemSide = 80;
 
     explicit CCraftLibListBox(QWidget* parent = nullptr);
+    // Files with a file password are drawn only for the document that has
+    // the same one (set before SetFiles).
+    void SetDocumentPassword(int password) { m_nDocumentPassword = password; }
     // Lists the files in order; the list keeps the paths.
     void SetFiles(const QStringList& paths);
     const QStringList& GetFiles() const { return m_files; }
@@ -47,6 +50,7 @@ protected:
 
 private:
     QStringList m_files;
+    int m_nDocumentPassword = 0;
 };
 
 class CCraftLibraryDlg : public QDialog {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -62,18 +63,27 @@ std::string ResolveDictFolder(const std::filesystem::path& folder, const std::st
     return name;
 }
 
-std::optional<std::vector<std::string>> ReadDictEntries(const std::filesystem::path& folder,
-                                                        const std::string& extension, CDictionaryNames& names) {
-    const std::string name = ResolveDictFolder(folder, extension, names);
-    if (name.empty()) return std::nullopt;
+namespace {
+
+// At most `limit` entries are read.
+std::vector<std::string> ReadDictFile(const std::filesystem::path& path, std::size_t limit) {
     std::vector<std::string> entries;
-    std::ifstream in(DictFilePath(folder, name, extension), std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     std::string line;
-    while (entries.size() <= static_cast<std::size_t>(kMaxDictionaryEntries) && std::getline(in, line)) {
+    while (entries.size() < limit && std::getline(in, line)) {
         const std::string entry = TrimDictEntry(line);
         if (!entry.empty()) entries.push_back(LocalToUtf8(entry));
     }
     return entries;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadDictEntries(const std::filesystem::path& folder,
+                                                        const std::string& extension, CDictionaryNames& names) {
+    const std::string name = ResolveDictFolder(folder, extension, names);
+    if (name.empty()) return std::nullopt;
+    return ReadDictFile(DictFilePath(folder, name, extension), static_cast<std::size_t>(kMaxDictionaryEntries) + 1);
 }
 
 bool SaveDictEntries(const std::filesystem::path& folder, const std::string& extension, CDictionaryNames& names,
@@ -117,3 +127,80 @@ void SaveListToDict(const std::string& extension, const QListWidget& list, const
     for (int i = 0; i < list.count(); ++i) items.push_back(list.item(i)->text().toStdString());
     SaveDictEntries(ProgramDictFolder(), extension, SettingsDictionaryNames(), items, extra);
 }
+
+std::vector<std::string> ListDictCategories(const std::filesystem::path& folder, const std::string& extension) {
+    std::vector<std::string> found;
+    if (GetDictFileNumber(extension) < 0) return found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension().string() == extension && it->is_regular_file(ec)) found.push_back(p.stem().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool IsSafeDictCategory(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || (static_cast<unsigned char>(c) < 0x20);
+    });
+}
+
+std::string ReadDictText(const std::filesystem::path& folder, const std::string& category, const std::string& extension) {
+    if (!IsSafeDictCategory(category) || GetDictFileNumber(extension) < 0) return {};
+    // The editor shows the whole category; saving keeps its last entries.
+    std::string text;
+    for (const std::string& entry : ReadDictFile(DictFilePath(folder, category, extension), SIZE_MAX)) {
+        if (!text.empty()) text += "\r\n";
+        text += entry;
+    }
+    return text;
+}
+
+namespace {
+
+// The entry's local bytes, cut at a character boundary to at most `limit`.
+std::string LocalEntryCut(const std::string& utf8, std::size_t limit) {
+    std::string local = Utf8ToLocal(utf8);
+    if (local.size() <= limit) return local;
+    local.clear();
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t next = at + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+        const std::string one = Utf8ToLocal(utf8.substr(at, next - at));
+        if (local.size() + one.size() > limit) break;
+        local += one;
+        at = next;
+    }
+    return local;
+}
+
+}  // namespace
+
+bool SaveDictText(const std::filesystem::path& folder, const std::string& category, const std::string& extension,
+                  const std::string& text) {
+    if (!IsSafeDictCategory(category) || GetDictFileNumber(extension) < 0) return false;
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string entry = TrimDictEntry(text.substr(start, end - start));
+        if (!entry.empty()) {
+            std::erase(entries, entry);
+            entries.push_back(entry);
+        }
+        start = end + 1;
+    }
+    if (entries.size() > static_cast<std::size_t>(kMaxDictionaryEntries))
+        entries.erase(entries.begin(), entries.end() - kMaxDictionaryEntries);
+    std::ofstream out(DictFilePath(folder, category, extension), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    for (const std::string& entry : entries) out << LocalEntryCut(entry, 998) << "\r\n";
+    return static_cast<bool>(out);
+}
+
+std::filesystem::path ProgramDictionaryFolder() { return ProgramDictFolder(); }
+
+CDictionaryNames& ProgramDictionaryNames() { return SettingsDictionaryNames(); }

@@ -38,3 +38,22 @@ void FillComboFromDict(const std::string& extension, QComboBox& combo);
 void FillListFromDict(const std::string& extension, QListWidget& list);
 void SaveComboToDict(const std::string& extension, const QComboBox& combo, const std::string& extra);
 void SaveListToDict(const std::string& extension, const QListWidget& list, const std::string& extra);
+
+// ---- Whole categories, as the dictionary editor shows them ----
+// A category is the title of one file of the number; the names of a
+// number's files, in name order.
+std::vector<std::string> ListDictCategories(const std::filesystem::path& folder, const std::string& extension);
+// A name that stays a file of the folder: not empty, no path separators,
+// no "." or "..", no control characters.
+bool IsSafeDictCategory(const std::string& name);
+// The category's entries joined by CR LF; empty for a missing file.
+std::string ReadDictText(const std::filesystem::path& folder, const std::string& category, const std::string& extension);
+// Writes the text's lines, trimmed, without empty lines and with each
+// repeated entry kept at its last place, the last 1000 only, each cut to
+// 998 bytes on disk. False when the file cannot be written (nothing else
+// happens) or the category is not a safe name.
+bool SaveDictText(const std::filesystem::path& folder, const std::string& category, const std::string& extension,
+                  const std::string& text);
+// The program's Dict folder and the remembered category of every number.
+std::filesystem::path ProgramDictionaryFolder();
+CDictionaryNames& ProgramDictionaryNames();

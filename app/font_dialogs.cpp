@@ -1,5 +1,6 @@
 #include "app/font_dialogs.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -156,5 +157,35 @@ void CSelectFontDlg::OnDefaultFont() {
 void CSelectFontDlg::accept() {
     const auto fonts = DisplayFonts();
     for (int i = 0; i < kDisplayFontCount; ++i) *fonts[static_cast<std::size_t>(i)] = m_fonts[static_cast<std::size_t>(i)];
+    QDialog::accept();
+}
+
+CStringFontDialog::CStringFontDialog(const LOGFONT& initial, QWidget* parent)
+    : QDialog(parent),
+      m_pChooser(new QFontDialog(FontFromLogFont(initial, nullptr), this)),
+      m_pAllFonts(new QCheckBox(QString::fromUtf8("修改款式中所有T文字的字体"), this)),
+      m_pAllHeights(new QCheckBox(QString::fromUtf8("修改款式中所有T文字的高度"), this)) {
+    setWindowTitle(m_pChooser->windowTitle());
+    // The chooser is a part of this dialog: its own buttons give way to ours.
+    m_pChooser->setWindowFlags(Qt::Widget);
+    m_pChooser->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pChooser, 1);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(m_pAllFonts);
+    boxes->addWidget(m_pAllHeights);
+    layout->addLayout(boxes);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CStringFontDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+LOGFONT CStringFontDialog::GetLogFont() const { return LogFontFromQFont(m_pChooser->currentFont()); }
+
+void CStringFontDialog::accept() {
+    // A box in its third state leaves its flag as it was.
+    if (m_pAllFonts->checkState() != Qt::PartiallyChecked) m_bAllFonts = m_pAllFonts->isChecked() ? 1 : 0;
+    if (m_pAllHeights->checkState() != Qt::PartiallyChecked) m_bAllHeights = m_pAllHeights->isChecked() ? 1 : 0;
     QDialog::accept();
 }

@@ -11,7 +11,9 @@
 
 #include "platform/types.h"
 
+class QCheckBox;
 class QFont;
+class QFontDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -68,4 +70,31 @@ private:
     std::array<LOGFONT, kDisplayFontCount> m_fonts;
     FontChooser m_chooser;
     bool m_bShowing = false;
+};
+
+// The font dialog of text elements: the standard font chooser with two
+// boxes asking whether the chosen font and the chosen height go to every
+// text element of the style. The caller reads the font and both flags
+// after OK; the height is a pixel character height, as given.
+class CStringFontDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CStringFontDialog(const LOGFONT& initial, QWidget* parent = nullptr);
+
+    QFontDialog* GetChooser() const { return m_pChooser; }
+    QCheckBox* GetAllFontsBox() const { return m_pAllFonts; }
+    QCheckBox* GetAllHeightsBox() const { return m_pAllHeights; }
+    LOGFONT GetLogFont() const;
+    int GetApplyFontToAll() const { return m_bAllFonts; }
+    int GetApplyHeightToAll() const { return m_bAllHeights; }
+
+public slots:
+    void accept() override;
+
+private:
+    QFontDialog* m_pChooser;
+    QCheckBox* m_pAllFonts;
+    QCheckBox* m_pAllHeights;
+    int m_bAllFonts = 0;
+    int m_bAllHeights = 0;
 };

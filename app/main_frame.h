@@ -245,6 +245,8 @@ public:
     void OnFindPatterns();
     // "字体" (24224): the seven display fonts.
     void OnSelectFonts();
+    // "比例放码" (24773): only for a style of more than one size.
+    void OnProportionalGrading();
 
     // ---- IDesignDocListener ----
     void BeforeStyleReplaced() override;

@@ -257,6 +257,7 @@ void CMainFrame::UpdatePatternCommandChecks() {
         {ID_SHOW_ERROR_WINDOW, m_pErrorDlg && m_pErrorDlg->isVisible()},
         {ID_OPTIONS_SIZE_DIALOGS, SizeDialogsEnabled()},
         {ID_OPTIONS_POINT_OFFSET_DIALOGS, PointOffsetDialogsEnabled()},
+        {ID_ADAPTIVE_STRETCH, Config().CustomCurveStretch != 0},
     };
     for (auto [command, on] : checks) {
         if (QAction* action = GetAction(command)) action->setChecked(on);

@@ -13,6 +13,7 @@
 #include "app/view_pattern_selection.h"
 #include "app/position_store_dialogs.h"
 #include "app/style_info_dialog.h"
+#include "dialogs/rulegrade/prop_grade_dialog.h"
 #include "model/style.h"
 #include "settings/config_values.h"
 
@@ -26,6 +27,8 @@ bool CMainFrame::OnServiceCommand(int command) {
     case ID_SHOW_NEXT_SIZE: StepShownSize(true); return true;
     case ID_SHOW_PREVIOUS_SIZE: StepShownSize(false); return true;
     case ID_SHOW_ERROR_WINDOW: m_pErrorDlg->setVisible(!m_pErrorDlg->isVisible()); return true;
+    case ID_PROPORTIONAL_GRADING: OnProportionalGrading(); return true;
+    case ID_ADAPTIVE_STRETCH: Config().CustomCurveStretch = Config().CustomCurveStretch ? 0 : 1; return true;
     default: return false;
     }
 }
@@ -111,4 +114,17 @@ void CMainFrame::OnSelectFonts() {
     }
     // The rulers, the list and the view are drawn anew either way.
     RefreshRulersAndList();
+}
+
+void CMainFrame::OnProportionalGrading() {
+    CGStyle* style = m_pView->GetStyle();
+    if (!style || !m_pDocument || style->GetSizeCount() <= 1) return;
+    CPropGradeDlg::Host host;
+    host.selection = [] { return PatternSelection().GetList(CPatternSelection::kSelected); };
+    host.saveUndo = [this] { m_pDocument->SaveUndoStep(); };
+    host.changed = [this] { m_pView->InvalidateView(); };
+    CPropGradeDlg dialog(*style, std::move(host), this);
+    RunServiceDialog(dialog);
+    m_pView->setFocus();
+    m_pView->InvalidateView();
 }

@@ -17,6 +17,7 @@
 #include "model/pattern.h"
 #include "model/style.h"
 
+#include "settings/config_values.h"
 namespace {
 
 enum : int { IDS_FIND_PATTERNS = 20432, IDS_EMPTY_MATERIAL = 20458 };
@@ -161,7 +162,7 @@ CViewPatternSheet::CViewPatternSheet(const CGStyle& style, QWidget* parent)
     auto* materialPage = new QWidget;
     auto* materialLayout = new QVBoxLayout(materialPage);
     m_pCombined = new QCheckBox(QString::fromUtf8("按布料名和布料份数同时查询"), materialPage);
-    m_pCombined->setChecked(choices.combined);
+    m_pCombined->setChecked(Config().MaterialQueryBoth != 0);
     materialLayout->addWidget(m_pCombined);
     m_pSingle = new QWidget(materialPage);
     auto* single = new QVBoxLayout(m_pSingle);
@@ -170,7 +171,8 @@ CViewPatternSheet::CViewPatternSheet(const CGStyle& style, QWidget* parent)
     auto* byCount = new QRadioButton(QString::fromUtf8("布料份数"), m_pSingle);
     m_pMode->addButton(byName, 0);
     m_pMode->addButton(byCount, 1);
-    if (choices.materialMode == 0 || choices.materialMode == 1) m_pMode->button(choices.materialMode)->setChecked(true);
+    const int storedMode = Config().MaterialQueryByCount;
+    if (storedMode == 0 || storedMode == 1) m_pMode->button(storedMode)->setChecked(true);
     m_pValues = new QListWidget(m_pSingle);
     m_pValues->setSelectionMode(QAbstractItemView::MultiSelection);
     single->addWidget(byName);
@@ -190,7 +192,7 @@ CViewPatternSheet::CViewPatternSheet(const CGStyle& style, QWidget* parent)
 
     for (int page = 0; page < 2; ++page) {
         m_pClear[page] = new QCheckBox(QString::fromUtf8("清除工作区原有纸样"));
-        m_pClear[page]->setChecked(choices.clearWorkArea);
+        m_pClear[page]->setChecked(Config().PatternViewListPages != 0);
         (page == 0 ? nameLayout : materialLayout)->addWidget(m_pClear[page]);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -226,7 +228,7 @@ void CViewPatternSheet::FillMaterialLists() {
         m_pCounts2->addItems(counts);
         return;
     }
-    const int mode = m_pMode->checkedId() >= 0 ? m_pMode->checkedId() : FinderChoices().materialMode;
+    const int mode = m_pMode->checkedId() >= 0 ? m_pMode->checkedId() : Config().MaterialQueryByCount;
     m_pValues->setEnabled(mode != 2);
     if (mode == 0) m_pValues->addItems(names);
     else if (mode == 1) m_pValues->addItems(counts);
@@ -237,17 +239,17 @@ void CViewPatternSheet::accept() {
     m_nChosenPage = m_pPages->currentIndex();
     choices.activePage = m_nChosenPage;
     m_bClear = m_pClear[m_nChosenPage]->isChecked();
-    choices.clearWorkArea = m_bClear;
+    Config().PatternViewListPages = m_bClear ? 1 : 0;
     if (m_nChosenPage == 0) {
         m_search = [&style = m_style, text = m_pName->currentText().toStdString(), matchCase = m_pMatchCase->isChecked(),
                     wholeWord = m_pWholeWord->isChecked()] { return FindPatternsByName(style, text, matchCase, wholeWord); };
         return QDialog::accept();
     }
-    choices.combined = m_pCombined->isChecked();
-    if (m_pMode->checkedId() >= 0) choices.materialMode = m_pMode->checkedId();
+    Config().MaterialQueryBoth = m_pCombined->isChecked() ? 1 : 0;
+    if (m_pMode->checkedId() >= 0) Config().MaterialQueryByCount = m_pMode->checkedId();
     // The line "空布料名" heads the names when some piece has no material name.
     auto isEmptyLine = [this](int row) { return m_index.hasEmpty && row == 0; };
-    if (choices.combined) {
+    if (Config().MaterialQueryBoth) {
         std::set<std::string> names;
         std::set<int> counts;
         bool emptyName = false;
@@ -262,7 +264,7 @@ void CViewPatternSheet::accept() {
         m_search = [&style = m_style, names, emptyName, counts] {
             return FindPatternsByNameAndCount(style, names, emptyName, counts);
         };
-    } else if (choices.materialMode == 0) {
+    } else if (Config().MaterialQueryByCount == 0) {
         std::vector<std::string> names;
         bool withoutMaterial = false;
         for (int row = 0; row < m_pValues->count(); ++row) {
@@ -277,7 +279,7 @@ void CViewPatternSheet::accept() {
         m_search = [&style = m_style, names, withoutMaterial] {
             return FindPatternsByMaterialName(style, names, withoutMaterial);
         };
-    } else if (choices.materialMode == 1) {
+    } else if (Config().MaterialQueryByCount == 1) {
         std::vector<int> counts;
         for (int row = 0; row < m_pValues->count(); ++row) {
             if (m_pValues->item(row)->isSelected()) counts.push_back(m_pValues->item(row)->text().toInt());

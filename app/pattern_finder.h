@@ -48,12 +48,12 @@ std::vector<CGPattern*> FindPatternsWithoutMaterial(const CGStyle& style);
 std::vector<CGPattern*> FindPatternsByNameAndCount(const CGStyle& style, const std::set<std::string>& names,
                                                    bool emptyName, const std::set<int>& counts);
 
-// The values the sheet keeps between openings.
+// The page the sheet opens on: the one OK was last pressed on. The other
+// choices (clearing the work area, the combined query and the material
+// mode: 0 by name, 1 by count, 2 pieces without material) are kept in the
+// configuration file.
 struct CFinderChoices {
     int activePage = 0;
-    bool clearWorkArea = true;
-    bool combined = false;
-    int materialMode = 0;   // 0 by name, 1 by count, 2 pieces without material
 };
 CFinderChoices& FinderChoices();
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/browse_file_page.h"
 #include "app/command_text.h"
 #include "controls/pickers/drive_tree_ctrl.h"
 
@@ -113,7 +114,14 @@ CFindFileSheet::CFindFileSheet(const QString& startPath, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->addTab(m_pPage, QString::fromUtf8("搜索"));
+    m_pBrowse = new CBrowseFilePage(startPath);
+    tabs->addTab(m_pBrowse, QString::fromUtf8("浏览"));
     layout->addWidget(tabs);
+    connect(m_pBrowse, &CBrowseFilePage::fileChosen, this, [this](const QString& path) {
+        m_chosen = path;
+        accept();
+    });
+    connect(m_pBrowse, &CBrowseFilePage::exitRequested, this, &QDialog::reject);
     connect(m_pPage, &CSearchFilePage::fileChosen, this, [this](const QString& path) {
         m_chosen = path;
         accept();

@@ -9,6 +9,7 @@
 
 #include "app/file_search.h"
 
+class CBrowseFilePage;
 class CDriveTreeCtrl;
 class QCheckBox;
 class QLabel;
@@ -57,15 +58,17 @@ private:
     CFolderSearch m_search;
 };
 
-// "查找档案": the sheet of the search page; after OK the chosen file.
+// "查找档案": the sheet of the search and browse pages; after OK the chosen file.
 class CFindFileSheet : public QDialog {
     Q_OBJECT
 public:
     explicit CFindFileSheet(const QString& startPath, QWidget* parent = nullptr);
     CSearchFilePage* GetSearchPage() const { return m_pPage; }
+    CBrowseFilePage* GetBrowsePage() const { return m_pBrowse; }
     QString GetChosenFile() const { return m_chosen; }
 
 private:
     CSearchFilePage* m_pPage;
+    CBrowseFilePage* m_pBrowse = nullptr;
     QString m_chosen;
 };

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,16 +10,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
 
+#include "app/accessory_table_dialog.h"
 #include "app/command_text.h"
+#include "app/dictionary_editor.h"
 #include "app/dictionary_files.h"
 #include "app/grain_line_labels.h"
+#include "app/image_file_preview.h"
 #include "controls/grid_model/grid_model.h"
 #include "controls/pickers/color_palette.h"
+#include "dialogs/tools/material_dialog.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -78,6 +82,7 @@ void CStyleInfoDlg::BuildLayout() {
         m_pCombos[i]->setInsertPolicy(QComboBox::NoInsert);
         texts->addWidget(new QLabel(QString::fromUtf8(kStyleInfoLabels[i]), this), i, 0);
         texts->addWidget(m_pCombos[i], i, 1);
+        texts->addWidget(DictionaryButton(QString("Dict%1").arg(i), [this, i] { OnEditDictionary(i); }), i, 2);
     }
     m_pPatternCount = new QLineEdit(this);
     m_pPatternCount->setEnabled(false);
@@ -97,17 +102,16 @@ void CStyleInfoDlg::BuildLayout() {
     m_pTable->setMinimumSize(200, 160);
     connect(m_pTable, &CListGridCtrl::listGridNotify, this, [this](int message, int) { OnTableNotify(message); });
     materialLayout->addWidget(m_pTable);
-    // The material chooser and the accessory table are not part of the
-    // program yet: their buttons stay disabled.
     auto* sideButtons = new QVBoxLayout;
     auto* choose = new QPushButton(QString::fromUtf8("设定"), materials);
     choose->setObjectName("ChooseMaterial");
-    choose->setEnabled(false);
+    connect(choose, &QPushButton::clicked, this, &CStyleInfoDlg::OnChooseMaterial);
     auto* accessories = new QPushButton(QString::fromUtf8("辅料(&A)"), materials);
     accessories->setObjectName("Accessories");
-    accessories->setEnabled(false);
+    connect(accessories, &QPushButton::clicked, this, &CStyleInfoDlg::OnAccessories);
     sideButtons->addWidget(choose);
     sideButtons->addWidget(accessories);
+    sideButtons->addWidget(DictionaryButton("MaterialDict", [this] { OnEditMaterialDictionary(); }));
     sideButtons->addStretch();
     materialLayout->addLayout(sideButtons);
     layout->addWidget(materials);
@@ -145,6 +149,30 @@ void CStyleInfoDlg::BuildLayout() {
     connect(buttons, &QDialogButtonBox::accepted, this, &CStyleInfoDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+}
+
+QToolButton* CStyleInfoDlg::DictionaryButton(const QString& name, const std::function<void()>& run) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText("...");
+    button->setToolTip(QString::fromUtf8("编辑词典"));
+    connect(button, &QToolButton::clicked, this, run);
+    return button;
+}
+
+void CStyleInfoDlg::OnEditDictionary(int combo) {
+    if (combo < 0 || combo >= 4) return;
+    const QString kept = m_pCombos[combo]->currentText();
+    if (!EditProgramDictionary(kStyleInfoDicts[combo], this, dialogRunner)) return;
+    FillComboFromDict(kStyleInfoDicts[combo], *m_pCombos[combo]);
+    m_pCombos[combo]->model()->sort(0);
+    m_pCombos[combo]->setCurrentText(kept);
+}
+
+void CStyleInfoDlg::OnEditMaterialDictionary() {
+    if (!EditProgramDictionary(kMaterialDict, this, dialogRunner)) return;
+    ResolveDictFolder(ProgramDictionaryFolder(), kMaterialDict, ProgramDictionaryNames());
+    FillMaterialEditorList();
 }
 
 void CStyleInfoDlg::LoadFromStyle() {
@@ -228,10 +256,12 @@ void CStyleInfoDlg::OnSetMaxTilt() {
 }
 
 void CStyleInfoDlg::OnBrowsePicture() {
-    const QString filter = QtFileFilter(
-        "Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF Files (*.gif)|*.gif|"
-        "PNG Files (*.png)|*.png|All Files (*.*)|*.*|");
-    const QString path = QFileDialog::getOpenFileName(this, QString(), m_pPicture->text(), filter);
+    CPreviewImageFileDlg chooser(this, m_pPicture->text(),
+                                 "Bitmap Files (*.bmp)|*.bmp|JPEG Files (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF Files (*.gif)|*.gif|"
+                                 "PNG Files (*.png)|*.png|All Files (*.*)|*.*|");
+    const int result = dialogRunner ? dialogRunner(chooser) : chooser.exec();
+    if (result != QDialog::Accepted) return;
+    const QString path = chooser.GetChosenPath();
     if (!path.isEmpty()) m_pPicture->setText(path);
 }
 
@@ -374,6 +404,7 @@ int CStyleInfoDlg::SaveToStyle() {
     // The remembered colours are a convenience: a file that cannot be
     // written loses nothing of the style.
     SaveMaterialColors(m_materialColours, materials);
+    if (!m_piecesMaterials.isEmpty()) ApplyMaterialToPatterns(m_style, m_piecesMaterials);
     m_style.SetAccessories(m_accessories);
     return 1;
 }
@@ -384,4 +415,49 @@ void CStyleInfoDlg::accept() {
     if (!SaveToStyle()) return;
     MarkGrainLinesStale(m_style);
     QDialog::accept();
+}
+
+void CStyleInfoDlg::OnChooseMaterial() {
+    // An open edit of a material name counts.
+    OnTableEndEdit();
+    m_piecesMaterials.clear();
+    QStringList names;
+    std::vector<COLORREF> colours;
+    for (const CNamedColor& m : GetMaterialRows()) {
+        names.push_back(QString::fromStdString(m.name));
+        colours.push_back(m.colour);
+    }
+    CMaterialDlg chooser(names, colours, this);
+    const int result = dialogRunner ? dialogRunner(chooser) : chooser.exec();
+    if (result == QDialog::Accepted) m_piecesMaterials = chooser.GetNames();
+}
+
+void CStyleInfoDlg::OnAccessories() {
+    CAccessoryTableDlg table(m_accessories, this);
+    const int result = dialogRunner ? dialogRunner(table) : table.exec();
+    if (result == QDialog::Accepted) m_accessories = table.GetAccessories();
+}
+
+void ApplyMaterialToPatterns(CGStyle& style, const QStringList& names) {
+    const auto sizes = static_cast<std::size_t>(style.GetSizeCount());
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* p = style.GetPatternAt(i);
+        if (!p) continue;
+        std::vector<CPatternMaterial>& list = p->GetMaterials();
+        CPatternMaterial kept;
+        const bool hadOne = !list.empty();
+        if (hadOne) kept = list.front();
+        list.clear();
+        for (const QString& name : names) {
+            CPatternMaterial m;
+            m.name = name.toStdString();
+            m.pieceCounts.assign(sizes, 1);
+            for (std::size_t k = 0; hadOne && k < sizes; ++k)
+                m.pieceCounts[k] = k < kept.pieceCounts.size() ? kept.pieceCounts[k] : 1;
+            if (hadOne && kept.secondCounts.size() == sizes) m.secondCounts = kept.secondCounts;
+            // Assignment makes the left-piece counts fit the piece counts
+            // (half of them when none were kept).
+            list.emplace_back() = m;
+        }
+    }
 }

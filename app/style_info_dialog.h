@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -19,6 +20,7 @@ class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // The material table of the dialog; the colour chooser can be answered
 // without the colour dialog (tests).
@@ -61,13 +63,27 @@ public:
     // The materials table's rows as {name, colour}, the empty ones left out.
     CNamedColorList GetMaterialRows() const;
 
+    // Runs the dialogs the buttons open (exec by default; tests answer them).
+    std::function<int(QDialog&)> dialogRunner;
+    // "设定" beside the materials: the material every piece gets at OK.
+    void OnChooseMaterial();
+    const QStringList& GetMaterialsForPieces() const { return m_piecesMaterials; }
+    // The dictionary buttons: of a text combo (in the order of
+    // GetTextCombo) and of the material names.
+    void OnEditDictionary(int combo);
+    void OnEditMaterialDictionary();
+    // "辅料(&A)": the accessories, kept at OK.
+    void OnAccessories();
+    // "...": the style picture, chosen with a preview.
+    void OnBrowsePicture();
+
 public slots:
     void accept() override;
 
 private:
     void BuildLayout();
+    QToolButton* DictionaryButton(const QString& name, const std::function<void()>& run);
     void LoadFromStyle();
-    void OnBrowsePicture();
     void OnTableNotify(int message);
     void OnTableEndEdit();
     void OnTableEditChange();
@@ -93,4 +109,9 @@ private:
     CNamedColorList m_materialColours;          // the remembered material colours
     std::vector<COLORREF> m_rowColours;         // entry r - 1: default colour of row r
     CAccessoryList m_accessories;
+    QStringList m_piecesMaterials;              // chosen with the materials' "设定"
 };
+
+// Every piece (linked twins too) gets one material per name, with the
+// piece counts of its first material before (1 a size when it had none).
+void ApplyMaterialToPatterns(CGStyle& style, const QStringList& names);

@@ -25,6 +25,8 @@ int AppMessageBox(const std::string& text, unsigned type) { return NotifyUser(te
 int AppMessageBoxId(int stringId, unsigned type) { return NotifyUser(qmkvt::LoadString(stringId), type); }
 
 std::string FormatFixed2(double v) {
+    // A value read from a damaged file: no digits to give.
+    if (!std::isfinite(v)) return "0.00";
     const bool negative = !(v >= 0);
     const double d = std::fabs(v) + 0.005;
     std::string digits;

@@ -1,6 +1,7 @@
 // Craft library files read for their thumbnails, browsed by folder and
 // type, and renamed through the file name dialog.
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -73,6 +74,22 @@ TEST_F(CraftLibrary, ShapesAreReadOnlyFromWholeFilesOfTheOpenDocument) {
     }
     std::vector<CPointList> shapes;
     EXPECT_FALSE(ReadCraftLibraryShapes(Path("none.tlb").string(), 0, shapes));
+}
+
+TEST_F(CraftLibrary, ThumbnailsDrawFilesOfTheOpenDocumentsPassword) {
+    CraftFile locked;
+    locked.password = 7;
+    PutBytes(Path("locked.tlb"), CraftBytes(locked));
+    // A file that cannot be drawn shows the diagonals, which cross the middle.
+    auto crossed = [this](int password) {
+        CCraftLibListBox list;
+        list.SetDocumentPassword(password);
+        list.SetFiles({QString::fromStdString(Path("locked.tlb").string())});
+        const QImage image = list.item(0)->icon().pixmap(QSize(80, 60)).toImage();
+        return QColor(image.pixel(40, 30)) != QColor(Qt::white) || QColor(image.pixel(39, 30)) != QColor(Qt::white);
+    };
+    EXPECT_TRUE(crossed(0));
+    EXPECT_FALSE(crossed(7));
 }
 
 TEST_F(CraftLibrary, TheDialogListsTheFolderByTypeAndWantsAChoice) {

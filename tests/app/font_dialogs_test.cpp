@@ -1,6 +1,8 @@
 // The display fonts dialog: heights in pixels for the screen fonts and in
 // millimetres for the fonts drawn on pieces; OK keeps, Cancel drops.
+#include <QCheckBox>
 #include <QFont>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +72,32 @@ TEST_F(FontDialog, EditsTheWorkingCopyAndOnlyOkKeepsIt) {
     dialog.accept();
     EXPECT_EQ(Config().Display.GrainLineFont.lfWeight, 700);
     EXPECT_EQ(Config().ToolHintFont, dialog.GetWorkingFont(1));
+}
+
+TEST(StringFontDialog, ReturnsTheChosenFontAndTheTwoApplyFlags) {
+    LOGFONT start;
+    start.lfHeight = -14;
+    const struct {
+        Qt::CheckState fonts, heights;
+        int fontFlag, heightFlag;
+    } cases[] = {
+        {Qt::Unchecked, Qt::Unchecked, 0, 0},
+        {Qt::Checked, Qt::Unchecked, 1, 0},
+        {Qt::Unchecked, Qt::Checked, 0, 1},
+    };
+    for (const auto& c : cases) {
+        CStringFontDialog dialog(start);
+        EXPECT_FALSE(dialog.GetAllFontsBox()->isChecked());
+        EXPECT_FALSE(dialog.GetAllHeightsBox()->isChecked());
+        dialog.GetAllFontsBox()->setCheckState(c.fonts);
+        dialog.GetAllHeightsBox()->setCheckState(c.heights);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+        EXPECT_EQ(dialog.GetApplyFontToAll(), c.fontFlag);
+        EXPECT_EQ(dialog.GetApplyHeightToAll(), c.heightFlag);
+        // The chooser hands a pixel character height back.
+        EXPECT_LT(dialog.GetLogFont().lfHeight, 0);
+    }
 }
 
 }  // namespace

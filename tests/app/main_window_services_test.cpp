@@ -24,6 +24,8 @@
 #include "app/video_tool_bar.h"
 #include "app/view_pattern_selection.h"
 #include "controls/pickers/color_palette.h"
+#include "controls/pickers/owner_drawn_lists.h"
+#include "dialogs/tools/material_dialog.h"
 #include "frame_test_support.h"
 #include "fixture_outline.h"
 #include "geometry/view_mapping.h"
@@ -359,6 +361,54 @@ TEST_F(WindowServices, MarkerValuesGoIntoEveryListedPieceAtOnce) {
         EXPECT_EQ(q->GetKnifeLoss(), 15 * Style().GetUnitsPerMM() / 10);
         EXPECT_DOUBLE_EQ(q->GetMaxTilt(), 2.25);
     }
+}
+
+TEST_F(WindowServices, TheChosenMaterialReplacesEveryPiecesMaterialsAtOk) {
+    std::vector<CGPattern*> p = AddThreePieces();
+    CPatternMaterial old;
+    old.name = "old";
+    old.pieceCounts = {4};
+    old.secondCounts = {1};
+    p[0]->GetMaterials() = {old};
+    Style().SetNamedValues({{"Denim", RGB(1, 2, 3)}, {"Silk", RGB(4, 5, 6)}});
+    // The chooser lists the table's materials; the clicks given are made.
+    auto answer = [](std::vector<int> clicks) {
+        return [clicks](QDialog& shown) {
+            auto* chooser = qobject_cast<CMaterialDlg*>(&shown);
+            EXPECT_NE(chooser, nullptr);
+            if (!chooser) return 0;
+            EXPECT_EQ(chooser->List()->count(), 2);
+            EXPECT_EQ(chooser->List()->item(1)->data(kOwnerDrawColorRole).toUInt(), RGB(4, 5, 6));
+            for (int row : clicks) chooser->List()->setCurrentRow(row);
+            chooser->accept();
+            return chooser->result();
+        };
+    };
+    {
+        // A choice, then the chooser closed without a click: no material at OK.
+        CStyleInfoDlg info(Style(), nullptr);
+        info.dialogRunner = answer({0, 1});
+        info.OnChooseMaterial();
+        EXPECT_EQ(info.GetMaterialsForPieces(), QStringList{"Silk"});
+        info.dialogRunner = answer({});
+        info.OnChooseMaterial();
+        EXPECT_TRUE(info.GetMaterialsForPieces().isEmpty());
+        info.accept();
+        ASSERT_EQ(p[0]->GetMaterials().size(), 1u);
+        EXPECT_EQ(p[0]->GetMaterials()[0].name, "old");
+    }
+    CStyleInfoDlg info(Style(), nullptr);
+    info.dialogRunner = answer({1});
+    info.findChild<QPushButton*>("ChooseMaterial")->click();
+    info.accept();
+    for (CGPattern* q : p) {
+        ASSERT_EQ(q->GetMaterials().size(), 1u);
+        EXPECT_EQ(q->GetMaterials()[0].name, "Silk");
+    }
+    // The counts of the piece's first material carry over; 1 where it had none.
+    EXPECT_EQ(p[0]->GetMaterials()[0].pieceCounts, std::vector<int>{4});
+    EXPECT_EQ(p[0]->GetMaterials()[0].secondCounts, std::vector<int>{1});
+    EXPECT_EQ(p[1]->GetMaterials()[0].pieceCounts, std::vector<int>{1});
 }
 
 TEST(SizeStepping, NextAndPreviousSizeWrapAndStartFromTheFirstShown) {

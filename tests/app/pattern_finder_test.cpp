@@ -10,6 +10,7 @@
 #include "frame_test_support.h"
 #include "model/pattern.h"
 #include "model/style.h"
+#include "settings/config_files.h"
 
 namespace {
 
@@ -117,6 +118,29 @@ TEST_F(PatternFinder, TheSheetPlacesTheFoundPiecesAndRemembersItsPage) {
     frame->OnCommand(ID_FIND_PATTERNS);
     EXPECT_EQ(inWorkArea(), (std::vector<int>{1, 1, 0, 0}));
     EXPECT_EQ(FinderChoices().activePage, 0);
+}
+
+TEST_F(PatternFinder, TheChoicesOfTheSheetAreKeptInTheConfigurationFile) {
+    {
+        CViewPatternSheet sheet(Style());
+        EXPECT_TRUE(sheet.GetClearBox(1)->isChecked());   // the defaults
+        EXPECT_FALSE(sheet.GetCombinedBox()->isChecked());
+        sheet.GetPages()->setCurrentIndex(1);
+        sheet.GetClearBox(1)->setChecked(false);
+        sheet.GetModeGroup()->button(1)->click();
+        sheet.GetCombinedBox()->setChecked(true);
+        sheet.accept();
+    }
+    const fs::path file = DataRootDir() / "finder-config.dat";
+    ASSERT_EQ(WriteConfigFile(file, Config()).state, CFileStatus::ok);
+    Config() = CConfigValues();
+    ASSERT_EQ(ReadConfigFile(file, Config()).state, CFileStatus::ok);
+    FinderChoices() = CFinderChoices();   // the page is remembered only while the program runs
+    CViewPatternSheet sheet(Style());
+    EXPECT_EQ(sheet.GetPages()->currentIndex(), 0);
+    EXPECT_FALSE(sheet.GetClearBox(0)->isChecked());
+    EXPECT_TRUE(sheet.GetCombinedBox()->isChecked());
+    EXPECT_EQ(sheet.GetModeGroup()->checkedId(), 1);
 }
 
 }  // namespace

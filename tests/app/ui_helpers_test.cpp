@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/ui_helpers.h"
 
 namespace {
@@ -12,6 +14,7 @@ TEST(UiHelpers, FormatFixed2) {
     const Case cases[] = {
         {2.5, "2.50"}, {3.14159, "3.14"}, {0.996, "1.00"}, {0.125, "0.13"}, {99.995, "100.00"},
         {-1.5, "-1.50"}, {-0.001, "-0.00"}, {0, "0.00"}, {10, "10.00"}, {123456.789, "123456.79"},
+        {HUGE_VAL, "0.00"}, {-HUGE_VAL, "0.00"}, {std::nan(""), "0.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFixed2(c.v), c.text) << c.v;
 }

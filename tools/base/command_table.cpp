@@ -48,6 +48,9 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_EDIT_AUTO_ARRANGE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_EDIT_SAVE_POSITIONS, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_EDIT_RESTORE_POSITIONS, ECommandHandler::Frame, ECommandEnable::PositionStore, 0),
+    // Both stay greyed: nothing runs them.
+    CommandRow(ID_EDIT_CLEAR_SURPLUS_POINTS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_EDIT_SPLIT_BY_SIZE, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     // the Pattern menu
     CommandRow(ID_PATTERN_REGULAR, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_STYLE_INFO, ECommandHandler::Frame, ECommandEnable::Style, 0),
@@ -78,6 +81,7 @@ constexpr CCommandRow kCommandRows[] = {
     // the Size and Options menus
     CommandRow(ID_SIZE_VARIABLES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_SHOW_ALL_OR_BASE_SIZE, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "F4"),
+    CommandRow(ID_PROPORTIONAL_GRADING, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_OPTIONS_SYSTEM_SETTINGS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_OPTIONS_FONT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_OPTIONS_SIZE_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
@@ -124,7 +128,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_LINE_TYPE, ECommandHandler::Control, ECommandEnable::Always, 0, 627),
     CommandRow(ID_CURVE_SHAPE, ECommandHandler::Control, ECommandEnable::Always, 0, 627),
     CommandRow(ID_AUX_LINE_OUTPUT, ECommandHandler::Control, ECommandEnable::Always, 0, 627),
-    CommandRow(ID_ADAPTIVE_STRETCH, ECommandHandler::NotBuilt, ECommandEnable::Never, 0, 1065),
+    CommandRow(ID_ADAPTIVE_STRETCH, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 1065),
     CommandRow(ID_CONTEXT_HELP, ECommandHandler::NotBuilt, ECommandEnable::Never, 0, 442),
     // the switches of the tool bars
     CommandRow(ID_QUICK_BAR, ECommandHandler::Bar, ECommandEnable::Always, 0),
