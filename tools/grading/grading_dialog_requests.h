@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "tools/base/tool_dialog.h"
+#include "tools/grading/arc_grade.h"
 #include "tools/grading/copy_grade_values.h"
 
 inline constexpr int kParallelGradeDialog = 986;   // "平行放码"
 inline constexpr int kGradeDistanceRequestDialog = 992;   // "距离"
 inline constexpr int kCopyGradeDialog = 907;              // "拷贝放码量"
+inline constexpr int kArcGradeDialog = 849;               // "圆弧放码"
 
 // One column per chosen line, one row per size: the distance of the line
 // in that size from its base-size position (the base size stays 0).
@@ -43,5 +45,17 @@ class CCopyGradeDialogRequest : public CToolDialogRequest {
 public:
     CCopyGradeDialogRequest() : CToolDialogRequest(kCopyGradeDialog) {}
     CCopyGradeChoices* choices = nullptr;
+    bool show = true;
+};
+
+// The modeless arc grading dialog: shown (made the first time) over the
+// tool's arc state, reloaded from it, or closed (show false).
+class CArcGradeDialogRequest : public CToolDialogRequest {
+public:
+    CArcGradeDialogRequest() : CToolDialogRequest(kArcGradeDialog) {}
+    CArcGradeState* state = nullptr;
+    int unitsPerMM = 10;
+    std::vector<std::string> sizeNames;
+    int baseSize = 0;
     bool show = true;
 };

@@ -1,7 +1,10 @@
 #include "tools/grading/grading_tool_factory.h"
 
 #include "tools/base/tool_table.h"
+#include "tools/grading/arc_grade_tool.h"
+#include "tools/grading/assistant_auto_grade_tool.h"
 #include "tools/grading/copy_grade_tool.h"
+#include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
 #include "tools/grading/parallel_grade_tool.h"
 #include "tools/grading/parallel_point_tool.h"
@@ -14,10 +17,16 @@ std::unique_ptr<CKRVTool> CreateGradingTool(int no, IToolHost* host) {
         return std::make_unique<CTSelect>(host);
     case 53:   // CTParallelPoint
         return std::make_unique<CTParallelPoint>(host);
+    case 91:   // CTGradeCircle
+        return std::make_unique<CTGradeCircle>(host);
     case 114:   // CTCopyGradeValue
         return std::make_unique<CTCopyGradeValue>(host);
     case 116:   // CTPointSegmentGrade
         return std::make_unique<CTPointSegmentGrade>(host);
+    case 127:   // CTCurveLengthGradeXY
+        return std::make_unique<CTCurveLengthGradeXY>(host);
+    case 134:   // CTAssistantCurveAutoGrade
+        return std::make_unique<CTAssistantCurveAutoGrade>(host);
     case 136:   // CTParallelGrade
         return std::make_unique<CTParallelGrade>(host);
     case 138:   // CTEqualAngleGrade

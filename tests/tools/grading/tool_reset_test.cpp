@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "graded_fixture.h"
+#include "tools/grading/arc_grade_tool.h"
+#include "tools/grading/assistant_auto_grade_tool.h"
 #include "tools/grading/copy_grade_tool.h"
+#include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
 #include "tools/grading/parallel_grade_tool.h"
 #include "tools/grading/parallel_point_tool.h"
@@ -28,6 +31,9 @@ TEST(GradingToolReset, EveryToolLetsGoOfTheReplacedStyle) {
         {"equal angle", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade>(host); }},
         {"equal angle XY", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_XY>(host); }},
         {"equal angle extend", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_Extend>(host); }},
+        {"assistant line with the border", [](IToolHost* host) { return std::make_unique<CTAssistantCurveAutoGrade>(host); }},
+        {"arc", [](IToolHost* host) { return std::make_unique<CTGradeCircle>(host); }},
+        {"corresponding length", [](IToolHost* host) { return std::make_unique<CTCurveLengthGradeXY>(host); }},
     };
     for (const auto& [name, make] : tools) {
         CGradedHarness h;
