@@ -15,16 +15,17 @@ CPointList AssistantLinePolyline(const CGPPrimitive* line, int size) {
     return out;
 }
 
-bool FindGradeLineAt(const CGStyle* style, CPoint view, double tol, int size, CGradeLinePick& out) {
+bool FindGradeLineAt(const CGStyle* style, CPoint view, double tol, int size, CGradeLinePick& out, int types,
+                     const CGPattern* only) {
     if (!style) return false;
     double best = tol;
     bool found = false;
     for (CGPattern* pattern : style->GetWorkAreaPatterns()) {
-        if (pattern->IsLinkedTwin()) continue;
+        if (pattern->IsLinkedTwin() || (only && pattern != only)) continue;
         const CPoint q = pattern->ViewToPattern(view);
         for (int i = 0; i < pattern->GetElementCount(); ++i) {
             CGPPrimitive* e = pattern->GetElementAt(i);
-            if (!e) continue;
+            if (!e || !(e->GetType() & types)) continue;
             if (e->GetType() & kOutlineOrInner) {
                 auto* curve = dynamic_cast<CGPCurve*>(e);
                 CGPCtrlPoint* before = nullptr;

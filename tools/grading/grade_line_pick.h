@@ -4,9 +4,11 @@
 #pragma once
 
 #include "model/curves/pattern_curve.h"
+#include "model/piece_element.h"
 #include "platform/types.h"
 
 class CGPPrimitive;
+class CGPattern;
 class CGStyle;
 
 struct CGradeLinePick {
@@ -23,6 +25,8 @@ struct CGradeLinePick {
 CPointList AssistantLinePolyline(const CGPPrimitive* line, int size);
 
 // The nearest line within tol (model units) of the view point among the
-// work-area pieces that are not linked twins, in the size: outline spans of
-// outlines and inner outlines, whole assistant lines.
-bool FindGradeLineAt(const CGStyle* style, CPoint view, double tol, int size, CGradeLinePick& out);
+// work-area pieces that are not linked twins (or on that one piece), in the
+// size: outline spans of outlines and inner outlines, whole assistant lines,
+// as the types ask.
+bool FindGradeLineAt(const CGStyle* style, CPoint view, double tol, int size, CGradeLinePick& out,
+                     int types = kOutline | kInnerOutline | kAssistantLine, const CGPattern* only = nullptr);

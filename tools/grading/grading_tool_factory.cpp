@@ -3,6 +3,7 @@
 #include "tools/base/tool_table.h"
 #include "tools/grading/arc_grade_tool.h"
 #include "tools/grading/assistant_auto_grade_tool.h"
+#include "tools/grading/assistant_parallel_grade_tool.h"
 #include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
@@ -15,6 +16,8 @@ std::unique_ptr<CKRVTool> CreateGradingTool(int no, IToolHost* host) {
     switch (no) {
     case kToolSelect:
         return std::make_unique<CTSelect>(host);
+    case 52:   // CTAssistantCurveParallelGrade
+        return std::make_unique<CTAssistantCurveParallelGrade>(host);
     case 53:   // CTParallelPoint
         return std::make_unique<CTParallelPoint>(host);
     case 91:   // CTGradeCircle

@@ -6,6 +6,7 @@
 #include "graded_fixture.h"
 #include "tools/grading/arc_grade_tool.h"
 #include "tools/grading/assistant_auto_grade_tool.h"
+#include "tools/grading/assistant_parallel_grade_tool.h"
 #include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
@@ -32,6 +33,7 @@ TEST(GradingToolReset, EveryToolLetsGoOfTheReplacedStyle) {
         {"equal angle XY", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_XY>(host); }},
         {"equal angle extend", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_Extend>(host); }},
         {"assistant line with the border", [](IToolHost* host) { return std::make_unique<CTAssistantCurveAutoGrade>(host); }},
+        {"assistant line parallel", [](IToolHost* host) { return std::make_unique<CTAssistantCurveParallelGrade>(host); }},
         {"arc", [](IToolHost* host) { return std::make_unique<CTGradeCircle>(host); }},
         {"corresponding length", [](IToolHost* host) { return std::make_unique<CTCurveLengthGradeXY>(host); }},
     };
