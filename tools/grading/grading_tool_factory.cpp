@@ -7,6 +7,7 @@
 #include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
+#include "tools/grading/grade_label_tool.h"
 #include "tools/grading/parallel_grade_tool.h"
 #include "tools/grading/parallel_point_tool.h"
 #include "tools/grading/point_segment_tool.h"
@@ -38,6 +39,8 @@ std::unique_ptr<CKRVTool> CreateGradingTool(int no, IToolHost* host) {
         return std::make_unique<CTEqualAngleGrade_XY>(host);
     case 140:   // CTEqualAngleGrade_Extend
         return std::make_unique<CTEqualAngleGrade_Extend>(host);
+    case 141:   // CTGradeDataLabel
+        return std::make_unique<CTGradeDataLabel>(host);
     default:
         return nullptr;
     }

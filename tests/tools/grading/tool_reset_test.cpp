@@ -10,6 +10,7 @@
 #include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
+#include "tools/grading/grade_label_tool.h"
 #include "tools/grading/parallel_grade_tool.h"
 #include "tools/grading/parallel_point_tool.h"
 #include "tools/grading/point_segment_tool.h"
@@ -34,6 +35,7 @@ TEST(GradingToolReset, EveryToolLetsGoOfTheReplacedStyle) {
         {"equal angle extend", [](IToolHost* host) { return std::make_unique<CTEqualAngleGrade_Extend>(host); }},
         {"assistant line with the border", [](IToolHost* host) { return std::make_unique<CTAssistantCurveAutoGrade>(host); }},
         {"assistant line parallel", [](IToolHost* host) { return std::make_unique<CTAssistantCurveParallelGrade>(host); }},
+        {"grade labels", [](IToolHost* host) { return std::make_unique<CTGradeDataLabel>(host); }},
         {"arc", [](IToolHost* host) { return std::make_unique<CTGradeCircle>(host); }},
         {"corresponding length", [](IToolHost* host) { return std::make_unique<CTCurveLengthGradeXY>(host); }},
     };
