@@ -11,6 +11,7 @@
 
 #include "dialog_test_app.h"
 #include "dialogs/rulegrade/arc_grade_dialog.h"
+#include "dialogs/rulegrade/aux_point_grade_dialog.h"
 #include "dialogs/rulegrade/copy_grade_dialog.h"
 #include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
@@ -144,4 +145,43 @@ TEST(ArcGradeDialog, AFullCircleKeepsItsAngleAndTakesTheRadiusFromTheLength) {
     EXPECT_EQ(table->item(2, 0)->text(), LengthToText(1000, 10));
     table->item(0, 0)->setText(LengthToText(500, 10));
     EXPECT_EQ(table->item(0, 2)->text(), LengthToText(3142, 10));
+}
+
+// Lengths shown in the display unit come back in model units; a change of
+// mode asks the tool for the other values and heads the column "比例" with
+// two decimals; "更改定位点" starts picking; "关闭" closes.
+TEST(AuxPointGradeDialog, ValuesGoBackToTheToolInTheModeShown) {
+    DialogTestApp();
+    QWidget view;
+    CAuxPointGradeState state;
+    state.open = 1;
+    state.values = {900, 1000, 1100};
+    std::vector<std::vector<double>> applied;
+    state.apply = [&](const std::vector<double>& v) {
+        applied.push_back(v);
+        return true;
+    };
+    state.refill = [&] { state.values = {0.45, 0.5, 0.55}; };
+    CAuxPointGradeDialogRequest request;
+    request.state = &state;
+    request.sizeNames = {"S", "M", "L"};
+    request.baseSize = 1;
+    ASSERT_TRUE(RunAuxPointGradeDialog(request, &view));
+    auto* dialog = view.findChild<CAuxPointGradeDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* table = dialog->Table();
+    EXPECT_EQ(table->item(2, 0)->text(), LengthToText(1100, 10));
+    table->item(0, 0)->setText(LengthToText(800, 10));
+    dialog->ApplyButton()->click();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], (std::vector<double>{800, 1000, 1100}));
+    dialog->ModeButton(1)->click();
+    EXPECT_EQ(state.mode, 1);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8("比例"));
+    EXPECT_EQ(table->item(0, 0)->text(), "0.45");
+    dialog->PickButton()->click();
+    EXPECT_EQ(state.anchorPicking, 1);
+    dialog->CloseButton()->click();
+    EXPECT_EQ(state.open, 0);
+    EXPECT_FALSE(dialog->isVisible());
 }

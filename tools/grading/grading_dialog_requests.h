@@ -8,12 +8,14 @@
 
 #include "tools/base/tool_dialog.h"
 #include "tools/grading/arc_grade.h"
+#include "tools/grading/aux_point_grade.h"
 #include "tools/grading/copy_grade_values.h"
 
 inline constexpr int kParallelGradeDialog = 986;   // "平行放码"
 inline constexpr int kGradeDistanceRequestDialog = 992;   // "距离"
 inline constexpr int kCopyGradeDialog = 907;              // "拷贝放码量"
 inline constexpr int kArcGradeDialog = 849;               // "圆弧放码"
+inline constexpr int kAuxPointGradeDialog = 846;          // "辅助线点放码"
 
 // One column per chosen line, one row per size: the distance of the line
 // in that size from its base-size position (the base size stays 0).
@@ -54,6 +56,18 @@ class CArcGradeDialogRequest : public CToolDialogRequest {
 public:
     CArcGradeDialogRequest() : CToolDialogRequest(kArcGradeDialog) {}
     CArcGradeState* state = nullptr;
+    int unitsPerMM = 10;
+    std::vector<std::string> sizeNames;
+    int baseSize = 0;
+    bool show = true;
+};
+
+// The modeless dialog of the assistant-line point grading tool over the
+// tool's state: shown (made the first time) and refilled, or closed.
+class CAuxPointGradeDialogRequest : public CToolDialogRequest {
+public:
+    CAuxPointGradeDialogRequest() : CToolDialogRequest(kAuxPointGradeDialog) {}
+    CAuxPointGradeState* state = nullptr;
     int unitsPerMM = 10;
     std::vector<std::string> sizeNames;
     int baseSize = 0;

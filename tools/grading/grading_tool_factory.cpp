@@ -4,6 +4,7 @@
 #include "tools/grading/arc_grade_tool.h"
 #include "tools/grading/assistant_auto_grade_tool.h"
 #include "tools/grading/assistant_parallel_grade_tool.h"
+#include "tools/grading/aux_point_grade_tool.h"
 #include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
@@ -23,6 +24,8 @@ std::unique_ptr<CKRVTool> CreateGradingTool(int no, IToolHost* host) {
         return std::make_unique<CTParallelPoint>(host);
     case 91:   // CTGradeCircle
         return std::make_unique<CTGradeCircle>(host);
+    case 97:   // CTGradeAssistantCurve
+        return std::make_unique<CTGradeAssistantCurve>(host);
     case 114:   // CTCopyGradeValue
         return std::make_unique<CTCopyGradeValue>(host);
     case 116:   // CTPointSegmentGrade

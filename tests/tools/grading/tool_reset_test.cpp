@@ -7,6 +7,7 @@
 #include "tools/grading/arc_grade_tool.h"
 #include "tools/grading/assistant_auto_grade_tool.h"
 #include "tools/grading/assistant_parallel_grade_tool.h"
+#include "tools/grading/aux_point_grade_tool.h"
 #include "tools/grading/copy_grade_tool.h"
 #include "tools/grading/curve_length_tool.h"
 #include "tools/grading/equal_angle_tools.h"
@@ -36,6 +37,7 @@ TEST(GradingToolReset, EveryToolLetsGoOfTheReplacedStyle) {
         {"assistant line with the border", [](IToolHost* host) { return std::make_unique<CTAssistantCurveAutoGrade>(host); }},
         {"assistant line parallel", [](IToolHost* host) { return std::make_unique<CTAssistantCurveParallelGrade>(host); }},
         {"grade labels", [](IToolHost* host) { return std::make_unique<CTGradeDataLabel>(host); }},
+        {"assistant line point", [](IToolHost* host) { return std::make_unique<CTGradeAssistantCurve>(host); }},
         {"arc", [](IToolHost* host) { return std::make_unique<CTGradeCircle>(host); }},
         {"corresponding length", [](IToolHost* host) { return std::make_unique<CTCurveLengthGradeXY>(host); }},
     };
