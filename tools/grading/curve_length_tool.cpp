@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "geometry/lines.h"
+#include "geometry/locate.h"
+#include "geometry/polyline_intersections.h"
+#include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "model/curves/ctrl_point.h"
 #include "model/pattern.h"
@@ -46,7 +49,7 @@ std::vector<CGDPoint*> LengthSegmentPoints(const CPickItem& item) {
 
 // The segment of a picked line: a whole assistant line, or the part of an
 // outline span between the two control points around the cursor.
-CPickItem LengthItemOf(const CGradeLinePick& line, CPoint view, double tol, int size) {
+CPickItem LengthItemOf(const CGradeLinePick& line, CPoint at, double tol, int size) {
     CPickItem item;
     item.m_pPieceElement = line.element;
     item.m_nSpanKind = line.kind;
@@ -62,8 +65,8 @@ CPickItem LengthItemOf(const CGradeLinePick& line, CPoint view, double tol, int 
     double dist = 0;
     int kind = 0;
     CCtrlPointPtrs span;
-    if (!curve || !curve->FindPointSpan(size, curve->GetPattern()->ViewToPattern(view), tol, before, after, nearest, dist,
-                                        kind, span) || !before || !after || before == after) {
+    if (!curve || !curve->FindPointSpan(size, at, tol, before, after, nearest, dist, kind, span) || !before || !after ||
+        before == after) {
         for (CGPCtrlPoint* c : line.ctrl) item.m_ctrlPoints.push_back(c);
         return item;
     }
@@ -144,7 +147,7 @@ int CTCurveLengthGradeXY::OnMouseMove(unsigned flags, CPoint point) {
     } else {
         CGradeLinePick line;
         if (FindGradeLineAt(style, point, GetSnapTolerance(), base, line)) {
-            m_hover = LengthItemOf(line, point, GetSnapTolerance(), base);
+            m_hover = LengthItemOf(line, line.element->GetPattern()->ViewToPattern(point), GetSnapTolerance(), base);
             found = 1;
         }
     }
@@ -199,17 +202,55 @@ bool CTCurveLengthGradeXY::EndsAlikeInRect(const CPickItem& item, CPoint corner1
 void CTCurveLengthGradeXY::SelectInBand() {
     CGStyle* style = GetStyle();
     const int base = style->GetBaseSize();
-    std::vector<CPickItem> candidates = m_bandSpans;
+    const int upm = style->GetUnitsPerMM();
+    std::vector<CPickItem> candidates;
+    auto add = [&](const CPickItem& item) {
+        if (item.m_polyline.size() >= 2 && FindLengthItem(candidates, item) < 0) candidates.push_back(item);
+    };
+    // An outline the band touches offers each stretch between two
+    // neighbouring control points.
+    for (const CPickItem& band : m_bandSpans) {
+        auto* curve = dynamic_cast<CGPCurve*>(band.m_pPieceElement);
+        if (!curve) continue;
+        CCtrlPointPtrs cps;
+        curve->GetCtrlPoints(cps);
+        CPointList outline;
+        curve->GetPoints(base, outline);
+        for (std::size_t k = 0; k < cps.size(); ++k) {
+            const CPoint a = cps[k]->GetPos(base), b = cps[(k + 1) % cps.size()]->GetPos(base);
+            CPointList part;
+            double length = 0;
+            CPoint middle;
+            if (a == b || !GetClosedOutlinePartFwd(upm, outline, a, b, part) || PolylineLengthD(part, length) == 0 ||
+                !PointAtDistanceFromPos(part, 0, length / 2, &middle))
+                continue;
+            CGradeLinePick pick{curve, {}, 0, {}};
+            add(LengthItemOf(pick, middle, upm, base));
+        }
+    }
     for (CGPPrimitive* e : m_bandPieceElements)
         if (e && e->GetType() == kAssistantLine) {
             CPickItem item;
             item.m_pDesignElement = e->GetDesignElement();
             item.m_pPieceElement = e;
             item.m_polyline = AssistantLinePolyline(e, base);
-            if (FindLengthItem(candidates, item) < 0) candidates.push_back(item);
+            add(item);
         }
+    const int x1 = std::min(m_ptBandStart.x, m_ptBandEnd.x), x2 = std::max(m_ptBandStart.x, m_ptBandEnd.x);
+    const int y1 = std::min(m_ptBandStart.y, m_ptBandEnd.y), y2 = std::max(m_ptBandStart.y, m_ptBandEnd.y);
+    const CPointList rect = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
+    auto meetsBand = [&](const CPickItem& item) {
+        CGPattern* piece = LengthSegmentPiece(item);
+        CPointList view;
+        for (CPoint p : item.m_polyline) view.push_back(piece->PatternToView(p));
+        if (std::any_of(view.begin(), view.end(), [&](CPoint v) { return IsPointInBox(v.x, v.y, rect[0], rect[2]); }))
+            return true;
+        CPointList crossings;
+        return IntersectPolylines(view, rect, crossings) > 0 && !crossings.empty();
+    };
     for (const CPickItem& item : candidates) {
-        if (!EndsAlikeInRect(item, m_ptBandStart, m_ptBandEnd)) continue;
+        if (item.m_ctrlPoints.empty() && !item.m_pDesignElement) continue;
+        if (!meetsBand(item) || !EndsAlikeInRect(item, m_ptBandStart, m_ptBandEnd)) continue;
         if (m_nStep == 0) ToggleGradeSegment(item, m_ptBandEnd);
         else ToggleRefSegment(item);
     }

@@ -113,3 +113,23 @@ TEST(CurveLengthToolTurned, APieceTurnedInTheWorkAreaIsGradedAlongTheScreenAxis)
 }
 
 }  // namespace
+
+namespace {
+
+// A band across the middle of the top side takes that side (both its ends
+// lie outside the band) and not the sides it does not touch; a band over
+// one end of a side (one end in, one out) takes nothing.
+TEST(CurveLengthToolBand, ABandTakesTheSidesItCrossesWithBothEndsAlike) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece({{{0, 0}}, {{3000, 0}}, {{3000, 2000}}, {{0, 2000}}});
+    auto* tool = h.Use<CTCurveLengthGradeXY>();
+    h.Band(piece, {1000, 1900}, {2000, 2100});
+    ASSERT_EQ(tool->GetGradeSegments().size(), 1u);
+    EXPECT_EQ(tool->GetGradeSegments()[0].m_ctrlPoints,
+              (std::vector<void*>{piece.ctrl[2], piece.ctrl[3]}));
+    EXPECT_EQ(tool->GetMovingEnds(), (std::vector<CGDPoint*>{piece.points[2]}));   // nearer the band's corner
+    h.Band(piece, {2900, 1900}, {3100, 2100});
+    EXPECT_EQ(tool->GetGradeSegments().size(), 1u);
+}
+
+}  // namespace
