@@ -1,5 +1,7 @@
 #include "tools/grading/arc_grade_tool.h"
 
+#include <cmath>
+
 #include "geometry/arcs.h"
 #include "model/curves/ctrl_point.h"
 #include "model/pattern.h"
@@ -153,8 +155,12 @@ bool CTGradeCircle::ApplyArc(const std::vector<CArcGradeRecord>& records) {
     CArcGradeState& arc = m_arcDlg;
     if (!style || !arc.element || !arc.start || !arc.middle || !arc.end) return false;
     if (static_cast<int>(records.size()) != style->GetSizeCount() || arc.stored.size() != records.size()) return false;
+    // Values that are negative, not numbers, or beyond a hundred metres are
+    // refused: the table is read again from the arc.
+    const double limit = 100000.0 * style->GetUnitsPerMM();
     for (const CArcGradeRecord& r : records)
-        if (r.radius < 0 || r.length < 0) {
+        if (!std::isfinite(r.radius) || !std::isfinite(r.angle) || !std::isfinite(r.length) || r.radius < 0 ||
+            r.length < 0 || r.radius > limit || r.length > limit || std::fabs(r.angle) > 3600) {
             arc.InitFromArc();
             return false;
         }

@@ -4,6 +4,7 @@ void CAuxPointGradeState::Clear() {
     open = 0;
     anchorPicking = 0;
     forwardAP = forwardAB = 1;
+    detach = 0;
     point = anchorA = anchorB = nullptr;
     outline = nullptr;
     line = nullptr;

@@ -22,6 +22,7 @@ public:
     int anchorPicking = 0;   // "更改定位点": the next outline point clicked moves A or B
     int forwardAP = 1;       // P is reached from A walking forward along the outline
     int forwardAB = 1;       // the part from A to B that holds P is the forward part
+    int detach = 0;          // P is an outline point: the next apply gives the line its own point
     CGDPoint* point = nullptr;
     CGDPoint* anchorA = nullptr;
     CGDPoint* anchorB = nullptr;

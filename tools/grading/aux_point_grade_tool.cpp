@@ -44,8 +44,13 @@ double AuxBackward(int upm, const CPointList& outline, CPoint a, CPoint b) {
     return AuxPartLength(ok, part);
 }
 
-// The point at a signed distance from a along the closed outline.
+// The point at a signed distance from a along the closed outline (whole
+// turns taken off first).
 bool AuxWalk(const CPointList& outline, CPoint a, double d, CPoint& out) {
+    double perimeter = 0;
+    ClosedPolylineLengthD(outline, perimeter);
+    if (!std::isfinite(d) || perimeter <= 0) return false;
+    d = std::fmod(d, perimeter);
     if (d >= 0) return PointAtDistanceOnClosedPolyline(outline, a, d, &out);
     CPointList reversed(outline.rbegin(), outline.rend());
     return PointAtDistanceOnClosedPolyline(reversed, a, -d, &out);
@@ -130,7 +135,11 @@ int CTGradeAssistantCurve::OnMouseMove(unsigned flags, CPoint point) {
     CGPPrimitive* element = pick.m_link.m_pPieceElement;
     if (found && pick.m_nKind == kPickGradePoint && element) {
         if ((element->GetType() & kOutlineOrInner) && pick.m_link.m_pPieceCtrlPoint) {
-            if (m_dlg.open) m_pCandidate = pick.m_link.m_pPieceCtrlPoint->m_pPoint;
+            CGPCtrlPoint* c = pick.m_link.m_pPieceCtrlPoint;
+            m_selected = {c->m_pPoint, element, c, nullptr, nullptr, pick.m_nSize};
+            std::vector<CGPPrimitive*> elements;
+            if (!CanGradeShared(m_selected, elements)) m_selected = CGradeSelectedPoint();
+            if (m_dlg.open) m_pCandidate = c->m_pPoint;
         } else if (element->GetType() == kAssistantLine && pick.m_link.m_pDesignCtrlPoint) {
             CGDPPrimitive* d = element->GetDesignElement();
             auto* curve = d && d->GetType() == kDesignCurve ? static_cast<CGDCurve*>(d) : nullptr;
@@ -138,7 +147,6 @@ int CTGradeAssistantCurve::OnMouseMove(unsigned flags, CPoint point) {
             CGDPoint* p = c->designPoint;
             CGPattern* piece = element->GetPattern();
             int users = 0;
-            bool onOutline = false;
             for (int i = 0; piece && i < piece->GetDesignElementCount(); ++i) {
                 CGDPPrimitive* e = piece->GetDesignElementAt(i);
                 if (e && e->GetType() == kDesignCurve) {
@@ -148,12 +156,9 @@ int CTGradeAssistantCurve::OnMouseMove(unsigned flags, CPoint point) {
                         ++users;
                 }
             }
-            for (int i = 0; piece && i < piece->GetElementCount(); ++i)
-                if (CGPPrimitive* e = piece->GetElementAt(i); e && (e->GetType() & kAnyOutline) && e->RefersToDesign(p))
-                    onOutline = true;
             const bool end = curve && curve->GetCtrlPointCount() > 1 &&
                              (c == curve->GetCtrlPointAt(0) || c == curve->GetCtrlPointAt(curve->GetCtrlPointCount() - 1));
-            if (users < 2 && !onOutline && end) m_selected = {p, element, nullptr, c, curve, pick.m_nSize};
+            if (users < 2 && end) m_selected = {p, element, nullptr, c, curve, pick.m_nSize};
         }
     }
     if (m_pHost) m_pHost->InvalidateView();
@@ -169,8 +174,13 @@ int CTGradeAssistantCurve::OnLButtonDown(unsigned flags, CPoint point) {
 int CTGradeAssistantCurve::OnLButtonDblClk(unsigned flags, CPoint point) {
     m_ptCursor = point;
     OnMouseMove(flags & ~MK_LBUTTON, point);
-    if (!m_selected.designCtrlPoint || !m_selected.pieceElement) return 0;
-    if (!OpenAtLineEnd()) return 0;
+    if ((!m_selected.designCtrlPoint && !m_selected.patternCtrlPoint) || !m_selected.pieceElement) return 0;
+    std::vector<CGPPrimitive*> shared;
+    if (CanGradeShared(m_selected, shared)) {
+        if (!OpenAtSharedPoint(shared)) return 0;
+    } else if (m_selected.pieceElement->GetType() != kAssistantLine || !OpenAtLineEnd()) {
+        return 0;
+    }
     CGStyle* style = GetStyle();
     if (!m_dlg.open) {
         m_dlg.open = 1;
@@ -186,6 +196,87 @@ int CTGradeAssistantCurve::OnLButtonDblClk(unsigned flags, CPoint point) {
         m_pHost->InvalidateView();
     }
     return 1;
+}
+
+bool CTGradeAssistantCurve::CanGradeShared(const CGradeSelectedPoint& point, std::vector<CGPPrimitive*>& elements) const {
+    elements.clear();
+    CGDPPrimitive* p = point.designElement;
+    CGPattern* piece = point.pieceElement ? point.pieceElement->GetPattern() : nullptr;
+    if (!p || !piece) return false;
+    std::vector<CGPPrimitive*> lines;
+    for (int i = 0; i < piece->GetElementCount(); ++i) {
+        CGPPrimitive* e = piece->GetElementAt(i);
+        if (!e) continue;
+        if ((e->GetType() & kOutlineOrInner) && e->RefersToDesign(p)) elements.push_back(e);
+        if (e->GetType() == kAssistantLine) {
+            CGDPPrimitive* d = e->GetDesignElement();
+            if (!d || d->GetType() != kDesignCurve) continue;
+            CtrlPointList cps;
+            static_cast<CGDCurve*>(d)->GetCtrlPoints(cps);
+            if (std::any_of(cps.begin(), cps.end(), [&](const CGDCtrlPoint* c) { return c->designPoint == p; }))
+                lines.push_back(e);
+        }
+    }
+    if (elements.empty() || lines.empty()) {
+        elements.clear();
+        return false;
+    }
+    elements.insert(elements.end(), lines.begin(), lines.end());
+    return true;
+}
+
+bool CTGradeAssistantCurve::OpenAtSharedPoint(const std::vector<CGPPrimitive*>& elements) {
+    CGStyle* style = GetStyle();
+    CGPCurve* outline = nullptr;
+    CGPAssistantLine* line = nullptr;
+    for (CGPPrimitive* e : elements) {
+        if (!outline && (e->GetType() & kOutlineOrInner)) outline = dynamic_cast<CGPCurve*>(e);
+        if (!line && e->GetType() == kAssistantLine) line = static_cast<CGPAssistantLine*>(e);
+    }
+    CGDPoint* p = static_cast<CGDPoint*>(m_selected.designElement);
+    CGDPPrimitive* d = line ? line->GetDesignElement() : nullptr;
+    if (!style || !outline || !line || !p || !d || d->GetType() != kDesignCurve) return false;
+    auto* curve = static_cast<CGDCurve*>(d);
+    CCtrlPointPtrs cps;
+    outline->GetCtrlPoints(cps);
+    CGPCtrlPoint* at = m_selected.patternCtrlPoint;
+    if (!at || at->m_pCurve != outline)
+        for (CGPCtrlPoint* c : cps)
+            if (c->m_pPoint == p && !at) at = c;
+    if (!at) return false;
+    const bool isStart = curve->GetCtrlPointAt(0)->designPoint == p;
+    const bool isEnd = curve->GetCtrlPointAt(curve->GetCtrlPointCount() - 1)->designPoint == p;
+    if (!isStart && !isEnd) return false;
+    // The grade points before and after it on the outline (itself when none).
+    auto it = std::find(cps.begin(), cps.end(), at);
+    const int n = static_cast<int>(cps.size()), k = static_cast<int>(it - cps.begin());
+    CGPCtrlPoint* prev = at;
+    CGPCtrlPoint* next = at;
+    for (int step = 1; step < n && prev == at; ++step)
+        if (CGPCtrlPoint* c = cps[static_cast<std::size_t>(((k - step) % n + n) % n)]; c->m_bGraded) prev = c;
+    for (int step = 1; step < n && next == at; ++step)
+        if (CGPCtrlPoint* c = cps[static_cast<std::size_t>((k + step) % n)]; c->m_bGraded) next = c;
+    PushUndo();
+    CLineEnd start, end;
+    line->GetLineParams(start, end);
+    CLineEnd& edited = isStart ? start : end;
+    if (!edited.element) edited = CLineEnd{4, outline, p, p};
+    edited.refA = prev->m_pPoint;
+    edited.refB = next->m_pPoint;
+    line->SetLineParams(start, end);
+    CommitUndo();
+    m_dlg.outline = outline;
+    m_dlg.line = line;
+    m_dlg.point = p;
+    for (int i = 0; i < curve->GetCtrlPointCount(); ++i)
+        if (curve->GetCtrlPointAt(i)->designPoint == p) m_dlg.lineCtrl = curve->GetCtrlPointAt(i);
+    m_dlg.anchorA = prev->m_pPoint;
+    m_dlg.anchorB = next->m_pPoint;
+    m_dlg.detach = 1;
+    m_dlg.mode = 0;
+    ComputeDirections();
+    FillValues();
+    return true;
 }
 
 bool CTGradeAssistantCurve::OpenAtLineEnd() {
@@ -329,6 +420,17 @@ bool CTGradeAssistantCurve::ApplyValues(const std::vector<double>& entries) {
     }
     if (std::all_of(distances.begin(), distances.end(), [](double v) { return std::fabs(v) < 0.00001; })) return false;
     PushUndo();
+    CGPattern* piece = m_dlg.line->GetPattern();
+    CGDPPrimitive* d = m_dlg.line->GetDesignElement();
+    if (m_dlg.detach && d && m_dlg.lineCtrl) {
+        // The line's end gets a point of its own; the outline keeps its point.
+        CGDPoint* own = CopyDesignPoint(piece, m_dlg.point);
+        d->ReplaceRef(m_dlg.point, own);
+        m_dlg.point = own;
+        m_dlg.detach = 0;
+        d->SetModified(-1);
+        m_dlg.line->SetModified(-1);
+    }
     const int forward = m_dlg.mode == 1 ? m_dlg.forwardAB : m_dlg.forwardAP;
     for (int s = 0; s < style->GetSizeCount(); ++s) {
         const CPointList list = OutlinePoints(s);
@@ -338,8 +440,6 @@ bool CTGradeAssistantCurve::ApplyValues(const std::vector<double>& entries) {
         if (!AuxWalk(list, m_dlg.anchorA->GetPosition(s), v, at)) at = v > 0 ? list.back() : list.front();
         m_dlg.point->SetPosition(s, at);
     }
-    CGPattern* piece = m_dlg.line->GetPattern();
-    CGDPPrimitive* d = m_dlg.line->GetDesignElement();
     CGradeSelectedPoint record{m_dlg.point, m_dlg.line, nullptr, m_dlg.lineCtrl,
                                d && d->GetType() == kDesignCurve ? static_cast<CGDCurve*>(d) : nullptr,
                                style->GetBaseSize()};

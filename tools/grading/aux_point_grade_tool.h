@@ -43,8 +43,13 @@ public:
     // A new positioning point clicked in anchor-picking mode.
     void SetPositioningPoint(CGDPoint* x);
 
+    // Whether the point is shared by an outline and an assistant line's end:
+    // the outline and the lines that use it.
+    bool CanGradeShared(const CGradeSelectedPoint& point, std::vector<CGPPrimitive*>& elements) const;
+
 private:
     bool OpenAtLineEnd();
+    bool OpenAtSharedPoint(const std::vector<CGPPrimitive*>& elements);
     void FillValues();
     void ComputeDirections();
     void CloseDialog();

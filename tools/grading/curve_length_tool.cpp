@@ -376,6 +376,8 @@ bool CTCurveLengthGradeXY::SolveLength(const CGradeSelectedPoint& record, const 
     CGPattern* piece = moving->GetOwnerPattern();
     double step = upm, prevStep = 0, prevLength = start, span = std::fabs(target - start);
     for (int count = 0; count < kLengthSearchLimit;) {
+        // A search that runs away (ten metres a step) has failed.
+        if (!std::isfinite(step) || std::fabs(step) > 10000.0 * upm) return false;
         MoveAlongAxis(size, moving, step);
         UpdatePatternGrading(piece, {record});
         const double length = SegmentLength(item, size);

@@ -106,14 +106,23 @@ TEST(ArcGradeToolApply, ApplyMovesThePointsOfEverySizeToTheNewRadiusAndAngle) {
     }
 }
 
-TEST_F(ArcGradeTool, ANegativeRadiusIsRefusedAndTheTableReloaded) {
+TEST_F(ArcGradeTool, ValuesOutOfRangeAreRefusedAndTheTableReloaded) {
     h.ClickAt(piece, {293, 707});
     CArcGradeState& arc = tool->GetArcState();
-    std::vector<CArcGradeRecord> records = arc.stored;
-    records[kSizeS].radius = -5;
-    EXPECT_FALSE(arc.apply(records));
+    struct Case {
+        const char* name;
+        double radius, angle;
+    };
+    for (const Case c : {Case{"negative radius", -5, 180}, Case{"radius beyond 100 m", 2e6, 180},
+                         Case{"angle not a number", 900, std::nan("")}, Case{"infinite angle", 900, HUGE_VAL}}) {
+        std::vector<CArcGradeRecord> records = arc.stored;
+        records[kSizeS].radius = c.radius;
+        records[kSizeS].angle = c.angle;
+        EXPECT_FALSE(arc.apply(records)) << c.name;
+        EXPECT_DOUBLE_EQ(arc.stored[kSizeS].radius, 900.0) << c.name;
+    }
     EXPECT_EQ(h.UndoSteps(), 0);
-    EXPECT_DOUBLE_EQ(arc.stored[kSizeS].radius, 900.0);
+    EXPECT_EQ(piece.points[0]->GetPosition(kSizeS), CPoint(100, 0));
 }
 
 TEST_F(ArcGradeTool, LeavingTheToolClosesTheDialog) {

@@ -86,6 +86,28 @@ TEST_F(AuxPointGrade, ANewPositioningPointReplacesAOrSwapsWithB) {
     EXPECT_EQ(end.refB, piece.points[0]);
 }
 
+// A line that ends in the outline's corner C (3000,2000): the dialog opens
+// with the grade points before and after C; applying gives the line its own
+// end point, which moves along the outline while the corner stays.
+TEST_F(AuxPointGrade, AnEndSharedWithTheOutlineGetsItsOwnPointWhenApplied) {
+    CGPAssistantLine* toCorner =
+        CGradedHarness::AddAssistantLine(piece, {CGradedHarness::AddPiecePoint(piece, {1000, 1500}), piece.points[2]});
+    tool->OnMouseMove(0, h.At(piece, {2995, 1995}));
+    ASSERT_EQ(tool->OnLButtonDblClk(0, h.At(piece, {2995, 1995})), 1);
+    CAuxPointGradeState& dlg = tool->GetDialogState();
+    EXPECT_EQ(dlg.line, toCorner);
+    EXPECT_EQ(dlg.anchorA, piece.points[1]);
+    EXPECT_EQ(dlg.anchorB, piece.points[3]);
+    EXPECT_EQ(dlg.values, (std::vector<double>{2000, 2000, 2200}));
+    ASSERT_TRUE(dlg.apply({1800, 2000, 2000}));
+    auto* curve = static_cast<CGDCurve*>(toCorner->GetDesignCurve());
+    const CGDPoint* end = curve->GetCtrlPointAt(1)->designPoint;
+    ASSERT_NE(end, piece.points[2]);
+    EXPECT_EQ(CGradedHarness::Positions(end), (std::vector<CPoint>{{2900, 1800}, {3000, 2000}, {3100, 2000}}));
+    EXPECT_EQ(CGradedHarness::Positions(piece.points[2]),
+              (std::vector<CPoint>{{2900, 2000}, {3000, 2000}, {3100, 2200}}));
+}
+
 TEST_F(AuxPointGrade, OnlyTheEndsOfALineOpenTheDialog) {
     CGDPoint* middle = CGradedHarness::AddPiecePoint(piece, {2000, 1500});
     CGradedHarness::AddAssistantLine(piece, {CGradedHarness::AddPiecePoint(piece, {1000, 1500}), middle,
