@@ -19,6 +19,7 @@
 #include "tools/base/tool_settings.h"
 #include "tools/grading/grade_line_pick.h"
 #include "tools/grading/grade_pick_context.h"
+#include "tools/grading/grading_dialog_requests.h"
 
 namespace {
 
@@ -381,10 +382,30 @@ int CTGradeDataLabel::OnLButtonUp(unsigned flags, CPoint point) {
             }
             CommitUndo();
         } else if (std::abs(m_ptBandStart.x - point.x) < 5 && std::abs(m_ptBandStart.y - point.y) < 5) {
+            std::vector<CGPattern*> pieces;
             if (CGPattern* piece = CToolDrawing(style).FindPatternAtPoint(point.x, point.y)) {
+                pieces.push_back(piece);
+            } else if (m_pHost) {
+                // Outside every piece: the user chooses the pieces.
+                CPatternScopeRequest request;
+                request.title = m_bDeleteMode ? "删除档差标注" : "生成档差标注";
+                request.scope = 2;
+                if (m_pHost->RunToolDialog(request)) {
+                    if (request.scope == 0) pieces = m_pHost->GetSelectedPatterns();
+                    const std::vector<CGPattern*> candidates =
+                        request.scope == 1 ? style->GetWorkAreaPatterns() : std::vector<CGPattern*>();
+                    for (CGPattern* p : candidates)
+                        if (!p->IsLinkedTwin()) pieces.push_back(p);
+                    for (int i = 0; request.scope == 2 && i < style->GetPatternCount(); ++i)
+                        if (!style->GetPatternAt(i)->IsLinkedTwin()) pieces.push_back(style->GetPatternAt(i));
+                }
+            }
+            if (!pieces.empty()) {
                 PushUndo();
-                if (m_bDeleteMode) DeletePieceLabels(piece);
-                else CreatePieceLabels(piece);
+                for (CGPattern* piece : pieces) {
+                    if (m_bDeleteMode) DeletePieceLabels(piece);
+                    else CreatePieceLabels(piece);
+                }
                 CommitUndo();
             }
         }

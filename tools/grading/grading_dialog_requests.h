@@ -16,6 +16,7 @@ inline constexpr int kGradeDistanceRequestDialog = 992;   // "距离"
 inline constexpr int kCopyGradeDialog = 907;              // "拷贝放码量"
 inline constexpr int kArcGradeDialog = 849;               // "圆弧放码"
 inline constexpr int kAuxPointGradeDialog = 846;          // "辅助线点放码"
+inline constexpr int kPatternScopeDialog = 118;           // "选择纸样"
 
 // One column per chosen line, one row per size: the distance of the line
 // in that size from its base-size position (the base size stays 0).
@@ -72,4 +73,14 @@ public:
     std::vector<std::string> sizeNames;
     int baseSize = 0;
     bool show = true;
+};
+
+// The modal choice of the pieces a command acts on: 0 the selected pieces,
+// 1 those in the work area, 2 all pieces ("选中纸样", "工作区纸样",
+// "所有纸样"), under the caption given.
+class CPatternScopeRequest : public CToolDialogRequest {
+public:
+    CPatternScopeRequest() : CToolDialogRequest(kPatternScopeDialog) {}
+    std::string title;
+    int scope = 2;
 };

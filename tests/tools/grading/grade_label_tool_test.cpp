@@ -3,6 +3,7 @@
 #include "graded_fixture.h"
 #include "model/structure/grade_label.h"
 #include "tools/grading/grade_label_tool.h"
+#include "tools/grading/grading_dialog_requests.h"
 
 namespace {
 
@@ -80,6 +81,37 @@ TEST_F(GradeLabelTool, AClickInsideAPieceLabelsEveryGradePointOfIt) {
     EXPECT_EQ(LabelCount(), 5);   // four corners and the line's start; B once
     h.ClickAt(piece, {300, 700}, MK_SHIFT);
     EXPECT_EQ(LabelCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A click outside every piece asks which pieces ("生成档差标注", all
+// pieces proposed); with Shift the caption is "删除档差标注". Cancel
+// changes nothing.
+TEST(GradeLabelToolScope, AClickOutsideThePiecesAsksForThem) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece({{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}});
+    h.Use<CTGradeDataLabel>();
+    std::vector<std::string> titles;
+    bool accept = false;
+    h.host.dialogAnswers[kPatternScopeDialog] = [&](CToolDialogRequest& r) {
+        auto& request = static_cast<CPatternScopeRequest&>(r);
+        titles.push_back(request.title);
+        EXPECT_EQ(request.scope, 2);
+        return accept;
+    };
+    h.ClickAt(piece, {5000, 5000});
+    EXPECT_EQ(piece.ctrl[0]->m_pGradeNote, nullptr);
+    EXPECT_EQ(h.UndoSteps(), 0);
+    accept = true;
+    h.ClickAt(piece, {5000, 5000});
+    EXPECT_NE(piece.ctrl[0]->m_pGradeNote, nullptr);
+    h.ClickAt(piece, {5000, 5000}, MK_SHIFT);
+    EXPECT_EQ(piece.ctrl[0]->m_pGradeNote, nullptr);
+    EXPECT_EQ(titles, (std::vector<std::string>{"生成档差标注", "生成档差标注", "删除档差标注"}));
+    EXPECT_EQ(h.UndoSteps(), 2);
 }
 
 }  // namespace
