@@ -10,7 +10,7 @@
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "tools/base/tool_drawing.h"
-#include "tools/base/tool_settings.h"
+#include "tools/grading/grade_feedback_pen.h"
 #include "tools/grading/grade_line_pick.h"
 #include "tools/grading/grading_dialog_requests.h"
 
@@ -176,9 +176,7 @@ bool CTGradeCircle::ApplyArc(const std::vector<CArcGradeRecord>& records) {
 void CTGradeCircle::Draw(CDrawContext* dc) {
     CGStyle* style = GetStyle();
     if (!dc || !style) return;
-    const CToolSettings& settings = ToolSettings();
-    const COLORREF mark = settings.operationMarkColor1;
-    const float width = settings.lineThickness + 1.0f;
+    const auto [mark, width] = GradeFeedbackPen();
     CToolDrawing drawing(style);
     if (m_pArcElement && !m_hoverPoints.empty()) drawing.DrawPolyline(m_pHoverPiece, dc, m_hoverPoints, 0, width, mark);
     if (m_arcDlg.open && m_arcDlg.element) {

@@ -16,7 +16,7 @@
 #include "model/style.h"
 #include "model/style_records.h"
 #include "tools/base/tool_drawing.h"
-#include "tools/base/tool_settings.h"
+#include "tools/grading/grade_feedback_pen.h"
 #include "tools/grading/grade_line_pick.h"
 #include "tools/grading/grade_regrouping.h"
 
@@ -501,9 +501,7 @@ void CTAssistantCurveAutoGrade::FreeEndsFromBorder(CGPattern* piece, const std::
 void CTAssistantCurveAutoGrade::Draw(CDrawContext* dc) {
     CGStyle* style = GetStyle();
     if (!dc || !style) return;
-    const CToolSettings& settings = ToolSettings();
-    const COLORREF mark = settings.operationMarkColor1;
-    const float width = settings.lineThickness + 1.0f;
+    const auto [mark, width] = GradeFeedbackPen();
     CToolDrawing drawing(style);
     if (IsRubberBand()) DrawBandFeedback(dc);
     for (const CAssistantEndRec& r : m_ends) {

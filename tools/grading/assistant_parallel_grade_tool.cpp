@@ -15,7 +15,7 @@
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "tools/base/tool_drawing.h"
-#include "tools/base/tool_settings.h"
+#include "tools/grading/grade_feedback_pen.h"
 #include "tools/grading/grade_pick_context.h"
 #include "tools/grading/grade_regrouping.h"
 
@@ -342,9 +342,7 @@ void CTAssistantCurveParallelGrade::EndOperation() {
 void CTAssistantCurveParallelGrade::Draw(CDrawContext* dc) {
     CGStyle* style = GetStyle();
     if (!dc || !style) return;
-    const CToolSettings& settings = ToolSettings();
-    const COLORREF mark = settings.operationMarkColor1;
-    const float width = settings.lineThickness + 1.0f;
+    const auto [mark, width] = GradeFeedbackPen();
     CToolDrawing drawing(style);
     CKRVTool::Draw(dc);
     if (IsRubberBand()) DrawBandFeedback(dc);

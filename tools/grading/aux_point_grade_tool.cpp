@@ -16,7 +16,7 @@
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "tools/base/tool_drawing.h"
-#include "tools/base/tool_settings.h"
+#include "tools/grading/grade_feedback_pen.h"
 #include "tools/grading/grade_line_pick.h"
 #include "tools/grading/grade_pick_context.h"
 #include "tools/grading/grade_regrouping.h"
@@ -492,9 +492,7 @@ void CTGradeAssistantCurve::SetPositioningPoint(CGDPoint* x) {
 void CTGradeAssistantCurve::Draw(CDrawContext* dc) {
     CGStyle* style = GetStyle();
     if (!dc || !style) return;
-    const CToolSettings& settings = ToolSettings();
-    const COLORREF mark = settings.operationMarkColor1;
-    const float width = settings.lineThickness + 1.0f;
+    const auto [mark, width] = GradeFeedbackPen();
     const int base = style->GetBaseSize(), upm = style->GetUnitsPerMM();
     CToolDrawing drawing(style);
     if (m_selected.designElement && m_selected.pieceElement)

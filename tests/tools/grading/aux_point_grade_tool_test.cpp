@@ -18,10 +18,7 @@ protected:
     CTGradeAssistantCurve* tool = nullptr;
 
     void SetUp() override {
-        piece = h.AddGradedPiece({{{0, 0}},
-                                  {{3000, 0}, 1, {2900, 0}, {3100, 0}},
-                                  {{3000, 2000}, 1, {2900, 2000}, {3100, 2200}},
-                                  {{0, 2000}}});
+        piece = h.AddGradedPiece(RightSideGradedPiece());
         p = CGradedHarness::AddPiecePoint(piece, {3000, 1000});
         line = CGradedHarness::AddAssistantLine(piece, {CGradedHarness::AddPiecePoint(piece, {1000, 1000}), p});
         tool = h.Use<CTGradeAssistantCurve>();
