@@ -103,3 +103,25 @@ TEST_F(AssistantAutoGrade, ABandOverTheEndsTiesThemAndAnEmptyClickStartsABand) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the base size hidden the end is picked in the first shown size (S),
+// which is the reference of the proportional placing; the base size keeps
+// its position.
+TEST(AssistantAutoGradeHiddenBase, TheFirstShownSizeIsTheReference) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece(RightSideGradedPiece());
+    CGDPoint* p = CGradedHarness::AddPiecePoint(piece, {3000, 1000});
+    p->SetPosition(kSizeS, CPoint(2900, 1000));
+    CGradedHarness::AddAssistantLine(piece, {CGradedHarness::AddPiecePoint(piece, {1000, 1000}), p});
+    h.style->GetSize(kSizeM)->SetShown(0);
+    auto* tool = h.Use<CTAssistantCurveAutoGrade>();
+    tool->OnMouseMove(0, h.At(piece, {2895, 1000}));
+    ASSERT_EQ(tool->GetEnds().size(), 1u);
+    EXPECT_EQ(tool->GetEnds()[0].size, kSizeS);
+    h.ClickAt(piece, {2895, 1000});
+    EXPECT_EQ(CGradedHarness::Positions(p), (std::vector<CPoint>{{2900, 1000}, {3000, 1000}, {3100, 1100}}));
+}
+
+}  // namespace
