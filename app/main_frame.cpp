@@ -17,6 +17,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/grading_scope_dialog.h"
 #include "app/auto_arrange_dialog.h"
 #include "app/command_text.h"
 #include "app/design_view.h"
@@ -179,6 +180,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     RegisterToolDialogs([this](int dialogId, ToolDialogShow show) {
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
+    RegisterGradingScopeDialog(m_pView);
     LoadTemplateDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     FollowPatternSelection();

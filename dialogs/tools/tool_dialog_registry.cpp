@@ -7,6 +7,8 @@
 #include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/seam/stitch_dialogs.h"
 #include "dialogs/templates/stitch_tool_dialogs.h"
+#include "dialogs/rulegrade/arc_grade_dialog.h"
+#include "dialogs/rulegrade/aux_point_grade_dialog.h"
 #include "dialogs/rulegrade/copy_grade_dialog.h"
 #include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/templates/board_dialogs.h"
@@ -111,4 +113,10 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
     });
     RegisterTemplateBoardDialogs(add);
+    add(kArcGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunArcGradeDialog(static_cast<CArcGradeDialogRequest&>(r), parent);
+    });
+    add(kAuxPointGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunAuxPointGradeDialog(static_cast<CAuxPointGradeDialogRequest&>(r), parent);
+    });
 }

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +18,9 @@
 #include "model/style.h"
 #include "tools/base/command_ids.h"
 #include "tools/base/krv_tool.h"
+#include "dialogs/rulegrade/arc_grade_dialog.h"
+#include "dialogs/tools/length_dialogs.h"
+#include "tools/grading/arc_grade_tool.h"
 #include "tools/grading/parallel_point_tool.h"
 #include "tools/grading/select_tool.h"
 
@@ -200,6 +204,37 @@ TEST_F(GradePointTools, TheEqualHeightCommandMarksTheSelectedRunInOneUndoStep) {
     frame->OnCommand(ID_TOOL_PARALLEL_POINT);
     frame->OnCommand(ID_GRADE_SPAN_FIXED_SHAPE);
     EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The top side made an arc through the peak: a click with the arc grading
+// tool opens its dialog over the view; a larger radius typed for size L and
+// "应用" move the arc's points of L in one undo step; another tool closes
+// the dialog.
+TEST_F(GradePointTools, TheArcDialogGradesTheArcOfTheRealWindow) {
+    curve->GetCtrlPointByIndex(1)->m_nKind = CPK_ARC;
+    curve->SetModified(-1);
+    frame->OnCommand(ID_TOOL_GRADE_CIRCLE);
+    ASSERT_NE(dynamic_cast<CTGradeCircle*>(view->GetCurrentTool()), nullptr);
+    Click({100 * mm, -30 * mm});
+    auto* dialog = view->findChild<CArcGradeDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    QTableWidget* table = dialog->Table();
+    ASSERT_EQ(table->rowCount(), 3);
+    const int radius = TextToLength(table->item(2, 0)->text(), mm);
+    EXPECT_NEAR(radius, 181.7 * mm, mm);   // the circle through the three points
+    const int undo = doc->GetUndoCount();
+    table->item(2, 0)->setText(LengthToText(radius + 10 * mm, mm));
+    dialog->ApplyButton()->click();
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_NE(points[0]->GetPosition(2), points[0]->GetPosition(1));
+    EXPECT_EQ(points[0]->GetPosition(0), points[0]->GetPosition(1));   // S untouched
+    frame->OnCommand(ID_TOOL_SELECT);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // grading tool (values shown in the display unit come back in model units,
 // the base size's row stays 0) and the copy tool's choices.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QWidget>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "dialog_test_app.h"
+#include "dialogs/rulegrade/arc_grade_dialog.h"
+#include "dialogs/rulegrade/aux_point_grade_dialog.h"
 #include "dialogs/rulegrade/copy_grade_dialog.h"
 #include "dialogs/rulegrade/parallel_grade_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
@@ -69,4 +72,116 @@ TEST(CopyGradeDialog, ClicksSetTheToolsChoicesAndSurviveHiding) {
     EXPECT_EQ(view.findChildren<CCopyGradeDlg*>().size(), 1);
     EXPECT_EQ(choices.component, kCopyGradeX);
     EXPECT_TRUE(dialog->ModeButton(kCopyGradeX)->isChecked());
+}
+
+namespace {
+
+// An arc state of three sizes (radius 90, 100, 110 mm over half a turn)
+// whose apply keeps what the dialog hands over.
+struct CArcDialogFixture {
+    CArcGradeState state;
+    std::vector<std::vector<CArcGradeRecord>> applied;
+    CArcGradeDialogRequest request;
+
+    explicit CArcDialogFixture(int fullCircle = 0) {
+        state.open = 1;
+        state.fullCircle = fullCircle;
+        for (double r : {900.0, 1000.0, 1100.0})
+            state.stored.push_back({r, fullCircle ? 360.0 : 180.0, r * (fullCircle ? 2 : 1) * 3.14159265359, {0, 0}});
+        state.apply = [this](const std::vector<CArcGradeRecord>& records) {
+            applied.push_back(records);
+            return true;
+        };
+        request.state = &state;
+        request.unitsPerMM = 10;
+        request.baseSize = 1;
+        request.sizeNames = {"S", "M", "L"};
+    }
+};
+
+}  // namespace
+
+// Each edit recomputes the row's other cells: a radius keeps the angle, an
+// angle over 360 is taken less a turn, "应用" hands the table to the tool,
+// "切换端点" switches the end that stays, "关闭" closes.
+TEST(ArcGradeDialog, EditsRecomputeTheRowAndApplyHandsTheTableOver) {
+    DialogTestApp();
+    QWidget view;
+    CArcDialogFixture f;
+    ASSERT_TRUE(RunArcGradeDialog(f.request, &view));
+    auto* dialog = view.findChild<CArcGradeDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* table = dialog->Table();
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), LengthToText(900, 10));
+    EXPECT_EQ(table->item(2, 1)->text(), "180.00");
+    EXPECT_FALSE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+    table->item(2, 0)->setText(LengthToText(1200, 10));
+    EXPECT_EQ(table->item(2, 2)->text(), LengthToText(3770, 10));   // 1200 x pi
+    table->item(0, 1)->setText("400");
+    EXPECT_EQ(table->item(0, 1)->text(), "40.00");
+    EXPECT_EQ(table->item(0, 2)->text(), LengthToText(628, 10));    // 900 x 40 degrees
+    dialog->ApplyButton()->click();
+    ASSERT_EQ(f.applied.size(), 1u);
+    EXPECT_DOUBLE_EQ(f.applied[0][2].radius, 1200.0);
+    EXPECT_DOUBLE_EQ(f.applied[0][0].angle, 40.0);
+    EXPECT_DOUBLE_EQ(f.applied[0][1].radius, 1000.0);
+    dialog->SwitchEndButton()->click();
+    EXPECT_EQ(f.state.fixedStart, 0);
+    dialog->CloseButton()->click();
+    EXPECT_EQ(f.state.open, 0);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST(ArcGradeDialog, AFullCircleKeepsItsAngleAndTakesTheRadiusFromTheLength) {
+    DialogTestApp();
+    QWidget view;
+    CArcDialogFixture f(1);
+    ASSERT_TRUE(RunArcGradeDialog(f.request, &view));
+    QTableWidget* table = view.findChild<CArcGradeDlg*>()->Table();
+    EXPECT_EQ(table->item(0, 1)->text(), "360.00");
+    EXPECT_FALSE(table->item(0, 1)->flags() & Qt::ItemIsEditable);
+    table->item(2, 2)->setText(LengthToText(6283, 10));
+    EXPECT_EQ(table->item(2, 0)->text(), LengthToText(1000, 10));
+    table->item(0, 0)->setText(LengthToText(500, 10));
+    EXPECT_EQ(table->item(0, 2)->text(), LengthToText(3142, 10));
+}
+
+// Lengths shown in the display unit come back in model units; a change of
+// mode asks the tool for the other values and heads the column "比例" with
+// two decimals; "更改定位点" starts picking; "关闭" closes.
+TEST(AuxPointGradeDialog, ValuesGoBackToTheToolInTheModeShown) {
+    DialogTestApp();
+    QWidget view;
+    CAuxPointGradeState state;
+    state.open = 1;
+    state.values = {900, 1000, 1100};
+    std::vector<std::vector<double>> applied;
+    state.apply = [&](const std::vector<double>& v) {
+        applied.push_back(v);
+        return true;
+    };
+    state.refill = [&] { state.values = {0.45, 0.5, 0.55}; };
+    CAuxPointGradeDialogRequest request;
+    request.state = &state;
+    request.sizeNames = {"S", "M", "L"};
+    request.baseSize = 1;
+    ASSERT_TRUE(RunAuxPointGradeDialog(request, &view));
+    auto* dialog = view.findChild<CAuxPointGradeDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    QTableWidget* table = dialog->Table();
+    EXPECT_EQ(table->item(2, 0)->text(), LengthToText(1100, 10));
+    table->item(0, 0)->setText(LengthToText(800, 10));
+    dialog->ApplyButton()->click();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], (std::vector<double>{800, 1000, 1100}));
+    dialog->ModeButton(1)->click();
+    EXPECT_EQ(state.mode, 1);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf8("比例"));
+    EXPECT_EQ(table->item(0, 0)->text(), "0.45");
+    dialog->PickButton()->click();
+    EXPECT_EQ(state.anchorPicking, 1);
+    dialog->CloseButton()->click();
+    EXPECT_EQ(state.open, 0);
+    EXPECT_FALSE(dialog->isVisible());
 }

@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "tools/base/tool_dialog.h"
+#include "tools/grading/arc_grade.h"
+#include "tools/grading/aux_point_grade.h"
 #include "tools/grading/copy_grade_values.h"
 
 inline constexpr int kParallelGradeDialog = 986;   // "平行放码"
 inline constexpr int kGradeDistanceRequestDialog = 992;   // "距离"
 inline constexpr int kCopyGradeDialog = 907;              // "拷贝放码量"
+inline constexpr int kArcGradeDialog = 849;               // "圆弧放码"
+inline constexpr int kAuxPointGradeDialog = 846;          // "辅助线点放码"
+inline constexpr int kPatternScopeDialog = 118;           // "选择纸样"
 
 // One column per chosen line, one row per size: the distance of the line
 // in that size from its base-size position (the base size stays 0).
@@ -44,4 +49,38 @@ public:
     CCopyGradeDialogRequest() : CToolDialogRequest(kCopyGradeDialog) {}
     CCopyGradeChoices* choices = nullptr;
     bool show = true;
+};
+
+// The modeless arc grading dialog: shown (made the first time) over the
+// tool's arc state, reloaded from it, or closed (show false).
+class CArcGradeDialogRequest : public CToolDialogRequest {
+public:
+    CArcGradeDialogRequest() : CToolDialogRequest(kArcGradeDialog) {}
+    CArcGradeState* state = nullptr;
+    int unitsPerMM = 10;
+    std::vector<std::string> sizeNames;
+    int baseSize = 0;
+    bool show = true;
+};
+
+// The modeless dialog of the assistant-line point grading tool over the
+// tool's state: shown (made the first time) and refilled, or closed.
+class CAuxPointGradeDialogRequest : public CToolDialogRequest {
+public:
+    CAuxPointGradeDialogRequest() : CToolDialogRequest(kAuxPointGradeDialog) {}
+    CAuxPointGradeState* state = nullptr;
+    int unitsPerMM = 10;
+    std::vector<std::string> sizeNames;
+    int baseSize = 0;
+    bool show = true;
+};
+
+// The modal choice of the pieces a command acts on: 0 the selected pieces,
+// 1 those in the work area, 2 all pieces ("选中纸样", "工作区纸样",
+// "所有纸样"), under the caption given.
+class CPatternScopeRequest : public CToolDialogRequest {
+public:
+    CPatternScopeRequest() : CToolDialogRequest(kPatternScopeDialog) {}
+    std::string title;
+    int scope = 2;
 };

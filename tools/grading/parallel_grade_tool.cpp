@@ -14,20 +14,11 @@
 #include "model/style.h"
 #include "tools/base/tool_drawing.h"
 #include "tools/base/tool_settings.h"
+#include "tools/grading/grade_line_pick.h"
 #include "tools/grading/grade_pick_context.h"
 #include "tools/grading/grading_dialog_requests.h"
 
 namespace {
-
-// The base-size polyline of a whole assistant line, closed when its curve is.
-CPointList ParallelLinePolyline(CGPPrimitive* line, int base) {
-    CPointList out;
-    CGDPPrimitive* d = line ? line->GetDesignElement() : nullptr;
-    if (!d || d->GetType() != kDesignCurve) return out;
-    d->CalcPoints(base, out);
-    if (static_cast<CGDCurve*>(d)->IsClosed() && out.size() > 2 && out.back() != out.front()) out.push_back(out.front());
-    return out;
-}
 
 bool ParallelSameSpan(const CTParallelGrade::CChosenLine& a, const CTParallelGrade::CChosenLine& b) {
     if (a.element != b.element) return false;
@@ -51,47 +42,7 @@ void CTParallelGrade::Reset() {
 
 bool CTParallelGrade::FindLineAt(CPoint point, CChosenLine& out) const {
     CGStyle* style = GetStyle();
-    if (!style) return false;
-    const int base = style->GetBaseSize();
-    const double tol = GetSnapTolerance();
-    double best = tol;
-    bool found = false;
-    for (CGPattern* pattern : style->GetWorkAreaPatterns()) {
-        if (pattern->IsLinkedTwin()) continue;
-        const CPoint q = pattern->ViewToPattern(point);
-        for (int i = 0; i < pattern->GetElementCount(); ++i) {
-            CGPPrimitive* e = pattern->GetElementAt(i);
-            if (!e) continue;
-            if (e->GetType() & kOutlineOrInner) {
-                auto* curve = dynamic_cast<CGPCurve*>(e);
-                CGPCtrlPoint* before = nullptr;
-                CGPCtrlPoint* after = nullptr;
-                CPoint nearest;
-                double dist = 0;
-                int kind = 0;
-                CCtrlPointPtrs ctrl;
-                if (curve && curve->FindPointSpan(base, q, tol, before, after, nearest, dist, kind, ctrl) &&
-                    dist < best && ctrl.size() >= 2) {
-                    best = dist;
-                    out = {e, ctrl, kind, {}};
-                    curve->BuildSpanPoints(kind, base, ctrl, out.polyline);
-                    found = true;
-                }
-            } else if (e->GetType() == kAssistantLine) {
-                const CPointList list = ParallelLinePolyline(e, base);
-                CPoint nearest;
-                double dist = 0;
-                int s1 = 0, v = 0, s2 = 0;
-                if (list.size() >= 2 && FindPointOnPolyline(list, tol, q, &nearest, &dist, &s1, &v, &s2) &&
-                    dist < best) {
-                    best = dist;
-                    out = {e, {}, 0, list};
-                    found = true;
-                }
-            }
-        }
-    }
-    return found;
+    return style && FindGradeLineAt(style, point, GetSnapTolerance(), style->GetBaseSize(), out);
 }
 
 int CTParallelGrade::OnMouseMove(unsigned flags, CPoint point) {
@@ -141,7 +92,7 @@ int CTParallelGrade::OnLButtonUp(unsigned flags, CPoint point) {
         }
     } else {
         for (CGPPrimitive* e : m_bandPieceElements)
-            if (e && e->GetType() == kAssistantLine) append({e, {}, 0, ParallelLinePolyline(e, base)});
+            if (e && e->GetType() == kAssistantLine) append({e, {}, 0, AssistantLinePolyline(e, base)});
     }
     EndRubberBand();
     m_bandSpans.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/base/krv_tool.h"
+#include "tools/grading/grade_line_pick.h"
 #include "tools/grading/parallel_grade_geometry.h"
 
 inline constexpr int kParallelGradeCursor = 985;
@@ -19,13 +20,7 @@ class CTParallelGrade : public CKRVTool {
 public:
     // A chosen line: an outline span (its control points and base
     // polyline) or a whole assistant line.
-    struct CChosenLine {
-        CGPPrimitive* element = nullptr;
-        CCtrlPointPtrs ctrl;
-        int kind = 0;
-        CPointList polyline;
-        bool operator==(const CChosenLine&) const = default;
-    };
+    using CChosenLine = CGradeLinePick;
 
     explicit CTParallelGrade(IToolHost* host = nullptr) : CKRVTool(host) {}
     const char* GetClassName() const override { return "CTParallelGrade"; }

@@ -590,10 +590,11 @@ int CTSelect::ToggleGradePoint(const CPickResult& pick) {
         dc->isGradePoint = dc->isGradePoint ? 0 : 1;
         if (!dc->isGradePoint) {
             if (CGGradePoint* rule = pattern->FindGradePoint(dc->designPoint)) pattern->DeleteGradePoint(rule);
+            UngradeDesignCurvePoint(element, dc);
+        } else {
+            CGradeSelection own{{dc->designPoint, element, nullptr, dc, curve, base}};
+            UpdatePatternGrading(pattern, own);
         }
-        // The line's spans follow its grade points again.
-        CGradeSelection none;
-        UpdateDesignElement(-1, curve, none);
     } else if (CGPCtrlPoint* pc = pick.m_link.m_pPieceCtrlPoint) {
         auto* curve = dynamic_cast<CGPCurve*>(element);
         if (!curve) return 0;
@@ -601,23 +602,7 @@ int CTSelect::ToggleGradePoint(const CPickResult& pick) {
         pc->m_bGraded = pc->m_bGraded ? 0 : 1;
         if (!pc->m_bGraded) {
             if (CGGradePoint* rule = pattern->FindGradePoint(pc->m_pPoint)) pattern->DeleteGradePoint(rule);
-            // The span that now runs over the point regrades it from its
-            // neighbouring grade points.
-            CGradeSelection around;
-            CCtrlPointPtrs cps;
-            curve->GetCtrlPoints(cps);
-            auto it = std::find(cps.begin(), cps.end(), pc);
-            const int n = static_cast<int>(cps.size());
-            const int at = static_cast<int>(it - cps.begin());
-            for (int dir : {-1, 1})
-                for (int k = 1; k < n; ++k) {
-                    CGPCtrlPoint* cp = cps[((at + dir * k) % n + n) % n];
-                    if (cp->m_bGraded) {
-                        around.push_back({cp->m_pPoint, curve, cp, nullptr, nullptr, base});
-                        break;
-                    }
-                }
-            if (!around.empty()) UpdateCurveElement(-1, curve, around);
+            UngradePatternCurvePoint(curve, pc);
         } else {
             CGradeSelection own{{pc->m_pPoint, curve, pc, nullptr, nullptr, base}};
             UpdateCurveElement(-1, curve, own);
@@ -635,8 +620,12 @@ int CTSelect::OnRButtonDown(unsigned flags, CPoint point) {
     if (!GetStyle()) return 0;
     OnMouseMove(flags & ~MK_RBUTTON, point);
     int result = 0;
-    if (m_pickContext.m_pick.m_nKind == kPickGradePoint && !(flags & MK_SHIFT)) {
-        result = ToggleGradePoint(m_pickContext.m_pick);
+    if (m_pickContext.m_pick.m_nKind == kPickGradePoint) {
+        result = (flags & MK_SHIFT) ? ToggleCtrlPointKind(m_pickContext.m_pick) : ToggleGradePoint(m_pickContext.m_pick);
+        if (m_pHost) {
+            if (CGPPrimitive* element = m_pickContext.m_pick.m_link.m_pPieceElement)
+                m_pHost->SetSelectedPatterns({element->GetPattern()});
+        }
         NotifySelection();
     } else if (m_pickContext.m_pick.m_nKind != kPickGradePoint) {
         result = CKRVTool::OnRButtonDown(flags, point);

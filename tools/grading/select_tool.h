@@ -112,6 +112,11 @@ protected:
     void NotifySelection();
     // Toggles the grade flag of the control point of a grade-point pick.
     int ToggleGradePoint(const CPickResult& pick);
+    // Shift with the right button: a corner becomes a smooth point and back.
+    int ToggleCtrlPointKind(const CPickResult& pick);
+    // Regrades the one span that now runs over a former grade point.
+    void UngradePatternCurvePoint(CGPCurve* curve, CGPCtrlPoint* point);
+    void UngradeDesignCurvePoint(CGPPrimitive* line, CGDCtrlPoint* point);
 
     IGradeBarLink* m_pBars = nullptr;
     CGradeSelection m_selection;

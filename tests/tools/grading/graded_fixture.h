@@ -131,6 +131,13 @@ public:
     }
 };
 
+// A piece 3000 x 2000 whose right side moves out to x 2900 (S) and 3100
+// (L), its top right corner rising to 2200 in L: the border the assistant
+// line tools grade along.
+inline std::vector<CFixturePoint> RightSideGradedPiece() {
+    return {{{0, 0}}, {{3000, 0}, 1, {2900, 0}, {3100, 0}}, {{3000, 2000}, 1, {2900, 2000}, {3100, 2200}}, {{0, 2000}}};
+}
+
 class CRecordingBarLink : public IGradeBarLink {
 public:
     std::vector<std::vector<CGDPoint*>> selections;

@@ -295,3 +295,43 @@ TEST_F(SelectTool, ARightClickLeavesTheEndsOfAnOpenLineGradePoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// Corners P0 (0,0), P1 (1000,0) raised to (1000,200) in L, P2 (2000,0),
+// P4 (0,1000) are grade points; P3 (2000,1000) is a plain point the user
+// moved to (2050,1100) in L. Ungrading P1 regrades its own span P0..P2 only:
+// P1 follows the chord, P3 keeps its position.
+TEST(SelectToolUngrading, UngradingRegradesOnlyThePointsOwnSpan) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece({{{0, 0}},
+                                           {{1000, 0}, 1, {}, {1000, 200}},
+                                           {{2000, 0}},
+                                           {{2000, 1000}, 0, {}, {2050, 1100}},
+                                           {{0, 1000}}});
+    h.Use<CTSelect>();
+    h.tool->OnMouseMove(0, h.At(piece, {1000, 0}));
+    h.tool->OnRButtonDown(MK_RBUTTON, h.At(piece, {1000, 0}));
+    ASSERT_EQ(piece.ctrl[1]->m_bGraded, 0);
+    EXPECT_EQ(piece.points[1]->GetPosition(kSizeL), CPoint(1000, 0));
+    EXPECT_EQ(piece.points[3]->GetPosition(kSizeL), CPoint(2050, 1100));
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
+
+// Shift with the right button turns a corner into a smooth point and back,
+// one undo step each; the grade flag stays.
+TEST(SelectToolPointKind, ShiftRightClickSwitchesCornerAndSmooth) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece({{{0, 0}}, {{1000, 0}}, {{1000, 1000}}, {{0, 1000}}});
+    h.Use<CTSelect>();
+    for (int kind : {CPK_CURVE, CPK_CORNER}) {
+        h.tool->OnMouseMove(MK_SHIFT, h.At(piece, {1000, 0}));
+        h.tool->OnRButtonDown(MK_RBUTTON | MK_SHIFT, h.At(piece, {1000, 0}));
+        EXPECT_EQ(piece.ctrl[1]->m_nKind, kind);
+        EXPECT_EQ(piece.ctrl[1]->m_bGraded, 1);
+    }
+    EXPECT_EQ(h.UndoSteps(), 2);
+    EXPECT_EQ(h.host.selected, (std::vector<CGPattern*>{piece.pattern}));
+}
+
+}  // namespace
