@@ -678,16 +678,8 @@ void CDxfWriter::WriteButtonHoleShape(const CGPButtonHoleShape& shape) {
 }
 
 void CDxfWriter::WriteGroupWare(CGPPrimitive* groupWare) {
-    auto* group = dynamic_cast<CGPGroupWare*>(groupWare);
-    if (!group) return;
-    std::vector<CGGroupWareItem> items;
-    group->GetItemRecords(items);
-    for (CGGroupWareItem& item : items) {
-        CPointList points;
-        item.GetPoints(points);
-        if (points.size() < 2) continue;
+    for (const CPointList& points : GroupWareLines(groupWare))
         WritePolylineMirrored(points, points.front() == points.back());
-    }
 }
 
 void CDxfWriter::WriteQuilting(CGPPrimitive* quilt, int size) {

@@ -157,3 +157,53 @@ TEST(AamaWriterKinds, EveryFileWrittenIsStructurallySoundDxf) {
     EXPECT_NE(DxfStructureFault("  0\nPOLYLINE\n  8\n1\n  0\nEOF\n"), "");
     EXPECT_NE(DxfStructureFault(" 10\nx\n  0\nEOF\n"), "");
 }
+
+#include "model/document/pattern_cleanup.h"
+#include "model/records/quilt.h"
+
+TEST(AamaWriterKinds, GroupWareIsWrittenInEveryBlockAndQuiltingInTheBlocksOfEverySize) {
+    // What the element adds, against the same style without it, as internal
+    // lines of the blocks: the group-ware its two items in every block
+    // written, their ends held by the rule that moves nothing in the base
+    // size; the quilting one line per quilt line, only in the per-size blocks.
+    auto probe = MakeEveryKindStyle(0);
+    const int sizes = probe->GetSizeCount();
+    int quiltLines = 0;
+    for (int s = 0; s < sizes; ++s)
+        for (CGPPrimitive* e : probe->GetPatternAt(0)->GetSizeElements(s))
+            if (auto* quilt = dynamic_cast<CGPQuilt*>(e)) {
+                CQuiltLineList lines;
+                quilt->GetLines(s, lines);
+                for (const CQuiltLine& l : lines) quiltLines += l.points.size() >= 2 ? 1 : 0;
+            }
+    ASSERT_GT(quiltLines, 0);
+    struct Case {
+        int type, mode;
+        int lines;    // internal polylines added
+        int zeroRules;   // "# 0" labels added
+    } cases[] = {{kGroupWare, 1, 2, 4}, {kGroupWare, 2, 2 * sizes, 4}, {kQuilt, 1, 0, 0}, {kQuilt, 2, quiltLines, 0}};
+    for (const Case& c : cases) {
+        auto with = MakeEveryKindStyle(0);
+        auto without = MakeEveryKindStyle(0);
+        DeleteElementsOfType(without->GetPatternAt(0), -1, c.type);
+        CAamaWriterOptions o;
+        o.aamaStandard = true;   // no quality copies
+        o.outputMode = c.mode;
+        std::string dxf[2];
+        for (int k = 0; k < 2; ++k) {
+            CAamaWriter writer(o);
+            CAamaExportFiles files;
+            std::string error;
+            ASSERT_TRUE(writer.Build(k == 0 ? *with : *without, "/x/kinds.dxf", 0, files, error)) << error;
+            dxf[k] = files.dxf;
+        }
+        EXPECT_EQ(EveryKindLayerPolylines(dxf[0], "8") - EveryKindLayerPolylines(dxf[1], "8"), c.lines)
+            << c.type << " mode " << c.mode;
+        auto zeroRules = [](const std::string& text) {
+            int n = 0;
+            for (std::size_t at = 0; (at = text.find("  1\n# 0\n", at)) != std::string::npos; ++at) ++n;
+            return n;
+        };
+        EXPECT_EQ(zeroRules(dxf[0]) - zeroRules(dxf[1]), c.zeroRules) << c.type << " mode " << c.mode;
+    }
+}
