@@ -207,3 +207,64 @@ TEST(AamaWriterKinds, GroupWareIsWrittenInEveryBlockAndQuiltingInTheBlocksOfEver
         EXPECT_EQ(zeroRules(dxf[0]) - zeroRules(dxf[1]), c.zeroRules) << c.type << " mode " << c.mode;
     }
 }
+
+#include "exchange/aama_dxf/aama_reader.h"
+#include "model/darts/dart_frame.h"
+#include "model/marks/assistant_line.h"
+#include "model/pleats/pleat_frame.h"
+#include "model/structure/design_curve.h"
+
+TEST(AamaWriterKinds, DartAndPleatLinesComeBackGradedThroughTheReader) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(0);
+    const int sizes = style->GetSizeCount();
+    ASSERT_GT(sizes, 1);
+    const fs::path dir = fs::temp_directory_path() / ("qmkvt_kinds_roundtrip_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path path = dir / "kinds.dxf";
+    exchange::CExportOptions options;   // base size blocks and the rule file
+    ASSERT_TRUE(exchange::ExportFile(exchange::FormatRegistry(), path.string(), *style, options, "aama-dxf").Ok());
+    CGStyle back;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf(path.string(), AamaImportOptions(), back, error)) << error;
+    fs::remove_all(dir);
+    ASSERT_EQ(back.GetSizeCount(), sizes);
+    ASSERT_EQ(back.GetPatternCount(), 1);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPattern* read = back.GetPatternAt(0);
+    for (int s = 0; s < sizes; ++s) {
+        // Every end of a dart leg and of a pleat line, where the size has it
+        // (each size computed for the test).
+        std::vector<CPoint> ends;
+        for (CGPPrimitive* e : piece->GetSizeElements(s)) e->Recalc(s);
+        for (CGPPrimitive* e : piece->GetSizeElements(s)) {
+            if (auto* dart = dynamic_cast<CGPDart*>(e)) {
+                CGPDart::CDartShape shape;
+                dart->GetSizeShape(s, shape);
+                for (const CPointList& leg : shape.legs)
+                    if (leg.size() >= 2) ends.insert(ends.end(), {leg.front(), leg.back()});
+            } else if (auto* pleat = dynamic_cast<CGPPleat*>(e)) {
+                CGPPleat::CPleatShape shape;
+                pleat->GetSizeShape(s, shape);
+                for (const auto& line : shape.lines)
+                    if (line.first.size() >= 2) ends.insert(ends.end(), {line.first.front(), line.first.back()});
+            }
+        }
+        ASSERT_FALSE(ends.empty());
+        // The internal lines read back, graded by the rule file, pass there.
+        std::vector<CPoint> got;
+        for (CGPPrimitive* e : read->GetSizeElements(s))
+            if (auto* line = dynamic_cast<CGPAssistantLine*>(e))
+                if (auto* curve = dynamic_cast<CGDCurve*>(line->GetDesignCurve())) {
+                    CtrlPointList ctrl;
+                    curve->GetCtrlPoints(ctrl);
+                    for (CGDCtrlPoint* c : ctrl)
+                        if (c->designPoint) got.push_back(c->designPoint->GetPosition(s));
+                }
+        for (CPoint p : ends) {
+            const bool found = std::any_of(got.begin(), got.end(), [&](CPoint q) {
+                return std::abs(q.x - p.x) <= 2 && std::abs(q.y - p.y) <= 2;
+            });
+            EXPECT_TRUE(found) << "size " << s << " (" << p.x << ", " << p.y << ")";
+        }
+    }
+}
