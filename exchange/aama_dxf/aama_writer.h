@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/dxf_common/dxf_text_writer.h"
+#include "model/marks/notch.h"
 #include "model/seam/size_outline_points.h"
 #include "platform/types.h"
 
@@ -23,7 +24,6 @@ class CGPCurve;
 class CGDPoint;
 class CGDCurve;
 class CGPCtrlPoint;
-class CGPNotchBase;
 
 // What the options dialog edits; the defaults are those of a new program.
 struct CAamaWriterOptions {
@@ -150,6 +150,11 @@ private:
     void WriteButtonHole(int size, CGPPrimitive* hole);
     void WriteTextElement(int size, CGPPrimitive* text);
     void WriteNotches(int size, CGPCurve* curve);
+    // The outline's notches on its cutting outline: their marks on the
+    // seam-allowance line, moved onto the line.
+    void WriteLineNotches(int size, CGPCurve* outline, CGDCurve* line);
+    // One notch mark at the point, its angle from the mark's base to its tip.
+    void WriteNotchRecord(const CGPNotchBase::ShapeParams& shape, CPoint at, const CGPShapePoints& record);
     void WriteStitchLines(int size, CGPCurve* outline);
     void WriteGroupWare(int size, CGPPrimitive* groupWare);
     void WriteQuilting(int size, CGPPrimitive* quilt);

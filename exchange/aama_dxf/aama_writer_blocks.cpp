@@ -166,11 +166,13 @@ void CAamaWriter::WriteOutline(int size, CGPCurve* outline) {
     if (seamIsCut) {
         if (cutCurve) WriteDesignCurve(size, 1, cutCurve);
         else WriteSeamLine(size, outline, 1);
+        if (cutCurve && !m_options.notchInOutline) WriteLineNotches(size, outline, cutCurve);
         WriteCurve(size, SewLayer(), outline, SewLayer());
     } else {
         WriteCurve(size, 1, outline, 1);
         if (cutCurve) WriteDesignCurve(size, SewLayer(), cutCurve);
         else if (hasSeam) WriteSeamLine(size, outline, SewLayer());
+        if (cutCurve && !m_options.notchInOutline) WriteLineNotches(size, outline, cutCurve);
     }
     if (m_options.outputMode == 2) WriteStitchLines(size, outline);
 }
@@ -375,12 +377,31 @@ void CAamaWriter::WriteNotches(int size, CGPCurve* curve) {
         for (const CGPShapePoints& r : records) {
             CPoint at = ProjectOnPolyline(polyline, r.m_ptBase);
             if (std::hypot(double(at.x) - r.m_ptBase.x, double(at.y) - r.m_ptBase.y) > m_dTolerance) at = r.m_ptBase;
-            const double angle =
-                std::atan2(-(double(r.m_ptTip.y) - r.m_ptBase.y), double(r.m_ptTip.x) - r.m_ptBase.x) * 180.0 / kAamaWriterPi;
-            WriteNotchPoint(shape.kind, at, shape.depth, shape.width, angle < 0 ? angle + 360.0 : angle,
-                            r.m_ptTip != r.m_ptBase);
+            WriteNotchRecord(shape, at, r);
         }
     }
+}
+
+void CAamaWriter::WriteLineNotches(int size, CGPCurve* outline, CGDCurve* line) {
+    CPointList polyline;
+    line->CalcPoints(size, polyline);
+    if (polyline.size() > 1 && polyline.front() != polyline.back()) polyline.push_back(polyline.front());
+    for (CGPPrimitive* e : outline->GetPattern()->GetSizeElements(size)) {
+        if (e->GetType() != kNotch) continue;
+        auto* notch = dynamic_cast<CGPNotchBase*>(e);
+        if (!notch || notch->GetPlacement().curve != outline) continue;
+        const CGPNotchBase::ShapeParams shape = notch->GetShapeParams();
+        CShapePointsList records;
+        if (!notch->GetOutline(size, records)) continue;
+        for (const CGPShapePoints& r : records) WriteNotchRecord(shape, ProjectOnPolyline(polyline, r.m_ptBase), r);
+    }
+}
+
+void CAamaWriter::WriteNotchRecord(const CGPNotchBase::ShapeParams& shape, CPoint at, const CGPShapePoints& r) {
+    const double angle =
+        std::atan2(-(double(r.m_ptTip.y) - r.m_ptBase.y), double(r.m_ptTip.x) - r.m_ptBase.x) * 180.0 / kAamaWriterPi;
+    WriteNotchPoint(shape.kind, at, shape.depth, shape.width, angle < 0 ? angle + 360.0 : angle,
+                    r.m_ptTip != r.m_ptBase);
 }
 
 void CAamaWriter::WriteStitchLines(int size, CGPCurve* outline) {

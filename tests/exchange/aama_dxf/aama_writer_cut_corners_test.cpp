@@ -126,3 +126,29 @@ TEST(AamaWriterCutCorners, TheCuttingOutlineComesBackAlongTheSeamAllowanceLineOf
     // The style exported is left as it was: no cutting outline added to it.
     EXPECT_EQ(curve->GetPattern()->GetElementCount(), 1);
 }
+
+#include "exchange/dxf_common/piece_builder.h"
+#include "model/marks/notch.h"
+
+TEST(AamaWriterCutCorners, NotchesStandOnTheCuttingOutlineAndOnTheSewLine) {
+    CGStyle style("", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM);
+    CGPCurve* curve = CutCornerPiece(style);
+    // A notch in the middle of the bottom edge, 10 mm inside the cut.
+    CGPattern* piece = curve->GetPattern();
+    auto middle = std::make_unique<CGDPoint>(piece, 0, 1);
+    middle->SetPosition(0, CPoint(5000, 6000));
+    middle->SetPosition(1, CPoint(10000, 6000));
+    CGDPoint* at = middle.get();
+    piece->AddDesignElement(std::move(middle));
+    AddPieceNotch(piece, curve, at, kNotchT, 500, 400, 0.0, -1);
+    CAamaWriter writer{CAamaWriterOptions()};
+    CAamaExportFiles files;
+    std::string error;
+    ASSERT_TRUE(writer.Build(style, "/x/p.dxf", 0, files, error)) << error;
+    // A T notch is on layer 80 of the ASTM layout; the file's y grows
+    // upward: the sew line at -60 mm, the cut at -70 mm.
+    for (const char* y : {"-60.0000", "-70.0000"})
+        EXPECT_NE(files.dxf.find(std::string("  0\nPOINT\n  8\n80\n 10\n50.0000\n 20\n") + y + "\n 30\n5.0000\n"),
+                  std::string::npos)
+            << y;
+}
