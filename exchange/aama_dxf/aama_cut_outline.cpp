@@ -237,3 +237,55 @@ void CAamaWriter::FitCutCurve(CGPCurve* outline, CGDCurve* curve) {
     }
     curve->SetModified(-1);
 }
+
+void CAamaWriter::MoveFoldAxisToCutOutline(CGPattern* piece, CGPCurve* outline, CGDCurve* cut) {
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    piece->GetSymmetryAxis(a, b);
+    CGPCtrlPoint* ca = a ? outline->FindCtrlPointByPoint(a) : nullptr;
+    CGPCtrlPoint* cb = b ? outline->FindCtrlPointByPoint(b) : nullptr;
+    CGDPoint* first = nullptr;
+    CGDPoint* second = nullptr;
+    if (ca && cb && ca != cb && cut) {
+        const int base = m_nBaseSize;
+        int before[2] = {kNoCtrlPos, kNoCtrlPos}, at[2] = {kNoCtrlPos, kNoCtrlPos}, after[2] = {kNoCtrlPos, kNoCtrlPos};
+        bool located = true;
+        const CPoint ends[2] = {a->GetPosition(base), b->GetPosition(base)};
+        for (int k = 0; k < 2 && located; ++k) {
+            CPoint foot;
+            double d = 0;
+            located = cut->FindCtrlPointsAround(base, m_dTolerance, ends[k], foot, d, before[k], at[k], after[k]);
+        }
+        auto pointAt = [&](int pos) {
+            CGDCtrlPoint* c = cut->GetCtrlPointAt(pos);
+            return c ? c->designPoint : nullptr;
+        };
+        const int n = cut->GetCtrlPointCount();
+        auto next = [&](int pos) { return n > 0 ? (pos + 1) % n : pos; };
+        if (located) {
+            if (before[0] == before[1] && after[0] == after[1]) {
+                // Both in one span: its ends.
+                first = pointAt(before[0]);
+                second = pointAt(after[0]);
+            } else if (next(after[0]) == before[1] && after[0] != kNoCtrlPos) {
+                // One whole span between the axis points' spans: the fold.
+                first = pointAt(after[0]);
+                second = pointAt(before[1]);
+            } else if (next(after[1]) == before[0] && after[1] != kNoCtrlPos) {
+                first = pointAt(before[0]);
+                second = pointAt(after[1]);
+            } else if (after[0] == before[1]) {
+                // Spans that touch: the control point where they meet and its neighbour.
+                if (at[0] == after[0]) {
+                    first = pointAt(after[0]);
+                    second = pointAt(after[1]);
+                } else if (at[1] == before[1]) {
+                    first = pointAt(before[0]);
+                    second = pointAt(before[1]);
+                }
+            }
+        }
+    }
+    if (!first || !second || first == second) first = second = nullptr;
+    piece->SetSymmetryAxis(first, second);
+}

@@ -199,6 +199,10 @@ private:
     // seamLines: every size's line, without its closing point.
     void PlaceOnSeamLines(const std::vector<CPointList>& seamLines, CGDPoint* point, const CGDPoint* a,
                           const CGDPoint* b);
+    // A folded piece whose cutting outline lies outside its outline: the
+    // fold goes to the cutting outline's control points around the fold's
+    // ends; the piece is no longer folded when they cannot be found.
+    void MoveFoldAxisToCutOutline(CGPattern* piece, CGPCurve* outline, CGDCurve* cut);
     // Drops each point closer than 0.1 mm to the last one kept (lists of
     // fewer than three points stay).
     void ThinPointList(CPointList& points) const;

@@ -13,6 +13,7 @@
 #include "model/marks/notch.h"
 #include "model/pattern.h"
 #include "model/structure/design_curve.h"
+#include "geometry/point_lists.h"
 #include "model/style.h"
 
 namespace {
@@ -145,7 +146,13 @@ void CAamaWriter::BuildCutOutlines() {
             if (!curve) continue;
             curve->EnsureSize(m_nBaseSize);   // the seam flag is known once computed
             if (!curve->GetSeamInfo() || curve->GetPartner()) continue;
-            if (CGDCurve* cut = BuildCutOutline(piece, curve)) m_cutOutlines[curve] = cut;
+            CGDCurve* cut = BuildCutOutline(piece, curve);
+            if (cut) m_cutOutlines[curve] = cut;
+            if (e->GetType() != kOutline || !piece->IsSymmetric()) continue;
+            CPointList line, seam;
+            curve->GetPoints(m_nBaseSize, line);
+            curve->GetSeamLinePoints(m_nBaseSize, seam);
+            if (std::fabs(SignedArea(seam)) > std::fabs(SignedArea(line))) MoveFoldAxisToCutOutline(piece, curve, cut);
         }
     }
 }

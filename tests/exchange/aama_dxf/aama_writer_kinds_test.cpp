@@ -2,7 +2,9 @@
 // notches, holes, texts, quilting, symmetric pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "../dxf_structure_check.h"
 #include "../exchange_test_support.h"
@@ -267,4 +269,32 @@ TEST(AamaWriterKinds, DartAndPleatLinesComeBackGradedThroughTheReader) {
             EXPECT_TRUE(found) << "size " << s << " (" << p.x << ", " << p.y << ")";
         }
     }
+}
+
+TEST(AamaWriterKinds, TheFoldOfAPieceCutAlongItsSeamAllowanceLiesOnTheCuttingOutline) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(1);
+    CAamaWriterOptions o;
+    o.aamaStandard = true;
+    CAamaWriter writer(o);
+    CAamaExportFiles files;
+    std::string error;
+    ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error)) << error;
+    // The values of the groups 10/20 (and 11/21) of the first record of a kind.
+    std::vector<std::string> lines;
+    std::istringstream in(files.dxf);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> cut, mirror;
+    bool inCut = false;
+    for (std::size_t i = 0; i + 7 < lines.size(); i += 2) {
+        if (lines[i] != "  0") continue;
+        if (lines[i + 1] == "POLYLINE") inCut = lines[i + 3] == "1" && cut.empty();
+        if (lines[i + 1] == "SEQEND") inCut = false;
+        if (inCut && lines[i + 1] == "VERTEX") cut.push_back(lines[i + 5] + "," + lines[i + 7]);
+        if (lines[i + 1] == "LINE" && lines[i + 3] == "6" && mirror.empty() && i + 11 < lines.size())
+            mirror = {lines[i + 5] + "," + lines[i + 7], lines[i + 9] + "," + lines[i + 11]};
+    }
+    ASSERT_EQ(mirror.size(), 2u) << "the folded piece keeps a fold";
+    ASSERT_FALSE(cut.empty());
+    for (const std::string& end : mirror)
+        EXPECT_NE(std::find(cut.begin(), cut.end(), end), cut.end()) << end;
 }
