@@ -99,7 +99,8 @@ void AddExportSettings(int command, exchange::CExportOptions& options) {
     const bool inches = c.Display.DisplayUnit == 0 || c.Display.DisplayUnit == 1;
     options.values["inches"] = inches ? "1" : "0";
     options.values["drillRadius"] = std::to_string(c.DrillRadius);
-    if (command == ID_FILE_EXPORT_DXF) options.values["notchWidth"] = std::to_string(c.NotchWidth);
+    options.values["notchWidth"] = std::to_string(c.NotchWidth);
+    if (command == ID_FILE_EXPORT_AAMA) options.values["notchDepth"] = std::to_string(c.NotchDepth);
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ std::optional<CExportChoice> CMainFrame::ChooseExportFile(int command) {
     if (!style) return std::nullopt;
     CExportChoice choice;
     if (command == ID_FILE_EXPORT_AAMA) {
-        CAamaExportDlg dialog(RememberedAamaOptions(), this);
+        CAamaExportDlg dialog(RememberedAamaOptions(), m_pDocument->GetStyle(), this);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         RememberAamaOptions(dialog.GetOptions());
         choice.options.values = AamaWriterOptionValues(dialog.GetOptions());

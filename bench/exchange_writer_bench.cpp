@@ -16,7 +16,8 @@
 
 namespace {
 
-std::unique_ptr<CGStyle> WriterBenchStyle(int pointsPerPiece) {
+// seam: the width of a seam allowance all round the outline (0: none).
+std::unique_ptr<CGStyle> WriterBenchStyle(int pointsPerPiece, int seam = 0) {
     RegisterBuiltInElementKinds();
     auto style = NewImportStyle();
     InsertImportSizes(*style, {"36", "38", "40", "42", "44", "46", "48", "50"}, 2);
@@ -37,6 +38,8 @@ std::unique_ptr<CGStyle> WriterBenchStyle(int pointsPerPiece) {
                 const CPoint b = vertices[i].pt;
                 made[i]->m_pPoint->SetPosition(s, CPoint(b.x * (90 + s * 2) / 94, b.y * (90 + s * 2) / 94));
             }
+        if (seam > 0 && !made.empty())
+            made[0]->m_pCurve->AlignSeamRecToAxis(new CGPSeamRec(made[0], seam, seam, 1, 0, 0, 0, nullptr));
         AddPieceGrainLine(p, CPoint(0, -10000), CPoint(0, 10000), -1);
         AddPieceDrill(p, CPoint(5000, 5000), 200, 0, 0, -1);
         MarkImportedPieceStale(p);
@@ -44,20 +47,31 @@ std::unique_ptr<CGStyle> WriterBenchStyle(int pointsPerPiece) {
     return style;
 }
 
-void BM_WriteAamaGraded(benchmark::State& state) {
-    const std::unique_ptr<CGStyle> style = WriterBenchStyle(static_cast<int>(state.range(0)));
+// Writes the style as AAMA/ASTM DXF with its rule file, once per iteration.
+void RunAamaWriterBench(benchmark::State& state, const CGStyle& style) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         CAamaWriter writer{CAamaWriterOptions()};
         CAamaExportFiles files;
         std::string error;
-        writer.Build(*style, "/tmp/bench.dxf", 0, files, error);
+        writer.Build(style, "/tmp/bench.dxf", 0, files, error);
         bytes = files.dxf.size() + files.rul.size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+void BM_WriteAamaGraded(benchmark::State& state) {
+    RunAamaWriterBench(state, *WriterBenchStyle(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_WriteAamaGraded)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same with a 10 mm seam allowance: each piece's graded cutting outline
+// is built from the seam-allowance lines of all 8 sizes.
+void BM_WriteAamaSeamAllowance(benchmark::State& state) {
+    RunAamaWriterBench(state, *WriterBenchStyle(static_cast<int>(state.range(0)), 1000));
+}
+BENCHMARK(BM_WriteAamaSeamAllowance)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_WritePlainDxfAllSizes(benchmark::State& state) {
     const std::unique_ptr<CGStyle> style = WriterBenchStyle(static_cast<int>(state.range(0)));

@@ -9,7 +9,7 @@ packages=(
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   qtkeychain-qt6-dev libgl-dev
   libzip-dev zlib1g-dev libxlsxwriter-dev libfreexl-dev libopenjp2-7-dev
-  zip unzip
+  zip unzip python3-ezdxf
   libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev libqt6opengl6-dev
   fonts-wqy-microhei
   hp2xx poppler-utils

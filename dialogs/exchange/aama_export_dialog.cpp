@@ -2,11 +2,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "dialogs/exchange/option_dialog_parts.h"
+#include "dialogs/templates/pattern_size_select_dialog.h"
+#include "model/style.h"
 
 namespace {
 
@@ -26,8 +30,8 @@ QVBoxLayout* AamaGroupBox(QWidget* owner, QVBoxLayout* into, const char* title) 
 
 }  // namespace
 
-CAamaExportDlg::CAamaExportDlg(const CAamaWriterOptions& options, QWidget* parent)
-    : QDialog(parent), m_options(options) {
+CAamaExportDlg::CAamaExportDlg(const CAamaWriterOptions& options, CGStyle* style, QWidget* parent)
+    : QDialog(parent), m_options(options), m_style(style) {
     setWindowTitle(QString::fromUtf8("输出AAMA/ASTM"));
     auto* layout = new QVBoxLayout(this);
     m_fileType = AddRadioButtons(this, AamaGroupBox(this, layout, "文件类型"), {"ASTM标准", "AAMA标准（V6）"},
@@ -51,15 +55,25 @@ CAamaExportDlg::CAamaExportDlg(const CAamaWriterOptions& options, QWidget* paren
     m_englishText = AamaCheck(this, other, "输出字符为英文字符", options.asciiText);
     m_seamAsInternal = AamaCheck(this, other, "净样线输出为辅助线", options.seamAsInternal);
     m_skipNoMaterial = AamaCheck(this, other, "不输出无布料名的纸样", options.skipNoMaterial);
-    // What the writer does not do yet is shown but cannot be chosen.
-    for (QAbstractButton* notBuilt : {static_cast<QAbstractButton*>(convex), static_cast<QAbstractButton*>(m_addCtrlPoints)}) {
-        notBuilt->setChecked(false);
-        notBuilt->setEnabled(false);
-    }
     if (m_notchMode->checkedId() < 0) m_notchMode->button(0)->setChecked(true);
     connect(m_notchMode, &QButtonGroup::idClicked, this, [this](int) { OnNotchModeClicked(); });
     OnNotchModeClicked();
-    AddOkCancelButtons(this, layout);
+    QDialogButtonBox* buttons = AddOkCancelButtons(this, layout);
+    m_select = buttons->addButton(QString::fromUtf8("选择(&S)"), QDialogButtonBox::ActionRole);
+    connect(m_select, &QPushButton::clicked, this, &CAamaExportDlg::OnSelect);
+    if (m_style) {
+        m_pieceFlags.assign(m_style->GetOriginalPatternCount(), 1);
+        m_sizeFlags.assign(m_style->GetSizeCount(), 1);
+    }
+}
+
+void CAamaExportDlg::OnSelect() {
+    if (!m_style) return;
+    CPatternSizeSelectDlg select(m_style);
+    const int result = m_selectRunner ? m_selectRunner(select) : select.exec();
+    if (result != QDialog::Accepted) return;
+    m_pieceFlags = select.m_patternFlags;
+    m_sizeFlags = select.m_sizeFlags;
 }
 
 void CAamaExportDlg::OnNotchModeClicked() { m_notchCtrlPoints->setEnabled(m_notchMode->checkedId() == 0); }
@@ -77,5 +91,7 @@ CAamaWriterOptions CAamaExportDlg::GetOptions() const {
     o.asciiText = m_englishText->isChecked();
     o.seamAsInternal = m_seamAsInternal->isChecked();
     o.skipNoMaterial = m_skipNoMaterial->isChecked();
+    o.pieceFlags = m_pieceFlags;
+    o.sizeFlags = m_sizeFlags;
     return o;
 }

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "dialogs/exchange/option_dialog_parts.h"
@@ -22,6 +24,9 @@
 #include "platform/string_table.h"
 
 namespace {
+
+// String table id of the message for a missing spreadsheet program.
+constexpr int kIdsExcelNotStarted = 20371;
 
 QString ExcelText(int id) { return QString::fromStdString(qmkvt::LoadString(id)); }
 
@@ -186,5 +191,8 @@ void CExcelExportDlg::OnExport() {
         return;
     }
     m_choices.lastPath = path;
+    const bool shown = m_opener ? m_opener(path)
+                                : QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (!shown) NotifyUser(qmkvt::LoadString(kIdsExcelNotStarted), MB_ICONWARNING);
     accept();
 }

@@ -33,9 +33,15 @@ public:
     // Asks for the workbook's path (the save dialog by default); empty: cancelled.
     using PathChooser = std::function<std::string(const std::string& suggested)>;
     void SetPathChooser(PathChooser chooser) { m_chooser = std::move(chooser); }
+    // Opens the written workbook in the system's spreadsheet program; false
+    // when there is none (QDesktopServices by default).
+    using WorkbookOpener = std::function<bool(const std::string& path)>;
+    void SetWorkbookOpener(WorkbookOpener opener) { m_opener = std::move(opener); }
 
     // The export button: remembers the columns, asks for the path, writes
-    // the workbook and closes; a failed write is reported and the dialog stays.
+    // the workbook, shows it in the spreadsheet program and closes; a failed
+    // write is reported and the dialog stays. Without a spreadsheet program
+    // the user is told and the workbook stays written.
     void OnExport();
     void OnSelchangeOffered();
     void OnSelchangeChosen();
@@ -61,6 +67,7 @@ private:
     int m_displayUnit;
     int m_precision;
     PathChooser m_chooser;
+    WorkbookOpener m_opener;
     QLineEdit* m_sheetName = nullptr;
     QButtonGroup* m_range = nullptr;
     QComboBox* m_size = nullptr;

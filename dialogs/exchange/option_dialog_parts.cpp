@@ -18,11 +18,12 @@ QButtonGroup* AddRadioButtons(QWidget* owner, QLayout* box, std::initializer_lis
     return group;
 }
 
-void AddOkCancelButtons(QDialog* dialog, QBoxLayout* layout) {
+QDialogButtonBox* AddOkCancelButtons(QDialog* dialog, QBoxLayout* layout) {
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(QString::fromUtf8("确定(&O)"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QString::fromUtf8("取消(&C)"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    return buttons;
 }

@@ -206,10 +206,12 @@ bool CAamaWriter::Build(const CGStyle& style, const std::string& dxfPath, std::t
     // A private copy: preparing pieces adds and removes elements.
     m_pStyle = std::make_unique<CGStyle>();
     m_pStyle->CopyFrom(const_cast<CGStyle&>(style));
+    DropUnchosen();
     m_nUnitsPerMM = std::max(1, m_pStyle->GetUnitsPerMM());
     m_nBaseSize = std::clamp(m_pStyle->GetBaseSize(), 0, m_pStyle->GetSizeCount() - 1);
     m_dScale = m_nUnitsPerMM * (m_options.inches ? 25.4 : 1.0);
     m_dTolerance = m_nUnitsPerMM * 0.1;
+    m_dFineTolerance = m_nUnitsPerMM * 0.05;
     m_fTextHeight = m_options.inches ? kAamaTextHeightInch : kAamaTextHeightMM;
     m_fLineStep = m_options.inches ? kAamaLineStepInch : kAamaLineStepMM;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/dxf_common/dxf_text_writer.h"
+#include "model/marks/notch.h"
 #include "model/seam/size_outline_points.h"
 #include "platform/types.h"
 
@@ -22,6 +23,7 @@ class CGPPrimitive;
 class CGPCurve;
 class CGDPoint;
 class CGDCurve;
+class CGPCtrlPoint;
 
 // What the options dialog edits; the defaults are those of a new program.
 struct CAamaWriterOptions {
@@ -42,6 +44,16 @@ struct CAamaWriterOptions {
     // The drill-hole radius of the program settings in 1/10000 mm: the
     // diameter written for a hole whose own radius is 0.
     int drillRadius = 25000;
+    // The notch depth and width of the program settings in 1/10000 mm: the
+    // bump of a convex notch that has none of its own.
+    int notchDepth = 50000;
+    int notchWidth = 35000;
+    // The chosen pieces (one flag per piece that is not a linked twin, in
+    // style order) and sizes (one flag per size): 1 chosen. An empty list,
+    // or one that does not fit the style, chooses everything. The base size
+    // stays in the base-size modes, whose blocks are written in it.
+    std::vector<int> pieceFlags;
+    std::vector<int> sizeFlags;
 };
 
 // Text sizes and positions of the file, in file units.
@@ -51,6 +63,18 @@ constexpr float kAamaLineStepMM = 4.0f;
 constexpr float kAamaLineStepInch = 0.16f;
 // Texts of the header and of the pieces are cut to this many bytes.
 constexpr std::size_t kAamaMaxTextBytes = 240;
+
+// The shape of one notch for its convex bump: angle from the normal in
+// degrees, depth and width in internal units, and, when the notch has a
+// drawn shape in the base size, its position and its tip there.
+struct CNotchShapeRec {
+    double dAngle = 0.0;
+    int nDepth = 0;
+    int nWidth = 0;
+    CPoint ptNotch;
+    CPoint ptShape;
+    bool bShaped = false;
+};
 
 // The two files of one export, as their bytes.
 struct CAamaExportFiles {
@@ -126,7 +150,17 @@ private:
     void WriteButtonHole(int size, CGPPrimitive* hole);
     void WriteTextElement(int size, CGPPrimitive* text);
     void WriteNotches(int size, CGPCurve* curve);
+    // The outline's notches on its cutting outline: their marks on the
+    // seam-allowance line, moved onto the line.
+    void WriteLineNotches(int size, CGPCurve* outline, CGDCurve* line);
+    // One notch mark at the point, its angle from the mark's base to its tip.
+    void WriteNotchRecord(const CGPNotchBase::ShapeParams& shape, CPoint at, const CGPShapePoints& record);
     void WriteStitchLines(int size, CGPCurve* outline);
+    void WriteGroupWare(int size, CGPPrimitive* groupWare);
+    void WriteQuilting(int size, CGPPrimitive* quilt);
+    // A line of its own (layer 8, closed when it ends where it starts) with
+    // its points; endLabels gives its ends the rule that moves nothing.
+    void WriteLooseLine(const CPointList& points, bool endLabels);
     // Darts and pleats as the lines, holes and notches they show in the size.
     void WriteDart(int size, CGPPrimitive* dart);
     void WritePleat(int size, CGPPrimitive* pleat);
@@ -139,6 +173,8 @@ private:
     int QualityLayer(int layer) const { return layer == 1 ? 84 : layer == 8 ? 85 : 87; }
 
     // Preparation of the copy.
+    // Leaves out the pieces and sizes the options do not choose.
+    void DropUnchosen();
     void PreparePieces();
     // Turns the piece by its work-area rotation, or with the grain-line
     // option so that its base-size grain line is horizontal.
@@ -146,6 +182,47 @@ private:
     // Makes a symmetric piece whole: the outline gets the mirror of its half
     // across the fold, and the piece loses its fold axis.
     void UnfoldSymmetricPiece(CGPattern* piece);
+    // The graded cutting outline along the outline's seam-allowance line
+    // (null when the line has fewer than three corners); the curve and its
+    // points belong to the piece, an internal line outside the size lists.
+    CGDCurve* BuildCutOutline(CGPattern* piece, CGPCurve* outline);
+    // The curve through new design points at the base records' points
+    // (points receives them in record order); null when it cannot be made.
+    CGDCurve* CreateCutCurve(CGPattern* piece, const COutlinePointRecs& base, std::vector<CGDPoint*>& points);
+    void SetCutCurveSize(int size, const std::vector<CGDPoint*>& points, const COutlinePointRecs& recs);
+    // Further base-size points, so that the curve's spline follows the
+    // seam-allowance line between its corners.
+    void FitCutCurve(CGPCurve* outline, CGDCurve* curve);
+    // Places the point, which lies on the base size's seam-allowance line
+    // between a and b, on every other size's line between a and b at the
+    // same share of the way.
+    // seamLines: every size's line, without its closing point.
+    void PlaceOnSeamLines(const std::vector<CPointList>& seamLines, CGDPoint* point, const CGDPoint* a,
+                          const CGDPoint* b);
+    // A folded piece whose cutting outline lies outside its outline: the
+    // fold goes to the cutting outline's control points around the fold's
+    // ends; the piece is no longer folded when they cannot be found.
+    void MoveFoldAxisToCutOutline(CGPattern* piece, CGPCurve* outline, CGDCurve* cut);
+    // Drops each point closer than 0.1 mm to the last one kept (lists of
+    // fewer than three points stay).
+    void ThinPointList(CPointList& points) const;
+    CNotchShapeRec NotchShapeOf(CGPNotchBase* notch) const;
+    // Turns the outline around each control point of the list (one per
+    // notch, its shape at the same place of shapes) into a convex bump.
+    void MakeConvexNotches(const std::vector<CGPCtrlPoint*>& points, const std::vector<CNotchShapeRec>& shapes);
+    // Every vertex of the base-size polyline of the curve a control point.
+    void OutlineCurvePointsToCtrlPoints(CGPCurve* curve);
+    void LineCurvePointsToCtrlPoints(CGDCurve* curve);
+    // Both for the outlines, inner outlines, internal lines and cutting
+    // outlines of every piece.
+    void AddCurvePointsAsCtrlPoints();
+    // Cutting outlines for the outline and the inner outlines of every
+    // piece that carry a seam allowance.
+    void BuildCutOutlines();
+    // A structure curve by its control points: the polyline through them,
+    // its full polyline on the quality layer, a point per control point and
+    // the rule labels of its grade points.
+    void WriteDesignCurve(int size, int layer, CGDCurve* curve);
     void WriteEntities(const std::string& dxfPath, std::time_t now);
     void WriteRuleFile(const std::string& dxfPath, std::time_t now);
 
@@ -155,6 +232,9 @@ private:
     int m_nBaseSize = 0;
     double m_dScale = 100;
     double m_dTolerance = 10;
+    double m_dFineTolerance = 5;
+    std::vector<COutlinePointRecs> m_sizeOutlines;     // per size, while a cutting outline is built
+    std::map<const CGPCurve*, CGDCurve*> m_cutOutlines;   // outline -> its cutting outline
     float m_fTextHeight = kAamaTextHeightMM;
     float m_fLineStep = kAamaLineStepMM;
     int m_nPieceCount = 0;

@@ -16,6 +16,7 @@
 #include "model/marks/notch.h"
 #include "model/marks/piece_text.h"
 #include "model/pattern.h"
+#include "model/records/quilt.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
@@ -59,7 +60,11 @@ void CAamaWriter::WritePieceBlock(int size, CGPattern* piece) {
         switch (e->GetType()) {
         case kInnerOutline:
         case kInnerOutlineEx:
-            if (auto* curve = dynamic_cast<CGPCurve*>(e)) WriteCurve(size, 8, curve, 8);
+            if (auto* curve = dynamic_cast<CGPCurve*>(e)) {
+                if (const auto cut = m_cutOutlines.find(curve); cut != m_cutOutlines.end())
+                    WriteDesignCurve(size, 8, cut->second);
+                WriteCurve(size, 8, curve, 8);
+            }
             break;
         case kGrainLine: WriteGrainLine(size, e); break;
         case kDrill: WriteDrill(size, e); break;
@@ -75,6 +80,11 @@ void CAamaWriter::WritePieceBlock(int size, CGPattern* piece) {
         case kLinkedDart: WriteDart(size, e); break;
         case kPleat:
         case kLinkedPleat: WritePleat(size, e); break;
+        case kGroupWare: WriteGroupWare(size, e); break;
+        case kQuilt:
+            // Quilting has no rules: only the blocks of every size carry it.
+            if (m_options.outputMode == 2) WriteQuilting(size, e);
+            break;
         default: break;
         }
     }
@@ -127,7 +137,6 @@ void CAamaWriter::WriteBlockHeader(int size, CGPattern* piece) {
 }
 
 void CAamaWriter::WriteCurve(int size, int layer, CGPCurve* curve, int labelLayer) {
-    curve->SetModified(size);
     CCtrlPointPtrs ctrl;
     curve->GetCtrlPoints(ctrl);
     CPointList vertices;
@@ -147,18 +156,23 @@ void CAamaWriter::WriteCurve(int size, int layer, CGPCurve* curve, int labelLaye
 }
 
 void CAamaWriter::WriteOutline(int size, CGPCurve* outline) {
-    outline->SetModified(size);
     CPointList line, seam;
     outline->GetPoints(size, line);
     const bool hasSeam = outline->HasSeamAllowance() && outline->GetSeamLinePoints(size, seam) && seam.size() >= 3;
     // The line that encloses more is what the knife cuts.
     const bool seamIsCut = hasSeam && std::fabs(SignedArea(seam)) > std::fabs(SignedArea(line));
+    const auto cut = m_cutOutlines.find(outline);
+    CGDCurve* cutCurve = hasSeam && cut != m_cutOutlines.end() ? cut->second : nullptr;
     if (seamIsCut) {
-        WriteSeamLine(size, outline, 1);
+        if (cutCurve) WriteDesignCurve(size, 1, cutCurve);
+        else WriteSeamLine(size, outline, 1);
+        if (cutCurve && !m_options.notchInOutline) WriteLineNotches(size, outline, cutCurve);
         WriteCurve(size, SewLayer(), outline, SewLayer());
     } else {
         WriteCurve(size, 1, outline, 1);
-        if (hasSeam) WriteSeamLine(size, outline, SewLayer());
+        if (cutCurve) WriteDesignCurve(size, SewLayer(), cutCurve);
+        else if (hasSeam) WriteSeamLine(size, outline, SewLayer());
+        if (cutCurve && !m_options.notchInOutline) WriteLineNotches(size, outline, cutCurve);
     }
     if (m_options.outputMode == 2) WriteStitchLines(size, outline);
 }
@@ -225,16 +239,7 @@ void CAamaWriter::WriteInternalLine(int size, CGDCurve* curve, bool asInternal) 
     CPointList full;
     curve->CalcPoints(size, full);
     if (mode == 1 || full.size() < 2) {
-        CPointList vertices;
-        for (CGDCtrlPoint* c : ctrl) vertices.push_back(c->designPoint ? c->designPoint->GetPosition(size) : CPoint());
-        WritePolyline(layer, vertices, closed);
-        if (!m_options.aamaStandard) WritePolyline(QualityLayer(layer), full, closed);
-        for (CGDCtrlPoint* c : ctrl) {
-            if (!c->designPoint) continue;
-            const CPoint p = c->designPoint->GetPosition(size);
-            WritePoint(AamaIsCurveKind(c->kind) ? 3 : 2, p);
-            if (LabelsDue(size) && c->isGradePoint) WriteRuleLabel(layer, p, RuleOfPoint(c->designPoint));
-        }
+        WriteDesignCurve(size, layer, curve);
         return;
     }
     WritePolyline(layer, full, closed);
@@ -259,6 +264,24 @@ void CAamaWriter::WriteInternalLine(int size, CGDCurve* curve, bool asInternal) 
             }
             break;
         }
+    }
+}
+
+void CAamaWriter::WriteDesignCurve(int size, int layer, CGDCurve* curve) {
+    curve->SetModified(size);
+    CtrlPointList ctrl;
+    curve->GetCtrlPoints(ctrl);
+    const bool closed = curve->IsClosed() != 0;
+    CPointList full, vertices;
+    curve->CalcPoints(size, full);
+    for (CGDCtrlPoint* c : ctrl) vertices.push_back(c->designPoint ? c->designPoint->GetPosition(size) : CPoint());
+    WritePolyline(layer, vertices, closed);
+    if (!m_options.aamaStandard) WritePolyline(QualityLayer(layer), full, closed);
+    for (CGDCtrlPoint* c : ctrl) {
+        if (!c->designPoint) continue;
+        const CPoint p = c->designPoint->GetPosition(size);
+        WritePoint(AamaIsCurveKind(c->kind) ? 3 : 2, p);
+        if (LabelsDue(size) && c->isGradePoint) WriteRuleLabel(layer, p, RuleOfPoint(c->designPoint));
     }
 }
 
@@ -354,22 +377,59 @@ void CAamaWriter::WriteNotches(int size, CGPCurve* curve) {
         for (const CGPShapePoints& r : records) {
             CPoint at = ProjectOnPolyline(polyline, r.m_ptBase);
             if (std::hypot(double(at.x) - r.m_ptBase.x, double(at.y) - r.m_ptBase.y) > m_dTolerance) at = r.m_ptBase;
-            const double angle =
-                std::atan2(-(double(r.m_ptTip.y) - r.m_ptBase.y), double(r.m_ptTip.x) - r.m_ptBase.x) * 180.0 / kAamaWriterPi;
-            WriteNotchPoint(shape.kind, at, shape.depth, shape.width, angle < 0 ? angle + 360.0 : angle,
-                            r.m_ptTip != r.m_ptBase);
+            WriteNotchRecord(shape, at, r);
         }
     }
+}
+
+void CAamaWriter::WriteLineNotches(int size, CGPCurve* outline, CGDCurve* line) {
+    CPointList polyline;
+    line->CalcPoints(size, polyline);
+    if (polyline.size() > 1 && polyline.front() != polyline.back()) polyline.push_back(polyline.front());
+    for (CGPPrimitive* e : outline->GetPattern()->GetSizeElements(size)) {
+        if (e->GetType() != kNotch) continue;
+        auto* notch = dynamic_cast<CGPNotchBase*>(e);
+        if (!notch || notch->GetPlacement().curve != outline) continue;
+        const CGPNotchBase::ShapeParams shape = notch->GetShapeParams();
+        CShapePointsList records;
+        if (!notch->GetOutline(size, records)) continue;
+        for (const CGPShapePoints& r : records) WriteNotchRecord(shape, ProjectOnPolyline(polyline, r.m_ptBase), r);
+    }
+}
+
+void CAamaWriter::WriteNotchRecord(const CGPNotchBase::ShapeParams& shape, CPoint at, const CGPShapePoints& r) {
+    const double angle =
+        std::atan2(-(double(r.m_ptTip.y) - r.m_ptBase.y), double(r.m_ptTip.x) - r.m_ptBase.x) * 180.0 / kAamaWriterPi;
+    WriteNotchPoint(shape.kind, at, shape.depth, shape.width, angle < 0 ? angle + 360.0 : angle,
+                    r.m_ptTip != r.m_ptBase);
 }
 
 void CAamaWriter::WriteStitchLines(int size, CGPCurve* outline) {
     CCurveLineList lines;
     if (!outline->GetLineRecs(size, lines)) return;
-    for (const CCurveLineRec& rec : lines) {
-        if (rec.points.size() < 2) continue;
-        const bool closed = rec.points.front() == rec.points.back();
-        WritePolyline(8, rec.points, closed);
-        if (!m_options.aamaStandard) WritePolyline(85, rec.points, closed);
-        for (CPoint p : rec.points) WritePoint(2, p);
+    for (const CCurveLineRec& rec : lines) WriteLooseLine(rec.points, false);
+}
+
+void CAamaWriter::WriteLooseLine(const CPointList& points, bool endLabels) {
+    if (points.size() < 2) return;
+    const bool closed = points.front() == points.back();
+    WritePolyline(8, points, closed);
+    if (!m_options.aamaStandard) WritePolyline(85, points, closed);
+    for (CPoint p : points) {
+        WritePoint(2, p);
+        if (endLabels && (p == points.front() || p == points.back())) WriteRuleLabel(8, p, 0);
     }
+}
+
+void CAamaWriter::WriteGroupWare(int size, CGPPrimitive* element) {
+    // The items do not grade: their ends carry the rule that moves nothing.
+    for (const CPointList& points : GroupWareLines(element)) WriteLooseLine(points, size == m_nBaseSize);
+}
+
+void CAamaWriter::WriteQuilting(int size, CGPPrimitive* element) {
+    auto* quilt = dynamic_cast<CGPQuilt*>(element);
+    if (!quilt) return;
+    CQuiltLineList lines;
+    quilt->GetLines(size, lines);
+    for (const CQuiltLine& line : lines) WriteLooseLine(line.points, false);
 }

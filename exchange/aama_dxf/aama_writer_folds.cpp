@@ -36,8 +36,13 @@ void CAamaWriter::WriteDart(int size, CGPPrimitive* element) {
     auto* dart = dynamic_cast<CGPDart*>(element);
     if (!dart) return;
     const int sizes = m_pStyle->GetSizeCount();
+    // Every size's shape computed afresh: the copy has computed only what
+    // was drawn.
     std::vector<CGPDart::CDartShape> shapes(sizes);
-    for (int s = 0; s < sizes; ++s) dart->GetSizeShape(s, shapes[s]);
+    for (int s = 0; s < sizes; ++s) {
+        dart->Recalc(s);
+        dart->GetSizeShape(s, shapes[s]);
+    }
     if (!shapes[size].visible) return;
     for (std::size_t leg = 0; leg < shapes[size].legs.size(); ++leg) {
         std::vector<CPointList> lines(sizes);
@@ -70,7 +75,10 @@ void CAamaWriter::WritePleat(int size, CGPPrimitive* element) {
     if (!pleat) return;
     const int sizes = m_pStyle->GetSizeCount();
     std::vector<CGPPleat::CPleatShape> shapes(sizes);
-    for (int s = 0; s < sizes; ++s) pleat->GetSizeShape(s, shapes[s]);
+    for (int s = 0; s < sizes; ++s) {
+        pleat->Recalc(s);
+        pleat->GetSizeShape(s, shapes[s]);
+    }
     const CGPPleat::CPleatShape& own = shapes[size];
     for (std::size_t i = 0; i < own.lines.size(); ++i) {
         std::vector<CPointList> lines(sizes);

@@ -12,6 +12,8 @@
 #include "model/curves/pattern_curve.h"
 #include "model/marks/notch.h"
 #include "model/pattern.h"
+#include "model/structure/design_curve.h"
+#include "geometry/point_lists.h"
 #include "model/style.h"
 
 namespace {
@@ -22,22 +24,37 @@ bool AamaHasMaterialName(const CGPattern* piece) {
     return false;
 }
 
+// Deletes the pieces, and the linked twins that follow them.
+void AamaDeletePieces(CGStyle& style, const std::vector<const CGPattern*>& gone) {
+    for (int i = style.GetPatternCount() - 1; i >= 0; --i) {
+        CGPattern* piece = style.GetPatternAt(i);
+        int flag = 0;
+        CGPattern* partner = nullptr;
+        piece->GetLinkedTwin(flag, partner);
+        const bool follows = flag && std::find(gone.begin(), gone.end(), partner) != gone.end();
+        if (follows || std::find(gone.begin(), gone.end(), piece) != gone.end()) style.DeletePatternAt(i);
+    }
+}
+
 // A graded control point at the notch's position in every size, unless the
-// outline has one there already.
-void AamaAddNotchCtrlPoint(CGPattern* piece, CGPNotchBase* notch, CGPCurve* curve, int base, double tolerance) {
+// outline has one there already; the control point at the notch, null when
+// the notch is not on the curve.
+CGPCtrlPoint* AamaAddNotchCtrlPoint(CGPattern* piece, CGPNotchBase* notch, CGPCurve* curve, int base,
+                                    double tolerance) {
     const CPoint at = notch->CalcPosition(base);
     CCtrlPointPtrs ctrl;
     curve->GetCtrlPoints(ctrl);
     for (CGPCtrlPoint* c : ctrl) {
         const CPoint p = c->GetPos(base);
-        if (std::hypot(double(p.x) - at.x, double(p.y) - at.y) <= tolerance) return;
+        if (std::hypot(double(p.x) - at.x, double(p.y) - at.y) <= tolerance) return c;
     }
     CPoint foot;
     double distance = 0;
     CGPCtrlPoint* before = nullptr;
     CGPCtrlPoint* on = nullptr;
     CGPCtrlPoint* after = nullptr;
-    if (!curve->FindPointSpanCtrl(base, tolerance, at, foot, distance, before, on, after) || on || !before) return;
+    if (!curve->FindPointSpanCtrl(base, tolerance, at, foot, distance, before, on, after)) return nullptr;
+    if (on || !before) return on;
     CGDPoint* point = AddPiecePoint(piece, foot);
     for (int s = 0; s < piece->GetSizeCount(); ++s)
         if (s != base) point->SetPosition(s, notch->CalcPosition(s));
@@ -47,45 +64,95 @@ void AamaAddNotchCtrlPoint(CGPattern* piece, CGPNotchBase* notch, CGPCurve* curv
                                                                                                        : CPK_CORNER;
     made->m_bGraded = 1;
     made->m_pPoint = point;
+    CGPCtrlPoint* raw = made.get();
     curve->InsertCtrlPointAfter(curve->GetCtrlPointIndex(before), std::move(made), true);
+    return raw;
 }
 
 }  // namespace
 
+void CAamaWriter::DropUnchosen() {
+    CGStyle& style = *m_pStyle;
+    const std::vector<int>& pieces = m_options.pieceFlags;
+    if (!pieces.empty() && static_cast<int>(pieces.size()) == style.GetOriginalPatternCount() &&
+        std::find(pieces.begin(), pieces.end(), 1) != pieces.end()) {
+        std::vector<const CGPattern*> gone;
+        int listed = 0;
+        for (int i = 0; i < style.GetPatternCount(); ++i) {
+            const CGPattern* piece = style.GetPatternAt(i);
+            if (!piece->IsLinkedTwin() && !pieces[listed++]) gone.push_back(piece);
+        }
+        AamaDeletePieces(style, gone);
+    }
+    const std::vector<int>& sizes = m_options.sizeFlags;
+    if (sizes.empty() || static_cast<int>(sizes.size()) != style.GetSizeCount() ||
+        std::find(sizes.begin(), sizes.end(), 1) == sizes.end())
+        return;
+    const int base = style.GetBaseSize();
+    for (int s = style.GetSizeCount() - 1; s >= 0; --s)
+        if (!sizes[s] && !(s == base && m_options.outputMode != 2)) style.DeleteSize(s);
+}
+
 void CAamaWriter::PreparePieces() {
     CGStyle& style = *m_pStyle;
     if (m_options.skipNoMaterial) {
-        // A twin goes with the piece it follows.
         std::vector<const CGPattern*> gone;
         for (int i = 0; i < style.GetPatternCount(); ++i) {
             const CGPattern* piece = style.GetPatternAt(i);
             if (!piece->IsLinkedTwin() && !AamaHasMaterialName(piece)) gone.push_back(piece);
         }
-        for (int i = style.GetPatternCount() - 1; i >= 0; --i) {
-            CGPattern* piece = style.GetPatternAt(i);
-            int flag = 0;
-            CGPattern* partner = nullptr;
-            piece->GetLinkedTwin(flag, partner);
-            const bool follows = flag && std::find(gone.begin(), gone.end(), partner) != gone.end();
-            if (follows || std::find(gone.begin(), gone.end(), piece) != gone.end()) style.DeletePatternAt(i);
-        }
+        AamaDeletePieces(style, gone);
     }
     for (int i = 0; i < style.GetPatternCount(); ++i)
         if (CGPattern* piece = style.GetPatternAt(i); !piece->IsLinkedTwin()) {
             ApplyPieceRotation(piece);
             if (m_options.unfoldSymmetric) UnfoldSymmetricPiece(piece);
         }
-    if (!m_options.notchCtrlPoints) return;
-    for (int i = 0; i < style.GetPatternCount(); ++i) {
+    // Notches cut into the outline need their control points.
+    const bool notchPoints = m_options.notchCtrlPoints || m_options.notchInOutline;
+    for (int i = 0; i < style.GetPatternCount() && notchPoints; ++i) {
         CGPattern* piece = style.GetPatternAt(i);
         if (piece->IsLinkedTwin()) continue;
+        std::vector<CGPCtrlPoint*> atNotches;
+        std::vector<CNotchShapeRec> shapes;
         const std::vector<CGPPrimitive*> elements = piece->GetSizeElements(m_nBaseSize);
         for (CGPPrimitive* e : elements) {
             if (e->GetType() != kNotch) continue;
             auto* notch = dynamic_cast<CGPNotchBase*>(e);
             auto* curve = notch ? dynamic_cast<CGPCurve*>(notch->GetPlacement().curve) : nullptr;
-            if (curve && curve->GetType() == kOutline)
-                AamaAddNotchCtrlPoint(piece, notch, curve, m_nBaseSize, m_dTolerance);
+            if (!curve || curve->GetType() != kOutline) continue;
+            CGPCtrlPoint* at = AamaAddNotchCtrlPoint(piece, notch, curve, m_nBaseSize, m_dTolerance);
+            if (!at) continue;
+            atNotches.push_back(at);
+            shapes.push_back(NotchShapeOf(notch));
+        }
+        if (m_options.notchInOutline) MakeConvexNotches(atNotches, shapes);
+    }
+    // The blocks of every size cut along each size's own seam-allowance
+    // line; the base-size blocks need one graded cutting outline.
+    if (m_options.outputMode != 2) BuildCutOutlines();
+    if (m_options.addCtrlPoints) AddCurvePointsAsCtrlPoints();
+}
+
+void CAamaWriter::BuildCutOutlines() {
+    m_cutOutlines.clear();
+    for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
+        CGPattern* piece = m_pStyle->GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const std::vector<CGPPrimitive*> elements = piece->GetSizeElements(m_nBaseSize);
+        for (CGPPrimitive* e : elements) {
+            if (e->GetType() != kOutline && e->GetType() != kInnerOutline) continue;
+            auto* curve = dynamic_cast<CGPCurve*>(e);
+            if (!curve) continue;
+            curve->EnsureSize(m_nBaseSize);   // the seam flag is known once computed
+            if (!curve->GetSeamInfo() || curve->GetPartner()) continue;
+            CGDCurve* cut = BuildCutOutline(piece, curve);
+            if (cut) m_cutOutlines[curve] = cut;
+            if (e->GetType() != kOutline || !piece->IsSymmetric()) continue;
+            CPointList line, seam;
+            curve->GetPoints(m_nBaseSize, line);
+            curve->GetSeamLinePoints(m_nBaseSize, seam);
+            if (std::fabs(SignedArea(seam)) > std::fabs(SignedArea(line))) MoveFoldAxisToCutOutline(piece, curve, cut);
         }
     }
 }

@@ -537,6 +537,7 @@ void CDxfWriter::WriteDart(CGPPrimitive* element, int size) {
     auto* dart = dynamic_cast<CGPDart*>(element);
     if (!dart) return;
     CGPDart::CDartShape shape;
+    dart->Recalc(size);   // the copy has computed only what was drawn
     dart->GetSizeShape(size, shape);
     if (!shape.visible) return;
     for (const CPointList& leg : shape.legs)
@@ -554,6 +555,7 @@ void CDxfWriter::WritePleat(CGPPrimitive* element, int size) {
     if (!pleat) return;
     // Each pleat, linked or not, writes the shape of its own size once.
     CGPPleat::CPleatShape shape;
+    pleat->Recalc(size);
     pleat->GetSizeShape(size, shape);
     for (const auto& line : shape.lines)
         if (line.first.size() >= 2) WritePolylineMirrored(line.first, false);
@@ -678,16 +680,8 @@ void CDxfWriter::WriteButtonHoleShape(const CGPButtonHoleShape& shape) {
 }
 
 void CDxfWriter::WriteGroupWare(CGPPrimitive* groupWare) {
-    auto* group = dynamic_cast<CGPGroupWare*>(groupWare);
-    if (!group) return;
-    std::vector<CGGroupWareItem> items;
-    group->GetItemRecords(items);
-    for (CGGroupWareItem& item : items) {
-        CPointList points;
-        item.GetPoints(points);
-        if (points.size() < 2) continue;
+    for (const CPointList& points : GroupWareLines(groupWare))
         WritePolylineMirrored(points, points.front() == points.back());
-    }
 }
 
 void CDxfWriter::WriteQuilting(CGPPrimitive* quilt, int size) {

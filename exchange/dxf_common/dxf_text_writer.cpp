@@ -1,5 +1,6 @@
 #include "exchange/dxf_common/dxf_text_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
+#include "model/records/library_part.h"
 #include "platform/text_encoding.h"
 
 std::string DxfReal(double value) {
@@ -14,9 +16,11 @@ std::string DxfReal(double value) {
     if (!std::isfinite(f)) f = 0.0f;
     // Four decimals of -0.00001 would print "-0.0000".
     if (std::fabs(f) < 0.00005f) f = 0.0f;
+    // As "%.4f" prints it, without the cost of printf.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", static_cast<double>(f));
-    return buffer;
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(f), std::chars_format::fixed, 4);
+    return std::string(buffer, r.ptr);
 }
 
 std::string DxfFileText(const std::string& utf8) {
@@ -66,4 +70,18 @@ void TurnPieceGeometry(CGPattern* piece, int cx, int cy, double sinA, double cos
     for (CGDPPrimitive* d : design) d->SetModified(-1);
     for (int i = 0; i < piece->GetElementCount(); ++i) piece->GetElementAt(i)->SetModified(-1);
     piece->SetModified(-1);
+}
+
+std::vector<CPointList> GroupWareLines(CGPPrimitive* groupWare) {
+    std::vector<CPointList> lines;
+    auto* group = dynamic_cast<CGPGroupWare*>(groupWare);
+    if (!group) return lines;
+    std::vector<CGGroupWareItem> items;
+    group->GetItemRecords(items);
+    for (CGGroupWareItem& item : items) {
+        CPointList points;
+        item.GetPoints(points);
+        if (points.size() >= 2) lines.push_back(std::move(points));
+    }
+    return lines;
 }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/types.h"
 
 class CDxfTextWriter {
 public:
@@ -65,3 +68,6 @@ class CGPattern;
 void TurnPieceGeometry(CGPattern* piece, int cx, int cy, double sinA, double cosA);
 // The two end points of a grain line; false when it has none.
 bool GrainLineEndPoints(CGPPrimitive* grain, CGDPoint*& a, CGDPoint*& b);
+// The polylines of a group-ware element's drawing items, items of fewer
+// than two points left out (none for another element).
+std::vector<CPointList> GroupWareLines(CGPPrimitive* groupWare);

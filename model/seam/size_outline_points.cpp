@@ -102,6 +102,13 @@ void CollectSizeOutline(int size, CGPCurve* curve, COutlinePointRecs& out) {
     const CCurveLineList& corners = curve->GetCornerLines(size);
     CCtrlPointPtrs points;
     curve->GetCtrlPoints(points);
+    // A vertex of the cutting line lies on it: found without a walk along it.
+    std::vector<CPoint> vertices(seam.begin(), seam.end());
+    const auto before = [](CPoint a, CPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::sort(vertices.begin(), vertices.end(), before);
+    const auto onLine = [&](CPoint p) {
+        return std::binary_search(vertices.begin(), vertices.end(), p, before) || OutlineOnClosedLine(seam, p, tol);
+    };
     for (CGPCtrlPoint* c : points) {
         const CPoint at = c->GetPos(size);
         const std::size_t first = out.size();
@@ -110,7 +117,7 @@ void CollectSizeOutline(int size, CGPCurve* curve, COutlinePointRecs& out) {
         for (const CCurveLineRec& line : corners) {
             if (line.points.size() < 2 || line.points.front() != at) continue;
             for (std::size_t k = 1; k < line.points.size(); ++k)
-                if (OutlineOnClosedLine(seam, line.points[k], tol))
+                if (onLine(line.points[k]))
                     out.push_back({line.points[k], line.points[k] == at ? 1 : 0, c});
             break;
         }
@@ -124,7 +131,7 @@ void CollectSizeOutline(int size, CGPCurve* curve, COutlinePointRecs& out) {
     RemoveNearOutlinePoints(upm, out);
     // Every point onto the cutting line; a curve point that is off it goes.
     for (std::size_t i = 0; i < out.size();) {
-        if (OutlineOnClosedLine(seam, out[i].pt, tol)) {
+        if (onLine(out[i].pt)) {
             ++i;
             continue;
         }

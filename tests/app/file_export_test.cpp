@@ -146,9 +146,14 @@ TEST_F(FileExport, PatternListGoesToAWorkbookAndItsColumnsAreRemembered) {
     EXPECT_TRUE(frame->GetAction(ID_FILE_EXPORT_EXCEL)->isEnabled());
     const std::string path = Path("list.xlsx").string();
     int runs = 0;
+    std::vector<std::string> opened;
     frame->SetExcelDialogHook([&](CExcelExportDlg& dialog) {
         ++runs;
         dialog.SetPathChooser([&](const std::string&) { return path; });
+        dialog.SetWorkbookOpener([&](const std::string& shown) {
+            opened.push_back(shown);
+            return true;
+        });
         if (runs == 1) {
             // Name, then the count twice: listed once.
             for (int row : {0, 13, 0, 13}) dialog.OfferedList()->setCurrentRow(row);
@@ -163,10 +168,29 @@ TEST_F(FileExport, PatternListGoesToAWorkbookAndItsColumnsAreRemembered) {
     frame->GetAction(ID_FILE_EXPORT_EXCEL)->trigger();
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_EQ(opened, (std::vector<std::string>{path, path}));
     const std::vector<std::uint8_t> bytes = FileBytes(path);
     ASSERT_GT(bytes.size(), 4u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 2), "PK");
     EXPECT_EQ(FolderEntries(Root()), std::vector<std::string>{"list.xlsx"});
+}
+
+TEST_F(FileExport, AMissingSpreadsheetProgramIsReportedAndTheWorkbookStays) {
+    OpenCoat();
+    const std::string path = Path("list.xlsx").string();
+    frame->SetExcelDialogHook([&](CExcelExportDlg& dialog) {
+        dialog.SetPathChooser([&](const std::string&) { return path; });
+        dialog.SetWorkbookOpener([](const std::string&) { return false; });
+        dialog.OnExport();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    frame->GetAction(ID_FILE_EXPORT_EXCEL)->trigger();
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, qmkvt::LoadString(20371));
+    EXPECT_EQ(FolderEntries(Root()), std::vector<std::string>{"list.xlsx"});
+    // The program goes on: the document is still open and can be exported again.
+    ASSERT_NE(doc->GetStyle(), nullptr);
+    EXPECT_TRUE(frame->GetAction(ID_FILE_EXPORT_EXCEL)->isEnabled());
 }
 
 }  // namespace

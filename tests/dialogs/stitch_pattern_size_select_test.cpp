@@ -7,19 +7,14 @@
 
 #include "dialog_test_app.h"
 #include "dialogs/templates/pattern_size_select_dialog.h"
+#include "pieces_with_twin_style.h"
 #include "model/pattern.h"
 #include "model/style.h"
 
 TEST(PatternSizeSelectDialog, ListsPiecesWithoutTwinsAndRefusesAnEmptyChoice) {
     DialogTestApp();
     CGStyle style("T", "fixture", "", "", "", 141, 10);
-    style.InsertSize(0, "S", 0, 1, "", 1);
-    style.InsertSize(1, "M", 0, 1, "", 0);
-    for (const char* name : {"Front", "Twin", "Back"}) {
-        CGPattern* p = style.AddPattern(std::make_unique<CGPattern>(&style));
-        p->SetName(name);
-        if (std::string(name) == "Twin") p->SetLinkedTwinFlag(1);
-    }
+    AddPiecesWithTwin(style);
     CPatternSizeSelectDlg dialog(&style);
     std::vector<std::string> messages;
     dialog.showMessage = [&](const std::string& m) { messages.push_back(m); };

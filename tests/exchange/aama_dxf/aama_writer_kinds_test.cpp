@@ -2,7 +2,9 @@
 // notches, holes, texts, quilting, symmetric pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "../dxf_structure_check.h"
 #include "../exchange_test_support.h"
@@ -156,4 +158,143 @@ TEST(AamaWriterKinds, EveryFileWrittenIsStructurallySoundDxf) {
     }
     EXPECT_NE(DxfStructureFault("  0\nPOLYLINE\n  8\n1\n  0\nEOF\n"), "");
     EXPECT_NE(DxfStructureFault(" 10\nx\n  0\nEOF\n"), "");
+}
+
+#include "model/document/pattern_cleanup.h"
+#include "model/records/quilt.h"
+
+TEST(AamaWriterKinds, GroupWareIsWrittenInEveryBlockAndQuiltingInTheBlocksOfEverySize) {
+    // What the element adds, against the same style without it, as internal
+    // lines of the blocks: the group-ware its two items in every block
+    // written, their ends held by the rule that moves nothing in the base
+    // size; the quilting one line per quilt line, only in the per-size blocks.
+    auto probe = MakeEveryKindStyle(0);
+    const int sizes = probe->GetSizeCount();
+    int quiltLines = 0;
+    for (int s = 0; s < sizes; ++s)
+        for (CGPPrimitive* e : probe->GetPatternAt(0)->GetSizeElements(s))
+            if (auto* quilt = dynamic_cast<CGPQuilt*>(e)) {
+                CQuiltLineList lines;
+                quilt->GetLines(s, lines);
+                for (const CQuiltLine& l : lines) quiltLines += l.points.size() >= 2 ? 1 : 0;
+            }
+    ASSERT_GT(quiltLines, 0);
+    struct Case {
+        int type, mode;
+        int lines;    // internal polylines added
+        int zeroRules;   // "# 0" labels added
+    } cases[] = {{kGroupWare, 1, 2, 4}, {kGroupWare, 2, 2 * sizes, 4}, {kQuilt, 1, 0, 0}, {kQuilt, 2, quiltLines, 0}};
+    for (const Case& c : cases) {
+        auto with = MakeEveryKindStyle(0);
+        auto without = MakeEveryKindStyle(0);
+        DeleteElementsOfType(without->GetPatternAt(0), -1, c.type);
+        CAamaWriterOptions o;
+        o.aamaStandard = true;   // no quality copies
+        o.outputMode = c.mode;
+        std::string dxf[2];
+        for (int k = 0; k < 2; ++k) {
+            CAamaWriter writer(o);
+            CAamaExportFiles files;
+            std::string error;
+            ASSERT_TRUE(writer.Build(k == 0 ? *with : *without, "/x/kinds.dxf", 0, files, error)) << error;
+            dxf[k] = files.dxf;
+        }
+        EXPECT_EQ(EveryKindLayerPolylines(dxf[0], "8") - EveryKindLayerPolylines(dxf[1], "8"), c.lines)
+            << c.type << " mode " << c.mode;
+        auto zeroRules = [](const std::string& text) {
+            int n = 0;
+            for (std::size_t at = 0; (at = text.find("  1\n# 0\n", at)) != std::string::npos; ++at) ++n;
+            return n;
+        };
+        EXPECT_EQ(zeroRules(dxf[0]) - zeroRules(dxf[1]), c.zeroRules) << c.type << " mode " << c.mode;
+    }
+}
+
+#include "exchange/aama_dxf/aama_reader.h"
+#include "model/darts/dart_frame.h"
+#include "model/marks/assistant_line.h"
+#include "model/pleats/pleat_frame.h"
+#include "model/structure/design_curve.h"
+
+TEST(AamaWriterKinds, DartAndPleatLinesComeBackGradedThroughTheReader) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(0);
+    const int sizes = style->GetSizeCount();
+    ASSERT_GT(sizes, 1);
+    const fs::path dir = fs::temp_directory_path() / ("qmkvt_kinds_roundtrip_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path path = dir / "kinds.dxf";
+    exchange::CExportOptions options;   // base size blocks and the rule file
+    ASSERT_TRUE(exchange::ExportFile(exchange::FormatRegistry(), path.string(), *style, options, "aama-dxf").Ok());
+    CGStyle back;
+    std::string error;
+    ASSERT_TRUE(ReadAamaDxf(path.string(), AamaImportOptions(), back, error)) << error;
+    fs::remove_all(dir);
+    ASSERT_EQ(back.GetSizeCount(), sizes);
+    ASSERT_EQ(back.GetPatternCount(), 1);
+    CGPattern* piece = style->GetPatternAt(0);
+    CGPattern* read = back.GetPatternAt(0);
+    for (int s = 0; s < sizes; ++s) {
+        // Every end of a dart leg and of a pleat line, where the size has it
+        // (each size computed for the test).
+        std::vector<CPoint> ends;
+        for (CGPPrimitive* e : piece->GetSizeElements(s)) e->Recalc(s);
+        for (CGPPrimitive* e : piece->GetSizeElements(s)) {
+            if (auto* dart = dynamic_cast<CGPDart*>(e)) {
+                CGPDart::CDartShape shape;
+                dart->GetSizeShape(s, shape);
+                for (const CPointList& leg : shape.legs)
+                    if (leg.size() >= 2) ends.insert(ends.end(), {leg.front(), leg.back()});
+            } else if (auto* pleat = dynamic_cast<CGPPleat*>(e)) {
+                CGPPleat::CPleatShape shape;
+                pleat->GetSizeShape(s, shape);
+                for (const auto& line : shape.lines)
+                    if (line.first.size() >= 2) ends.insert(ends.end(), {line.first.front(), line.first.back()});
+            }
+        }
+        ASSERT_FALSE(ends.empty());
+        // The internal lines read back, graded by the rule file, pass there.
+        std::vector<CPoint> got;
+        for (CGPPrimitive* e : read->GetSizeElements(s))
+            if (auto* line = dynamic_cast<CGPAssistantLine*>(e))
+                if (auto* curve = dynamic_cast<CGDCurve*>(line->GetDesignCurve())) {
+                    CtrlPointList ctrl;
+                    curve->GetCtrlPoints(ctrl);
+                    for (CGDCtrlPoint* c : ctrl)
+                        if (c->designPoint) got.push_back(c->designPoint->GetPosition(s));
+                }
+        for (CPoint p : ends) {
+            const bool found = std::any_of(got.begin(), got.end(), [&](CPoint q) {
+                return std::abs(q.x - p.x) <= 2 && std::abs(q.y - p.y) <= 2;
+            });
+            EXPECT_TRUE(found) << "size " << s << " (" << p.x << ", " << p.y << ")";
+        }
+    }
+}
+
+TEST(AamaWriterKinds, TheFoldOfAPieceCutAlongItsSeamAllowanceLiesOnTheCuttingOutline) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(1);
+    CAamaWriterOptions o;
+    o.aamaStandard = true;
+    CAamaWriter writer(o);
+    CAamaExportFiles files;
+    std::string error;
+    ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error)) << error;
+    // The values of the groups 10/20 (and 11/21) of the first record of a kind.
+    std::vector<std::string> lines;
+    std::istringstream in(files.dxf);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> cut, mirror;
+    bool inCut = false;
+    for (std::size_t i = 0; i + 7 < lines.size(); i += 2) {
+        if (lines[i] != "  0") continue;
+        if (lines[i + 1] == "POLYLINE") inCut = lines[i + 3] == "1" && cut.empty();
+        if (lines[i + 1] == "SEQEND") inCut = false;
+        if (inCut && lines[i + 1] == "VERTEX") cut.push_back(lines[i + 5] + "," + lines[i + 7]);
+        if (lines[i + 1] == "LINE" && lines[i + 3] == "6" && mirror.empty() && i + 11 < lines.size())
+            mirror = {lines[i + 5] + "," + lines[i + 7], lines[i + 9] + "," + lines[i + 11]};
+    }
+    ASSERT_EQ(mirror.size(), 2u) << "the folded piece keeps a fold";
+    ASSERT_FALSE(cut.empty());
+    for (const std::string& end : mirror)
+        EXPECT_NE(std::find(cut.begin(), cut.end(), end), cut.end()) << end;
 }

@@ -263,3 +263,40 @@ TEST(AamaWriter, GrainHorizontalOptionTurnsThePieceOnItsCopyOnly) {
     EXPECT_NEAR(std::abs(ends[1][1].x - ends[1][0].x), std::hypot(double(q.x) - p.x, double(q.y) - p.y), 3);
     fs::remove_all(dir);
 }
+
+TEST(AamaWriter, OnlyTheChosenPiecesAndSizesAreWritten) {
+    CGStyle style;
+    ReadCoat(style);   // FRONT in S, M (base) and L
+    CGPattern* extra = style.AddPattern(std::make_unique<CGPattern>(&style));
+    extra->SetName("EXTRA");
+    struct Case {
+        int mode;
+        std::vector<int> pieces, sizes;
+        std::vector<std::string> blocks;
+        const char* sizeList;   // in the rule file; null: none written
+    } cases[] = {
+        {2, {}, {}, {"FRONT_S1", "FRONT_M1", "FRONT_L1", "EXTRA_S2", "EXTRA_M2", "EXTRA_L2"}, nullptr},
+        {2, {0, 1}, {1, 0, 1}, {"EXTRA_S1", "EXTRA_L1"}, nullptr},
+        // The base size stays where its blocks are written.
+        {1, {1, 0}, {0, 0, 1}, {"FRONT_M1"}, "SIZE LIST:  M L\nSAMPLE SIZE: M\n"},
+        // Choices that do not fit the style choose everything.
+        {1, {0, 0}, {1, 1}, {"FRONT_M1", "EXTRA_M2"}, "SIZE LIST:  S M L\n"},
+    };
+    for (const Case& c : cases) {
+        CAamaWriterOptions o;
+        o.outputMode = c.mode;
+        o.pieceFlags = c.pieces;
+        o.sizeFlags = c.sizes;
+        const CAamaExportFiles files = BuildCoatFiles(AamaWriterOptionsFrom(AamaWriterOptionValues(o)), &style);
+        // BLOCK, layer 0, then the name.
+        std::vector<std::string> lines, blocks;
+        std::istringstream in(files.dxf);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::size_t i = 0; i + 5 < lines.size(); ++i)
+            if (lines[i] == "  0" && lines[i + 1] == "BLOCK") blocks.push_back(lines[i + 5]);
+        EXPECT_EQ(blocks, c.blocks) << c.mode;
+        if (c.sizeList) EXPECT_NE(files.rul.find(c.sizeList), std::string::npos) << files.rul;
+    }
+    EXPECT_EQ(style.GetSizeCount(), 3);
+    EXPECT_EQ(style.GetPatternCount(), 2);
+}
