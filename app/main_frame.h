@@ -19,6 +19,7 @@ class QPagedPaintDevice;
 #include "app/design_doc.h"
 #include "app/file_commands.h"
 #include "exchange/format_registry.h"
+#include "model/document/quick_size_alignment.h"
 #include "tools/base/command_table.h"
 
 struct CImportDialogChoices;
@@ -141,6 +142,8 @@ public:
     // cancels. Null: the dialog.
     using ScopeChooser = std::function<std::optional<int>(int titleId, int proposed)>;
     void SetScopeChooser(ScopeChooser chooser) { m_scopeChooser = std::move(chooser); }
+    // Whether pattern to draft also traces the marks (the option the draft dialog remembers).
+    void SetDraftMarks(bool withMarks) { m_draftMarks = withMarks; }
 
     // Answers the file choices of merge (the design file) and print (a PDF
     // file instead of the printer) instead of the user (tests); none cancels.
@@ -310,6 +313,14 @@ private:
     void MovePatternsToStructure();
     // Traces the pieces of a chosen scope into structure lines, one undo step.
     void PatternsToDraft();
+    // Piece and assistant-line commands (main_frame_piece_commands.cpp);
+    // false for any other command.
+    bool OnPieceCommand(int command);
+    void UpdatePieceCommandChecks();
+    void ToggleShowOnePattern();
+    void OnQuickSizeAlignment();
+    CQuickSizeAlignment m_quickAlignment;
+    bool m_draftMarks = false;
     std::optional<std::string> ChooseMergeFile();
     std::optional<CArrangeChoice> ChooseArrangement(const CGStyle& style);
 
