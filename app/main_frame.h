@@ -319,6 +319,8 @@ private:
     void UpdatePieceCommandChecks();
     void ToggleShowOnePattern();
     void OnQuickSizeAlignment();
+    // Every setting back to its default (main_frame_default_settings.cpp).
+    void OnDefaultSettings();
     CQuickSizeAlignment m_quickAlignment;
     bool m_draftMarks = false;
     std::optional<std::string> ChooseMergeFile();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/command_text.h"
 #include "app/pattern_list_bar.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
@@ -18,6 +19,7 @@
 #include "model/marks/drill_hole.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
+#include "settings/theme_file.h"
 #include "tools/grading/select_tool.h"
 #include "window_test_support.h"
 
@@ -212,6 +214,25 @@ TEST_F(PieceCommandsWindow, PatternToDraftTracesTheMarksWhenAsked) {
     frame->SetDraftMarks(true);
     Run(ID_PATTERN_TO_DRAFT);
     EXPECT_TRUE(shownPointAt(hole));
+}
+
+TEST_F(PieceCommandsWindow, DefaultSettingsAreConfirmedAndKeptInTheCurrentTheme) {
+    Config().Display.ShowStitchLines = 0;
+    Config().Theme.Colors[0] = 0x010203;
+    notifier.reply = IDNO;
+    Run(ID_OPTIONS_DEFAULT_SETTINGS);
+    EXPECT_EQ(Config().Display.ShowStitchLines, 0);
+    EXPECT_FALSE(fs::exists(ThemeFilePath()));
+
+    notifier.reply = IDYES;
+    Run(ID_OPTIONS_DEFAULT_SETTINGS);
+    EXPECT_EQ(notifier.messages.back().text, PlainMenuText(ID_OPTIONS_DEFAULT_SETTINGS).toStdString() + "?");
+    EXPECT_EQ(Config().Display.ShowStitchLines, 1);
+    EXPECT_NE(Config().Theme.Colors[0], 0x010203u);
+    CThemeFile file;
+    ASSERT_EQ(ReadThemeFile(ThemeFilePath(), file).state, CFileStatus::ok);
+    ASSERT_EQ(file.Themes.size(), 1u);
+    EXPECT_EQ(file.Themes[0].Colors[0], Config().Theme.Colors[0]);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_OPTIONS_FONT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_OPTIONS_SIZE_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_OPTIONS_POINT_OFFSET_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
-    CommandRow(ID_OPTIONS_DEFAULT_SETTINGS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_OPTIONS_DEFAULT_SETTINGS, ECommandHandler::Frame, ECommandEnable::Always, 0),
     // display switches of the hidden shortcut menu
     CommandRow(ID_SHOW_GRADE_POINTS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "Ctrl+F"),
     CommandRow(ID_SHOW_NON_GRADE_POINTS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "Ctrl+K"),
