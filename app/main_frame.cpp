@@ -1,4 +1,5 @@
 #include "app/main_frame.h"
+#include "app/pattern_info_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -273,6 +274,7 @@ void CMainFrame::BeforeStyleReplaced() {
     m_pView->SetStyle(nullptr);
     ForgetGradeSelection();
     m_quickAlignment.Reset();
+    if (m_pPatternInfo) m_pPatternInfo->ForgetPattern();
 }
 
 void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {

@@ -32,6 +32,7 @@ class CGradingBar;
 class CPatternErrorDlg;
 
 class CGradeDialog;
+class CPatternInfoDlg;
 class CTSelect;
 class IGradeBarLink;
 class CArrowGradeDlg;
@@ -101,6 +102,7 @@ public:
     QWidget* GetCommandPalette() const { return m_pPalette; }
     // The error prompt window; hidden until the drawing finds errors.
     CPatternErrorDlg* GetErrorWindow() const { return m_pErrorDlg; }
+    CPatternInfoDlg* GetPatternInfoWindow() const { return m_pPatternInfo; }
     // Builds the palette from command list 0; none for an empty list.
     void RebuildCommandPalette();
     // Refills the custom bars from their command lists.
@@ -321,6 +323,10 @@ private:
     void OnQuickSizeAlignment();
     // Every setting back to its default (main_frame_default_settings.cpp).
     void OnDefaultSettings();
+    // The piece information window (main_frame_pattern_info.cpp).
+    void OnPatternInfo();
+    void StepToNextPattern(CGPattern* from);
+    CPatternInfoDlg* m_pPatternInfo = nullptr;
     CQuickSizeAlignment m_quickAlignment;
     bool m_draftMarks = false;
     std::optional<std::string> ChooseMergeFile();

@@ -51,6 +51,7 @@ bool CMainFrame::OnPieceCommand(int command) {
     switch (command) {
     case ID_QUICK_SIZE_ALIGNMENT: OnQuickSizeAlignment(); return true;
     case ID_OPTIONS_DEFAULT_SETTINGS: OnDefaultSettings(); return true;
+    case ID_PATTERN_INFO: OnPatternInfo(); return true;
     case ID_SHOW_ONE_PATTERN: ToggleShowOnePattern(); return true;
     case ID_PATTERN_ASSISTANT_FOLLOW_BORDER:
         RunScopeCommand(IDS_SCOPE_FOLLOW_BORDER, false, [](CGPattern* p) { GradeAssistantLines(p); });

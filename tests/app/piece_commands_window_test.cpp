@@ -5,16 +5,23 @@
 // its marks.
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
 #include "app/command_text.h"
+#include "app/pattern_info_dialog.h"
 #include "app/pattern_list_bar.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
 #include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
+#include "model/pattern_material.h"
 #include "model/marks/assistant_line.h"
 #include "model/marks/drill_hole.h"
 #include "model/structure/design_ctrl_point.h"
@@ -233,6 +240,58 @@ TEST_F(PieceCommandsWindow, DefaultSettingsAreConfirmedAndKeptInTheCurrentTheme)
     ASSERT_EQ(ReadThemeFile(ThemeFilePath(), file).state, CFileStatus::ok);
     ASSERT_EQ(file.Themes.size(), 1u);
     EXPECT_EQ(file.Themes[0].Colors[0], Config().Theme.Colors[0]);
+}
+
+TEST_F(PieceCommandsWindow, ThePieceInformationWindowAppliesAndStepsOn) {
+    pieces[0]->SetName("front");
+    pieces[1]->SetName("back");
+    pieces[1]->SetInWorkArea(0);
+    frame->AttachDocument(doc.get());
+    frame->GetPatternListBar()->GetListBox()->setCurrentRow(0);
+    Run(ID_PATTERN_INFO);
+    CPatternInfoDlg* info = frame->GetPatternInfoWindow();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->GetPattern(), pieces[0]);
+    EXPECT_EQ(info->NameBox()->currentText(), "front");
+    EXPECT_FALSE(info->PerimeterEdit()->text().isEmpty());
+
+    info->NameBox()->setEditText("sleeve");
+    info->CodeEdit()->setText("S-1");
+    info->MaxTiltEdit()->setText("abc");       // no number: stored as 0
+    info->GrainGroup()->button(2)->setChecked(true);   // "四向"
+    info->PairBox()->setChecked(true);         // "左右": "无定义" goes grey, "左" is taken
+    EXPECT_FALSE(info->PositionGroup()->button(0)->isEnabled());
+    const int undo = doc->GetUndoCount();
+    QTest::mouseClick(info->ApplyButton(), Qt::LeftButton);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(pieces[0]->GetName(), "sleeve");
+    EXPECT_EQ(pieces[0]->GetCode(), "S-1");
+    EXPECT_EQ(pieces[0]->GetMaxTilt(), 0.0);
+    EXPECT_EQ(pieces[0]->GetGrainDirection(), 3);
+    EXPECT_EQ(pieces[0]->GetPositioning(), 4 + 1);
+    // Stepped on to the next piece, which came into the work area.
+    EXPECT_EQ(info->GetPattern(), pieces[1]);
+    EXPECT_EQ(info->NameBox()->currentText(), "back");
+    EXPECT_TRUE(pieces[1]->IsInWorkArea());
+
+    // The same name as a piece cut from the same material is refused.
+    CPatternMaterial cloth;
+    cloth.name = "cotton";
+    pieces[0]->GetMaterials().push_back(cloth);
+    pieces[1]->GetMaterials().push_back(cloth);
+    info->NameBox()->setEditText("sleeve");
+    const size_t messages = notifier.messages.size();
+    EXPECT_FALSE(info->Apply());
+    ASSERT_EQ(notifier.messages.size(), messages + 1);
+    EXPECT_EQ(notifier.messages.back().text, qmkvt::LoadString(20381));
+    EXPECT_EQ(pieces[1]->GetName(), "back");
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+
+    // Undo replaces the style: the window forgets its piece.
+    Run(ID_EDIT_UNDO_KVT);
+    EXPECT_EQ(info->GetPattern(), nullptr);
+    EXPECT_FALSE(info->Apply());
 }
 
 }  // namespace

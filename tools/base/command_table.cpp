@@ -50,7 +50,7 @@ constexpr CCommandRow kCommandRows[] = {
     // the Pattern menu
     CommandRow(ID_PATTERN_REGULAR, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_STYLE_INFO, ECommandHandler::Frame, ECommandEnable::Style, 0),
-    CommandRow(ID_PATTERN_INFO, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_PATTERN_INFO, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_PATTERN_ALL_TO_WORK_AREA, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_PATTERN_CLEAR_SELECTED, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_PATTERN_DELETE_SELECTED, ECommandHandler::Frame, ECommandEnable::Selection, 0),
