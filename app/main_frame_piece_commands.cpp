@@ -1,7 +1,8 @@
 // Commands of the main frame on pieces and their assistant lines: the Z
 // key's quick size alignment, showing one piece only, assistant lines that
 // follow the border's grading or have all their points made grade points
-// (or none), and the stitch, quilting and datum line switches.
+// (or none), the stitch, quilting and datum line switches, and the lengths
+// between grade points shown along the borders (F3).
 #include <QAction>
 
 #include "app/design_view.h"
@@ -9,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/pattern_list_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
+#include "model/curves/curve_settings.h"
 #include "model/design_element.h"
 #include "model/document/assistant_line_border.h"
 #include "model/marks/assistant_line.h"
@@ -52,6 +54,10 @@ bool CMainFrame::OnPieceCommand(int command) {
     case ID_QUICK_SIZE_ALIGNMENT: OnQuickSizeAlignment(); return true;
     case ID_OPTIONS_DEFAULT_SETTINGS: OnDefaultSettings(); return true;
     case ID_PATTERN_INFO: OnPatternInfo(); return true;
+    case ID_SHOW_SEGMENT_LENGTHS:
+        ToggleDisplaySwitch(CurveSettings().showSegmentLengths);
+        m_pView->InvalidateView();
+        return true;
     case ID_SHOW_ONE_PATTERN: ToggleShowOnePattern(); return true;
     case ID_PATTERN_ASSISTANT_FOLLOW_BORDER:
         RunScopeCommand(IDS_SCOPE_FOLLOW_BORDER, false, [](CGPattern* p) { GradeAssistantLines(p); });

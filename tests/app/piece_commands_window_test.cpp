@@ -19,6 +19,7 @@
 #include "app/pattern_list_bar.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
+#include "model/curves/curve_settings.h"
 #include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
 #include "model/pattern_material.h"
@@ -182,7 +183,7 @@ TEST_F(PieceCommandsWindow, AssistantLinesFollowTheBorderAndTheirPointsBecomeGra
     EXPECT_EQ(doc->GetUndoCount(), undo + 3);
 }
 
-TEST_F(PieceCommandsWindow, StitchQuiltingAndDatumLineSwitches) {
+TEST_F(PieceCommandsWindow, LineSwitchesAndSegmentLengths) {
     struct Case {
         int command;
         int CDisplaySettings::*value;
@@ -199,6 +200,12 @@ TEST_F(PieceCommandsWindow, StitchQuiltingAndDatumLineSwitches) {
         Run(c.command);
         EXPECT_EQ(Config().Display.*c.value, before) << c.command;
     }
+    // F3 shows the lengths between grade points for this run only.
+    ASSERT_EQ(CurveSettings().showSegmentLengths, 0);
+    TypeKey(Qt::Key_F3);
+    EXPECT_EQ(CurveSettings().showSegmentLengths, 1);
+    TypeKey(Qt::Key_F3);
+    EXPECT_EQ(CurveSettings().showSegmentLengths, 0);
 }
 
 TEST_F(PieceCommandsWindow, PatternToDraftTracesTheMarksWhenAsked) {

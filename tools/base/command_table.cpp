@@ -99,6 +99,8 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PATTERN_ASSISTANT_FOLLOW_BORDER, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
     CommandRow(ID_EDIT_ASSISTANT_POINTS_GRADED, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_EDIT_ASSISTANT_POINTS_UNGRADED, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    // F3: the lengths between two grade points of the borders, for this run only
+    CommandRow(ID_SHOW_SEGMENT_LENGTHS, ECommandHandler::Frame, ECommandEnable::Always, 0, 0, "F3"),
     // undo, redo, cancel, plot
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),
     CommandRow(ID_EDIT_REDO_KVT, ECommandHandler::Frame, ECommandEnable::Redo, 0, 405, "Ctrl+Y"),
