@@ -16,6 +16,7 @@
 #include "model/marks/assistant_line.h"
 #include "model/marks/grain_line.h"
 #include "model/marks/mark_kinds.h"
+#include "model/marks/notch.h"
 #include "model/pattern.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
@@ -592,6 +593,7 @@ TEST(AssistantLineBorder, EndsWithin5mmFollowTheGradedOutline) {
 namespace {
 
 struct DraftMarksResult {
+    std::vector<CPoint> notches;       // where the piece's notches lie in the work area
     std::vector<CPoint> shownPoints;   // visible structure points made
     std::vector<CPoint> allPoints;
     std::vector<std::string> texts;
@@ -603,8 +605,11 @@ DraftMarksResult TraceEveryKindPiece(bool withMarks) {
     CGPattern* pattern = style->GetPatternAt(0);
     pattern->SetPlacement(1, CPoint(-700, 300), CPoint(0, 0), 0.0);
     const int before = style->GetDesignElementCount();
-    PatternToDraftSketch(*pattern, CSketchLines{0xFF, 0, 1}, withMarks);
     DraftMarksResult out;
+    for (int i = 0; i < pattern->GetElementCount(); ++i)
+        if (auto* notch = dynamic_cast<CGPNotchBase*>(pattern->GetElementAt(i)))
+            out.notches.push_back(pattern->PatternToModel(notch->CalcPosition(0)));
+    PatternToDraftSketch(*pattern, CSketchLines{0xFF, 0, 1}, withMarks);
     for (int i = before; i < style->GetDesignElementCount(); ++i) {
         CGDPPrimitive* e = style->GetDesignElementAt(i);
         if (e->GetType() == kDesignPoint) {
@@ -635,6 +640,12 @@ TEST(PatternToDraft, MarksAreTracedOnlyWhenAsked) {
     for (CPoint hole : {CPoint(12000, 4000), CPoint(14000, 4000)}) {
         EXPECT_TRUE(HasPointNear(marked.shownPoints, hole + shift)) << hole.x;
         EXPECT_FALSE(HasPointNear(plain.shownPoints, hole + shift)) << hole.x;
+    }
+    // Each notch gives a visible point on the outline traced just before.
+    ASSERT_EQ(marked.notches.size(), 2u);
+    for (CPoint notch : marked.notches) {
+        EXPECT_TRUE(HasPointNear(marked.shownPoints, notch)) << notch.x << "," << notch.y;
+        EXPECT_FALSE(HasPointNear(plain.shownPoints, notch)) << notch.x << "," << notch.y;
     }
     ASSERT_EQ(marked.texts.size(), 1u);
     EXPECT_EQ(marked.texts.front(), "前片\r\nAB");
