@@ -231,3 +231,28 @@ TEST(RegenCurveElement, AssistantLinesAttachedToTheBorderFollowTheSelectedSpan) 
         EXPECT_EQ(inside->GetPosition(1), CPoint(500, 500)) << c.name;
     }
 }
+
+TEST(RegenPatternElements, EveryElementFollowsItsGradeSpans) {
+    RegisterMarkKinds();
+    RegenOutline piece;
+    piece.At(2)->SetPosition(1, {2000, 0});
+    // An assistant line whose end b lies 1000 further right in size 1.
+    CGDPoint* a = AddPoint(piece.pattern, {0, 2000});
+    CGDPoint* free = AddPoint(piece.pattern, {300, 2100});
+    CGDPoint* b = AddPoint(piece.pattern, {1000, 2000});
+    b->SetPosition(1, {2000, 2000});
+    CGDCurve* shown = AddRegenLine(piece.pattern, {a, free, b}, {1, 0, 1});
+    piece.pattern->AddSizeElement(
+        -1, piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, shown)));
+    UpdatePatternElements(-1, piece.pattern);
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(1000, 200));   // the outline's span
+    EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));          // the line's span
+    EXPECT_EQ(free->GetPosition(0), CPoint(300, 2100));
+
+    // One selected grade point regenerates what it belongs to.
+    free->SetPosition(1, {300, 2100});
+    UpdateSelectedElement({b, piece.pattern->GetElementAt(1), nullptr, shown->GetCtrlPointAt(2), shown, 0});
+    EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));
+    UpdateSelectedElement({});
+    UpdatePatternElements(-1, nullptr);
+}
