@@ -1,4 +1,5 @@
 #include "app/main_frame.h"
+#include "app/pattern_info_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -274,6 +275,8 @@ void CMainFrame::ShowStylePicture() {
 void CMainFrame::BeforeStyleReplaced() {
     m_pView->SetStyle(nullptr);
     ForgetGradeSelection();
+    m_quickAlignment.Reset();
+    if (m_pPatternInfo) m_pPatternInfo->ForgetPattern();
 }
 
 void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
@@ -535,6 +538,7 @@ void CMainFrame::UpdateToolButtons() {
     m_actions[ID_HELP_VIDEO]->setChecked(HelpVideoMode());
     UpdateDisplaySwitches();
     UpdatePatternCommandChecks();
+    UpdatePieceCommandChecks();
     m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
     m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
     ShowLineControls(current == ID_TOOL_SET_LINE_COLOR_TYPE);
@@ -593,6 +597,7 @@ bool CMainFrame::OnCommand(int command) {
     case ID_PIECE_ASSOCIATION: OnPieceAssociation(); break;
     default: {
         if (OnPatternCommand(command) || OnShadowCommand(command)) break;
+        if (OnPieceCommand(command)) break;
         if (OnServiceCommand(command)) break;
         if (RunGradeBarCommand(command)) break;
         // A command without a handler yet does nothing.

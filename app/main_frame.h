@@ -19,6 +19,7 @@ class QPagedPaintDevice;
 #include "app/design_doc.h"
 #include "app/file_commands.h"
 #include "exchange/format_registry.h"
+#include "model/document/quick_size_alignment.h"
 #include "tools/base/command_table.h"
 
 struct CImportDialogChoices;
@@ -31,6 +32,7 @@ class CGradingBar;
 class CPatternErrorDlg;
 
 class CGradeDialog;
+class CPatternInfoDlg;
 class CTSelect;
 class IGradeBarLink;
 class CArrowGradeDlg;
@@ -100,6 +102,7 @@ public:
     QWidget* GetCommandPalette() const { return m_pPalette; }
     // The error prompt window; hidden until the drawing finds errors.
     CPatternErrorDlg* GetErrorWindow() const { return m_pErrorDlg; }
+    CPatternInfoDlg* GetPatternInfoWindow() const { return m_pPatternInfo; }
     // Builds the palette from command list 0; none for an empty list.
     void RebuildCommandPalette();
     // Refills the custom bars from their command lists.
@@ -141,6 +144,8 @@ public:
     // cancels. Null: the dialog.
     using ScopeChooser = std::function<std::optional<int>(int titleId, int proposed)>;
     void SetScopeChooser(ScopeChooser chooser) { m_scopeChooser = std::move(chooser); }
+    // Whether pattern to draft also traces the marks (the option the draft dialog remembers).
+    void SetDraftMarks(bool withMarks) { m_draftMarks = withMarks; }
 
     // Answers the file choices of merge (the design file) and print (a PDF
     // file instead of the printer) instead of the user (tests); none cancels.
@@ -314,6 +319,20 @@ private:
     void MovePatternsToStructure();
     // Traces the pieces of a chosen scope into structure lines, one undo step.
     void PatternsToDraft();
+    // Piece and assistant-line commands (main_frame_piece_commands.cpp);
+    // false for any other command.
+    bool OnPieceCommand(int command);
+    void UpdatePieceCommandChecks();
+    void ToggleShowOnePattern();
+    void OnQuickSizeAlignment();
+    // Every setting back to its default (main_frame_default_settings.cpp).
+    void OnDefaultSettings();
+    // The piece information window (main_frame_pattern_info.cpp).
+    void OnPatternInfo();
+    void StepToNextPattern(CGPattern* from);
+    CPatternInfoDlg* m_pPatternInfo = nullptr;
+    CQuickSizeAlignment m_quickAlignment;
+    bool m_draftMarks = false;
     std::optional<std::string> ChooseMergeFile();
     std::optional<CArrangeChoice> ChooseArrangement(const CGStyle& style);
 

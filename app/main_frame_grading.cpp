@@ -7,6 +7,7 @@
 #include "app/grade_bar_bridge.h"
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
+#include "app/pattern_info_dialog.h"
 #include "app/ui_helpers.h"
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
@@ -102,6 +103,11 @@ void CMainFrame::LinkGradeSelectTool() {
 void CMainFrame::RefreshGradingBars(int rebuild) {
     if (m_pPointGrade) m_pPointGrade->UpdateGradeData(rebuild);
     if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(rebuild);
+    // The piece information window measures the piece again.
+    if (m_pPatternInfo && m_pPatternInfo->isVisible()) {
+        m_pPatternInfo->DisableApply();
+        m_pPatternInfo->ShowPattern();
+    }
 }
 
 void CMainFrame::ForgetGradeSelection() {

@@ -268,13 +268,26 @@ void CMainFrame::PatternsToDraft() {
     CGStyle* style = m_pView->GetStyle();
     if (!style || !m_pDocument) return;
     const std::vector<CGPattern*> selected = PatternSelection().GetList(CPatternSelection::kSelected);
-    std::optional<int> scope = ChooseScope(ID_PATTERN_TO_DRAFT, ProposedPatternScope(*style, !selected.empty()));
+    const int proposed = ProposedPatternScope(*style, !selected.empty());
+    std::optional<int> scope;
+    bool withMarks = m_draftMarks;
+    if (m_scopeChooser) {
+        scope = m_scopeChooser(ID_PATTERN_TO_DRAFT, proposed);
+    } else {
+        CSelectPatternDlg dialog(QString::fromStdString(qmkvt::LoadString(ID_PATTERN_TO_DRAFT)), proposed, this);
+        dialog.AddOption(QString::fromUtf8("生成内部图元标记(剪口,扣眼,钻孔,省,褶和字符串)"), withMarks);
+        if (dialog.exec() == QDialog::Accepted) {
+            scope = dialog.GetScope();
+            withMarks = dialog.IsOptionChecked();
+        }
+    }
     if (!scope) return;
+    m_draftMarks = withMarks;
     m_pDocument->SaveUndoStep();
     Config().ShowStructureLines = 1;
     if (*scope == kScopeAll) PutAllPatternsInWorkArea(*style);
     const CSketchLines lines{Config().CurrentLineColor, Config().CurrentLineStyle, Config().CurrentLineWidth};
-    for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) PatternToDraftSketch(*p, lines);
+    for (CGPattern* p : PatternsInScope(*style, *scope, selected, false)) PatternToDraftSketch(*p, lines, withMarks);
     m_pView->InvalidateView();
 }
 

@@ -1,5 +1,6 @@
 #include "app/pattern_scope_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -45,3 +46,13 @@ int CSelectPatternDlg::GetScope() const {
     }
     return kScopeAll;
 }
+
+void CSelectPatternDlg::AddOption(const QString& text, bool checked) {
+    if (m_pOption) return;
+    m_pOption = new QCheckBox(text, this);
+    m_pOption->setChecked(checked);
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->insertWidget(3, m_pOption);   // under the three choices, above the buttons
+}
+
+bool CSelectPatternDlg::IsOptionChecked() const { return m_pOption && m_pOption->isChecked(); }

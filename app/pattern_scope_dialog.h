@@ -8,6 +8,7 @@
 
 class CGPattern;
 class CGStyle;
+class QCheckBox;
 class QRadioButton;
 
 enum EPatternScope : int { kScopeSelected = 0, kScopeWorkArea = 1, kScopeAll = 2 };
@@ -25,7 +26,11 @@ class CSelectPatternDlg : public QDialog {
 public:
     CSelectPatternDlg(const QString& title, int proposed, QWidget* parent = nullptr);
     int GetScope() const;
+    // A check box under the choices, for a command's one option.
+    void AddOption(const QString& text, bool checked);
+    bool IsOptionChecked() const;
 
 private:
     QRadioButton* m_pChoices[3];
+    QCheckBox* m_pOption = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "model/document/grade_spans.h"
 
+#include "model/document/grade_span_walk.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -390,5 +392,6 @@ void UpdateCurveElement(int size, CGPCurve* curve, CGradeSelection& selection) {
     } else {
         curve->Recalc(size);
     }
+    FollowBorderAssistantLines(size, curve, selection);
     pattern->OnDesignElementsChangedForSize(size, changed);
 }

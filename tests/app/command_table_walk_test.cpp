@@ -80,8 +80,8 @@ TEST(CommandTableWalk, AToolCommandIsEnabledOnceItsToolExists) {
     EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_ERASER);
     EXPECT_TRUE(eraser->isChecked());
     // A command without a handler does nothing also when it is run directly.
-    EXPECT_FALSE(frame.OnCommand(ID_PATTERN_INFO));
-    EXPECT_FALSE(frame.GetAction(ID_PATTERN_INFO)->isEnabled());
+    EXPECT_FALSE(frame.OnCommand(ID_PATTERN_REGULAR));
+    EXPECT_FALSE(frame.GetAction(ID_PATTERN_REGULAR)->isEnabled());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/curves/curve_settings.h"
+#include "model/document/assistant_line_border.h"
 #include "model/document/default_grain_line.h"
 #include "model/document/grade_spans.h"
 #include "model/document/hole_row_split.h"
@@ -15,11 +16,14 @@
 #include "model/marks/assistant_line.h"
 #include "model/marks/grain_line.h"
 #include "model/marks/mark_kinds.h"
+#include "model/marks/notch.h"
 #include "model/pattern.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "platform/archive.h"
+#include "every_kind_style.h"
+#include "model/structure/design_text.h"
 #include "stream_fixtures.h"
 #include "test_kinds.h"
 
@@ -550,4 +554,104 @@ TEST(PatternCleanup, ClearingAssistantLineGradingKeepsTheOutlineGraded) {
         EXPECT_EQ(end, CLineEnd());
     }
     ClearAssistantLineGrading(nullptr);
+}
+
+TEST(AssistantLineBorder, EndsWithin5mmFollowTheGradedOutline) {
+    RegisterMarkKinds();
+    DocFnPiece piece(2);
+    CGPOutline* outline = AddGrainTestOutline(piece.pattern);
+    // The bottom edge lies 10 mm lower in size 1.
+    for (int k : {2, 3}) {
+        auto* corner = static_cast<CGDPoint*>(outline->GetCtrlPointByIndex(k)->m_pPoint);
+        corner->SetPosition(1, corner->GetPosition(0) + CPoint(0, 1000));
+    }
+    // 4 mm and 6 mm above the bottom edge.
+    CGDPoint* near = AddPoint(piece.pattern, CPoint(30000, 59600));
+    CGDPoint* far = AddPoint(piece.pattern, CPoint(70000, 59400));
+    CGDCurve* curve = nullptr;
+    CGPAssistantLine* line = AddAssistantLineThrough(piece.pattern, {near, far}, curve);
+    // A stale reference to a curve that is no outline of the piece.
+    CLineEnd start, end;
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    end.element = line;
+    line->SetLineParams(start, end);
+
+    EXPECT_EQ(GradeAssistantLines(piece.pattern), 1);
+    EXPECT_EQ(near->GetPosition(0), CPoint(30000, 59600));   // the base keeps the drafted point
+    EXPECT_EQ(near->GetPosition(1), CPoint(30000, 61000));   // on the graded edge, 70% along it
+    EXPECT_EQ(far->GetPosition(1), CPoint(70000, 59400));
+    ASSERT_TRUE(line->GetLineParams(start, end));
+    EXPECT_EQ(start.element, outline);
+    EXPECT_EQ(start.kind, 2);
+    EXPECT_EQ(end.element, nullptr);
+    // Again: the attached end is graded along its own curve, the same way.
+    EXPECT_EQ(GradeAssistantLines(piece.pattern), 1);
+    EXPECT_EQ(near->GetPosition(1), CPoint(30000, 61000));
+    EXPECT_EQ(GradeAssistantLines(nullptr), 0);
+}
+
+namespace {
+
+struct DraftMarksResult {
+    std::vector<CPoint> notches;       // where the piece's notches lie in the work area
+    std::vector<CPoint> shownPoints;   // visible structure points made
+    std::vector<CPoint> allPoints;
+    std::vector<std::string> texts;
+    int curves = 0;
+};
+
+DraftMarksResult TraceEveryKindPiece(bool withMarks) {
+    std::unique_ptr<CGStyle> style = MakeEveryKindStyle(0);
+    CGPattern* pattern = style->GetPatternAt(0);
+    pattern->SetPlacement(1, CPoint(-700, 300), CPoint(0, 0), 0.0);
+    const int before = style->GetDesignElementCount();
+    DraftMarksResult out;
+    for (int i = 0; i < pattern->GetElementCount(); ++i)
+        if (auto* notch = dynamic_cast<CGPNotchBase*>(pattern->GetElementAt(i)))
+            out.notches.push_back(pattern->PatternToModel(notch->CalcPosition(0)));
+    PatternToDraftSketch(*pattern, CSketchLines{0xFF, 0, 1}, withMarks);
+    for (int i = before; i < style->GetDesignElementCount(); ++i) {
+        CGDPPrimitive* e = style->GetDesignElementAt(i);
+        if (e->GetType() == kDesignPoint) {
+            const CPoint at = static_cast<CGDPoint*>(e)->GetPosition(0);
+            out.allPoints.push_back(at);
+            if (e->IsVisible()) out.shownPoints.push_back(at);
+        } else if (e->GetType() == kDesignText) {
+            out.texts.push_back(static_cast<CGDText*>(e)->GetString());
+        } else if (e->GetType() == kDesignCurve) {
+            ++out.curves;
+        }
+    }
+    ForgetStyleErrors(style.get());
+    return out;
+}
+
+bool HasPointNear(const std::vector<CPoint>& points, CPoint p) {
+    return std::any_of(points.begin(), points.end(), [&](CPoint q) { return std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1; });
+}
+
+}  // namespace
+
+TEST(PatternToDraft, MarksAreTracedOnlyWhenAsked) {
+    const DraftMarksResult plain = TraceEveryKindPiece(false);
+    const DraftMarksResult marked = TraceEveryKindPiece(true);
+    const CPoint shift(700, -300);   // the piece's offset taken back
+    // The drill hole and the button hole give visible points where they are.
+    for (CPoint hole : {CPoint(12000, 4000), CPoint(14000, 4000)}) {
+        EXPECT_TRUE(HasPointNear(marked.shownPoints, hole + shift)) << hole.x;
+        EXPECT_FALSE(HasPointNear(plain.shownPoints, hole + shift)) << hole.x;
+    }
+    // Each notch gives a visible point on the outline traced just before.
+    ASSERT_EQ(marked.notches.size(), 2u);
+    for (CPoint notch : marked.notches) {
+        EXPECT_TRUE(HasPointNear(marked.shownPoints, notch)) << notch.x << "," << notch.y;
+        EXPECT_FALSE(HasPointNear(plain.shownPoints, notch)) << notch.x << "," << notch.y;
+    }
+    ASSERT_EQ(marked.texts.size(), 1u);
+    EXPECT_EQ(marked.texts.front(), "前片\r\nAB");
+    EXPECT_TRUE(plain.texts.empty());
+    // The V-dart's leg from (9000, 7000) to its first leg end is mirrored
+    // about the dart's axis, so its second leg end appears as well.
+    EXPECT_GT(marked.curves, plain.curves + 4);
+    EXPECT_GT(marked.shownPoints.size(), plain.shownPoints.size() + 2);
 }

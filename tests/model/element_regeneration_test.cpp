@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "curve_fixture.h"
+#include "model/document/grade_span_walk.h"
 #include "model/document/grade_spans.h"
+#include "model/marks/assistant_line.h"
+#include "model/marks/mark_kinds.h"
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 
@@ -144,4 +147,112 @@ TEST(RegenDesignElement, RegradesTheLineOnItsOwnCopiesOfSharedPoints) {
     UpdateDesignElement(-1, loop, none);
     EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));
     UpdateDesignElement(-1, nullptr, none);
+}
+
+TEST(RegenSpanWalk, GradeSpansAroundAControlPoint) {
+    RegenOutline piece;
+    auto cp = [&](int i) { return piece.outline->GetCtrlPointByIndex(i); };
+    EXPECT_EQ(FindNextGradeCtrlPoint(cp(1)), cp(2));
+    EXPECT_EQ(FindPrevGradeCtrlPoint(cp(1)), cp(0));
+    EXPECT_EQ(FindNextGradeCtrlPoint(cp(4)), cp(0));   // round the end
+    struct Case {
+        int from;
+        bool forwards;
+        int other;
+        std::vector<int> points;
+    } cases[] = {
+        {2, false, 0, {0, 1, 2}},
+        {0, true, 2, {0, 1, 2}},
+        {4, true, 0, {4, 0}},
+        {0, false, 4, {4, 0}},
+        {1, true, 2, {1, 2}},   // from a point inside a span
+    };
+    for (const Case& c : cases) {
+        CGradeSpan span;
+        CGPCtrlPoint* other = c.forwards ? GetNextGradeSpan(piece.outline, cp(c.from), span)
+                                         : GetPrevGradeSpan(piece.outline, cp(c.from), span);
+        EXPECT_EQ(other, cp(c.other)) << c.from << c.forwards;
+        CGradeSpan expected;
+        for (int i : c.points) expected.push_back(piece.At(i));
+        EXPECT_EQ(span, expected) << c.from << c.forwards;
+    }
+    CGradeSpan walked;
+    CollectSpanPoints(cp(3), cp(1), walked);
+    EXPECT_EQ(walked, (CGradeSpan{piece.At(3), piece.At(4), piece.At(0), piece.At(1)}));
+
+    // A curve with one grade point: the walk comes back to it.
+    RegenOutline lone;
+    for (int i : {2, 3, 4}) lone.outline->GetCtrlPointByIndex(i)->m_bGraded = 0;
+    CGradeSpan none;
+    EXPECT_EQ(FindNextGradeCtrlPoint(lone.outline->GetCtrlPointByIndex(0)), nullptr);
+    EXPECT_EQ(GetNextGradeSpan(lone.outline, lone.outline->GetCtrlPointByIndex(0), none), nullptr);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(GetNextGradeSpan(piece.outline, lone.outline->GetCtrlPointByIndex(0), none), nullptr);
+}
+
+TEST(RegenSpanWalk, RegradingAtAMovedPointRegradesTheSpansBesideIt) {
+    RegenOutline piece;
+    piece.At(2)->SetPosition(1, {2000, 0});
+    RegradeSpansAtPoints(piece.outline, {piece.At(1)});   // not a grade point: nothing
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(500, 100));
+    RegradeSpansAtPoints(piece.outline, {piece.At(2)});
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(1000, 200));
+    EXPECT_EQ(piece.At(1)->GetPosition(0), CPoint(500, 100));
+}
+
+TEST(RegenCurveElement, AssistantLinesAttachedToTheBorderFollowTheSelectedSpan) {
+    RegisterMarkKinds();
+    struct Case {
+        const char* name;
+        int lineEndKind;
+        bool selectCorner;
+        CPoint expected;   // the line's end in size 1
+    } cases[] = {
+        // The right edge doubles in size 1: the end keeps half its length.
+        {"following, corner selected", 2, true, {1000, 1000}},
+        {"following, nothing selected", 2, false, {1000, 500}},
+        {"not following", 1, true, {1000, 500}},
+    };
+    for (const Case& c : cases) {
+        RegenOutline piece;
+        CGDPoint* onEdge = AddPoint(piece.pattern, {1000, 500});
+        CGDPoint* inside = AddPoint(piece.pattern, {500, 500});
+        CGDCurve* shown = AddRegenLine(piece.pattern, {onEdge, inside}, {0, 0});
+        auto* line = static_cast<CGPAssistantLine*>(
+            piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, shown)));
+        piece.pattern->AddSizeElement(-1, line);
+        line->SetLineParams({c.lineEndKind, piece.outline, nullptr, nullptr}, {1, nullptr, nullptr, nullptr});
+        piece.At(3)->SetPosition(1, {1000, 2000});
+        CGradeSelection selection;
+        if (c.selectCorner) selection.push_back({nullptr, piece.outline, piece.outline->GetCtrlPointByIndex(3), nullptr, nullptr, 0});
+        UpdateCurveElement(-1, piece.outline, selection);
+        EXPECT_EQ(onEdge->GetPosition(1), c.expected) << c.name;
+        EXPECT_EQ(onEdge->GetPosition(0), CPoint(1000, 500)) << c.name;
+        EXPECT_EQ(inside->GetPosition(1), CPoint(500, 500)) << c.name;
+    }
+}
+
+TEST(RegenPatternElements, EveryElementFollowsItsGradeSpans) {
+    RegisterMarkKinds();
+    RegenOutline piece;
+    piece.At(2)->SetPosition(1, {2000, 0});
+    // An assistant line whose end b lies 1000 further right in size 1.
+    CGDPoint* a = AddPoint(piece.pattern, {0, 2000});
+    CGDPoint* free = AddPoint(piece.pattern, {300, 2100});
+    CGDPoint* b = AddPoint(piece.pattern, {1000, 2000});
+    b->SetPosition(1, {2000, 2000});
+    CGDCurve* shown = AddRegenLine(piece.pattern, {a, free, b}, {1, 0, 1});
+    piece.pattern->AddSizeElement(
+        -1, piece.pattern->AddElement(std::make_unique<CGPAssistantLine>(piece.pattern, shown)));
+    UpdatePatternElements(-1, piece.pattern);
+    EXPECT_EQ(piece.At(1)->GetPosition(1), CPoint(1000, 200));   // the outline's span
+    EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));          // the line's span
+    EXPECT_EQ(free->GetPosition(0), CPoint(300, 2100));
+
+    // One selected grade point regenerates what it belongs to.
+    free->SetPosition(1, {300, 2100});
+    UpdateSelectedElement({b, piece.pattern->GetElementAt(1), nullptr, shown->GetCtrlPointAt(2), shown, 0});
+    EXPECT_EQ(free->GetPosition(1), CPoint(600, 2200));
+    UpdateSelectedElement({});
+    UpdatePatternElements(-1, nullptr);
 }

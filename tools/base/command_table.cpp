@@ -54,7 +54,7 @@ constexpr CCommandRow kCommandRows[] = {
     // the Pattern menu
     CommandRow(ID_PATTERN_REGULAR, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_PATTERN_STYLE_INFO, ECommandHandler::Frame, ECommandEnable::Style, 0),
-    CommandRow(ID_PATTERN_INFO, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_PATTERN_INFO, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_PATTERN_ALL_TO_WORK_AREA, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_PATTERN_CLEAR_SELECTED, ECommandHandler::Frame, ECommandEnable::Selection, 0),
     CommandRow(ID_PATTERN_DELETE_SELECTED, ECommandHandler::Frame, ECommandEnable::Selection, 0),
@@ -86,7 +86,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_OPTIONS_FONT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_OPTIONS_SIZE_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_OPTIONS_POINT_OFFSET_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
-    CommandRow(ID_OPTIONS_DEFAULT_SETTINGS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_OPTIONS_DEFAULT_SETTINGS, ECommandHandler::Frame, ECommandEnable::Always, 0),
     // display switches of the hidden shortcut menu
     CommandRow(ID_SHOW_GRADE_POINTS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "Ctrl+F"),
     CommandRow(ID_SHOW_NON_GRADE_POINTS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 0, "Ctrl+K"),
@@ -96,6 +96,16 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_SHOW_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_SHOW_TEMP_ASSISTANT_LINES, ECommandHandler::Frame, ECommandEnable::NotTempLineTool, kCheckable),
     CommandRow(ID_DELETE_BASE_LINES, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "Ctrl+Alt+Shift+G"),
+    CommandRow(ID_SHOW_STITCH_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
+    CommandRow(ID_SHOW_QUILT_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
+    CommandRow(ID_SHOW_DATUM_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
+    // Z: the sizes aligned at the selected grade points, step by step
+    CommandRow(ID_QUICK_SIZE_ALIGNMENT, ECommandHandler::Frame, ECommandEnable::Always, 0, 0, "Z"),
+    CommandRow(ID_PATTERN_ASSISTANT_FOLLOW_BORDER, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
+    CommandRow(ID_EDIT_ASSISTANT_POINTS_GRADED, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    CommandRow(ID_EDIT_ASSISTANT_POINTS_UNGRADED, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    // F3: the lengths between two grade points of the borders, for this run only
+    CommandRow(ID_SHOW_SEGMENT_LENGTHS, ECommandHandler::Frame, ECommandEnable::Always, 0, 0, "F3"),
     // undo, redo, cancel, plot
     CommandRow(ID_EDIT_UNDO_KVT, ECommandHandler::Frame, ECommandEnable::Undo, 0, 404, "Ctrl+Z"),
     CommandRow(ID_EDIT_REDO_KVT, ECommandHandler::Frame, ECommandEnable::Redo, 0, 405, "Ctrl+Y"),
@@ -120,7 +130,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_SHOW_PIECES, ECommandHandler::Frame, ECommandEnable::Style, kCheckable, 494),
     CommandRow(ID_STOW_SELECTED_PATTERNS, ECommandHandler::Frame, ECommandEnable::Selection, 0, 421),
     CommandRow(ID_FIND_PATTERNS, ECommandHandler::Frame, ECommandEnable::Style, 0, 496),
-    CommandRow(ID_SHOW_ONE_PATTERN, ECommandHandler::NotBuilt, ECommandEnable::Never, 0, 415),
+    CommandRow(ID_SHOW_ONE_PATTERN, ECommandHandler::Frame, ECommandEnable::Always, kCheckable, 415),
     CommandRow(ID_COLOR_SETTINGS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0, 420),
     CommandRow(ID_EQUAL_PARTS, ECommandHandler::Control, ECommandEnable::Always, 0, 627),
     CommandRow(ID_EQUAL_PARTS_CHANGED, ECommandHandler::Frame, ECommandEnable::Always, 0),

@@ -1,5 +1,7 @@
 #include "tools/grading/grade_regrouping.h"
 
+#include "model/document/grade_span_walk.h"
+
 #include <algorithm>
 #include <map>
 
@@ -52,24 +54,6 @@ bool CarriedDartRefs(const CGPPrimitive* dart, CCarriedDartRefs& out) {
         return true;
     }
     return false;
-}
-
-// The structure curves an element hangs on (legs, anchors, lines).
-std::vector<CGDCurve*> ElementStructureCurves(CGPPrimitive* element) {
-    std::vector<CGDCurve*> out;
-    const int type = element->GetType();
-    if (type == kAssistantLine) {
-        if (CGDCurve* c = RegroupDesignCurve(element->GetDesignElement())) out.push_back(c);
-    } else if (type == kDrill || type == kButtonHole) {
-        if (CGDCurve* c = RegroupDesignCurve(element->GetAnchor())) out.push_back(c);
-    } else if (type & (kDart | kLinkedDart | kPleat | kLinkedPleat)) {
-        std::vector<CGDPPrimitive*> refs;
-        element->GetDesignRefs(refs);
-        for (CGDPPrimitive* r : refs)
-            if (CGDCurve* c = RegroupDesignCurve(r); c && std::find(out.begin(), out.end(), c) == out.end())
-                out.push_back(c);
-    }
-    return out;
 }
 
 }  // namespace
