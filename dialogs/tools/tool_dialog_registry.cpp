@@ -13,8 +13,10 @@
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
+#include "dialogs/tools/hole_dialogs.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/adjust/adjust_dialog_requests.h"
+#include "tools/adjust/hole_dialog_requests.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -111,4 +113,15 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
         return RunParallelGradeDialog(static_cast<CParallelGradeRequest&>(r), parent);
     });
     RegisterTemplateBoardDialogs(add);
+    add(kDrillAttrDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunDrillAttrDialog(static_cast<CDrillAttrRequest&>(r), parent);
+    });
+    add(kButtonHoleDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunButtonHoleDialog(static_cast<CButtonHoleRequest&>(r), parent);
+    });
+    const auto holesOnLine = [](CToolDialogRequest& r, QWidget* parent) {
+        return RunHolesOnLineDialog(static_cast<CHolesOnLineRequest&>(r), parent);
+    };
+    add(kDrillOnLineDialog, holesOnLine);
+    add(kButtonHoleOnLineDialog, holesOnLine);
 }
