@@ -14,9 +14,11 @@
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
 #include "dialogs/tools/hole_dialogs.h"
+#include "dialogs/tools/pleat_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/adjust/adjust_dialog_requests.h"
 #include "tools/adjust/hole_dialog_requests.h"
+#include "tools/adjust/modify_pleat.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -124,4 +126,7 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     };
     add(kDrillOnLineDialog, holesOnLine);
     add(kButtonHoleOnLineDialog, holesOnLine);
+    add(kPleatDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunPleatDialog(static_cast<CPleatRequest&>(r), parent);
+    });
 }

@@ -7,6 +7,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -14,7 +16,9 @@
 #include "dialog_test_app.h"
 #include "dialogs/tools/fraction_edit.h"
 #include "dialogs/tools/hole_dialogs.h"
+#include "dialogs/tools/pleat_dialog.h"
 #include "tools/adjust/hole_dialog_requests.h"
+#include "tools/adjust/modify_pleat.h"
 #include "tools/base/tool_settings.h"
 
 namespace {
@@ -174,6 +178,84 @@ TEST(HolesOnLineDialog, OkHandsBackEverySizesRowAsAbsoluteValues) {
     EXPECT_EQ(request.hideFirst, 0);
     EXPECT_EQ(request.hideLast, 1);
     EXPECT_EQ(request.option, 0);
+}
+
+CPleatRequest MakePleatDialogRequest(int lengthsEditable) {
+    CPleatRequest request;
+    request.unitsPerMM = 10;
+    request.sizeNames = {"M", "L"};
+    request.widthsA = {400, 400};
+    request.widthsB = {400, 500};
+    request.lengths = {2000, 2100};
+    request.lengthsEditable = lengthsEditable;
+    return request;
+}
+
+// The form, the fold and the table; a base line's lengths cannot be typed.
+TEST(PleatDialog, OkHandsBackTheFormTheFoldAndTheTable) {
+    for (int editable : {1, 0}) {
+        DialogTestApp();
+        ToolSettings() = CToolSettings();
+        ToolSettings().lengthUnit = 3;
+        CPleatRequest request = MakePleatDialogRequest(editable);
+        QTimer::singleShot(0, [&] {
+            QDialog* dialog = OpenHoleDialog();
+            ASSERT_NE(dialog, nullptr);
+            auto* table = dialog->findChild<QTableWidget*>("PleatTable");
+            ASSERT_NE(table, nullptr);
+            EXPECT_EQ(table->item(1, 1)->text(), "50");
+            EXPECT_EQ(static_cast<bool>(table->item(0, 2)->flags() & Qt::ItemIsEditable), editable != 0);
+            table->item(0, 0)->setText("-60");
+            table->item(1, 2)->setText("250");
+            dialog->findChild<QRadioButton*>("OpenRadio")->setChecked(true);
+            dialog->findChild<QCheckBox*>("FoldCheck")->setChecked(true);
+            PressHoleDialogOk(dialog);
+        });
+        ASSERT_TRUE(RunPleatDialog(request, nullptr));
+        EXPECT_EQ(request.widthsA, (std::vector<int>{600, 400}));
+        EXPECT_EQ(request.widthsB, (std::vector<int>{400, 500}));
+        const std::vector<int> lengths = editable ? std::vector<int>{2000, 2500} : std::vector<int>{2000, 2100};
+        EXPECT_EQ(request.lengths, lengths);
+        EXPECT_EQ(request.open, 1);
+        EXPECT_EQ(request.fold, 1);
+    }
+}
+
+// Every width 0 asks first; declining keeps the dialog open.
+TEST(PleatDialog, AllWidthsZeroAsksBeforeClosing) {
+    DialogTestApp();
+    ToolSettings() = CToolSettings();
+    ToolSettings().lengthUnit = 3;
+    CPleatRequest request = MakePleatDialogRequest(1);
+    int questions = 0;
+    bool clickQueued = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            EXPECT_EQ(box->text(), QString::fromUtf8("确定所有号型的上下褶量都为零?"));
+            ++questions;
+            clickQueued = false;
+            box->button(questions == 1 ? QMessageBox::Cancel : QMessageBox::Ok)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || clickQueued) return;
+        auto* table = dialog->findChild<QTableWidget*>("PleatTable");
+        if (!table) return;
+        for (int row = 0; row < 2; ++row)
+            for (int c = 0; c < 2; ++c) table->item(row, c)->setText("0");
+        // Queued: the question opens in the click, and this poll must be free to answer it.
+        QAbstractButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        clickQueued = true;
+        QMetaObject::invokeMethod(ok, &QAbstractButton::click, Qt::QueuedConnection);
+    });
+    poll.start();
+    ASSERT_TRUE(RunPleatDialog(request, nullptr));
+    poll.stop();
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(request.widthsA, (std::vector<int>{0, 0}));
 }
 
 }  // namespace

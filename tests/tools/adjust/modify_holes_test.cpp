@@ -27,23 +27,10 @@ struct HoleFixture {
         spot = AddHolePoint(CPoint(2000, 600), CPoint(2100, 600));
         lineStart = AddHolePoint(CPoint(500, 1000), CPoint(500, 1000));
         CGDPoint* end = AddHolePoint(CPoint(2500, 1000), CPoint(3000, 1000));
-        auto curve = std::make_unique<CGDCurve>(piece, RGB(0, 0, 0), 1);
-        CtrlPointOwnedList list;
-        for (CGDPoint* p : {lineStart, end}) {
-            auto cp = std::make_unique<CGDCtrlPoint>();
-            cp->kind = 1;
-            cp->designPoint = p;
-            list.push_back(std::move(cp));
-        }
-        curve->SetCtrlPoints(std::move(list));
-        line = curve.get();
-        piece->AddDesignElement(std::move(curve));
+        line = AddPieceLine(piece, {lineStart, end});
     }
     CGDPoint* AddHolePoint(CPoint at, CPoint atLarge) {
-        auto p = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
-        CGDPoint* raw = p.get();
-        piece->AddDesignElement(std::move(p));
-        raw->SetPosition(-1, at);
+        CGDPoint* raw = AddPiecePoint(piece, at);
         raw->SetPosition(1, atLarge);
         return raw;
     }
