@@ -37,6 +37,7 @@
 #include "app/tool_settings_sync.h"
 #include "dialogs/tools/tool_dialog_registry.h"
 #include "app/template_settings_sync.h"
+#include "app/seam_tool_defaults_sync.h"
 #include "tools/base/snap_index.h"
 #include "tools/grading/grade_bar_link.h"
 #include "tools/grading/select_tool.h"
@@ -180,6 +181,7 @@ CMainFrame::CMainFrame(QWidget* parent)
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
     LoadTemplateDefaults();
+    LoadSeamToolDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     FollowPatternSelection();
     RestoreWindowLayout();
