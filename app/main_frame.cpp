@@ -38,6 +38,7 @@
 #include "dialogs/tools/tool_dialog_registry.h"
 #include "app/template_settings_sync.h"
 #include "app/seam_tool_defaults_sync.h"
+#include "dialogs/seam/linked_seam_dialog.h"
 #include "tools/base/snap_index.h"
 #include "tools/grading/grade_bar_link.h"
 #include "tools/grading/select_tool.h"
@@ -180,6 +181,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     RegisterToolDialogs([this](int dialogId, ToolDialogShow show) {
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
+    m_pView->SetToolPanelRunner(MakeToolPanelRunner(m_pView));
     LoadTemplateDefaults();
     LoadSeamToolDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());

@@ -85,9 +85,24 @@ void CTSeam::Reset() {
     m_hover = Pick();
 }
 
+void CTSeam::Activate() {
+    CKRVTool::Activate();
+    ShowLinkedSeamPanel(m_bLinkedMode);
+}
+
 void CTSeam::Deactivate() {
     CKRVTool::Deactivate();
     m_bTypedWidth = false;
+    ShowLinkedSeamPanel(false);
+}
+
+void CTSeam::ShowLinkedSeamPanel(bool shown) {
+    if (m_pHost) m_pHost->ShowToolPanel(kLinkedSeamDialog, shown, m_nLinkedKind, [this](int kind) { OnLinkedModeChanged(kind); });
+}
+
+void CTSeam::OnLinkedModeChanged(int kind) {
+    if (m_bLinkedMode) SetLinkedKind(kind);
+    if (m_pHost) m_pHost->InvalidateView();
 }
 
 void CTSeam::Cancel() {
@@ -102,6 +117,7 @@ constexpr int kLinkedSeamCursors[3] = {715, 1049, 1078};
 void CTSeam::SetLinkedKind(int kind) {
     m_nLinkedKind = kind < 0 || kind > 2 ? 0 : kind;
     if (m_bLinkedMode && m_pHost) m_pHost->SetToolCursor(kLinkedSeamCursors[m_nLinkedKind]);
+    if (m_bLinkedMode) ShowLinkedSeamPanel(true);
     if (m_pHost) m_pHost->InvalidateView();
 }
 
@@ -111,6 +127,7 @@ int CTSeam::OnShiftDown() {
     m_bShiftLatch = true;
     m_bTypedWidth = false;
     m_bLinkedMode = !m_bLinkedMode;
+    ShowLinkedSeamPanel(m_bLinkedMode);
     if (m_pHost) m_pHost->SetToolCursor(m_bLinkedMode ? kLinkedSeamCursors[m_nLinkedKind] : kSeamCursor);
     if (m_pHost) m_pHost->InvalidateView();
     return 1;

@@ -45,6 +45,7 @@ public:
     const char* GetClassName() const override { return "CTSeam"; }
 
     void Reset() override;
+    void Activate() override;
     void Deactivate() override;
     int OnShiftDown() override;
     int OnShiftUp() override {
@@ -87,6 +88,8 @@ public:
     // Linked kinds: 0 the corner of the smaller linked width follows the
     // other, 1 the second follows the first, 2 the first follows the second.
     void SetLinkedKind(int kind);
+    // A kind clicked in the linked-seam window: taken in linked-seam mode.
+    void OnLinkedModeChanged(int kind);
     const std::vector<CSeamSegment>& GetSelectedSegments() const { return m_selected; }
     // The corner labels shown while a dialog is open.
     const CSeamCornerLabels& GetCornerLabels() const { return m_labels; }
@@ -112,6 +115,8 @@ private:
     void ApplyToSelectedSegments();
     void CollectBandSegments();
     void Changed(CGPCurve* curve);
+    // The linked-seam window shown while the mode is on, with the kind.
+    void ShowLinkedSeamPanel(bool shown);
 
     bool m_bTypedWidth = false;
     int m_nTypedWidth = 0;

@@ -322,3 +322,34 @@ TEST(SeamToolLabels, TheDialogsCornersAreLabelledOutsideThePieceWhileItIsOpen) {
         EXPECT_EQ(f.seam->GetCornerLabels().count, 0);
     }
 }
+
+// The linked-seam window follows the mode: Shift shows it with the kind,
+// Ctrl moves its kind on, a kind clicked in it becomes the tool's (with its
+// cursor), leaving the tool hides it and coming back in the mode shows it.
+TEST(SeamToolLinkedWindow, TheWindowFollowsTheLinkedSeamMode) {
+    SeamToolFixture f;
+    const auto& panels = f.host.panels;
+    f.tool->OnShiftDown();
+    f.tool->OnShiftUp();
+    ASSERT_TRUE(panels.count(kLinkedSeamDialog));
+    EXPECT_TRUE(panels.at(kLinkedSeamDialog).shown);
+    EXPECT_EQ(panels.at(kLinkedSeamDialog).choice, 0);
+    f.tool->OnCtrlDown();
+    f.tool->OnCtrlUp();
+    EXPECT_EQ(panels.at(kLinkedSeamDialog).choice, 1);
+    panels.at(kLinkedSeamDialog).onChoose(2);
+    EXPECT_EQ(f.seam->GetLinkedKind(), 2);
+    EXPECT_EQ(f.host.cursors.back(), 1078);
+    f.tool->Deactivate();
+    EXPECT_FALSE(panels.at(kLinkedSeamDialog).shown);
+    f.tool->Activate();
+    EXPECT_TRUE(panels.at(kLinkedSeamDialog).shown);
+    EXPECT_EQ(panels.at(kLinkedSeamDialog).choice, 2);
+    // Shift again ends the mode: the window goes, and a click in it would
+    // change nothing.
+    f.tool->OnShiftDown();
+    f.tool->OnShiftUp();
+    EXPECT_FALSE(panels.at(kLinkedSeamDialog).shown);
+    panels.at(kLinkedSeamDialog).onChoose(0);
+    EXPECT_EQ(f.seam->GetLinkedKind(), 2);
+}
