@@ -97,6 +97,8 @@ TEST(SeamToBorder, EachSwapExchangesOutlineAndCuttingLineAndTheNotchesStayOnThei
             EXPECT_EQ(plain->CalcPosition(s), step.plainNotch) << s;
             EXPECT_EQ(linked->CalcPosition(s), step.linkedNotch) << s;
         }
+        // On a straight edge the notch keeps pointing square to it.
+        EXPECT_NEAR(plain->GetShapeParams().angle, 0.0, 0.01);
         EXPECT_EQ(static_cast<CGPNotch*>(plain)->GetLinkedElement(), linked);
         EXPECT_EQ(static_cast<CGPLinkedNotch*>(linked)->GetLinkedElement(), plain);
         EXPECT_EQ(static_cast<CGPLinkedNotch*>(linked)->GetLinkValue(), step.followerFlag);
@@ -180,4 +182,34 @@ TEST(SeamToBorder, APieceWithAnInnerOutlineSwapsOnlyTheCurvesChosen) {
     const std::vector<CPoint> corners = SwapFixture::Corners(newInner, 0);
     ASSERT_EQ(corners.size(), 4u);
     for (CPoint p : corners) EXPECT_TRUE(std::abs(p.x - 2500) == 550 || std::abs(p.x - 2500) == 450) << p.x;
+}
+
+// A seam that widens from 10 to 30 mm along the top edge makes the new top
+// edge run at an angle: the notch keeps pointing the way it pointed, its
+// angle measured anew against the new edge.
+TEST(SeamToBorder, ANotchKeepsItsDirectionWhereTheNewOutlineRunsAtAnAngle) {
+    SwapFixture f;
+    CGPCurve* outline = f.Outline();
+    for (int i = 0; i < outline->GetCtrlPointCount(); ++i) {
+        CGPCtrlPoint* cp = outline->GetCtrlPointByIndex(i);
+        cp->SetSeamRec(std::make_unique<CGPSeamRec>(cp, i == 1 ? 300 : 100, 100, 1, 0, 0, 0, nullptr));
+    }
+    outline->SetModified(-1);
+    auto direction = [](CGPNotchBase* notch) {
+        CShapePointsList marks;
+        if (!notch || !notch->GetOutline(0, marks) || marks.empty()) return CPoint(0, 0);
+        return marks[0].m_ptTip - marks[0].m_ptBase;
+    };
+    const CPoint before = direction(f.notch);
+    ASSERT_EQ(before.x, 0);
+    ASSERT_NE(before.y, 0);
+    ASSERT_TRUE(f.swap->SwapSeamAndBorder(f.piece));
+    CGPNotchBase* plain = f.NotchOf(kNotch);
+    ASSERT_NE(plain, nullptr);
+    const CPoint after = direction(plain);
+    EXPECT_NEAR(after.x, 0, 1);
+    EXPECT_GT(static_cast<long long>(after.y) * before.y, 0);
+    // The new edge turns by a little under 2 degrees, and the angle with it.
+    EXPECT_GT(std::fabs(plain->GetShapeParams().angle), 1.0);
+    EXPECT_LT(std::fabs(plain->GetShapeParams().angle), 2.5);
 }
