@@ -3,6 +3,7 @@
 // they met the lines, and swapping again swaps back. One undo step a swap.
 #include <gtest/gtest.h>
 
+#include "geometry/polylines.h"
 #include "model/curves/curve_kinds.h"
 #include "model/marks/notch.h"
 #include "tools/seam/seam_to_border.h"
@@ -212,4 +213,44 @@ TEST(SeamToBorder, ANotchKeepsItsDirectionWhereTheNewOutlineRunsAtAnAngle) {
     // The new edge turns by a little under 2 degrees, and the angle with it.
     EXPECT_GT(std::fabs(plain->GetShapeParams().angle), 1.0);
     EXPECT_LT(std::fabs(plain->GetShapeParams().angle), 2.5);
+}
+
+// A curved edge: the new outline follows the old cutting line through a
+// curve fitted to it, with a few curve points instead of one per bend.
+TEST(SeamToBorder, ACurvedCuttingLineBecomesAFittedCurve) {
+    CToolHarness h;
+    auto* swap = h.Use<CTSeamToBorder>();
+    CGPattern* piece = h.style->AddPattern(std::make_unique<CGPattern>(h.style.get()));
+    auto made = std::make_unique<CGPOutline>(piece);
+    const std::pair<CPoint, int> corners[] = {{{0, 0}, CPK_CORNER},       {{3000, -800}, CPK_CURVE},
+                                              {{6000, 0}, CPK_CORNER},    {{6000, 4000}, CPK_CORNER},
+                                              {{0, 4000}, CPK_CORNER}};
+    for (auto [at, kind] : corners) {
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = kind;
+        cp->m_bGraded = 1;
+        cp->m_pPoint = AddPiecePoint(piece, at);
+        made->AddCtrlPointTail(std::move(cp));
+    }
+    auto* outline = static_cast<CGPCurve*>(piece->AddElement(std::move(made)));
+    piece->AddSizeElement(-1, outline);
+    piece->SetPlacement(1, CPoint(1000, 1000), CPoint(3000, 2000), 0.0);
+    outline->AlignSeamRecToAxis(new CGPSeamRec(outline->GetCtrlPointByIndex(0), 100, 100, 1, 0, 0, 0, nullptr));
+    outline->SetModified(-1);
+    CPointList cutting;
+    ASSERT_TRUE(outline->GetSeamLinePoints(0, cutting));
+    ASSERT_TRUE(swap->SwapSeamAndBorder(piece));
+    CGPPrimitive* e = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, e));
+    auto* swapped = static_cast<CGPCurve*>(e);
+    int curvePoints = 0;
+    for (int i = 0; i < swapped->GetCtrlPointCount(); ++i) curvePoints += swapped->GetCtrlPointByIndex(i)->m_nKind == CPK_CURVE;
+    EXPECT_GE(curvePoints, 1);
+    EXPECT_LE(curvePoints, 8);
+    CPointList now;
+    swapped->GetPoints(0, now);
+    ASSERT_FALSE(now.empty());
+    double worst = 0;
+    for (CPoint p : now) worst = std::max(worst, DistancePointPolyline(p, cutting));
+    EXPECT_LT(worst, 5.0);   // half a millimetre
 }
