@@ -12,6 +12,7 @@
 #include "app/picture_loader.h"
 #include "app/stitch_tool_memory_sync.h"
 #include "app/template_settings_sync.h"
+#include "app/seam_tool_defaults_sync.h"
 #include "app/qpainter_draw_context.h"
 #include "app/ui_helpers.h"
 #include "platform/data_root.h"
@@ -65,6 +66,7 @@ void CDesignApp::LoadSettings() {
 void CDesignApp::SaveSettings() {
     StoreStitchToolMemory(Config());
     StoreTemplateDefaults();
+    StoreSeamToolDefaults();
     ShowReport(SaveConfig(Config(), m_secrets.get()));
     if (m_recent) m_recent->Save();
 }

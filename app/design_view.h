@@ -109,6 +109,12 @@ public:
     // answered as cancelled.
     using ToolDialogRunner = std::function<bool(CToolDialogRequest&, QWidget* parent)>;
     void SetToolDialogRunner(int dialogId, ToolDialogRunner runner);
+    // What shows and hides the tools' modeless panels.
+    using ToolPanelRunner = std::function<void(int panelId, bool shown, int choice, std::function<void(int)>)>;
+    void SetToolPanelRunner(ToolPanelRunner runner) { m_toolPanels = std::move(runner); }
+    void ShowToolPanel(int panelId, bool shown, int choice, std::function<void(int)> onChoose) override {
+        if (m_toolPanels) m_toolPanels(panelId, shown, choice, std::move(onChoose));
+    }
 
     // ---- Input state ----
     bool IsTempZoom() const { return m_bTempZoom; }
@@ -379,6 +385,7 @@ private:
     std::array<CPoint, 7> m_numberedLines{};
     IUndoSink* m_pUndoSink = nullptr;
     std::map<int, ToolDialogRunner> m_dialogRunners;
+    ToolPanelRunner m_toolPanels;
     std::function<void()> m_docUndo;
     std::function<void()> m_docRedo;
     std::function<bool()> m_docCanUndo;

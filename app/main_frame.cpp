@@ -39,6 +39,8 @@
 #include "app/tool_settings_sync.h"
 #include "dialogs/tools/tool_dialog_registry.h"
 #include "app/template_settings_sync.h"
+#include "app/seam_tool_defaults_sync.h"
+#include "dialogs/seam/linked_seam_dialog.h"
 #include "tools/base/snap_index.h"
 #include "tools/grading/grade_bar_link.h"
 #include "tools/grading/select_tool.h"
@@ -182,7 +184,9 @@ CMainFrame::CMainFrame(QWidget* parent)
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
     RegisterGradingScopeDialog(m_pView);
+    m_pView->SetToolPanelRunner(MakeToolPanelRunner(m_pView));
     LoadTemplateDefaults();
+    LoadSeamToolDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());
     FollowPatternSelection();
     RestoreWindowLayout();

@@ -15,8 +15,12 @@
 #include "dialogs/tools/length_dialogs.h"
 #include "dialogs/tools/reference_line_dialog.h"
 #include "dialogs/tools/adjust_dialogs.h"
+#include "dialogs/tools/hole_dialogs.h"
+#include "dialogs/tools/pleat_dialog.h"
 #include "dialogs/tools/length_dialogs.h"
 #include "tools/adjust/adjust_dialog_requests.h"
+#include "tools/adjust/hole_dialog_requests.h"
+#include "tools/adjust/modify_pleat.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/draw/construction_dialog_requests.h"
 #include "tools/draw/draw_dialog_requests.h"
@@ -118,5 +122,19 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kAuxPointGradeDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunAuxPointGradeDialog(static_cast<CAuxPointGradeDialogRequest&>(r), parent);
+    });
+    add(kDrillAttrDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunDrillAttrDialog(static_cast<CDrillAttrRequest&>(r), parent);
+    });
+    add(kButtonHoleDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunButtonHoleDialog(static_cast<CButtonHoleRequest&>(r), parent);
+    });
+    const auto holesOnLine = [](CToolDialogRequest& r, QWidget* parent) {
+        return RunHolesOnLineDialog(static_cast<CHolesOnLineRequest&>(r), parent);
+    };
+    add(kDrillOnLineDialog, holesOnLine);
+    add(kButtonHoleOnLineDialog, holesOnLine);
+    add(kPleatDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunPleatDialog(static_cast<CPleatRequest&>(r), parent);
     });
 }

@@ -25,6 +25,7 @@
 #include "window_test_support.h"
 #include "../tools/fixture_piece.h"
 #include "model/curves/pattern_curve.h"
+#include "tools/grading/select_tool.h"
 #include "tools/base/command_ids.h"
 
 namespace {
@@ -161,3 +162,56 @@ TEST_F(SeamToolInWindow, F5SwapsTheSelectedPiecesSeamLineAndEdgeLineInOneUndoSte
     frame->GetAction(ID_EDIT_UNDO_KVT)->trigger();
     EXPECT_FALSE(followers(0));
 }
+
+// A piece with an inner outline: F5 swaps only the curves of the grade points
+// selected on it with the grade-point selection tool, and those points
+// leave the selection; with another tool in use the piece stays as it is.
+TEST_F(SeamToolInWindow, F5SwapsTheInnerOutlineOfTheSelectedGradePoints) {
+    const int mm = Style().GetUnitsPerMM();
+    CGPattern* piece = AddRectanglePiece(&Style(), 60 * mm, 40 * mm, CPoint(-25 * mm, -25 * mm), 0.0);
+    CGPPrimitive* e = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(Style().GetBaseSize(), kOutline, e));
+    auto* outline = static_cast<CGPCurve*>(e);
+    outline->AlignSeamRecToAxis(new CGPSeamRec(outline->GetCtrlPointByIndex(0), 10 * mm, 10 * mm, 1, 0, 0, 0, nullptr));
+    auto made = std::make_unique<CGPInnerOutline>(piece);
+    for (CPoint at : {CPoint(20 * mm, 10 * mm), CPoint(40 * mm, 10 * mm), CPoint(40 * mm, 30 * mm), CPoint(20 * mm, 30 * mm)}) {
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = CPK_CORNER;
+        cp->m_bGraded = 1;
+        cp->m_pPoint = AddPiecePoint(piece, at);
+        made->AddCtrlPointTail(std::move(cp));
+    }
+    auto* inner = static_cast<CGPCurve*>(piece->AddElement(std::move(made)));
+    piece->AddSizeElement(-1, inner);
+    inner->AlignSeamRecToAxis(new CGPSeamRec(inner->GetCtrlPointByIndex(0), 5 * mm, 5 * mm, 1, 0, 0, 0, nullptr));
+    inner->SetModified(-1);
+    frame->AttachDocument(doc.get());
+    CPatternListBox& list = *frame->GetPatternListBar()->GetListBox();
+    QApplication::processEvents();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(list.item(0)).center());
+    QApplication::processEvents();
+    auto has = [&](int type) {
+        CGPPrimitive* found = nullptr;
+        return Style().GetPatternAt(0)->FindSizeElementByType(Style().GetBaseSize(), type, found);
+    };
+
+    // Another tool: nothing to swap.
+    Choose(ID_TOOL_MODIFY);
+    frame->GetAction(ID_PATTERN_SWAP_SEAM_BORDER)->trigger();
+    EXPECT_FALSE(has(kInnerOutlineEx));
+    EXPECT_FALSE(doc->CanUndo());
+
+    Choose(ID_TOOL_SELECT);
+    auto* select = dynamic_cast<CTSelect*>(view->GetCurrentTool());
+    ASSERT_NE(select, nullptr);
+    for (int i : {0, 1}) {
+        CGPCtrlPoint* cp = inner->GetCtrlPointByIndex(i);
+        select->AddSelected({cp->m_pPoint, inner, cp, nullptr, nullptr, Style().GetBaseSize()});
+    }
+    frame->GetAction(ID_PATTERN_SWAP_SEAM_BORDER)->trigger();
+    EXPECT_TRUE(has(kInnerOutlineEx));
+    EXPECT_FALSE(has(kOutlineEx));
+    EXPECT_TRUE(select->GetSelection().empty());
+    EXPECT_TRUE(doc->CanUndo());
+}
+

@@ -7,10 +7,12 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "dialog_test_app.h"
 #include "dialogs/seam/line_style_pickers.h"
+#include "dialogs/seam/linked_seam_dialog.h"
 #include "dialogs/seam/quilt_dialog.h"
 #include "dialogs/seam/seam_dialogs.h"
 #include "dialogs/seam/stitch_dialogs.h"
@@ -168,4 +170,23 @@ TEST(SeamDialogs, TheQuiltDialogDoublesTheLineAngleIntoTheCrossingAngleAndBFollo
     EXPECT_EQ(request.values.crossAngle, 60.0);
     EXPECT_EQ(request.values.b, 40);
     EXPECT_EQ(request.values.amplitude, 80);
+}
+
+TEST(SeamDialogs, TheLinkedSeamWindowShowsTheKindAndHandsAClickedOneOn) {
+    DialogTestApp();
+    QWidget parent;
+    auto runner = MakeToolPanelRunner(&parent);
+    int chosen = -1;
+    runner(kLinkedSeamDialog, false, 0, nullptr);   // hidden before it exists: nothing made
+    EXPECT_EQ(parent.findChild<CLinkedSeamDlg*>(), nullptr);
+    runner(kLinkedSeamDialog, true, 1, [&](int kind) { chosen = kind; });
+    auto* window = parent.findChild<CLinkedSeamDlg*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->GetMode(), 1);
+    window->findChild<QRadioButton*>("KindRadio2")->click();
+    EXPECT_EQ(chosen, 2);
+    runner(kLinkedSeamDialog, false, 2, nullptr);
+    EXPECT_FALSE(window->isVisible());
 }

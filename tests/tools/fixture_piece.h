@@ -6,6 +6,7 @@
 
 #include "model/curves/curve_kinds.h"
 #include "model/pattern.h"
+#include "model/structure/design_curve.h"
 #include "model/style.h"
 
 inline CGPattern* AddRectanglePiece(CGStyle* style, int w, int h, CPoint offset, double angle) {
@@ -26,4 +27,30 @@ inline CGPattern* AddRectanglePiece(CGStyle* style, int w, int h, CPoint offset,
     curve->SetModified(-1);
     pattern->SetPlacement(1, offset, CPoint(w / 2, h / 2), angle);
     return pattern;
+}
+
+// A piece's own structure point, at one position in every size.
+inline CGDPoint* AddPiecePoint(CGPattern* pattern, CPoint at) {
+    auto point = std::make_unique<CGDPoint>(pattern, RGB(0, 0, 0), 0);
+    CGDPoint* raw = point.get();
+    pattern->AddDesignElement(std::move(point));
+    raw->SetPosition(-1, at);
+    return raw;
+}
+
+// A piece's own shown structure line through the points (corner points),
+// as internal lines and hole rows hang on.
+inline CGDCurve* AddPieceLine(CGPattern* pattern, const std::vector<CGDPoint*>& points) {
+    auto curve = std::make_unique<CGDCurve>(pattern, RGB(0, 0, 0), 1);
+    CtrlPointOwnedList list;
+    for (CGDPoint* p : points) {
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->kind = 1;
+        cp->designPoint = p;
+        list.push_back(std::move(cp));
+    }
+    curve->SetCtrlPoints(std::move(list));
+    CGDCurve* raw = curve.get();
+    pattern->AddDesignElement(std::move(curve));
+    return raw;
 }

@@ -69,6 +69,16 @@ public:
     std::vector<CGPattern*> GetSelectedPatterns() const override { return selected; }
     void SetSelectedPatterns(const std::vector<CGPattern*>& patterns) override { selected = patterns; }
     void PatternsAdded() override { ++patternsAdded; }
+    // The tools' modeless panels as the tool last showed or hid them.
+    struct Panel {
+        bool shown = false;
+        int choice = 0;
+        std::function<void(int)> onChoose;
+    };
+    std::map<int, Panel> panels;
+    void ShowToolPanel(int panelId, bool shown, int choice, std::function<void(int)> onChoose) override {
+        panels[panelId] = {shown, choice, std::move(onChoose)};
+    }
     bool ShowQuickToolPalette(CPoint /*clientPoint*/) override {
         ++palettes;
         return true;

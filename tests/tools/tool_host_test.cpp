@@ -64,14 +64,14 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
     // and right clicks to, built as far as the pen needs them; corner,
     // parallels, arc tangent, distance point, dividers, ellipse,
     // parallelogram, trapezoid; the adjust tool with its sub-tools for
-    // points of lines, outlines, pleats and component groups, and the
+    // points of lines, outlines, holes, pleats and component groups, and the
     // notch-turning sub-tool; the seam allowance tool, the quilting and
     // stitch line tools and the seam and edge swap; the sewing-order,
     // presser-line and stitch attribute tools; the grading tools:
     // grade-point selection, parallel intersection point, copying grade
     // values, point along a segment, parallel grading, the three equal-angle
     // tools; the sewing-template tool.
-    const std::set<int> expected = {1,   3,   4,   5,   6,   7,   8,   9,   10,  13,  15,  17,  21,  22,  23,
+    const std::set<int> expected = {1,   3,   4,   5,   6,   7,   8,   9,   10,  12,  13,  15,  16,  17,  21,  22,  23,
                                     24,  25,  26,  27,  28,  29,  30,  31,  35,  38,  40,  45,  53,  54,  66,
                                     67,  69,  114, 115, 116, 119, 129, 131, 136, 138, 139, 140, 142, 144, 145,
                                     146, 150, 151, 153,

@@ -2,6 +2,7 @@
 
 #include "tools/adjust/modify_border.h"
 #include "tools/adjust/modify_group_ware.h"
+#include "tools/adjust/modify_holes.h"
 #include "tools/adjust/modify_notch.h"
 #include "tools/adjust/modify_pleat.h"
 #include "tools/adjust/modify_point_curve.h"
@@ -15,10 +16,14 @@ std::unique_ptr<CKRVTool> CreateAdjustTool(int no, IToolHost* host) {
         return std::make_unique<CTModifyPointCurve>(host);
     case 10:
         return std::make_unique<CTModifyBorder>(host);
+    case 12:
+        return std::make_unique<CTModifyDrill>(host);
     case 13:
         return std::make_unique<CTModifyNotch>(host);
     case 15:
         return std::make_unique<CTModifyPleat>(host);
+    case 16:
+        return std::make_unique<CTModifyButtonHole>(host);
     case 17:
         return std::make_unique<CTModifyGroupWare>(host);
     default:

@@ -5,14 +5,18 @@
 
 #include "geometry/point_in_outline.h"
 #include "geometry/point_transforms.h"
+#include "geometry/polylines.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/segment_primitives.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
+#include "model/pleats/box_pleat.h"
+#include "model/pleats/knife_pleat.h"
 #include "model/pleats/pleat_frame.h"
 #include "model/style.h"
+#include "model/style_records.h"
 #include "tools/adjust/pleat_ends.h"
 #include "tools/base/point_edit_helpers.h"
 
@@ -145,6 +149,27 @@ bool CTModifyPleat::ApplyWidths(const std::vector<int>& widthsA, const std::vect
     return true;
 }
 
+void CTModifyPleat::ApplyAttributes(const CPleatRequest& request) {
+    CGPPrimitive* curve1 = nullptr;
+    CGPPrimitive* curve2 = nullptr;
+    m_pPleat->GetCurves(curve1, curve2);
+    std::vector<int> lengths = m_pPleat->GetLengths();
+    if (request.lengthsEditable)
+        for (std::size_t s = 0; s < lengths.size() && s < request.lengths.size(); ++s)
+            lengths[s] = std::abs(request.lengths[s]);
+    const int hidden = request.open ? 0 : 1;
+    auto ref = [&](int i) { return m_pPleat->GetDesignRef(i); };
+    if (auto* knife = dynamic_cast<CGPPleatBase1*>(m_pPleat)) {
+        knife->SetParams(curve1, curve2, ref(CGPPleat::kPointA), ref(CGPPleat::kPointB), ref(CGPPleat::kPointC),
+                         ref(CGPPleat::kPointD), ref(CGPPleat::kLineShape), lengths, request.fold ? 1 : 0, hidden);
+    } else if (auto* box = dynamic_cast<CGPPleatBase2*>(m_pPleat)) {
+        box->SetParams(curve1, curve2, ref(CGPPleat::kPointA), ref(CGPPleat::kPointB), ref(CGPPleat::kPointC),
+                       ref(CGPPleat::kPointD), ref(CGPPleat::kLineShape), lengths, hidden);
+    }
+    m_pPleat->SetParams4(request.notchCommand, request.notchType, request.notchDepth, request.notchWidth);
+    m_pPleat->SetParams3(request.slantSpacing, request.slantCount, request.slantStart);
+}
+
 bool CTModifyPleat::RemovePleat() {
     CGDPoint *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr;
     GetPleatEdgePoints(m_pPleat, p1, p2, p3, p4);
@@ -195,16 +220,27 @@ int CTModifyPleat::OnRButtonDown(unsigned /*flags*/, CPoint point) {
         Reset();
         return 1;
     }
+    request.open = m_pPleat->IsHidden() ? 0 : 1;
+    if (const auto* knife = dynamic_cast<const CGPPleatBase1*>(m_pPleat)) request.fold = knife->GetFoldOtherSide();
+    m_pPleat->GetParams4(request.notchCommand, request.notchType, request.notchDepth, request.notchWidth);
+    m_pPleat->GetParams3(request.slantSpacing, request.slantCount, request.slantStart);
+    // A pleat on a base line is as long as that line in each size.
+    CGDPPrimitive* base = m_pPleat->GetLastRef();
+    request.lengthsEditable = base ? 0 : 1;
     for (int s = 0; s < style->GetSizeCount(); ++s) {
+        request.sizeNames.push_back(style->GetSize(s)->GetName());
         request.widthsA.push_back(PleatEndWidth(p1, p3, s));
         request.widthsB.push_back(PleatEndWidth(p2, p4, s));
-        request.lengths.push_back(m_pPleat->GetSizeLength(s));
+        CPointList baseLine;
+        if (base) base->CalcPoints(s, baseLine);
+        request.lengths.push_back(base ? PolylineLength(baseLine) : std::abs(m_pPleat->GetSizeLength(s)));
     }
     if (m_pHost->RunToolDialog(request)) {
         PushUndo();
         const auto open = [](int w) { return w != 0; };
         const bool anyOpen = std::any_of(request.widthsA.begin(), request.widthsA.end(), open) ||
                              std::any_of(request.widthsB.begin(), request.widthsB.end(), open);
+        if (anyOpen) ApplyAttributes(request);
         if (anyOpen ? ApplyWidths(request.widthsA, request.widthsB) : RemovePleat()) {
             EndOperation();
         } else {

@@ -6,6 +6,7 @@
 // The whole edit is one undo step.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "tools/base/krv_tool.h"
@@ -16,11 +17,25 @@ class CGPPleat;
 
 inline constexpr int kPleatDialog = 823;   // "褶"
 
+// The pleat's values as the dialog shows them. The kind cannot change; the
+// lengths can only for a pleat without a base line (a base line's lengths
+// are shown). Lengths are model units.
 class CPleatRequest : public CToolDialogRequest {
 public:
     CPleatRequest() : CToolDialogRequest(kPleatDialog) {}
     int unitsPerMM = 10;
-    int kind = 0;                  // 0 knife pleat, 1 box pleat
+    int kind = 0;                  // 0 knife pleat "刀褶", 1 box pleat "工字褶"
+    int open = 0;                  // 1 "明褶", 0 "暗褶"
+    int fold = 0;                  // knife pleats: "倒向另一侧"
+    int notchType = 1;             // "剪口属性": type 1 to 5, command, width, depth
+    int notchCommand = 0;
+    int notchWidth = 0;
+    int notchDepth = 0;
+    int slantCount = 0;            // "斜线属性": count (0: none), spacing, start
+    int slantSpacing = 0;
+    int slantStart = 0;
+    int lengthsEditable = 1;
+    std::vector<std::string> sizeNames;
     std::vector<int> widthsA;      // per size, the first end
     std::vector<int> widthsB;      // per size, the second end
     std::vector<int> lengths;      // per size
@@ -50,6 +65,8 @@ public:
 
 private:
     bool ApplyWidths(const std::vector<int>& widthsA, const std::vector<int>& widthsB);
+    // Lengths, form, fold, notches and slant lines from the dialog.
+    void ApplyAttributes(const CPleatRequest& request);
     // All widths zero: the second side moves onto the first, the pleat's
     // second edge points leave the outline and the pleat goes.
     bool RemovePleat();

@@ -2,6 +2,7 @@
 // through this interface, so that a test can drive a tool without one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,4 +71,9 @@ public:
     virtual void SetSelectedPatterns(const std::vector<CGPattern*>& /*patterns*/) {}
     // A tool added pieces to the style: the pattern list shows them.
     virtual void PatternsAdded() {}
+    // A modeless panel of a tool (the seam tool's linked-seam window, by its
+    // dialog id): shown with the choice it shows, or hidden; a choice the
+    // user makes in it goes to onChoose. A host without panels ignores it.
+    virtual void ShowToolPanel(int /*panelId*/, bool /*shown*/, int /*choice*/,
+                               std::function<void(int)> /*onChoose*/) {}
 };

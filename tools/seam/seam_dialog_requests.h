@@ -7,6 +7,7 @@
 
 #include "tools/base/tool_dialog.h"
 
+inline constexpr int kLinkedSeamDialog = 1082;      // "关联缝份", modeless while the linked-seam mode is on
 inline constexpr int kAddSeamDialog = 179;          // "加缝份"
 inline constexpr int kCornerSeamTypeDialog = 717;   // "拐角缝份类型"
 inline constexpr int kPatternSeamDialog = 718;      // "衣片缝份"

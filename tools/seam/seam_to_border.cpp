@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "geometry/locate.h"
+#include "geometry/curve_fitting.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "model/curves/curve_kinds.h"
@@ -328,6 +329,17 @@ void CTSeamToBorder::RebuildSpansFromSeamLine(CGPattern* pattern, CGPCurve* oldC
         double total = 0;
         PolylineLengthD(part, total);
         if (total <= 0) continue;
+        // A curve through the thinned part (0.05 mm steps, within 0.25 mm)
+        // keeps only the points it needs; without a fit every thinned point stays.
+        CPointList thinned;
+        for (std::size_t k = 0; k < part.size(); ++k)
+            if (keep[k] || k == 0 || k + 1 == part.size()) thinned.push_back(part[k]);
+        CPointList keys{thinned.front(), thinned.back()};
+        if (thinned.size() > 2 &&
+            FitCurveToPoints(upm, thinned, keys, upm * 0.05, upm * 0.25, false, {}, false, {}, false, true)) {
+            for (std::size_t k = 1; k + 1 < part.size(); ++k)
+                keep[k] = std::find(keys.begin() + 1, keys.end() - 1, part[k]) != keys.end() - 1 ? 1 : 0;
+        }
         std::vector<CGDPoint*> made;
         double along = 0;
         for (std::size_t k = 1; k + 1 < part.size(); ++k) {

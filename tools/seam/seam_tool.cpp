@@ -72,6 +72,7 @@ void FillAddSeamRequest(const CGPCurve::SeamValues& atStart, const CGPCurve::Sea
 CTSeam::CTSeam(IToolHost* host) : CKRVTool(host) {}
 
 void CTSeam::Reset() {
+    m_labels = {};
     CKRVTool::Reset();
     m_bShiftLatch = m_bCtrlLatch = false;
     m_first = Pick();
@@ -84,9 +85,24 @@ void CTSeam::Reset() {
     m_hover = Pick();
 }
 
+void CTSeam::Activate() {
+    CKRVTool::Activate();
+    ShowLinkedSeamPanel(m_bLinkedMode);
+}
+
 void CTSeam::Deactivate() {
     CKRVTool::Deactivate();
     m_bTypedWidth = false;
+    ShowLinkedSeamPanel(false);
+}
+
+void CTSeam::ShowLinkedSeamPanel(bool shown) {
+    if (m_pHost) m_pHost->ShowToolPanel(kLinkedSeamDialog, shown, m_nLinkedKind, [this](int kind) { OnLinkedModeChanged(kind); });
+}
+
+void CTSeam::OnLinkedModeChanged(int kind) {
+    if (m_bLinkedMode) SetLinkedKind(kind);
+    if (m_pHost) m_pHost->InvalidateView();
 }
 
 void CTSeam::Cancel() {
@@ -101,6 +117,7 @@ constexpr int kLinkedSeamCursors[3] = {715, 1049, 1078};
 void CTSeam::SetLinkedKind(int kind) {
     m_nLinkedKind = kind < 0 || kind > 2 ? 0 : kind;
     if (m_bLinkedMode && m_pHost) m_pHost->SetToolCursor(kLinkedSeamCursors[m_nLinkedKind]);
+    if (m_bLinkedMode) ShowLinkedSeamPanel(true);
     if (m_pHost) m_pHost->InvalidateView();
 }
 
@@ -110,6 +127,7 @@ int CTSeam::OnShiftDown() {
     m_bShiftLatch = true;
     m_bTypedWidth = false;
     m_bLinkedMode = !m_bLinkedMode;
+    ShowLinkedSeamPanel(m_bLinkedMode);
     if (m_pHost) m_pHost->SetToolCursor(m_bLinkedMode ? kLinkedSeamCursors[m_nLinkedKind] : kSeamCursor);
     if (m_pHost) m_pHost->InvalidateView();
     return 1;
@@ -288,7 +306,7 @@ void CTSeam::ApplyTypedWidthToSpan(const Pick& pick) {
     CommitUndo();
 }
 
-void CTSeam::RunAddSeamDialog(CGPCurve* curve, CGPCtrlPoint* a, CGPCtrlPoint* b) {
+void CTSeam::RunAddSeamDialog(CGPCurve* curve, CGPCtrlPoint* a, CGPCtrlPoint* b, int size) {
     CGStyle* style = GetStyle();
     if (!m_pHost || !style || !curve || !a || !b) return;
     CGPCurve::SeamValues va = SeamValuesAtPoint(curve, a), vb = SeamValuesAtPoint(curve, b);
@@ -304,7 +322,8 @@ void CTSeam::RunAddSeamDialog(CGPCurve* curve, CGPCtrlPoint* a, CGPCtrlPoint* b)
         request.endListEnabled = false;
     }
     FillAddSeamRequest(va, vb, request);
-    if (!m_pHost->RunToolDialog(request)) return;
+    ShowCornerLabels(curve, size, a, b, true);
+    if (!RunLabelledDialog(request)) return;
     PushUndo();
     if (a == b) {
         curve->AlignSeamRecToAxis(new CGPSeamRec(a, va.widthIn, request.startWidth, 1, 0, 0, 0, nullptr));
@@ -352,7 +371,7 @@ void CTSeam::RunPatternSeamDialog(CGPCurve* curve, CGPCtrlPoint* point) {
     CommitUndo();
 }
 
-void CTSeam::RunCornerDialog(CGPCurve* curve, CGPCtrlPoint* point) {
+void CTSeam::RunCornerDialog(CGPCurve* curve, CGPCtrlPoint* point, int size) {
     CGStyle* style = GetStyle();
     if (!m_pHost || !style || !curve || !point) return;
     CGPCurve::SeamValues v = SeamValuesAtPoint(curve, point);
@@ -364,7 +383,8 @@ void CTSeam::RunCornerDialog(CGPCurve* curve, CGPCtrlPoint* point) {
     }
     request.type = v.type;
     SeamToCornerFields(v, request.extension, request.length2);
-    if (!m_pHost->RunToolDialog(request)) return;
+    ShowCornerLabels(curve, size, point, point, false);
+    if (!RunLabelledDialog(request)) return;
     CornerFieldsToSeam(IsOnSymmetryAxis(point) ? 1 : request.type, request.extension, request.length2, v);
     PushUndo();
     CGPSeamRec* rec = NewSeamRecFromValues(point, v);
@@ -372,6 +392,25 @@ void CTSeam::RunCornerDialog(CGPCurve* curve, CGPCtrlPoint* point) {
     curve->SetSeamTypeAtAxis(rec);
     Changed(curve);
     CommitUndo();
+}
+
+void CTSeam::ShowCornerLabels(CGPCurve* curve, int size, const CGPCtrlPoint* r, const CGPCtrlPoint* s, bool run) {
+    m_labels = {};
+    CGStyle* style = GetStyle();
+    if (!style || !curve || !r || !s) return;
+    CPointList polyline;
+    curve->GetPoints(size, polyline);
+    // 15 pixels off the outline.
+    m_labels = PlaceSeamCornerLabels(polyline, r->GetPos(size), s->GetPos(size), 15.0 * style->GetViewScale(),
+                                     style->GetUnitsPerMM(), run);
+    m_labels.pattern = curve->GetPattern();
+    if (m_pHost) m_pHost->InvalidateView();
+}
+
+bool CTSeam::RunLabelledDialog(CToolDialogRequest& request) {
+    const bool ok = m_pHost->RunToolDialog(request);
+    m_labels = {};
+    return ok;
 }
 
 void CTSeam::ApplyToSelectedSegments() {
@@ -383,7 +422,8 @@ void CTSeam::ApplyToSelectedSegments() {
     request.innerOutline = first.curve->GetType() == kInnerOutline;
     const CGPCurve::SeamValues fa = SeamValuesAtPoint(first.curve, first.start), fb = SeamValuesAtPoint(first.curve, first.end);
     FillAddSeamRequest(fa, fb, request);
-    if (!m_pHost->RunToolDialog(request)) return;
+    ShowCornerLabels(first.curve, first.size, first.start, first.end, true);
+    if (!RunLabelledDialog(request)) return;
     PushUndo();
     for (const CSeamSegment& seg : m_selected) {
         if (seg.start == seg.end) {
@@ -538,7 +578,7 @@ int CTSeam::OnLButtonDown(unsigned flags, CPoint point) {
     const Pick pick = m_hover;
     if (pick.kind == 2) {
         if (m_bTypedWidth) ApplyTypedWidthToSpan(pick);
-        else if (!RunsAlongFold(pick.first, pick.last)) RunAddSeamDialog(pick.curve, pick.first, pick.last);
+        else if (!RunsAlongFold(pick.first, pick.last)) RunAddSeamDialog(pick.curve, pick.first, pick.last, pick.size);
         Reset();
     } else if (pick.kind == 1) {
         m_pPressed = pick.point;
@@ -585,7 +625,7 @@ int CTSeam::OnLButtonUp(unsigned flags, CPoint point) {
         for (CGPCtrlPoint* p : SeamRunPoints(curve, pressed, release.point))
             if (p->m_bGraded ? s.showGradePoints : s.showNonGradePoints) run.push_back(p);
         if (run.size() >= 2 && !RunsAlongFold(run.front(), run.back()))
-            RunAddSeamDialog(curve, run.front(), run.back());
+            RunAddSeamDialog(curve, run.front(), run.back(), release.size);
         else if (run.size() == 1)
             RunPatternSeamDialog(curve, run.front());
     } else {
@@ -609,7 +649,7 @@ int CTSeam::OnRButtonDown(unsigned flags, CPoint point) {
     }
     const Pick pick = PickAt(point, true, true);
     if (pick.kind == 1) {
-        RunCornerDialog(pick.curve, pick.point);
+        RunCornerDialog(pick.curve, pick.point, pick.size);
         Reset();
         if (m_pHost) m_pHost->InvalidateView();
         return 1;
@@ -631,4 +671,22 @@ void CTSeam::Draw(CDrawContext* dc) {
         for (const CSeamSegment& seg : *list)
             if (seg.curve && seg.curve->GetPattern()) DrawMarkLine(dc, seg.curve->GetPattern(), seg.points, colour);
     DrawBandFeedback(dc);
+    DrawCornerLabels(dc);
+}
+
+void CTSeam::DrawCornerLabels(CDrawContext* dc) {
+    if (!dc || !m_labels.pattern || m_labels.count == 0) return;
+    const CToolSettings& settings = ToolSettings();
+    LOGFONT font = dc->GetCurrentFont();
+    font.lfHeight = settings.tipFontHeight;
+    font.lfEscapement = 0;
+    CSelectObject<LOGFONT> selectFont(*dc, font);
+    const int oldMode = dc->SetBkMode(1);   // transparent
+    dc->SetTextColor(settings.operationMarkColor1);
+    const char* const names[] = {"1", "2", "3"};
+    for (int i = 0; i < m_labels.count; ++i) {
+        const CPoint at = m_labels.pattern->PatternToView(m_labels.at[static_cast<std::size_t>(i)]);
+        dc->TextOut(at.x, at.y, names[i]);
+    }
+    dc->SetBkMode(oldMode);
 }

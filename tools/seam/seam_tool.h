@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tools/base/krv_tool.h"
+#include "tools/seam/seam_corner_labels.h"
 #include "tools/seam/seam_picking.h"
 
 class CGPCurve;
@@ -44,6 +45,7 @@ public:
     const char* GetClassName() const override { return "CTSeam"; }
 
     void Reset() override;
+    void Activate() override;
     void Deactivate() override;
     int OnShiftDown() override;
     int OnShiftUp() override {
@@ -86,7 +88,11 @@ public:
     // Linked kinds: 0 the corner of the smaller linked width follows the
     // other, 1 the second follows the first, 2 the first follows the second.
     void SetLinkedKind(int kind);
+    // A kind clicked in the linked-seam window: taken in linked-seam mode.
+    void OnLinkedModeChanged(int kind);
     const std::vector<CSeamSegment>& GetSelectedSegments() const { return m_selected; }
+    // The corner labels shown while a dialog is open.
+    const CSeamCornerLabels& GetCornerLabels() const { return m_labels; }
 
 private:
     using Pick = CSeamPick;
@@ -98,12 +104,19 @@ private:
     CGPCtrlPoint* PickedCorner(const Pick& pick, CPoint view) const;
     void LinkCorners(const Pick& first, CPoint firstView, const Pick& second, CPoint secondView);
     // The add-seam dialog for one run A..B of a curve; axis points get type 1.
-    void RunAddSeamDialog(CGPCurve* curve, CGPCtrlPoint* a, CGPCtrlPoint* b);
+    void RunAddSeamDialog(CGPCurve* curve, CGPCtrlPoint* a, CGPCtrlPoint* b, int size);
     void RunPatternSeamDialog(CGPCurve* curve, CGPCtrlPoint* point);
-    void RunCornerDialog(CGPCurve* curve, CGPCtrlPoint* point);
+    void RunCornerDialog(CGPCurve* curve, CGPCtrlPoint* point, int size);
+    // Places "1", "2" (and "3" for a run) beside the corners r and s.
+    void ShowCornerLabels(CGPCurve* curve, int size, const CGPCtrlPoint* r, const CGPCtrlPoint* s, bool run);
+    // The dialog of the request, with the corner labels shown while it is open.
+    bool RunLabelledDialog(CToolDialogRequest& request);
+    void DrawCornerLabels(CDrawContext* dc);
     void ApplyToSelectedSegments();
     void CollectBandSegments();
     void Changed(CGPCurve* curve);
+    // The linked-seam window shown while the mode is on, with the kind.
+    void ShowLinkedSeamPanel(bool shown);
 
     bool m_bTypedWidth = false;
     int m_nTypedWidth = 0;
@@ -120,4 +133,5 @@ private:
     int m_nLinkedKind = 0;
     Pick m_first;                 // the first click of a linked pair
     CPoint m_ptFirst;
+    CSeamCornerLabels m_labels;
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "geometry/circles.h"
+#include "geometry/normals.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "model/curves/pattern_curve.h"
@@ -13,10 +15,15 @@ namespace {
 // The notch of a group whose position stands for the group: the first of a
 // one-way group, else the middle one (of an even count, the pair around
 // the middle, whose halfway point is taken).
+int SwapNotchReferenceIndex(int count, bool oneWay) {
+    const int n = std::max(1, count);
+    return oneWay ? 0 : (n % 2 == 1 ? n / 2 : n / 2 - 1);
+}
+
 bool SwapNotchReference(const CShapePointsList& marks, int count, bool oneWay, CPoint& out) {
     if (marks.empty()) return false;
     const int n = std::max(1, count);
-    const int t = oneWay ? 0 : (n % 2 == 1 ? n / 2 : n / 2 - 1);
+    const int t = SwapNotchReferenceIndex(count, oneWay);
     if (t >= static_cast<int>(marks.size())) return false;
     out = marks[t].m_ptBase;
     if (!oneWay && n % 2 == 0 && t + 1 < static_cast<int>(marks.size())) {
@@ -24,6 +31,20 @@ bool SwapNotchReference(const CShapePointsList& marks, int count, bool oneWay, C
         out = CPoint((out.x + q.x) / 2, (out.y + q.y) / 2);
     }
     return true;
+}
+
+// The notch angle that points a mark at `at` on the closed outline the way
+// the captured mark pointed: measured from the outline's bisector there, in
+// degrees within (-180, 180].
+std::optional<double> SwapNotchAngle(const CPointList& outline, CPoint at, std::pair<CPoint, CPoint> direction,
+                                     int upm) {
+    CPoint bisector;
+    if (!BisectorPointOnClosedPolyline(outline, at, upm * 0.5, upm * 0.1, 10 * upm, bisector) || bisector == at)
+        return std::nullopt;
+    const CPoint along = at + (direction.second - direction.first);
+    double degrees = AngleBetweenLines(at, bisector, at, along) * 180.0 / 3.14159265359;
+    if (degrees > 180.0) degrees -= 360.0;
+    return degrees;
 }
 
 CGPNotchBase* SwapAddNotchToPattern(CGPattern* pattern, std::unique_ptr<CGPNotchBase> notch) {
@@ -49,8 +70,12 @@ std::vector<CSwapNotch> CaptureSwapNotches(CGPattern* pattern, CGPCurve* curve) 
         for (int s = 0; s < sizes; ++s) {
             CShapePointsList marks;
             CPoint at;
-            if (notch->GetOutline(s, marks) && SwapNotchReference(marks, c.placement.count, c.placement.oneWay != 0, at))
+            if (notch->GetOutline(s, marks) && SwapNotchReference(marks, c.placement.count, c.placement.oneWay != 0, at)) {
                 c.onCutLine[s] = at;
+                const auto& mark = marks[static_cast<std::size_t>(SwapNotchReferenceIndex(c.placement.count, c.placement.oneWay != 0))];
+                if (s == style->GetBaseSize() && mark.m_ptBase != mark.m_ptTip)
+                    c.baseDirection = std::make_pair(mark.m_ptBase, mark.m_ptTip);
+            }
         }
         out.push_back(std::move(c));
     }
@@ -92,7 +117,13 @@ CGPNotch* PlaceNotchOnNewOutline(CGPattern* pattern, const CSwapNotch& captured,
     auto notch = std::make_unique<CGPNotch>(pattern);
     notch->SetPlacement0List(outline, ref->m_pPoint, distances, captured.placement.count, captured.placement.spacing,
                              captured.placement.oneWay);
-    notch->SetShapeParams(captured.shape);
+    CGPNotchBase::ShapeParams shape = captured.shape;
+    if (captured.baseDirection) {
+        CPointList line;
+        outline->GetPoints(base, line);
+        if (auto angle = SwapNotchAngle(line, *captured.onCutLine[base], *captured.baseDirection, upm)) shape.angle = *angle;
+    }
+    notch->SetShapeParams(shape);
     return static_cast<CGPNotch*>(SwapAddNotchToPattern(pattern, std::move(notch)));
 }
 

@@ -21,6 +21,10 @@ struct CSwapNotch {
     CGPNotchBase::Placement placement;
     CGPNotchBase::ShapeParams shape;
     std::vector<std::optional<CPoint>> onCutLine;
+    // The direction of the reference mark in the base size (from the line
+    // to its tip): the new notch keeps it, its angle measured anew against
+    // the new outline.
+    std::optional<std::pair<CPoint, CPoint>> baseDirection;
 };
 
 // The notches (code 32) lying on the curve, with their cutting-line positions.

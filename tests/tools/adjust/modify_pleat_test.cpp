@@ -36,6 +36,15 @@ struct PleatPiece {
         piece->AddSizeElement(-1, pleat);
         curve->SetModified(-1);
     }
+    // The adjust tool hands the sub-tool its pick of the pleat and the press.
+    int RightClickPleat() {
+        auto* tool = static_cast<CTModifyPleat*>(h.host.FindTool(15));
+        tool->Activate();
+        tool->PickContext().m_pick.m_nKind = kPickPieceElement;
+        tool->PickContext().m_pick.m_pPieceElement = pleat;
+        tool->PickContext().m_pick.m_pPattern = piece;
+        return tool->OnRButtonDown(MK_RBUTTON, h.OnPiece(piece, CPoint(2000, 1000)));
+    }
     std::vector<int> Xs(int size) const {
         std::vector<int> xs;
         for (CGDPoint* p : points) xs.push_back(p->GetPosition(size).x);
@@ -64,13 +73,7 @@ TEST_P(AdjustPleatWidths, WideningMovesTheEdgesAndBothSides) {
         pleat.widthsB.assign(pleat.widthsB.size(), c.widthB);
         return c.accept;
     };
-    // The adjust tool hands the sub-tool its pick of the pleat and the press.
-    auto* tool = static_cast<CTModifyPleat*>(f.h.host.FindTool(15));
-    tool->Activate();
-    tool->PickContext().m_pick.m_nKind = kPickPieceElement;
-    tool->PickContext().m_pick.m_pPieceElement = f.pleat;
-    tool->PickContext().m_pick.m_pPattern = f.piece;
-    EXPECT_EQ(tool->OnRButtonDown(MK_RBUTTON, f.h.OnPiece(f.piece, CPoint(2000, 1000))), 1);
+    EXPECT_EQ(f.RightClickPleat(), 1);
     EXPECT_EQ(shownA, (std::vector<int>{400, 400}));
     EXPECT_EQ(f.Xs(0), c.xs);
     EXPECT_EQ(f.Xs(1), c.xs);
@@ -97,14 +100,45 @@ TEST(AdjustPleatRemoval, AllWidthsZeroRemovesThePleatAndClosesThePiece) {
         pleat.widthsB.assign(pleat.widthsB.size(), 0);
         return true;
     };
-    auto* tool = static_cast<CTModifyPleat*>(f.h.host.FindTool(15));
-    tool->Activate();
-    tool->PickContext().m_pick.m_nKind = kPickPieceElement;
-    tool->PickContext().m_pick.m_pPieceElement = f.pleat;
-    tool->OnRButtonDown(MK_RBUTTON, f.h.OnPiece(f.piece, CPoint(2000, 1000)));
+    f.RightClickPleat();
     EXPECT_EQ(CAdjustHarness::Corners(f.piece, 0),
               (std::vector<CPoint>{{0, 0}, {1800, 0}, {3600, 0}, {3600, 2000}, {1800, 2000}, {0, 2000}}));
     for (int i = 0; i < f.piece->GetElementCount(); ++i) EXPECT_NE(f.piece->GetElementAt(i)->GetType(), kPleat);
+    EXPECT_EQ(f.h.UndoSteps(), 1);
+}
+
+// The dialog shows the pleat's form, fold, notch and slant-line values and
+// its lengths; OK writes back the form, the fold and the lengths typed in
+// the dialog, with the widths, in the same undo step.
+TEST(AdjustPleatAttributes, FormFoldAndLengthsReachThePleat) {
+    PleatPiece f;
+    f.pleat->SetParams4(1, 3, 50, 35);
+    f.pleat->SetParams3(100, 2, 80);
+    f.pleat->SetHidden(1);
+    CPleatRequest shown;
+    f.h.host.dialogAnswers[kPleatDialog] = [&](CToolDialogRequest& r) {
+        auto& pleat = static_cast<CPleatRequest&>(r);
+        shown = pleat;
+        pleat.open = 1;
+        pleat.fold = 1;
+        pleat.lengths = {1500, -1700};
+        return true;
+    };
+    f.RightClickPleat();
+    EXPECT_EQ(shown.open, 0);
+    EXPECT_EQ(shown.fold, 0);
+    EXPECT_EQ(shown.lengthsEditable, 1);
+    EXPECT_EQ(shown.lengths, (std::vector<int>{2000, 2000}));
+    EXPECT_EQ((std::vector<int>{shown.notchCommand, shown.notchType, shown.notchDepth, shown.notchWidth}),
+              (std::vector<int>{1, 3, 50, 35}));
+    EXPECT_EQ((std::vector<int>{shown.slantSpacing, shown.slantCount, shown.slantStart}),
+              (std::vector<int>{100, 2, 80}));
+    EXPECT_EQ(f.pleat->IsHidden(), 0);
+    EXPECT_EQ(f.pleat->GetFoldOtherSide(), 1);
+    EXPECT_EQ(f.pleat->GetLengths(), (std::vector<int>{1500, 1700}));
+    int command = 0, kind = 0, depth = 0, width = 0;
+    f.pleat->GetParams4(command, kind, depth, width);
+    EXPECT_EQ((std::vector<int>{command, kind, depth, width}), (std::vector<int>{1, 3, 50, 35}));
     EXPECT_EQ(f.h.UndoSteps(), 1);
 }
 

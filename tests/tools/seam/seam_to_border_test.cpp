@@ -3,6 +3,7 @@
 // they met the lines, and swapping again swaps back. One undo step a swap.
 #include <gtest/gtest.h>
 
+#include "geometry/polylines.h"
 #include "model/curves/curve_kinds.h"
 #include "model/marks/notch.h"
 #include "tools/seam/seam_to_border.h"
@@ -97,6 +98,8 @@ TEST(SeamToBorder, EachSwapExchangesOutlineAndCuttingLineAndTheNotchesStayOnThei
             EXPECT_EQ(plain->CalcPosition(s), step.plainNotch) << s;
             EXPECT_EQ(linked->CalcPosition(s), step.linkedNotch) << s;
         }
+        // On a straight edge the notch keeps pointing square to it.
+        EXPECT_NEAR(plain->GetShapeParams().angle, 0.0, 0.01);
         EXPECT_EQ(static_cast<CGPNotch*>(plain)->GetLinkedElement(), linked);
         EXPECT_EQ(static_cast<CGPLinkedNotch*>(linked)->GetLinkedElement(), plain);
         EXPECT_EQ(static_cast<CGPLinkedNotch*>(linked)->GetLinkValue(), step.followerFlag);
@@ -180,4 +183,74 @@ TEST(SeamToBorder, APieceWithAnInnerOutlineSwapsOnlyTheCurvesChosen) {
     const std::vector<CPoint> corners = SwapFixture::Corners(newInner, 0);
     ASSERT_EQ(corners.size(), 4u);
     for (CPoint p : corners) EXPECT_TRUE(std::abs(p.x - 2500) == 550 || std::abs(p.x - 2500) == 450) << p.x;
+}
+
+// A seam that widens from 10 to 30 mm along the top edge makes the new top
+// edge run at an angle: the notch keeps pointing the way it pointed, its
+// angle measured anew against the new edge.
+TEST(SeamToBorder, ANotchKeepsItsDirectionWhereTheNewOutlineRunsAtAnAngle) {
+    SwapFixture f;
+    CGPCurve* outline = f.Outline();
+    for (int i = 0; i < outline->GetCtrlPointCount(); ++i) {
+        CGPCtrlPoint* cp = outline->GetCtrlPointByIndex(i);
+        cp->SetSeamRec(std::make_unique<CGPSeamRec>(cp, i == 1 ? 300 : 100, 100, 1, 0, 0, 0, nullptr));
+    }
+    outline->SetModified(-1);
+    auto direction = [](CGPNotchBase* notch) {
+        CShapePointsList marks;
+        if (!notch || !notch->GetOutline(0, marks) || marks.empty()) return CPoint(0, 0);
+        return marks[0].m_ptTip - marks[0].m_ptBase;
+    };
+    const CPoint before = direction(f.notch);
+    ASSERT_EQ(before.x, 0);
+    ASSERT_NE(before.y, 0);
+    ASSERT_TRUE(f.swap->SwapSeamAndBorder(f.piece));
+    CGPNotchBase* plain = f.NotchOf(kNotch);
+    ASSERT_NE(plain, nullptr);
+    const CPoint after = direction(plain);
+    EXPECT_NEAR(after.x, 0, 1);
+    EXPECT_GT(static_cast<long long>(after.y) * before.y, 0);
+    // The new edge turns by a little under 2 degrees, and the angle with it.
+    EXPECT_GT(std::fabs(plain->GetShapeParams().angle), 1.0);
+    EXPECT_LT(std::fabs(plain->GetShapeParams().angle), 2.5);
+}
+
+// A curved edge: the new outline follows the old cutting line through a
+// curve fitted to it, with a few curve points instead of one per bend.
+TEST(SeamToBorder, ACurvedCuttingLineBecomesAFittedCurve) {
+    CToolHarness h;
+    auto* swap = h.Use<CTSeamToBorder>();
+    CGPattern* piece = h.style->AddPattern(std::make_unique<CGPattern>(h.style.get()));
+    auto made = std::make_unique<CGPOutline>(piece);
+    const std::pair<CPoint, int> corners[] = {{{0, 0}, CPK_CORNER},       {{3000, -800}, CPK_CURVE},
+                                              {{6000, 0}, CPK_CORNER},    {{6000, 4000}, CPK_CORNER},
+                                              {{0, 4000}, CPK_CORNER}};
+    for (auto [at, kind] : corners) {
+        auto cp = std::make_unique<CGPCtrlPoint>();
+        cp->m_nKind = kind;
+        cp->m_bGraded = 1;
+        cp->m_pPoint = AddPiecePoint(piece, at);
+        made->AddCtrlPointTail(std::move(cp));
+    }
+    auto* outline = static_cast<CGPCurve*>(piece->AddElement(std::move(made)));
+    piece->AddSizeElement(-1, outline);
+    piece->SetPlacement(1, CPoint(1000, 1000), CPoint(3000, 2000), 0.0);
+    outline->AlignSeamRecToAxis(new CGPSeamRec(outline->GetCtrlPointByIndex(0), 100, 100, 1, 0, 0, 0, nullptr));
+    outline->SetModified(-1);
+    CPointList cutting;
+    ASSERT_TRUE(outline->GetSeamLinePoints(0, cutting));
+    ASSERT_TRUE(swap->SwapSeamAndBorder(piece));
+    CGPPrimitive* e = nullptr;
+    ASSERT_TRUE(piece->FindSizeElementByType(0, kOutline, e));
+    auto* swapped = static_cast<CGPCurve*>(e);
+    int curvePoints = 0;
+    for (int i = 0; i < swapped->GetCtrlPointCount(); ++i) curvePoints += swapped->GetCtrlPointByIndex(i)->m_nKind == CPK_CURVE;
+    EXPECT_GE(curvePoints, 1);
+    EXPECT_LE(curvePoints, 8);
+    CPointList now;
+    swapped->GetPoints(0, now);
+    ASSERT_FALSE(now.empty());
+    double worst = 0;
+    for (CPoint p : now) worst = std::max(worst, DistancePointPolyline(p, cutting));
+    EXPECT_LT(worst, 5.0);   // half a millimetre
 }

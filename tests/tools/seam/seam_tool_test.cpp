@@ -282,3 +282,74 @@ TEST(SeamTool, InLinkedModeTwoClicksTieTheSecondCornerToTheFirst) {
         EXPECT_FALSE(f.seam->IsLinkedMode());
     }
 }
+
+// While a dialog is open the corners it edits are labelled "1", "2" (and "3"
+// for a run) 15 pixels (75 units) off the outline, outside the piece; the
+// labels go with the dialog.
+TEST(SeamToolLabels, TheDialogsCornersAreLabelledOutsideThePieceWhileItIsOpen) {
+    struct Case {
+        int dialog;
+        CPoint click;
+        bool right;
+        std::vector<CPoint> labels;
+    };
+    const Case cases[] = {
+        // a right click on the corner (6000, 4000): before it on the right
+        // edge, after it on the bottom edge
+        {kCornerSeamTypeDialog, {6000, 4000}, true, {{6075, 3925}, {5925, 4075}}},
+        // a click on the right edge: before its first corner, at its middle,
+        // after its last corner
+        {kAddSeamDialog, {6000, 2000}, false, {{5925, -75}, {6075, 2000}, {5925, 4075}}},
+    };
+    for (const Case& c : cases) {
+        SeamToolFixture f;
+        std::vector<CPoint> shown;
+        const CGPattern* labelled = nullptr;
+        f.host.dialogAnswers[c.dialog] = [&](CToolDialogRequest&) {
+            const CSeamCornerLabels& labels = f.seam->GetCornerLabels();
+            labelled = labels.pattern;
+            shown.assign(labels.at.begin(), labels.at.begin() + labels.count);
+            return false;
+        };
+        if (c.right) f.RightClickOn(c.click);
+        else f.ClickOn(c.click);
+        EXPECT_EQ(labelled, f.piece);
+        ASSERT_EQ(shown.size(), c.labels.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i].x, c.labels[i].x, 1) << i;
+            EXPECT_NEAR(shown[i].y, c.labels[i].y, 1) << i;
+        }
+        EXPECT_EQ(f.seam->GetCornerLabels().count, 0);
+    }
+}
+
+// The linked-seam window follows the mode: Shift shows it with the kind,
+// Ctrl moves its kind on, a kind clicked in it becomes the tool's (with its
+// cursor), leaving the tool hides it and coming back in the mode shows it.
+TEST(SeamToolLinkedWindow, TheWindowFollowsTheLinkedSeamMode) {
+    SeamToolFixture f;
+    const auto& panels = f.host.panels;
+    f.tool->OnShiftDown();
+    f.tool->OnShiftUp();
+    ASSERT_TRUE(panels.count(kLinkedSeamDialog));
+    EXPECT_TRUE(panels.at(kLinkedSeamDialog).shown);
+    EXPECT_EQ(panels.at(kLinkedSeamDialog).choice, 0);
+    f.tool->OnCtrlDown();
+    f.tool->OnCtrlUp();
+    EXPECT_EQ(panels.at(kLinkedSeamDialog).choice, 1);
+    panels.at(kLinkedSeamDialog).onChoose(2);
+    EXPECT_EQ(f.seam->GetLinkedKind(), 2);
+    EXPECT_EQ(f.host.cursors.back(), 1078);
+    f.tool->Deactivate();
+    EXPECT_FALSE(panels.at(kLinkedSeamDialog).shown);
+    f.tool->Activate();
+    EXPECT_TRUE(panels.at(kLinkedSeamDialog).shown);
+    EXPECT_EQ(panels.at(kLinkedSeamDialog).choice, 2);
+    // Shift again ends the mode: the window goes, and a click in it would
+    // change nothing.
+    f.tool->OnShiftDown();
+    f.tool->OnShiftUp();
+    EXPECT_FALSE(panels.at(kLinkedSeamDialog).shown);
+    panels.at(kLinkedSeamDialog).onChoose(0);
+    EXPECT_EQ(f.seam->GetLinkedKind(), 2);
+}
