@@ -9,9 +9,11 @@
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
 #include "dialogs/grading/arrow_grade_bar.h"
+#include "dialogs/grading/line_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
 #include "grading/piece_spread.h"
+#include "grading/point_grade_values.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
@@ -56,7 +58,10 @@ void CMainFrame::CreatePointGradeBar() {
     };
     host.modeChanged = [this] {
         if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
+        if (m_pLineGrade) m_pLineGrade->SetStepMode(GradeStepMode() == kStepAbsolute ? 1 : 0);
     };
+    host.sizeColourChanged = SizeColourHook([this] { return m_pPointGrade ? m_pPointGrade->Grid() : nullptr; });
+    host.sizeShownChanged = SizeShownHook([this] { return m_pPointGrade ? m_pPointGrade->Grid() : nullptr; });
     m_pPointGrade->SetHost(std::move(host));
     for (int command : kPointGradeBarCommands) m_pPointGrade->AddCommandAction(MakeAction(command));
     bar->SetBody(m_pPointGrade);
@@ -78,7 +83,12 @@ void CMainFrame::CreateArrowGradeBar() {
         UpdateToolButtons();
     };
     host.selection = [this] { return m_pPointGrade->LiveSelectedPoints(); };
-    host.modeChanged = [this] { m_pPointGrade->UpdateGradeData(0); };
+    host.modeChanged = [this] {
+        m_pPointGrade->UpdateGradeData(0);
+        if (m_pLineGrade) m_pLineGrade->SetStepMode(GradeStepMode() == kStepAbsolute ? 1 : 0);
+    };
+    host.sizeColourChanged = SizeColourHook([this] { return m_pArrowGrade ? m_pArrowGrade->Grid() : nullptr; });
+    host.sizeShownChanged = SizeShownHook([this] { return m_pArrowGrade ? m_pArrowGrade->Grid() : nullptr; });
     m_pArrowGrade->SetHost(std::move(host));
     bar->SetBody(m_pArrowGrade);
     connect(bar, &CGradingBar::buttonCommand, m_pArrowGrade, &CArrowGradeDlg::OnButtonCommand);
@@ -102,6 +112,7 @@ void CMainFrame::LinkGradeSelectTool() {
 void CMainFrame::RefreshGradingBars(int rebuild) {
     if (m_pPointGrade) m_pPointGrade->UpdateGradeData(rebuild);
     if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(rebuild);
+    if (m_pLineGrade) rebuild ? m_pLineGrade->RebuildGrid() : m_pLineGrade->UpdateGradeData();
 }
 
 void CMainFrame::ForgetGradeSelection() {
@@ -110,6 +121,7 @@ void CMainFrame::ForgetGradeSelection() {
 }
 
 bool CMainFrame::RunGradeBarCommand(int command) {
+    if (RunLineGradeBarCommand(command)) return true;
     if (command == ID_GRADE_SPAN_EQUAL_HEIGHT || command == ID_GRADE_SPAN_FIXED_SHAPE) {
         CTSelect* select = GradeSelectTool();
         if (select && m_pView->GetCurrentTool() == select && select->GetSelectedCount() > 0 &&

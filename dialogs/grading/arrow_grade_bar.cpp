@@ -92,6 +92,12 @@ CArrowGradeDlg::CArrowGradeDlg(QWidget* parent) : QWidget(parent) {
     m_pGrid->EnableCopyPaste(1);
     m_pGrid->setMinimumSize(150, 100);
     outer->addWidget(m_pGrid, 1);
+    connect(m_pGrid, &CGridCtrl::gridNotify, this, [this](int message, qlonglong wParam, qlonglong lParam) {
+        int row = -1, line = -1;
+        if (ApplySizeMarkNotify(*m_pGrid, Style(), message, wParam, lParam, row, line) < 0) return;
+        const auto& tell = message == kGridMsgLineColor ? m_host.sizeColourChanged : m_host.sizeShownChanged;
+        if (tell) tell(row, line);
+    });
     connect(m_pX, &QLineEdit::textEdited, this, [this] { m_xEdited = true; });
     connect(m_pY, &QLineEdit::textEdited, this, [this] { m_yEdited = true; });
     connect(m_pX, &QLineEdit::returnPressed, this, &CArrowGradeDlg::ApplyTypedXY);

@@ -25,6 +25,9 @@ struct CArrowBarHost {
     std::function<void()> changed;
     std::function<std::vector<CGDPoint*>()> selection;   // the selected grade points
     std::function<void()> modeChanged;                   // the shared step mode changed
+    // A size's colour or shown mark changed in this bar's grid (row, line).
+    std::function<void(int row, int line)> sizeColourChanged;
+    std::function<void(int row, int line)> sizeShownChanged;
 };
 
 // Step lists of the bar (display unit inch with fractions, any other unit).

@@ -24,7 +24,9 @@
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
 #include "grading/step_names.h"
+#include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
+#include "model/piece_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
@@ -47,6 +49,11 @@ int& AngleGrading() {
 
 int& GradeShowStepNames() {
     static int on = 0;
+    return on;
+}
+
+int& GradeAutoSign() {
+    static int on = 1;
     return on;
 }
 
@@ -85,6 +92,7 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     });
     m_pGrid = new CGridCtrl(this, 201);
     m_pGrid->EnableCopyPaste(1);
+    m_pGrid->EnableLineCheck(1);
     m_pGrid->setMinimumSize(150, 100);
     layout->addWidget(m_pGrid, 1);
     connect(m_pMode, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -264,7 +272,7 @@ bool CGradeDialog::ReferenceCell(int& group, int& line) const {
 
 // The frame of every edit: one undo step, each selected point's steps
 // edited and put back, the pieces of the moved points updated.
-void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& steps)>& edit) {
+void CGradeDialog::EditPoints(const std::function<void(CGDPoint* point, std::vector<CPoint>& steps)>& edit) {
     CGStyle* style = Style();
     if (!style) return;
     if (LiveSelectedPoints().empty()) return UpdateGradeData(0);
@@ -274,7 +282,7 @@ void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& step
     for (CGDPoint* point : m_selection) {
         std::vector<CPoint> steps;
         if (!ComputeSteps(point, mode, AngleGrading(), Angle(), layout, steps)) continue;
-        edit(steps);
+        edit(point, steps);
         ValuesToAbsolute(mode, steps, layout);
         const std::vector<int> moved = ApplyAbsoluteValues(point, steps, mode, AngleGrading(), Angle(), layout);
         if (moved.empty()) continue;
@@ -293,7 +301,7 @@ void CGradeDialog::NegateOrZero(int operation) {
     const bool current = m_pGrid->GetCurrentCell(&r, &c, &l) && r >= 1;
     const int group = GradeAllGroups() || !current ? -1 : r - 1;
     const CGradeSizeLayout layout(Style());
-    EditPoints([&](std::vector<CPoint>& steps) { NegateOrZeroSteps(steps, operation, group, layout); });
+    EditPoints([&](CGDPoint*, std::vector<CPoint>& steps) { NegateOrZeroSteps(steps, operation, group, layout); });
 }
 
 void CGradeDialog::MakeValuesEqual(int which) {
@@ -337,16 +345,59 @@ void CGradeDialog::MakeValuesEqualFrom(int which, int g, int l) {
     const int index = layout.Group(g).first + l;
     if (static_cast<int>(table.size()) != layout.SizeCount()) return;
     const CPoint reference = table[index];
-    EditPoints([&](std::vector<CPoint>& steps) {
-        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout);
+    EditPoints([&](CGDPoint* point, std::vector<CPoint>& steps) {
+        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout,
+                      GradeAutoSign() ? SignChooser(point, g, l, which) : std::function<CPoint(CPoint)>());
     });
+}
+
+std::function<CPoint(CPoint)> CGradeDialog::SignChooser(const CGDPoint* point, int g, int l, int which) const {
+    const CGradeSizeLayout layout(Style());
+    CGPattern* pattern = point ? point->GetOwnerPattern() : nullptr;
+    if (!pattern || g < 0 || g >= layout.GroupCount()) return {};
+    // The size the signs are judged in: the base size for a group base,
+    // else the reference group's base.
+    const int size = l == layout.Group(g).basePos ? layout.BaseSize() : layout.Group(g).GroupBase();
+    CGPPrimitive* element = nullptr;
+    auto* outline = pattern->FindSizeElementByType(size, kOutline, element) ? dynamic_cast<CGPCurve*>(element) : nullptr;
+    if (!outline || outline->GetCtrlPointCount() == 0) return [](CPoint r) { return r; };
+    CRect box;
+    bool first = true;
+    for (int i = 0; i < outline->GetCtrlPointCount(); ++i) {
+        const CGPCtrlPoint* cp = outline->GetCtrlPointByIndex(i);
+        if (!cp || !cp->m_pPoint) continue;
+        const CPoint p = cp->m_pPoint->GetPosition(size);
+        if (first) box = CRect(p.x, p.y, p.x, p.y);
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+        first = false;
+    }
+    const CPoint centre(RoundToInt((box.left + box.right) / 2.0), RoundToInt((box.top + box.bottom) / 2.0));
+    const CPoint p0 = point->GetPosition(size);
+    const int angleFlag = AngleGrading();
+    const double angle = Angle();
+    return [=](CPoint r) { return ChooseStepSign(r, which, p0, centre, angleFlag, angle); };
 }
 
 void CGradeDialog::ApplyUnevenValues(int which) {
     const CGradeSizeLayout layout(Style());
     const std::vector<CPoint> table = ReadTableValues();
     if (!Style() || m_selection.empty() || static_cast<int>(table.size()) != layout.SizeCount()) return;
-    EditPoints([&](std::vector<CPoint>& steps) { TakeTypedSteps(steps, table, which); });
+    if (!GradeAutoSign()) {
+        EditPoints([&](CGDPoint*, std::vector<CPoint>& steps) { TakeTypedSteps(steps, table, which); });
+        return;
+    }
+    // The signs come from the equal rule, the magnitudes from the table.
+    int g = -1, l = -1;
+    if (!ReferenceCell(g, l)) return;
+    const CPoint reference = TypedSignReference(table, which, g, l, layout);
+    EditPoints([&](CGDPoint* point, std::vector<CPoint>& steps) {
+        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout,
+                      SignChooser(point, g, l, which));
+        TakeTypedMagnitudes(steps, table, which, g, l, layout);
+    });
 }
 
 void CGradeDialog::CopyGradeValues() {
@@ -462,6 +513,7 @@ bool CGradeDialog::RunCommand(int command) {
     case ID_GRADE_UNEVEN_Y: ApplyUnevenValues(kGradeAxisY); break;
     case ID_GRADE_UNEVEN_XY: ApplyUnevenValues(kGradeAxisXY); break;
     case ID_GRADE_ALL_GROUPS: GradeAllGroups() = GradeAllGroups() ? 0 : 1; break;
+    case ID_GRADE_AUTO_SIGN: GradeAutoSign() = GradeAutoSign() ? 0 : 1; break;
     case ID_GRADE_ANGLE: SetAngleGrading(AngleGrading() ? 0 : 1); break;
     case ID_GRADE_STEP_NAMES:
         GradeShowStepNames() = GradeShowStepNames() ? 0 : 1;
@@ -472,7 +524,13 @@ bool CGradeDialog::RunCommand(int command) {
     return true;
 }
 
-void CGradeDialog::OnGridNotify(int message, qlonglong, qlonglong) {
+void CGradeDialog::OnGridNotify(int message, qlonglong wParam, qlonglong lParam) {
+    int row = -1, line = -1;
+    if (ApplySizeMarkNotify(*m_pGrid, Style(), message, wParam, lParam, row, line) >= 0) {
+        const auto& tell = message == kGridMsgLineColor ? m_host.sizeColourChanged : m_host.sizeShownChanged;
+        if (tell) tell(row, line);
+        return;
+    }
     if (message != kGridMsgCellChanged) return;
     // A cell that takes no value in this step mode stays "0".
     for (int r = 1; r < m_pGrid->GetRowCount(); ++r)

@@ -28,6 +28,9 @@ struct CGradeBarHost {
     std::function<void()> changed;            // the model changed: repaint
     std::function<void()> selectionChanged;   // another set of points is selected
     std::function<void()> modeChanged;        // the shared step mode changed
+    // A size's colour or shown mark changed in this bar's grid (row, line).
+    std::function<void(int row, int line)> sizeColourChanged;
+    std::function<void(int row, int line)> sizeShownChanged;
 };
 
 // Step mode the grading bars share (0 relative, 1 absolute, 2 small to large).
@@ -38,6 +41,9 @@ int& GradeAllGroups();
 int& AngleGrading();
 // The size column shows step names ("L - M") by the step mode.
 int& GradeShowStepNames();
+// The equal and uneven commands choose the signs by the piece's shape
+// ("自动判断放码量正负"); on at start.
+int& GradeAutoSign();
 
 class CGradeDialog : public QWidget {
     Q_OBJECT
@@ -104,7 +110,9 @@ private:
     // The neighbour of the base size when it takes a value, else ReferenceCell.
     bool TypedReferenceCell(int& group, int& line) const;
     void MakeValuesEqualFrom(int which, int group, int line);
-    void EditPoints(const std::function<void(std::vector<CPoint>& steps)>& edit);
+    void EditPoints(const std::function<void(CGDPoint* point, std::vector<CPoint>& steps)>& edit);
+    // The automatic sign of a reference step for one point (see ChooseStepSign).
+    std::function<CPoint(CPoint)> SignChooser(const CGDPoint* point, int group, int line, int which) const;
     void NegateOrZero(int operation);
     void MakeValuesEqual(int which);
     void ApplyUnevenValues(int which);

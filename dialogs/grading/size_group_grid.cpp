@@ -81,3 +81,30 @@ bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style, const s
     }
     return true;
 }
+
+int ApplySizeMarkNotify(const CGridCtrl& grid, CGStyle* style, int message, long long wParam, long long lParam,
+                        int& row, int& line) {
+    if (message == kGridMsgLineColor) {
+        row = static_cast<int>(wParam & 0xFFFF);
+        line = static_cast<int>((wParam >> 16) & 0xFFFF);
+    } else if (message == kGridMsgCheckToggled && lParam != 0) {
+        row = static_cast<int>((wParam >> 16) & 0xFFFF);
+        line = static_cast<int>((lParam >> 16) & 0xFFFF);
+    } else {
+        return -1;
+    }
+    const CGradeSizeLayout layout(style);
+    const int g = row - 1;
+    if (g < 0 || g >= layout.GroupCount()) return -1;
+    int state = 0;
+    grid.GetRowState(row, &state);
+    const int size = state == 2 ? layout.Group(g).GroupBase()
+                     : line >= 0 && line < layout.Group(g).count ? layout.Group(g).first + line : -1;
+    if (size < 0) return -1;
+    if (message == kGridMsgLineColor) {
+        style->GetSize(size)->SetColor(static_cast<COLORREF>(lParam));
+    } else {
+        style->GetSize(size)->SetShown(static_cast<int>(wParam & 0xFFFF));
+    }
+    return size;
+}

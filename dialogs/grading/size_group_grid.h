@@ -34,3 +34,11 @@ void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style);
 // size names (one text per size).
 bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style,
                             const std::vector<std::string>* sizeColumn = nullptr);
+
+// A grading bar's grid reports a size's new colour (kGridMsgLineColor) or
+// shown mark (kGridMsgCheckToggled) on one of its lines: the size it stands
+// for (the group base on a folded row) takes it. Returns that size's index
+// with the row and line, or -1 for any other message or a line that is not
+// a size of the style.
+int ApplySizeMarkNotify(const CGridCtrl& grid, CGStyle* style, int message, long long wParam, long long lParam,
+                        int& row, int& line);

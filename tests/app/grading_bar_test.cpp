@@ -37,6 +37,7 @@ protected:
         GradeAllGroups() = 0;
         GradeShowStepNames() = 0;
         AngleGrading() = 0;
+        GradeAutoSign() = 0;   // the signs as typed; the automatic signs have their own test
         CGStyle& s = *doc->GetStyle();
         const int old = s.GetSizeCount();
         for (const char* name : {"S", "M", "L", "XL", "XXL"}) s.InsertSize(s.GetSizeCount(), name, 0x0000FF, 1, "", 0);
@@ -380,6 +381,36 @@ TEST_F(GradingBars, AngleGradingShowsAndAppliesValuesAlongTheTurnedAxis) {
     EXPECT_FALSE(bar->AngleEdit()->isVisible());
     EXPECT_EQ(Cell(2, 3), "0");   // back along the piece's own axes
     EXPECT_EQ(Cell(3, 3), "10");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AutomaticSignsGradeOutwardOnEitherSideOfThePiece) {
+    frame->OnCommand(ID_GRADE_AUTO_SIGN);
+    ASSERT_EQ(GradeAutoSign(), 1);
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_AUTO_SIGN)->isChecked());
+    // The same typed 10 mm for L on the left and on the right corner: the
+    // larger sizes grow outward, the smaller ones inward, on both sides.
+    for (CGDPoint* p : {points[0], points[1]}) {
+        bar->SetSelectedPoints({p});
+        TypeCell(1, 2, 2, "10");
+        frame->OnCommand(ID_GRADE_EQUAL_X);
+    }
+    const int left[] = {1000, 0, -1000, -2000, -3000};
+    const int right[] = {9000, 10000, 11000, 12000, 13000};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(points[0]->GetPosition(i).x, left[i]) << i;
+        EXPECT_EQ(points[1]->GetPosition(i).x, right[i]) << i;
+    }
+    // Typed values keep their magnitudes and take those signs: -4 mm typed
+    // for S of the left corner still moves S inward (right).
+    bar->SetSelectedPoints({points[0]});
+    TypeCell(1, 2, 0, "-4");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    EXPECT_EQ(points[0]->GetPosition(0).x, 400);
+    EXPECT_EQ(points[0]->GetPosition(4).x, -3000);
 }
 
 }  // namespace

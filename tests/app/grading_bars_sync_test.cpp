@@ -1,0 +1,155 @@
+// The four grading bars kept in step on the real window: a size's colour
+// or shown mark changed in one bar's grid shows in the others, the step
+// mode chosen in one bar is the others' mode, showing a bar makes its tool
+// current, and the line grading bar's switches and options.
+#include <QComboBox>
+#include <QDialog>
+
+#include "app/grading_bars.h"
+#include "controls/grid/grid_ctrl.h"
+#include "dialogs/grading/arrow_grade_bar.h"
+#include "dialogs/grading/line_grade_bar.h"
+#include "dialogs/grading/line_grade_options_dialog.h"
+#include "dialogs/grading/point_grade_bar.h"
+#include "grading/point_grade_values.h"
+#include "settings/config_values.h"
+#include "tools/base/command_ids.h"
+#include "window_test_support.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// Two size groups: S M L (base M) and XL XXL (group base XL).
+class GradingBarsInStep : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        GradeStepMode() = kStepAbsolute;
+        GradeAllGroups() = 0;
+        CGStyle& s = Style();
+        const int old = s.GetSizeCount();
+        const struct {
+            const char* name;
+            const char* group;
+            int flag;
+        } sizes[] = {{"S", "A", 0}, {"M", "A", 1}, {"L", "A", 0}, {"XL", "B", 1}, {"XXL", "B", 0}};
+        for (const auto& z : sizes) s.InsertSize(s.GetSizeCount(), z.name, 0x0000FF, 1, z.group, z.flag);
+        for (int i = 0; i < old; ++i) s.DeleteSize(0);
+        s.SetBaseSize(1);
+        frame->RefreshGradingBars(1);
+        point = frame->GetPointGradeBar()->Grid();
+        line = frame->GetLineGradeBar()->Grid();
+        arrow = frame->GetArrowGradeBar()->Grid();
+    }
+    CGridCtrl* point = nullptr;
+    CGridCtrl* line = nullptr;
+    CGridCtrl* arrow = nullptr;
+};
+
+TEST_F(GradingBarsInStep, SizeColourAndShownMarkReachTheOtherBars) {
+    ASSERT_EQ(line->GetLineCount(2), 2);
+    // The user picks a colour for L (row 1, line 2) in the point bar.
+    point->SetLineData(1, 2, 0x123456);
+    emit point->gridNotify(kGridMsgLineColor, (2LL << 16) | 1, 0x123456);
+    EXPECT_EQ(Style().GetSize(2)->GetColor(), 0x123456u);
+    EXPECT_EQ(line->GetLineData(1, 2), 0x123456);
+    EXPECT_EQ(arrow->GetLineData(1, 2), 0x123456);
+
+    // XXL (row 2, line 1) unchecked in the line bar: hidden in the style,
+    // unchecked in the other two bars, no undo step.
+    const int undo = doc->GetUndoCount();
+    line->SetLineCheck(2, 1, 0);
+    emit line->gridNotify(kGridMsgCheckToggled, (2LL << 16) | 0, 1 | (1LL << 16));
+    EXPECT_EQ(Style().GetSize(4)->IsShown(), 0);
+    EXPECT_EQ(point->GetCheckValue(2, 1), 0);
+    EXPECT_EQ(arrow->GetCheckValue(2, 1), 0);
+    EXPECT_EQ(point->GetCheckValue(2, 0), 1);
+    EXPECT_EQ(doc->GetUndoCount(), undo);
+
+    // A colour picked in the line bar is one undo step.
+    line->SetLineData(2, 0, 0x00AA00);
+    emit line->gridNotify(kGridMsgLineColor, (0LL << 16) | 2, 0x00AA00);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(point->GetLineData(2, 0), 0x00AA00);
+
+    // F8 shows the next size alone; every bar's marks follow.
+    frame->OnCommand(ID_SHOW_NEXT_SIZE);
+    for (CGridCtrl* grid : {point, line, arrow}) {
+        EXPECT_EQ(grid->GetCheckValue(1, 1), 1);
+        EXPECT_EQ(grid->GetCheckValue(1, 0), 0);
+        EXPECT_EQ(grid->GetCheckValue(2, 1), 0);
+    }
+}
+
+TEST_F(GradingBarsInStep, StepModeChosenInOneBarIsEveryBarsMode) {
+    CLineGradeBar* lineBar = frame->GetLineGradeBar();
+    ASSERT_EQ(lineBar->ModeCombo()->currentIndex(), 1);
+    lineBar->ModeCombo()->setCurrentIndex(0);
+    emit lineBar->ModeCombo()->activated(0);
+    EXPECT_EQ(GradeStepMode(), kStepRelative);
+    EXPECT_EQ(frame->GetPointGradeBar()->ModeCombo()->currentIndex(), 0);
+    // "从小到大" in the point bar: the line bar shows relative steps.
+    frame->GetPointGradeBar()->ModeCombo()->setCurrentIndex(1);
+    EXPECT_EQ(lineBar->GetStepMode(), 1);
+    frame->GetPointGradeBar()->ModeCombo()->setCurrentIndex(2);
+    EXPECT_EQ(lineBar->GetStepMode(), 0);
+    EXPECT_EQ(lineBar->ModeCombo()->currentIndex(), 0);
+}
+
+TEST_F(GradingBarsInStep, ShowingTheArrowBarMakesTheSelectionToolCurrentHidingDoesNothing) {
+    CGradingBar* arrows = frame->GetGradingBar(kArrowGradingBarId);
+    ASSERT_NE(view->GetCurrentCommand(), ID_TOOL_SELECT);
+    arrows->toggleViewAction()->trigger();
+    EXPECT_TRUE(arrows->isVisible());
+    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_SELECT);
+    Choose(ID_TOOL_ZOOM);
+    arrows->toggleViewAction()->trigger();
+    EXPECT_FALSE(arrows->isVisible());
+    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_ZOOM);
+    // The line grading tool is not built: showing its bar keeps the tool.
+    frame->GetGradingBar(kGradingBarIds[1])->toggleViewAction()->trigger();
+    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_ZOOM);
+}
+
+TEST_F(GradingBarsInStep, LineBarSwitchesAndOptions) {
+    const int shown = Config().ShowGradingLines;
+    frame->OnCommand(ID_LINE_GRADE_SHOW_LINES);
+    EXPECT_EQ(Config().ShowGradingLines, shown ? 0 : 1);
+    EXPECT_EQ(frame->GetAction(ID_LINE_GRADE_SHOW_LINES)->isChecked(), !shown);
+    // Two size groups: "所有组" works and is the point bar's switch too.
+    ASSERT_TRUE(frame->GetAction(ID_LINE_GRADE_ALL_GROUPS)->isEnabled());
+    frame->OnCommand(ID_LINE_GRADE_ALL_GROUPS);
+    EXPECT_EQ(GradeAllGroups(), 1);
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_ALL_GROUPS)->isChecked());
+    // Nothing picked: copy and paste are off; the tool's modes wait for it.
+    EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_COPY)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_PASTE)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_MODE_SELECT)->isEnabled());
+
+    // The options: kept on OK, dropped on Cancel.
+    bool accept = false;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        auto* options = dynamic_cast<CLineGradeOptionsDlg*>(&dialog);
+        EXPECT_NE(options, nullptr);
+        if (options) options->Box(4)->setChecked(false);
+        return accept ? QDialog::Accepted : QDialog::Rejected;
+    });
+    frame->OnCommand(ID_LINE_GRADE_OPTIONS);
+    EXPECT_EQ(Config().LineGradeDrills, 1);
+    accept = true;
+    frame->OnCommand(ID_LINE_GRADE_OPTIONS);
+    EXPECT_EQ(Config().LineGradeDrills, 0);
+    EXPECT_EQ(Config().LineGradeButtonholes, 1);
+}
+
+class LineBarOneGroup : public WindowTest {};
+
+TEST_F(LineBarOneGroup, AllGroupsIsOffWithOneSizeGroup) {
+    frame->RefreshGradingBars(1);
+    frame->OnCommand(ID_LINE_GRADE_SHOW_LINES);   // any command refreshes the buttons
+    EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_ALL_GROUPS)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_ALL_GROUPS)->isChecked());
+}
+
+}  // namespace
