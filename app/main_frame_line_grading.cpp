@@ -12,6 +12,7 @@
 #include "dialogs/grading/line_grade_bar.h"
 #include "dialogs/grading/line_grade_options_dialog.h"
 #include "dialogs/grading/point_grade_bar.h"
+#include "dialogs/grading/size_group_grid.h"
 #include "grading/size_layout.h"
 #include "model/style.h"
 #include "settings/config_values.h"
@@ -44,17 +45,21 @@ constexpr CLineGradeSwitch kLineGradeSwitches[] = {
 
 }  // namespace
 
+// The hooks pass on the size's place in its group: a folded row's one
+// line stands for its group base.
 std::function<void(int, int)> CMainFrame::SizeColourHook(std::function<const CGridCtrl*()> sender) {
     return [this, sender](int row, int line) {
         const CGridCtrl* grid = sender();
-        if (grid) PropagateSizeColor(row, line, static_cast<COLORREF>(grid->GetLineData(row, line)), grid);
+        if (!grid) return;
+        PropagateSizeColor(row, SizeLineOfShownLine(*grid, row, line),
+                           static_cast<COLORREF>(grid->GetLineData(row, line)), grid);
     };
 }
 
 std::function<void(int, int)> CMainFrame::SizeShownHook(std::function<const CGridCtrl*()> sender) {
     return [this, sender](int row, int line) {
         const CGridCtrl* grid = sender();
-        if (grid) PropagateSizeShown(row, line, grid->GetCheckValue(row, line), grid);
+        if (grid) PropagateSizeShown(row, SizeLineOfShownLine(*grid, row, line), grid->GetCheckValue(row, line), grid);
     };
 }
 
@@ -109,7 +114,7 @@ void CMainFrame::PropagateSizeColor(int row, int line, COLORREF colour, const CG
                             m_pLineGrade ? m_pLineGrade->Grid() : nullptr,
                             m_pArrowGrade ? m_pArrowGrade->Grid() : nullptr}) {
         if (!grid || grid == sender) continue;
-        grid->SetLineData(row, line, colour);
+        SetSizeLineColour(*grid, row, line, colour);
         grid->viewport()->update();
     }
     m_pView->InvalidateView();
@@ -120,7 +125,7 @@ void CMainFrame::PropagateSizeShown(int row, int line, int shown, const CGridCtr
                             m_pLineGrade ? m_pLineGrade->Grid() : nullptr,
                             m_pArrowGrade ? m_pArrowGrade->Grid() : nullptr}) {
         if (!grid || grid == sender) continue;
-        grid->SetLineCheckIfEnabled(row, line, shown);
+        SetSizeLineShown(*grid, row, line, shown);
         grid->viewport()->update();
     }
     if (CGStyle* style = m_pView->GetStyle()) MarkGrainLinesStale(*style);
@@ -155,4 +160,5 @@ void CMainFrame::UpdateLineGradeButtons() {
     }
     if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
     if (QAction* sign = GetAction(ID_GRADE_AUTO_SIGN)) sign->setChecked(GradeAutoSign() != 0);
+    if (QAction* folded = GetAction(ID_GRADE_BASE_ONLY)) folded->setChecked(GradeGroupBaseOnly() != 0);
 }

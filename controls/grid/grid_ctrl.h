@@ -55,7 +55,8 @@ public:
     void ResetComboContent() { m_wndListCombo->clear(); }
     void AddLabelComboString(const QString& text) { m_wndLabelCombo->AddString(text); }
     void ResetLabelComboContent() { m_wndLabelCombo->clear(); }
-    using CGridModel::HideEditors;
+    // Ends any in-place editing (the owners of derived tables call it too).
+    void HideEditors() override;
 
     // The context menu at a point of the viewport; derived grids replace it.
     virtual void ShowContextMenu(int x, int y);
@@ -89,7 +90,6 @@ protected:
     bool PickColor(COLORREF initial, COLORREF* chosen) override;
     void ScrollBarsChanged() override;
     void ShowEditor(GridEditor editor, const CRect& rect, const std::string& text) override;
-    void HideEditors() override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -144,6 +144,7 @@ void CArrowGradeDlg::UpdateGradeData(int force) {
         BuildGradeValueTable(*m_pGrid, style);
         for (int c = 2; c <= 3; ++c) m_pGrid->SetColumnEditType(c, kGridEditNone);
     }
+    RefreshSizeMarks(*m_pGrid, style);
     const std::vector<CGDPoint*> selection = m_host.selection ? m_host.selection() : std::vector<CGDPoint*>();
     std::vector<CPoint> table(static_cast<std::size_t>(layout.SizeCount()));
     if (!selection.empty() && layout.SizeCount() > 1) {

@@ -110,9 +110,7 @@ int CLineGradeBar::SizeOfLine(int row, int line) const {
     const CGradeSizeLayout layout(Style());
     const int g = row - 1;
     if (g < 0 || g >= layout.GroupCount()) return -1;
-    int state = 0;
-    m_pGrid->GetRowState(row, &state);
-    if (state == 2) return layout.Group(g).GroupBase();
+    if (IsSizeRowFolded(*m_pGrid, row)) return layout.Group(g).GroupBase();
     return line >= 0 && line < layout.Group(g).count ? layout.Group(g).first + line : -1;
 }
 
@@ -167,13 +165,7 @@ void CLineGradeBar::UpdateGradeData() {
         BuildGrid();
     } else {
         // Colours and shown marks follow the sizes without a rebuild.
-        const CGradeSizeLayout layout(style);
-        for (int g = 0; g < layout.GroupCount(); ++g)
-            for (int k = 0; k < layout.Group(g).count; ++k) {
-                const CGSizeItem* item = style->GetSize(layout.Group(g).first + k);
-                m_pGrid->SetLineData(g + 1, k, item->GetColor());
-                m_pGrid->SetLineCheck(g + 1, k, item->IsShown());
-            }
+        RefreshSizeMarks(*m_pGrid, style);
     }
     const std::vector<CGLineGrade*> lines = SelectedLines();
     if (lines.empty()) {

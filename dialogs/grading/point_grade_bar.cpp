@@ -57,6 +57,27 @@ int& GradeAutoSign() {
     return on;
 }
 
+int& GradeGroupBaseOnly() {
+    static int on = 0;
+    return on;
+}
+
+int CGradeDialog::FoldGroupRows() { return FoldRows(true); }
+
+int CGradeDialog::UnfoldGroupRows() { return FoldRows(false); }
+
+int CGradeDialog::FoldRows(bool fold) {
+    if (CGradeSizeLayout(Style()).GroupCount() < 2) return 0;
+    m_pGrid->HideEditors();
+    int done = 0;
+    for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
+        if (fold ? m_pGrid->GetLineCount(r) > 1 && m_pGrid->FoldRow(r) : m_pGrid->UnfoldRow(r) != 0) done = 1;
+    }
+    m_pGrid->RecalcLayout();
+    m_pGrid->viewport()->update();
+    return done;
+}
+
 
 CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -93,6 +114,7 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     m_pGrid = new CGridCtrl(this, 201);
     m_pGrid->EnableCopyPaste(1);
     m_pGrid->EnableLineCheck(1);
+    m_pGrid->EnableRowFolding(1);
     m_pGrid->setMinimumSize(150, 100);
     layout->addWidget(m_pGrid, 1);
     connect(m_pMode, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -174,12 +196,14 @@ void CGradeDialog::FillSizeNames() {
     const CGradeSizeLayout layout(style);
     for (int g = 0; g < layout.GroupCount(); ++g)
         for (int k = 0; k < layout.Group(g).count; ++k)
-            m_pGrid->SetCellText(g + 1, 1, k, shown[layout.Group(g).first + k]);
+            SetSizeLineText(*m_pGrid, g + 1, 1, k, shown[layout.Group(g).first + k]);
 }
 
 void CGradeDialog::BuildGradeTable() {
     m_arrCopyPoints.clear();
     m_arrCopyAngles.clear();
+    // A new table shows every size.
+    GradeGroupBaseOnly() = 0;
     BuildGradeValueTable(*m_pGrid, Style());
 }
 
@@ -190,6 +214,7 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
         return;
     }
     if (rebuild || IsTableOutdated()) BuildGradeTable();
+    RefreshSizeMarks(*m_pGrid, style);
     FillSizeNames();
     m_pGrid->ClearBlock();
     if (m_pMode->currentIndex() != GradeStepMode()) {
@@ -223,8 +248,8 @@ void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
             CPoint v = i < static_cast<int>(values.size()) ? values[i] : CPoint();
             if (!AngleGrading()) v.y = -v.y;   // shown with y up (the turned values already are)
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
-            m_pGrid->SetCellText(g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
-            m_pGrid->SetCellText(g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
+            SetSizeLineText(*m_pGrid, g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
+            SetSizeLineText(*m_pGrid, g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
         }
 }
 
@@ -232,10 +257,11 @@ std::vector<CPoint> CGradeDialog::ReadTableValues() const {
     std::vector<CPoint> values;
     const CGStyle* style = Style();
     if (!style) return values;
+    // Folded rows are read from the lines they keep.
     for (int r = 1; r < m_pGrid->GetRowCount(); ++r)
-        for (int l = 0; l < m_pGrid->GetLineCount(r); ++l) {
-            CPoint v(GradeLengthValue(m_pGrid->GetCellText(r, 2, l), style->GetUnitsPerMM()),
-                     GradeLengthValue(m_pGrid->GetCellText(r, 3, l), style->GetUnitsPerMM()));
+        for (int l = 0; l < SizeLineCount(*m_pGrid, r); ++l) {
+            CPoint v(GradeLengthValue(SizeLineText(*m_pGrid, r, 2, l), style->GetUnitsPerMM()),
+                     GradeLengthValue(SizeLineText(*m_pGrid, r, 3, l), style->GetUnitsPerMM()));
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
             if (!AngleGrading()) v.y = -v.y;   // back to y down
             values.push_back(v);
@@ -248,23 +274,26 @@ int CGradeDialog::CanEditCell(int row, int column, int line, int mode) const {
     if (!style || !m_bHasSelection || row < 1 || (column != 2 && column != 3)) return 0;
     const CGradeSizeLayout layout(style);
     const int g = row - 1;
-    if (g >= layout.GroupCount() || line < 0 || line >= layout.Group(g).count) return 0;
-    if (mode == kStepSmallToLarge) return line < layout.Group(g).count - 1 ? 1 : 0;
-    return g == layout.BaseGroup() && line == layout.Group(g).basePos ? 0 : 1;
+    if (g >= layout.GroupCount() || line < 0 || line >= m_pGrid->GetLineCount(row)) return 0;
+    // A folded row's one line is its group base.
+    const int l = SizeLineOfShownLine(*m_pGrid, row, line);
+    if (l < 0 || l >= layout.Group(g).count) return 0;
+    if (mode == kStepSmallToLarge) return l < layout.Group(g).count - 1 ? 1 : 0;
+    return g == layout.BaseGroup() && l == layout.Group(g).basePos ? 0 : 1;
 }
 
 bool CGradeDialog::ReferenceCell(int& group, int& line) const {
     int r = -1, c = -1, l = -1;
     if (m_pGrid->GetCurrentCell(&r, &c, &l) && CanEditCell(r, c, l, GradeStepMode())) {
         group = r - 1;
-        line = l;
+        line = SizeLineOfShownLine(*m_pGrid, r, l);
         return true;
     }
     for (r = 1; r < m_pGrid->GetRowCount(); ++r)
         for (l = 0; l < m_pGrid->GetLineCount(r); ++l)
             if (CanEditCell(r, 2, l, GradeStepMode())) {
                 group = r - 1;
-                line = l;
+                line = SizeLineOfShownLine(*m_pGrid, r, l);
                 return true;
             }
     return false;
@@ -317,7 +346,8 @@ bool CGradeDialog::TypedReferenceCell(int& group, int& line) const {
     const int size = ArrowNeighbourSize(layout, 1);
     for (int g = 0; g < layout.GroupCount(); ++g) {
         const int l = size - layout.Group(g).first;
-        if (l >= 0 && l < layout.Group(g).count && CanEditCell(g + 1, 2, l, GradeStepMode())) {
+        if (l >= 0 && l < layout.Group(g).count && !IsSizeRowFolded(*m_pGrid, g + 1) &&
+            CanEditCell(g + 1, 2, l, GradeStepMode())) {
             group = g;
             line = l;
             return true;
@@ -329,7 +359,7 @@ bool CGradeDialog::TypedReferenceCell(int& group, int& line) const {
 void CGradeDialog::SetReferenceCellText(int isX, const std::string& text) {
     int g = -1, l = -1;
     if (!TypedReferenceCell(g, l)) return;
-    m_pGrid->SetCellText(g + 1, isX ? 2 : 3, l, text);
+    SetSizeLineText(*m_pGrid, g + 1, isX ? 2 : 3, l, text);
     m_pGrid->viewport()->update();
 }
 
@@ -514,6 +544,14 @@ bool CGradeDialog::RunCommand(int command) {
     case ID_GRADE_UNEVEN_XY: ApplyUnevenValues(kGradeAxisXY); break;
     case ID_GRADE_ALL_GROUPS: GradeAllGroups() = GradeAllGroups() ? 0 : 1; break;
     case ID_GRADE_AUTO_SIGN: GradeAutoSign() = GradeAutoSign() ? 0 : 1; break;
+    case ID_GRADE_BASE_ONLY:
+        if (GradeGroupBaseOnly()) {
+            if (UnfoldGroupRows()) GradeGroupBaseOnly() = 0;
+        } else if (FoldGroupRows()) {
+            GradeGroupBaseOnly() = 1;
+        }
+        m_pGrid->HideEditors();
+        break;
     case ID_GRADE_ANGLE: SetAngleGrading(AngleGrading() ? 0 : 1); break;
     case ID_GRADE_STEP_NAMES:
         GradeShowStepNames() = GradeShowStepNames() ? 0 : 1;

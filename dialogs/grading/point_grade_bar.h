@@ -44,6 +44,8 @@ int& GradeShowStepNames();
 // The equal and uneven commands choose the signs by the piece's shape
 // ("自动判断放码量正负"); on at start.
 int& GradeAutoSign();
+// The table's rows are folded to their group bases ("只显示组基码").
+int& GradeGroupBaseOnly();
 
 class CGradeDialog : public QWidget {
     Q_OBJECT
@@ -78,6 +80,11 @@ public:
     // "顺时针旋转90度" (-90) and "逆时针旋转90度" (90).
     void TurnAxis(int degrees);
     QComboBox* ModeCombo() const { return m_pMode; }
+    // Folds every group row to its group base, or opens them again; 1 when
+    // a row was folded (opened). A style with one size group has nothing
+    // to fold.
+    int FoldGroupRows();
+    int UnfoldGroupRows();
 
     // Cell (row, column, line) takes a value in the step mode.
     int CanEditCell(int row, int column, int line, int mode) const;
@@ -110,6 +117,7 @@ private:
     // The neighbour of the base size when it takes a value, else ReferenceCell.
     bool TypedReferenceCell(int& group, int& line) const;
     void MakeValuesEqualFrom(int which, int group, int line);
+    int FoldRows(bool fold);
     void EditPoints(const std::function<void(CGDPoint* point, std::vector<CPoint>& steps)>& edit);
     // The automatic sign of a reference step for one point (see ChooseStepSign).
     std::function<CPoint(CPoint)> SignChooser(const CGDPoint* point, int group, int line, int which) const;

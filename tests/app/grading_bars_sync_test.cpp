@@ -11,6 +11,9 @@
 #include "dialogs/grading/line_grade_bar.h"
 #include "dialogs/grading/line_grade_options_dialog.h"
 #include "dialogs/grading/point_grade_bar.h"
+#include "dialogs/grading/size_group_grid.h"
+#include "model/design_element.h"
+#include "model/pattern.h"
 #include "grading/point_grade_values.h"
 #include "settings/config_values.h"
 #include "tools/base/command_ids.h"
@@ -25,6 +28,8 @@ class GradingBarsInStep : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        Config().Display.DisplayUnit = 3;   // mm
+        Config().Display.DisplayPrecision = 10;
         GradeStepMode() = kStepAbsolute;
         GradeAllGroups() = 0;
         CGStyle& s = Style();
@@ -103,13 +108,13 @@ TEST_F(GradingBarsInStep, ShowingTheArrowBarMakesTheSelectionToolCurrentHidingDo
     arrows->toggleViewAction()->trigger();
     EXPECT_TRUE(arrows->isVisible());
     EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_SELECT);
-    Choose(ID_TOOL_ZOOM);
+    Choose(ID_TOOL_RECTANGLE);
     arrows->toggleViewAction()->trigger();
     EXPECT_FALSE(arrows->isVisible());
-    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_ZOOM);
+    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_RECTANGLE);
     // The line grading tool is not built: showing its bar keeps the tool.
     frame->GetGradingBar(kGradingBarIds[1])->toggleViewAction()->trigger();
-    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_ZOOM);
+    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_RECTANGLE);
 }
 
 TEST_F(GradingBarsInStep, LineBarSwitchesAndOptions) {
@@ -141,6 +146,53 @@ TEST_F(GradingBarsInStep, LineBarSwitchesAndOptions) {
     frame->OnCommand(ID_LINE_GRADE_OPTIONS);
     EXPECT_EQ(Config().LineGradeDrills, 0);
     EXPECT_EQ(Config().LineGradeButtonholes, 1);
+}
+
+TEST_F(GradingBarsInStep, FoldedToGroupBasesTheTableStillGradesAndOpensAgain) {
+    GradeAutoSign() = 0;
+    CGPattern* piece = Style().AddPattern(std::make_unique<CGPattern>(&Style()));
+    auto owned = std::make_unique<CGDPoint>(piece, 0, 1);
+    owned->SetPosition(-1, CPoint(2000, 3000));
+    CGDPoint* p = owned.get();
+    piece->AddDesignElement(std::move(owned));
+    CGradeDialog* bar = frame->GetPointGradeBar();
+    bar->SetSelectedPoints({p});
+
+    frame->OnCommand(ID_GRADE_BASE_ONLY);
+    EXPECT_EQ(GradeGroupBaseOnly(), 1);
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_BASE_ONLY)->isChecked());
+    ASSERT_EQ(point->GetLineCount(1), 1);
+    ASSERT_EQ(point->GetLineCount(2), 1);
+    EXPECT_EQ(point->GetCellText(2, 1, 0), "XL");
+    // A refresh keeps the folded table; the base group's line takes no value.
+    frame->RefreshGradingBars(0);
+    ASSERT_EQ(point->GetLineCount(2), 1);
+    EXPECT_EQ(bar->CanEditCell(1, 2, 0, kStepAbsolute), 0);
+    ASSERT_EQ(bar->CanEditCell(2, 2, 0, kStepAbsolute), 1);
+
+    // 10 mm typed for XL, the group base shown, and made equal: group B moves.
+    point->SetCellText(2, 2, 0, "10");
+    point->EditCell(2, 2, 0);
+    point->HideEditors();
+    frame->OnCommand(ID_GRADE_EQUAL_X);
+    for (int i : {0, 1, 2}) EXPECT_EQ(p->GetPosition(i), CPoint(2000, 3000)) << i;
+    EXPECT_EQ(p->GetPosition(3), CPoint(3000, 3000));
+    EXPECT_EQ(p->GetPosition(4), CPoint(3000, 3000));
+
+    // A colour picked on the folded row is its group base's colour.
+    point->SetLineData(2, 0, 0x445566);
+    emit point->gridNotify(kGridMsgLineColor, (0LL << 16) | 2, 0x445566);
+    EXPECT_EQ(Style().GetSize(3)->GetColor(), 0x445566u);
+    EXPECT_EQ(arrow->GetLineData(2, 0), 0x445566);
+
+    frame->OnCommand(ID_GRADE_BASE_ONLY);
+    EXPECT_EQ(GradeGroupBaseOnly(), 0);
+    ASSERT_EQ(point->GetLineCount(1), 3);
+    EXPECT_EQ(point->GetCellText(1, 1, 2), "L");
+    EXPECT_EQ(point->GetCellText(2, 2, 0), "10");
+    EXPECT_EQ(point->GetCellText(2, 2, 1), "0");   // XXL from its group base
+    EXPECT_EQ(point->GetLineData(2, 0), 0x445566);
+    GradeAutoSign() = 1;
 }
 
 class LineBarOneGroup : public WindowTest {};

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTest>
+#include <QKeyEvent>
 
 #include <memory>
 
@@ -75,9 +75,14 @@ protected:
         ASSERT_EQ(grid->EditCell(1, column, l), 1);
         QLineEdit* editor = grid->TextEditor();
         ASSERT_TRUE(editor->isVisible());
+        // Typed key by key: the grid takes what the user types.
         editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
+        for (const QChar ch : QString::fromUtf8(text)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editor, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
     }
 
     CConfigValues saved;

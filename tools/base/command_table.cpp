@@ -147,7 +147,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_GRADE_NEGATE_XY, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_STEP_NAMES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_GRADE_ALL_GROUPS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
-    CommandRow(ID_GRADE_BASE_ONLY, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_GRADE_BASE_ONLY, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_GRADE_ANGLE, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_GRADE_PREV_POINT, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_NEXT_POINT, ECommandHandler::Frame, ECommandEnable::Style, 0),
