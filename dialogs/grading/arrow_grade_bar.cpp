@@ -1,5 +1,6 @@
 #include "dialogs/grading/arrow_grade_bar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -148,15 +149,8 @@ void CArrowGradeDlg::UpdateGradeData(int force) {
     const std::vector<CGDPoint*> selection = m_host.selection ? m_host.selection() : std::vector<CGDPoint*>();
     std::vector<CPoint> table(static_cast<std::size_t>(layout.SizeCount()));
     if (!selection.empty() && layout.SizeCount() > 1) {
-        const std::vector<CPoint> pos = GetPointPositions(*selection.front(), layout.SizeCount());
-        if (GradeStepMode() == kStepAbsolute) {
-            std::vector<CPoint> values(pos.size());
-            for (std::size_t i = 0; i < pos.size(); ++i) values[i] = pos[i] - pos[layout.BaseSize()];
-            GradePointValuesToGroupOffsets(values, table, layout);
-        } else {
-            GradePointValuesToSteps(pos, table, layout);
-        }
-        table[layout.BaseSize()] = CPoint();
+        table = ArrowTableOfPositions(GetPointPositions(*selection.front(), layout.SizeCount()),
+                                      GradeStepMode() == kStepAbsolute ? 1 : 0, layout);
     }
     const int units = style->GetUnitsPerMM();
     for (int g = 0; g < layout.GroupCount(); ++g)
@@ -204,12 +198,37 @@ void CArrowGradeDlg::OnArrow(int direction) {
         if (m_host.saveUndo) m_host.saveUndo();
         m_lastMoved = points;
     }
+    // Ctrl mirrors the shown point's grading on the pressed axis, and every
+    // selected point takes it.
+    if (QApplication::keyboardModifiers() & Qt::ControlModifier) return MirrorArrow(direction, points);
     const int d = ArrowSignedStep(step, layout, 0);
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
         const std::vector<CPoint> moved = ArrowGradePositions(pos, direction, d, m_pEven->isChecked() ? 1 : 0, layout);
         if (moved.empty()) continue;
         for (int i = 0; i < layout.SizeCount(); ++i) {
+            if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
+            point->SetPosition(i, moved[i]);
+            if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
+        }
+    }
+    UpdateGradeData(0);
+    if (m_host.changed) m_host.changed();
+}
+
+void CArrowGradeDlg::MirrorArrow(int direction, const std::vector<CGDPoint*>& points) {
+    const CGradeSizeLayout layout(Style());
+    const std::vector<CGDPoint*> shown = m_host.selection ? m_host.selection() : std::vector<CGDPoint*>();
+    if (shown.empty() || !shown.front()) return;
+    const int absolute = GradeStepMode() == kStepAbsolute ? 1 : 0;
+    std::vector<CPoint> table = ArrowTableOfPositions(GetPointPositions(*shown.front(), layout.SizeCount()), absolute,
+                                                      layout);
+    MirrorArrowTable(table, direction);
+    const bool vertical = direction == kArrowUp || direction == kArrowDown;
+    for (CGDPoint* point : points) {
+        const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
+        const std::vector<CPoint> moved = ArrowTablePositions(pos, table, absolute, !vertical, vertical, layout);
+        for (int i = 0; i < static_cast<int>(moved.size()); ++i) {
             if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
             point->SetPosition(i, moved[i]);
             if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);

@@ -43,6 +43,9 @@ public:
     void UpdateGradeData(int force);
     // Arrow buttons and the view's arrow keys: 0 up, 1 down, 2 left, 3 right.
     void OnArrow(int direction);
+    // With Ctrl held a press mirrors instead: every selected point takes
+    // the shown point's grading with the pressed axis negated.
+    void MirrorArrow(int direction, const std::vector<CGDPoint*>& points);
     // The view's arrow commands 2010 (left), 2012 (right), 2014 (up), 2016 (down).
     void OnButtonCommand(int command);
     // Enter in the X or Y box.

@@ -414,3 +414,30 @@ TEST_F(GradingBars, AutomaticSignsGradeOutwardOnEitherSideOfThePiece) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GradingBars, CtrlWithAnArrowMirrorsTheShownGradingOntoEverySelectedPoint) {
+    CArrowGradeDlg* arrows = frame->GetArrowGradeBar();
+    arrows->StepList()->setCurrentIndex(1);   // 1 mm
+    arrows->EvenBox()->setChecked(false);
+    bar->SetSelectedPoints({points[1]});
+    auto* right = arrows->findChild<QPushButton*>("right");
+    QTest::mouseClick(right, Qt::LeftButton);
+    QTest::mouseClick(right, Qt::LeftButton);
+    ASSERT_EQ(points[1]->GetPosition(0).x, 10200);
+    // Both points, the graded one shown: one undo step, every point takes
+    // the shown x grading reversed, y untouched.
+    bar->SetSelectedPoints({points[1], points[2]});
+    const int undo = doc->GetUndoCount();
+    QTest::mouseClick(arrows->findChild<QPushButton*>("left"), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    const int xs[] = {9800, 10000, 10200, 10400, 10600};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(points[1]->GetPosition(i), CPoint(xs[i], 0)) << i;
+        EXPECT_EQ(points[2]->GetPosition(i), CPoint(xs[i], 20000)) << i;
+    }
+    EXPECT_NE(Outline(4), Outline(1));
+}
+
+}  // namespace
