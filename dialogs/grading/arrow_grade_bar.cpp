@@ -21,6 +21,22 @@
 #include "model/style.h"
 #include "settings/config_values.h"
 
+namespace {
+
+// The point takes its new positions (every size but the base size) and its
+// piece follows each size that moved.
+void SetArrowGradedPositions(CGDPoint* point, const std::vector<CPoint>& pos, const std::vector<CPoint>& moved,
+                             const CGradeSizeLayout& layout) {
+    if (moved.size() != pos.size()) return;
+    for (int i = 0; i < static_cast<int>(moved.size()); ++i) {
+        if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
+        point->SetPosition(i, moved[i]);
+        if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string>& ArrowFractionSteps() {
     static std::vector<std::string> steps = {"1/8", "1/16", "1/32", "1/64"};
     return steps;
@@ -205,12 +221,7 @@ void CArrowGradeDlg::OnArrow(int direction) {
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
         const std::vector<CPoint> moved = ArrowGradePositions(pos, direction, d, m_pEven->isChecked() ? 1 : 0, layout);
-        if (moved.empty()) continue;
-        for (int i = 0; i < layout.SizeCount(); ++i) {
-            if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
-            point->SetPosition(i, moved[i]);
-            if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
-        }
+        SetArrowGradedPositions(point, pos, moved, layout);
     }
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
@@ -228,11 +239,7 @@ void CArrowGradeDlg::MirrorArrow(int direction, const std::vector<CGDPoint*>& po
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
         const std::vector<CPoint> moved = ArrowTablePositions(pos, table, absolute, !vertical, vertical, layout);
-        for (int i = 0; i < static_cast<int>(moved.size()); ++i) {
-            if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
-            point->SetPosition(i, moved[i]);
-            if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
-        }
+        SetArrowGradedPositions(point, pos, moved, layout);
     }
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
@@ -253,11 +260,7 @@ void CArrowGradeDlg::ApplyTypedXY() {
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
         const std::vector<CPoint> moved = TypedStepPositions(pos, typed, nb, m_xEdited, m_yEdited, layout);
-        for (int i = 0; i < static_cast<int>(moved.size()); ++i) {
-            if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
-            point->SetPosition(i, moved[i]);
-            if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
-        }
+        SetArrowGradedPositions(point, pos, moved, layout);
     }
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();

@@ -21,6 +21,7 @@
 #include "geometry/units.h"
 #include "grading/arrow_grade.h"
 #include "grading/grade_clip_text.h"
+#include "grading/grain_line_parallel.h"
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
 #include "grading/step_names.h"
@@ -321,6 +322,7 @@ void CGradeDialog::EditPoints(const std::function<void(CGDPoint* point, std::vec
             style->OnDesignElementChanged(point);
         }
     }
+    KeepGrainLinesParallel(*style, m_selection);
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
 }
@@ -492,6 +494,7 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
         if (CGPattern* pattern = point->GetOwnerPattern())
             for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
     }
+    KeepGrainLinesParallel(*style, m_selection);
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
 }

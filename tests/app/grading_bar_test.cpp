@@ -18,6 +18,7 @@
 #include "grading/point_grade_values.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
+#include "model/marks/grain_line.h"
 #include "model/marks/notch.h"
 #include "model/style.h"
 #include "tools/base/command_ids.h"
@@ -438,6 +439,38 @@ TEST_F(GradingBars, CtrlWithAnArrowMirrorsTheShownGradingOntoEverySelectedPoint)
         EXPECT_EQ(points[2]->GetPosition(i), CPoint(xs[i], 20000)) << i;
     }
     EXPECT_NE(Outline(4), Outline(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AGrainLineWithBothEndsSelectedStaysParallel) {
+    CGDPoint* ends[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        auto p = std::make_unique<CGDPoint>(pattern, 0, 1);
+        p->SetPosition(-1, CPoint(5000, 5000 + 10000 * k));
+        ends[k] = p.get();
+        pattern->AddDesignElement(std::move(p));
+    }
+    CGPPrimitive* grain = pattern->AddElement(std::make_unique<CGPGrainLine>(pattern, ends[0], ends[1]));
+    pattern->AddSizeElement(-1, grain);
+    // The first end alone graded: XL 20 mm to the right.
+    bar->SetSelectedPoints({ends[0]});
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    ASSERT_EQ(ends[0]->GetPosition(3), CPoint(7000, 5000));
+    ASSERT_EQ(ends[1]->GetPosition(3), CPoint(5000, 15000));
+    // Any command on both ends puts the second end on the parallel.
+    const int undo = doc->GetUndoCount();
+    bar->SetSelectedPoints({ends[0], ends[1]});
+    frame->OnCommand(ID_GRADE_ZERO_Y);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(ends[1]->GetPosition(3), CPoint(7000, 15000));
+    for (int i : {0, 1, 2, 4}) EXPECT_EQ(ends[1]->GetPosition(i), CPoint(5000, 15000)) << i;
+    // Undo takes both the command and the follow-up back.
+    frame->OnCommand(ID_EDIT_UNDO_KVT);
+    EXPECT_EQ(doc->GetUndoCount(), undo);
 }
 
 }  // namespace
