@@ -16,6 +16,7 @@
 #include "grading/arrow_grade.h"
 #include "grading/grade_arithmetic.h"
 #include "grading/point_grade_values.h"
+#include "grading/shared_point_split.h"
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -213,6 +214,8 @@ void CArrowGradeDlg::OnArrow(int direction) {
     if (!samePoints) {
         if (m_host.saveUndo) m_host.saveUndo();
         m_lastMoved = points;
+        // Inside the undo step: outlines that do not grade a point get their own.
+        SplitSharedGradePoints(*style, points);
     }
     // Ctrl mirrors the shown point's grading on the pressed axis, and every
     // selected point takes it.
@@ -256,6 +259,7 @@ void CArrowGradeDlg::ApplyTypedXY() {
                        GradeLengthValue(m_pY->text().toStdString(), style->GetUnitsPerMM()));
     if (m_host.saveUndo) m_host.saveUndo();
     m_lastMoved.clear();
+    SplitSharedGradePoints(*style, points);
     const int nb = ArrowNeighbourSize(layout, 0);
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());

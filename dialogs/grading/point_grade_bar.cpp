@@ -22,6 +22,7 @@
 #include "grading/arrow_grade.h"
 #include "grading/grade_clip_text.h"
 #include "grading/grain_line_parallel.h"
+#include "grading/shared_point_split.h"
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
 #include "grading/step_names.h"
@@ -308,6 +309,7 @@ void CGradeDialog::EditPoints(const std::function<void(CGDPoint* point, std::vec
     if (LiveSelectedPoints().empty()) return UpdateGradeData(0);
     const CGradeSizeLayout layout(style);
     if (m_host.saveUndo) m_host.saveUndo();
+    SplitSharedGradePoints(*style, m_selection);
     const int mode = GradeStepMode();
     for (CGDPoint* point : m_selection) {
         std::vector<CPoint> steps;
@@ -476,6 +478,7 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
     const CGradeSizeLayout layout(style);
     const int mode = GradeStepMode();
     if (m_host.saveUndo) m_host.saveUndo();
+    SplitSharedGradePoints(*style, m_selection);
     std::size_t k = 0;
     std::vector<CPoint> source;
     for (CGDPoint* point : m_selection) {
