@@ -26,8 +26,10 @@
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
 #include "grading/step_names.h"
+#include "grading/tangent_angle.h"
 #include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
+#include "model/marks/grain_line.h"
 #include "model/piece_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
@@ -62,6 +64,11 @@ int& GradeAutoSign() {
 int& GradeGroupBaseOnly() {
     static int on = 0;
     return on;
+}
+
+int& GradeTangentFollow() {
+    static int follow = 0;
+    return follow;
 }
 
 int CGradeDialog::FoldGroupRows() { return FoldRows(true); }
@@ -102,16 +109,21 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     m_pAngle->hide();
     m_pAxisButton->hide();
     connect(m_pAngle, &QLineEdit::textEdited, this, [this] { PreviewAngle(Angle()); });
+    m_pAxisMenu = new QMenu(QString::fromUtf8("X轴方向"), this);
+    const struct {
+        int command;
+        const char* text;
+    } axisItems[] = {{kAxisFrontTangent, "前切线方向"},
+                     {kAxisBackTangent, "后切线方向"},
+                     {kAxisClockwise, "顺时针旋转90度"},
+                     {kAxisAnticlockwise, "逆时针旋转90度"}};
+    for (const auto& item : axisItems) {
+        QAction* a = m_pAxisMenu->addAction(QString::fromUtf8(item.text));
+        a->setData(item.command);
+        connect(a, &QAction::triggered, this, [this, command = item.command] { OnAxisCommand(command); });
+    }
     connect(m_pAxisButton, &QPushButton::clicked, this, [this] {
-        QMenu menu(this);
-        QMenu* axis = menu.addMenu(QString::fromUtf8("X轴方向"));
-        // The tangent directions need the curve under the grade point, which
-        // the selection does not carry yet: shown disabled.
-        axis->addAction(QString::fromUtf8("前切线方向"))->setEnabled(false);
-        axis->addAction(QString::fromUtf8("后切线方向"))->setEnabled(false);
-        connect(axis->addAction(QString::fromUtf8("顺时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(-90); });
-        connect(axis->addAction(QString::fromUtf8("逆时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(90); });
-        menu.exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
+        m_pAxisMenu->exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
     });
     m_pGrid = new CGridCtrl(this, 201);
     m_pGrid->EnableCopyPaste(1);
@@ -236,8 +248,75 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
         m_dLastAngle = angle;
         ComputeSteps(m_selection.back(), GradeStepMode(), AngleGrading(), angle, layout, values);
         FillValues(values);
+        // A point without an angle takes the tangent the axis follows.
+        if (AngleGrading() && std::abs(Angle()) < 0.01 && GradeTangentFollow() != 0)
+            OnAxisCommand(GradeTangentFollow() == 1 ? kAxisFrontTangent : kAxisBackTangent);
     }
     m_pGrid->viewport()->update();
+}
+
+double CGradeDialog::TangentAngle(const CGDPoint* point, bool back) const {
+    const CGStyle* style = Style();
+    CGPattern* pattern = point ? point->GetOwnerPattern() : nullptr;
+    if (!style || !pattern) return 0.0;
+    const int size = style->GetBaseSize();
+    int inWorkArea = 0;
+    CPoint offset, centre;
+    double placement = 0.0;
+    pattern->GetPlacement(inWorkArea, offset, centre, placement);
+    // The point's curve: an outline holding it, else a grain line ending there.
+    for (int k = 0; k < pattern->GetElementCount(); ++k) {
+        CGPPrimitive* e = pattern->GetElementAt(k);
+        CPointList line;
+        bool closed = false;
+        if (auto* curve = dynamic_cast<CGPCurve*>(e); curve && (e->GetType() & kOutlineOrInner) &&
+                                                      curve->FindCtrlPointByPoint(point)) {
+            curve->GetPoints(size, line);
+            closed = true;
+        } else if (auto* grain = dynamic_cast<CGPGrainLine*>(e)) {
+            CGDPPrimitive *a = nullptr, *b = nullptr;
+            auto* e1 = grain->GetEndElements(a, b) ? dynamic_cast<CGDPoint*>(a) : nullptr;
+            auto* e2 = dynamic_cast<CGDPoint*>(b);
+            if (!e1 || !e2 || (e1 != point && e2 != point)) continue;
+            line = {e1->GetPosition(size), e2->GetPosition(size)};
+        } else {
+            continue;
+        }
+        return GradeTangentAngle(line, closed, point->GetPosition(size), back, style->GetUnitsPerMM(),
+                                 placement * 180.0 / 3.14159265359);
+    }
+    return 0.0;
+}
+
+void CGradeDialog::OnAxisCommand(int command) {
+    if (!Style() || LiveSelectedPoints().empty()) return;
+    double angle = Angle();
+    switch (command) {
+    case kAxisFrontTangent:
+    case kAxisBackTangent:
+        GradeTangentFollow() = command == kAxisFrontTangent ? 1 : 2;
+        angle = TangentAngle(m_selection.back(), command == kAxisBackTangent);
+        break;
+    case kAxisClockwise:
+        angle -= 90;
+        if (angle < -360) angle += 360;
+        break;
+    case kAxisAnticlockwise:
+        angle += 90;
+        if (angle > 360) angle -= 360;
+        break;
+    default: return;
+    }
+    m_pAngle->setText(QString::number(angle, 'f', 2));
+    PreviewAngle(angle);
+}
+
+void CGradeDialog::CheckTangentFollow() {
+    if (!AngleGrading() || GradeTangentFollow() == 0 || LiveSelectedPoints().empty()) return;
+    const double a = Angle();
+    if (std::abs(a - TangentAngle(m_selection.back(), false)) > 1.0 &&
+        std::abs(a - TangentAngle(m_selection.back(), true)) > 1.0)
+        GradeTangentFollow() = 0;
 }
 
 void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
@@ -383,6 +462,7 @@ void CGradeDialog::MakeValuesEqualFrom(int which, int g, int l) {
         EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout,
                       GradeAutoSign() ? SignChooser(point, g, l, which) : std::function<CPoint(CPoint)>());
     });
+    CheckTangentFollow();
 }
 
 std::function<CPoint(CPoint)> CGradeDialog::SignChooser(const CGDPoint* point, int g, int l, int which) const {
@@ -421,7 +501,7 @@ void CGradeDialog::ApplyUnevenValues(int which) {
     if (!Style() || m_selection.empty() || static_cast<int>(table.size()) != layout.SizeCount()) return;
     if (!GradeAutoSign()) {
         EditPoints([&](CGDPoint*, std::vector<CPoint>& steps) { TakeTypedSteps(steps, table, which); });
-        return;
+        return CheckTangentFollow();
     }
     // The signs come from the equal rule, the magnitudes from the table.
     int g = -1, l = -1;
@@ -432,6 +512,7 @@ void CGradeDialog::ApplyUnevenValues(int which) {
                       SignChooser(point, g, l, which));
         TakeTypedMagnitudes(steps, table, which, g, l, layout);
     });
+    CheckTangentFollow();
 }
 
 void CGradeDialog::CopyGradeValues() {
@@ -498,6 +579,7 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
             for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
     }
     KeepGrainLinesParallel(*style, m_selection);
+    CheckTangentFollow();
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
 }
@@ -522,14 +604,7 @@ void CGradeDialog::PreviewAngle(double angle) {
     m_pGrid->viewport()->update();
 }
 
-void CGradeDialog::TurnAxis(int degrees) {
-    if (LiveSelectedPoints().empty()) return;
-    double angle = Angle() + degrees;
-    if (angle < -360) angle += 360;
-    if (angle > 360) angle -= 360;
-    m_pAngle->setText(QString::number(angle, 'f', 2));
-    PreviewAngle(angle);
-}
+void CGradeDialog::TurnAxis(int degrees) { OnAxisCommand(degrees < 0 ? kAxisClockwise : kAxisAnticlockwise); }
 
 bool CGradeDialog::RunCommand(int command) {
     switch (command) {

@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QToolBar;
 class QAction;
+class QMenu;
 
 // What the bar needs of the program around it.
 struct CGradeBarHost {
@@ -46,6 +47,17 @@ int& GradeShowStepNames();
 int& GradeAutoSign();
 // The table's rows are folded to their group bases ("只显示组基码").
 int& GradeGroupBaseOnly();
+// The angle-grading axis follows the front (1) or back (2) tangent of the
+// shown point's curve, or neither (0).
+int& GradeTangentFollow();
+
+// The commands of the ">>" menu "X轴方向".
+enum : int {
+    kAxisFrontTangent = 34936,   // "前切线方向"
+    kAxisBackTangent = 34937,    // "后切线方向"
+    kAxisClockwise = 34939,      // "顺时针旋转90度"
+    kAxisAnticlockwise = 34940,  // "逆时针旋转90度"
+};
 
 class CGradeDialog : public QWidget {
     Q_OBJECT
@@ -79,6 +91,12 @@ public:
     void PreviewAngle(double angle);
     // "顺时针旋转90度" (-90) and "逆时针旋转90度" (90).
     void TurnAxis(int degrees);
+    // One of the axis menu's commands on the shown point.
+    void OnAxisCommand(int command);
+    QMenu* AxisMenu() const { return m_pAxisMenu; }
+    // The front or back tangent of the point's outline (or grain line) in
+    // the base size, in degrees as the piece lies; 0 when there is none.
+    double TangentAngle(const CGDPoint* point, bool back) const;
     QComboBox* ModeCombo() const { return m_pMode; }
     // Folds every group row to its group base, or opens them again; 1 when
     // a row was folded (opened). A style with one size group has nothing
@@ -118,6 +136,8 @@ private:
     bool TypedReferenceCell(int& group, int& line) const;
     void MakeValuesEqualFrom(int which, int group, int line);
     int FoldRows(bool fold);
+    // The axis stops following a tangent it no longer matches.
+    void CheckTangentFollow();
     void EditPoints(const std::function<void(CGDPoint* point, std::vector<CPoint>& steps)>& edit);
     // The automatic sign of a reference step for one point (see ChooseStepSign).
     std::function<CPoint(CPoint)> SignChooser(const CGDPoint* point, int group, int line, int which) const;
@@ -133,6 +153,7 @@ private:
     QComboBox* m_pMode = nullptr;
     QLineEdit* m_pAngle = nullptr;
     QPushButton* m_pAxisButton = nullptr;
+    QMenu* m_pAxisMenu = nullptr;
     double m_dLastAngle = 0.0;
     CGridCtrl* m_pGrid = nullptr;
     std::vector<CGDPoint*> m_selection;

@@ -474,3 +474,47 @@ TEST_F(GradingBars, AGrainLineWithBothEndsSelectedStaysParallel) {
 }
 
 }  // namespace
+
+namespace {
+
+QAction* AxisMenuAction(CGradeDialog* bar, int command) {
+    for (QAction* a : bar->AxisMenu()->actions())
+        if (a->data().toInt() == command) return a;
+    return nullptr;
+}
+
+TEST_F(GradingBars, TheAxisFollowsTheTangentUntilTheAngleLeavesIt) {
+    GradeTangentFollow() = 0;
+    bar->SetSelectedPoints({points[1]});   // the top right corner
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);   // XL 20 mm right
+    frame->OnCommand(ID_GRADE_ANGLE);
+    // The back tangent runs down the right side: 90 degrees, along which
+    // XL's 20 mm to the right read as 20 mm across.
+    AxisMenuAction(bar, kAxisBackTangent)->trigger();
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "90.00");
+    EXPECT_EQ(GradeTangentFollow(), 2);
+    EXPECT_EQ(Cell(2, 3), "0");
+    EXPECT_EQ(Cell(3, 3), "-20");
+    AxisMenuAction(bar, kAxisFrontTangent)->trigger();
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "0.00");
+    AxisMenuAction(bar, kAxisBackTangent)->trigger();
+
+    // A point without an angle of its own takes the followed tangent: the
+    // bottom left corner's back tangent runs up the left side.
+    bar->SetSelectedPoints({points[3]});
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "-90.00");
+    // Values applied along 45 degrees match neither tangent: following ends.
+    bar->AngleEdit()->setText("45");
+    bar->PreviewAngle(45);
+    TypeCell(1, 2, 3, "10");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    EXPECT_EQ(GradeTangentFollow(), 0);
+    EXPECT_DOUBLE_EQ(points[3]->GetParam(), 45.0);
+    // The quarter turns of the menu wrap past a full turn.
+    bar->AngleEdit()->setText("-300");
+    AxisMenuAction(bar, kAxisClockwise)->trigger();
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "-30.00");
+}
+
+}  // namespace
