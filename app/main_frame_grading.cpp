@@ -83,6 +83,7 @@ void CMainFrame::CreateArrowGradeBar() {
         UpdateToolButtons();
     };
     host.selection = [this] { return m_pPointGrade->LiveSelectedPoints(); };
+    host.runDialog = [this](QDialog& dialog) { return RunServiceDialog(dialog); };
     host.modeChanged = [this] {
         m_pPointGrade->UpdateGradeData(0);
         if (m_pLineGrade) m_pLineGrade->SetStepMode(GradeStepMode() == kStepAbsolute ? 1 : 0);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "controls/grid/grid_ctrl.h"
+#include "dialogs/grading/custom_step_dialog.h"
 #include "dialogs/grading/size_group_grid.h"
 #include "geometry/units.h"
 #include "grading/arrow_grade.h"
@@ -90,6 +91,7 @@ CArrowGradeDlg::CArrowGradeDlg(QWidget* parent) : QWidget(parent) {
     left->addWidget(m_pSteps, 5, 0, 1, 3);
     connect(m_pSteps, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
+        if (index == m_pSteps->count() - 1) return EditOwnSteps();   // "..."
         ArrowStepIndex(ArrowUnitIsFraction()) = index;
         m_pStepButton->setText(m_pSteps->currentText());
     });
@@ -129,18 +131,44 @@ void CArrowGradeDlg::FillStepList() {
     const QSignalBlocker block(m_pSteps);
     m_pSteps->clear();
     for (const auto& s : steps) m_pSteps->addItem(QString::fromStdString(s));
+    m_pSteps->addItem("...");
     int& index = ArrowStepIndex(fraction);
-    if (index < 0 || index >= m_pSteps->count()) index = 0;
+    if (index < 0 || index >= m_pSteps->count() - 1) index = 0;
     m_pSteps->setCurrentIndex(index);
     m_pStepButton->setText(m_pSteps->currentText());
 }
 
 void CArrowGradeDlg::NextStep() {
-    if (m_pSteps->count() == 0) return;
-    const int next = (m_pSteps->currentIndex() + 1) % m_pSteps->count();
+    // "..." is never reached this way.
+    const int steps = m_pSteps->count() - 1;
+    if (steps <= 0) return;
+    const int next = (m_pSteps->currentIndex() + 1) % steps;
     m_pSteps->setCurrentIndex(next);
     ArrowStepIndex(ArrowUnitIsFraction()) = next;
     m_pStepButton->setText(m_pSteps->currentText());
+}
+
+void CArrowGradeDlg::EditOwnSteps() {
+    const bool fraction = ArrowUnitIsFraction();
+    std::vector<std::string>& steps = fraction ? ArrowFractionSteps() : ArrowDecimalSteps();
+    const int fixed = std::min<int>(4, static_cast<int>(steps.size()));
+    const int units = Style() ? Style()->GetUnitsPerMM() : 100;
+    CCustomStepDlg dialog(std::vector<std::string>(steps.begin(), steps.begin() + fixed),
+                          std::vector<std::string>(steps.begin() + fixed, steps.end()),
+                          [units](const std::string& text) { return GradeLengthValue(text, units); }, this);
+    const int result = m_host.runDialog ? m_host.runDialog(dialog) : dialog.exec();
+    if (result != QDialog::Accepted) {
+        // Nothing is stored; the list leaves "..." for its first entry.
+        const QSignalBlocker block(m_pSteps);
+        m_pSteps->setCurrentIndex(0);
+        m_pStepButton->setText(m_pSteps->currentText());
+        return;
+    }
+    steps.resize(static_cast<std::size_t>(fixed));
+    for (const std::string& own : dialog.OwnSteps()) steps.push_back(own);
+    const int chosen = dialog.SelectedIndex() + fixed;
+    ArrowStepIndex(fraction) = chosen >= 0 && chosen < static_cast<int>(steps.size()) ? chosen : 0;
+    FillStepList();
 }
 
 int CArrowGradeDlg::StepLength() const {

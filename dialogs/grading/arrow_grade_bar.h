@@ -16,6 +16,7 @@
 class CGridCtrl;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +29,8 @@ struct CArrowBarHost {
     // A size's colour or shown mark changed in this bar's grid (row, line).
     std::function<void(int row, int line)> sizeColourChanged;
     std::function<void(int row, int line)> sizeShownChanged;
+    // Runs a modal dialog of the bar (exec when not given).
+    std::function<int(QDialog&)> runDialog;
 };
 
 // Step lists of the bar (display unit inch with fractions, any other unit).
@@ -52,6 +55,8 @@ public:
     void ApplyTypedXY();
     // The next step length of the list (the step button).
     void NextStep();
+    // "..." of the step list: the own step lengths in "自定义步长".
+    void EditOwnSteps();
     // The style is about to go: no press groups with the points moved before.
     void ForgetMoves() { m_lastMoved.clear(); }
 

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "controls/derived_grids/size_table_grid.h"
 #include "dialogs/grading/arrow_grade_bar.h"
+#include "dialogs/grading/custom_step_dialog.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
 #include "doc_test_support.h"
@@ -515,6 +516,47 @@ TEST_F(GradingBars, TheAxisFollowsTheTangentUntilTheAngleLeavesIt) {
     bar->AngleEdit()->setText("-300");
     AxisMenuAction(bar, kAxisClockwise)->trigger();
     EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "-30.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, OwnStepLengthsAreAddedAfterTheFixedOnes) {
+    CArrowGradeDlg* arrows = frame->GetArrowGradeBar();
+    const std::vector<std::string> saved = ArrowDecimalSteps();
+    QComboBox* list = arrows->StepList();
+    ASSERT_EQ(list->itemText(list->count() - 1).toStdString(), "...");
+    bool accept = false;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        auto* steps = dynamic_cast<CCustomStepDlg*>(&dialog);
+        EXPECT_NE(steps, nullptr);
+        if (!steps) return int(QDialog::Rejected);
+        steps->StepEdit()->setText("3");
+        steps->InsertButton()->click();
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    // Cancelled: the list is as it was, on its first entry.
+    list->setCurrentIndex(list->count() - 1);
+    EXPECT_EQ(list->count(), 5);
+    EXPECT_EQ(list->currentIndex(), 0);
+    // Accepted: "3" follows the four fixed steps and is chosen.
+    accept = true;
+    list->setCurrentIndex(list->count() - 1);
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentText().toStdString(), "3");
+    EXPECT_EQ(arrows->StepButton()->text().toStdString(), "3");
+    // The step button goes round the real entries, never to "...".
+    arrows->StepButton()->click();
+    EXPECT_EQ(list->currentText().toStdString(), "2");
+    for (int k = 0; k < 4; ++k) arrows->StepButton()->click();
+    EXPECT_EQ(list->currentText().toStdString(), "3");
+    // A press moves by the own step: 3 mm per size step.
+    bar->SetSelectedPoints({points[1]});
+    arrows->EvenBox()->setChecked(false);
+    QTest::mouseClick(arrows->findChild<QPushButton*>("right"), Qt::LeftButton);
+    EXPECT_EQ(points[1]->GetPosition(0).x, 10300);
+    ArrowDecimalSteps() = saved;
 }
 
 }  // namespace
