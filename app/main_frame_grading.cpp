@@ -7,11 +7,13 @@
 #include "app/grade_bar_bridge.h"
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
+#include "app/main_status_bar.h"
 #include "app/ui_helpers.h"
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/line_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
+#include "geometry/units.h"
 #include "grading/piece_spread.h"
 #include "grading/point_grade_values.h"
 #include "model/pattern.h"
@@ -159,6 +161,13 @@ void CMainFrame::OnSizeTable() {
         const QString path = save ? QFileDialog::getSaveFileName(this, QString(), QString(), f)
                                   : QFileDialog::getOpenFileName(this, QString(), QString(), f);
         return path.toStdString();
+    };
+    host.runDialog = [this](QDialog& dialog) { return RunServiceDialog(dialog); };
+    host.unitChanged = [this] {
+        // Every length shown follows the new unit.
+        RefreshGradingBars(0);
+        if (m_pStatusBar)
+            m_pStatusBar->SetPaneTextEx(4, QString::fromStdString(GetUnitName(Config().Display.DisplayUnit)));
     };
     CSizeTableDlg dialog(style, std::move(host), this);
     const int result = m_sizeTableRunner ? m_sizeTableRunner(dialog) : dialog.exec();

@@ -2,18 +2,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
 
 #include "app/design_view.h"
 #include "app/grading_bars.h"
+#include "app/main_status_bar.h"
 #include "app/main_frame.h"
 #include "controls/derived_grids/size_table_grid.h"
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/custom_step_dialog.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
+#include "dialogs/grading/unit_dialog.h"
 #include "doc_test_support.h"
 #include "fixture_outline.h"
 #include "grading/point_grade_values.h"
@@ -557,6 +560,34 @@ TEST_F(GradingBars, OwnStepLengthsAreAddedAfterTheFixedOnes) {
     QTest::mouseClick(arrows->findChild<QPushButton*>("right"), Qt::LeftButton);
     EXPECT_EQ(points[1]->GetPosition(0).x, 10300);
     ArrowDecimalSteps() = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AUnitChosenInTheSizeTableEditorReachesTheBarsAndStatusBar) {
+    bar->SetSelectedPoints({points[1]});
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);   // XL 20 mm right
+    frame->SetServiceDialogRunner([](QDialog& dialog) {
+        auto* units = dynamic_cast<CUnitDlg*>(&dialog);
+        EXPECT_NE(units, nullptr);
+        if (!units) return int(QDialog::Rejected);
+        units->Radio(kUnitChoiceCm)->click();
+        units->PrecisionList()->setCurrentIndex(1);   // 0.1
+        units->accept();
+        return units->result();
+    });
+    frame->SetSizeTableRunner([](CSizeTableDlg& editor) {
+        editor.Button("unit")->click();
+        editor.reject();   // the unit stays chosen
+        return editor.result();
+    });
+    frame->OnCommand(ID_SIZE_TABLE_EDIT);
+    EXPECT_EQ(Config().Display.DisplayUnit, 2);
+    EXPECT_EQ(Cell(2, 3), "2");
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(4).toStdString(), "cm");
 }
 
 }  // namespace
