@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 #include "controls/grid_model/grid_model.h"
 
 class CGridCtrl;
@@ -60,6 +63,10 @@ public:
 
     // The context menu at a point of the viewport; derived grids replace it.
     virtual void ShowContextMenu(int x, int y);
+    // Commands (id, text) a derived grid puts before the value popup of the
+    // context menu, and runs when they are chosen.
+    virtual std::vector<std::pair<int, QString>> OwnContextCommands() const { return {}; }
+    virtual bool RunOwnContextCommand(int command) { (void)command; return false; }
     // The value popup for the display unit in force, its actions carrying
     // the command ids; the caller owns it.
     QMenu* CreateValueMenu(QWidget* parent) const;

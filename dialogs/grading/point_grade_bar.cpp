@@ -125,7 +125,7 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     connect(m_pAxisButton, &QPushButton::clicked, this, [this] {
         m_pAxisMenu->exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
     });
-    m_pGrid = new CGridCtrl(this, 201);
+    m_pGrid = new CGradeGrid(this, this, 201);
     m_pGrid->EnableCopyPaste(1);
     m_pGrid->EnableLineCheck(1);
     m_pGrid->EnableRowFolding(1);
@@ -361,6 +361,43 @@ int CGradeDialog::CanEditCell(int row, int column, int line, int mode) const {
     if (l < 0 || l >= layout.Group(g).count) return 0;
     if (mode == kStepSmallToLarge) return l < layout.Group(g).count - 1 ? 1 : 0;
     return g == layout.BaseGroup() && l == layout.Group(g).basePos ? 0 : 1;
+}
+
+int CGradeDialog::GradeGridStepMode() const { return GradeStepMode(); }
+
+int CGradeDialog::AreSelectedValuesEqual(int& sameX, int& sameY) {
+    const CGStyle* style = Style();
+    const std::vector<CGDPoint*>& points = LiveSelectedPoints();
+    if (!style || points.size() < 2) return 1;
+    const CGradeSizeLayout layout(style);
+    const int tolerance = std::max(1, style->GetUnitsPerMM() / 10);   // 0.1 mm
+    const std::vector<CPoint> first = GetOffsetsFromBase(*points.front(), AngleGrading(), layout);
+    sameX = sameY = 1;
+    int all = 1;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        int x = 1, y = 1;
+        if (!CompareOffsets(first, GetOffsetsFromBase(*points[k], AngleGrading(), layout), tolerance, x, y)) all = 0;
+        sameX &= x;
+        sameY &= y;
+    }
+    return all;
+}
+
+std::vector<std::pair<int, QString>> CGradeDialog::GradeGridCommands() const {
+    return {{kGradeGridCopy, QString::fromUtf8("复制放码量")},
+            {kGradeGridPasteXY, QString::fromUtf8("粘贴XY")},
+            {kGradeGridPasteX, QString::fromUtf8("粘贴X")},
+            {kGradeGridPasteY, QString::fromUtf8("粘贴Y")}};
+}
+
+void CGradeDialog::RunGradeGridCommand(int command) {
+    switch (command) {
+    case kGradeGridCopy: CopyGradeValues(); break;
+    case kGradeGridPasteXY: PastePointValues(true, true); break;
+    case kGradeGridPasteX: PastePointValues(true, false); break;
+    case kGradeGridPasteY: PastePointValues(false, true); break;
+    default: break;
+    }
 }
 
 bool CGradeDialog::ReferenceCell(int& group, int& line) const {

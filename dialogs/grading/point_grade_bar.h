@@ -10,11 +10,11 @@
 #include <functional>
 #include <vector>
 
+#include "controls/derived_grids/grade_grid.h"
 #include "platform/types.h"
 
 class CGStyle;
 class CGDPoint;
-class CGridCtrl;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +51,9 @@ int& GradeGroupBaseOnly();
 // shown point's curve, or neither (0).
 int& GradeTangentFollow();
 
+// The grid's context-menu commands "复制放码量", "粘贴XY", "粘贴X", "粘贴Y".
+enum : int { kGradeGridCopy = 24562, kGradeGridPasteXY = 24563, kGradeGridPasteX = 24564, kGradeGridPasteY = 24565 };
+
 // The commands of the ">>" menu "X轴方向".
 enum : int {
     kAxisFrontTangent = 34936,   // "前切线方向"
@@ -59,7 +62,7 @@ enum : int {
     kAxisAnticlockwise = 34940,  // "逆时针旋转90度"
 };
 
-class CGradeDialog : public QWidget {
+class CGradeDialog : public QWidget, public IGradeGridOwner {
     Q_OBJECT
 public:
     explicit CGradeDialog(QWidget* parent = nullptr);
@@ -105,7 +108,15 @@ public:
     int UnfoldGroupRows();
 
     // Cell (row, column, line) takes a value in the step mode.
-    int CanEditCell(int row, int column, int line, int mode) const;
+    int CanEditCell(int row, int column, int line, int mode) const override;
+    // What the grid asks of the bar: its mode, its selection and whether
+    // the selected points agree, and the copy and paste commands of its menu.
+    int GradeGridStepMode() const override;
+    bool IsGradeGridActive() const override { return m_bHasSelection != 0; }
+    int GradeGridSelectionCount() const override { return static_cast<int>(m_selection.size()); }
+    int AreSelectedValuesEqual(int& sameX, int& sameY) override;
+    std::vector<std::pair<int, QString>> GradeGridCommands() const override;
+    void RunGradeGridCommand(int command) override;
     // Typed entry of the grade-point selection: the text goes into the dX
     // (isX) or dY cell of the reference size, a size next to the base size;
     // then every size takes the reference step (1 dX, 2 dY, 4 both).

@@ -6,7 +6,10 @@
 #include <QDialog>
 
 #include "app/grading_bars.h"
+#include "controls/derived_grids/grade_grid.h"
 #include "controls/grid/grid_ctrl.h"
+#include "controls/grid_model/grid_cell.h"
+#include "controls/grid_model/grid_row.h"
 #include "dialogs/grading/arrow_grade_bar.h"
 #include "dialogs/grading/line_grade_bar.h"
 #include "dialogs/grading/line_grade_options_dialog.h"
@@ -192,6 +195,86 @@ TEST_F(GradingBarsInStep, FoldedToGroupBasesTheTableStillGradesAndOpensAgain) {
     EXPECT_EQ(point->GetCellText(2, 2, 0), "10");
     EXPECT_EQ(point->GetCellText(2, 2, 1), "0");   // XXL from its group base
     EXPECT_EQ(point->GetLineData(2, 0), 0x445566);
+    GradeAutoSign() = 1;
+}
+
+COLORREF GradeCellBack(CGridCtrl* grid, int row, int column, int line) {
+    const CGridCell* cell = grid->GetRow(row)->Cell(column, line);
+    return cell ? cell->GetBackColor() : 0;
+}
+
+TEST_F(GradingBarsInStep, TheGradeGridShowsSizeRolesAndWalksEditableLinesOnly) {
+    GradeAutoSign() = 0;
+    CGPattern* piece = Style().AddPattern(std::make_unique<CGPattern>(&Style()));
+    CGDPoint* p[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        auto owned = std::make_unique<CGDPoint>(piece, 0, 1);
+        owned->SetPosition(-1, CPoint(1000 * k, 0));
+        p[k] = owned.get();
+        piece->AddDesignElement(std::move(owned));
+    }
+    auto* grid = dynamic_cast<CGradeGrid*>(point);
+    ASSERT_NE(grid, nullptr);
+    // Nothing selected: every value cell grey.
+    frame->RefreshGradingBars(0);
+    grid->ApplyGradeColours();
+    EXPECT_EQ(GradeCellBack(point, 1, 2, 0), kGradeCellGrey);
+    EXPECT_EQ(GradeCellBack(point, 2, 3, 1), kGradeCellGrey);
+
+    // One point: the base size grey, the other group's base marked, the
+    // rest plain.
+    CGradeDialog* bar = frame->GetPointGradeBar();
+    bar->SetSelectedPoints({p[0]});
+    grid->ApplyGradeColours();
+    EXPECT_EQ(GradeCellBack(point, 1, 2, 1), kGradeCellGrey);        // M
+    EXPECT_EQ(GradeCellBack(point, 2, 2, 0), kGradeCellGroupBase);   // XL
+    EXPECT_EQ(GradeCellBack(point, 1, 3, 2), kGradeCellPlain);       // L
+    // From small to large: the last size of each group is grey instead.
+    GradeStepMode() = kStepSmallToLarge;
+    grid->ApplyGradeColours();
+    EXPECT_EQ(GradeCellBack(point, 1, 2, 2), kGradeCellGrey);
+    EXPECT_EQ(GradeCellBack(point, 2, 2, 1), kGradeCellGrey);
+    EXPECT_EQ(GradeCellBack(point, 1, 2, 1), kGradeCellPlain);
+    GradeStepMode() = kStepAbsolute;
+
+    // Down from S skips M, the base size; down from XXL, the last line,
+    // goes back to the nearest editable line above it.
+    ASSERT_EQ(grid->EditCell(1, 2, 0), 1);
+    grid->MoveDown();
+    int r = -1, c = -1, l = -1;
+    grid->GetCurrentCell(&r, &c, &l);
+    EXPECT_EQ(std::make_tuple(r, c, l), std::make_tuple(1, 2, 2));
+    grid->EditCell(2, 3, 1);
+    grid->MoveDown();
+    grid->GetCurrentCell(&r, &c, &l);
+    EXPECT_EQ(std::make_tuple(r, c, l), std::make_tuple(2, 3, 0));
+    // Tab: X to Y on the line, then Y to X of the next editable line.
+    grid->EditCell(1, 2, 0);
+    grid->OnTabKey();
+    grid->GetCurrentCell(&r, &c, &l);
+    EXPECT_EQ(std::make_tuple(r, c, l), std::make_tuple(1, 3, 0));
+    grid->OnTabKey();
+    grid->GetCurrentCell(&r, &c, &l);
+    EXPECT_EQ(std::make_tuple(r, c, l), std::make_tuple(1, 2, 2));
+
+    // A click on the base size's value puts the current cell in the corner.
+    const CRect base = point->GetRow(1)->Cell(2, 1)->GetRect();
+    grid->EditCell(1, 2, 0);
+    QTest::mouseClick(point->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(base.CenterPoint().x, base.CenterPoint().y));
+    grid->GetCurrentCell(&r, &c, &l);
+    EXPECT_EQ(std::make_tuple(r, c, l), std::make_tuple(0, 0, 0));
+    EXPECT_FALSE(point->TextEditor()->isVisible());
+
+    // Two points graded apart on X but alike on Y: the X column is grey.
+    bar->SetSelectedPoints({p[1]});
+    point->SetCellText(2, 2, 0, "5");
+    point->EditCell(2, 2, 0);
+    point->HideEditors();
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    bar->SetSelectedPoints({p[0], p[1]});
+    grid->ApplyGradeColours();
+    EXPECT_EQ(GradeCellBack(point, 1, 2, 0), kGradeCellGrey);
+    EXPECT_EQ(GradeCellBack(point, 1, 3, 0), kGradeCellPlain);
     GradeAutoSign() = 1;
 }
 
