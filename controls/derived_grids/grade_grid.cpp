@@ -36,28 +36,21 @@ bool CGradeGrid::CurrentListPlace(const std::vector<CGradeCellInfo>& list, int& 
     return false;
 }
 
-int CGradeGrid::MoveDown() {
-    if (IsTransposed() || !m_pOwner) return CGridCtrl::MoveDown();
-    const std::vector<CGradeCellInfo> list = BuildLineList();
-    int column = 0, at = 0;
-    if (!CurrentListPlace(list, column, at)) return 0;
-    // The next editable line below, else the nearest one above.
-    for (int i = at + 1; i < static_cast<int>(list.size()); ++i)
-        if (list[i].editable) return EditCell(list[i].row, column, list[i].line), 1;
-    for (int i = at - 1; i >= 0; --i)
-        if (list[i].editable) return EditCell(list[i].row, column, list[i].line), 1;
-    return 1;
-}
+int CGradeGrid::MoveDown() { return IsTransposed() || !m_pOwner ? CGridCtrl::MoveDown() : MoveAlongLines(true); }
 
-int CGradeGrid::MoveUp() {
-    if (IsTransposed() || !m_pOwner) return CGridCtrl::MoveUp();
+int CGradeGrid::MoveUp() { return IsTransposed() || !m_pOwner ? CGridCtrl::MoveUp() : MoveAlongLines(false); }
+
+int CGradeGrid::MoveAlongLines(bool down) {
     const std::vector<CGradeCellInfo> list = BuildLineList();
     int column = 0, at = 0;
     if (!CurrentListPlace(list, column, at)) return 0;
-    for (int i = at - 1; i >= 0; --i)
-        if (list[i].editable) return EditCell(list[i].row, column, list[i].line), 1;
-    for (int i = at + 1; i < static_cast<int>(list.size()); ++i)
-        if (list[i].editable) return EditCell(list[i].row, column, list[i].line), 1;
+    // The next editable line that way, else the nearest one the other way.
+    const int n = static_cast<int>(list.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        const int step = (pass == 0) == down ? 1 : -1;
+        for (int i = at + step; i >= 0 && i < n; i += step)
+            if (list[i].editable) return EditCell(list[i].row, column, list[i].line), 1;
+    }
     return 1;
 }
 

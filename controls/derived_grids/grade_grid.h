@@ -65,6 +65,7 @@ private:
     // there is none.
     bool CurrentListPlace(const std::vector<CGradeCellInfo>& list, int& column, int& index) const;
     bool IsEditableValueCell(int row, int column, int line) const;
+    int MoveAlongLines(bool down);
 
     IGradeGridOwner* m_pOwner;
 };

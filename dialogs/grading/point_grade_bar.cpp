@@ -391,13 +391,13 @@ std::vector<std::pair<int, QString>> CGradeDialog::GradeGridCommands() const {
 }
 
 void CGradeDialog::RunGradeGridCommand(int command) {
-    switch (command) {
-    case kGradeGridCopy: CopyGradeValues(); break;
-    case kGradeGridPasteXY: PastePointValues(true, true); break;
-    case kGradeGridPasteX: PastePointValues(true, false); break;
-    case kGradeGridPasteY: PastePointValues(false, true); break;
-    default: break;
-    }
+    // The menu's four are the tool bar's copy and paste commands.
+    const int toolBarCommand = command == kGradeGridCopy      ? ID_GRADE_COPY_VALUES
+                               : command == kGradeGridPasteXY ? ID_GRADE_PASTE_XY
+                               : command == kGradeGridPasteX  ? ID_GRADE_PASTE_X
+                               : command == kGradeGridPasteY  ? ID_GRADE_PASTE_Y
+                                                              : 0;
+    if (toolBarCommand) RunCommand(toolBarCommand);
 }
 
 bool CGradeDialog::ReferenceCell(int& group, int& line) const {
