@@ -237,6 +237,7 @@ void CQPainterDrawContext::Rectangle(const CRect& box) {
 }
 
 void CQPainterDrawContext::Ellipse(const CRect& box) {
+    if (StampEllipse(box)) return;
     PrepareFill();
     m_painter.drawEllipse(ShapeBox(box));
 }
@@ -297,6 +298,65 @@ void CQPainterDrawContext::SetPixelBoxes(std::span<const CRect> boxes, COLORREF 
             std::fill(row + r.left(), row + r.right() + 1, pixel);
         }
     }
+}
+
+// Point marks are thousands of small dots of one size: the pixels the
+// painter sets for such an ellipse depend only on its size (its corner is on
+// whole pixels and the painter moves by whole pixels), so they are found
+// once per size by drawing it on a scratch image and then written straight.
+bool CQPainterDrawContext::StampEllipse(const CRect& box) {
+    constexpr int kLargestStamp = 24;
+    const int w = box.Width(), h = box.Height();
+    if (GetKind() != DrawKind::Plain || w < 1 || h < 1 || w > kLargestStamp || h > kLargestStamp) return false;
+    const CPen& pen = GetCurrentPen();
+    const CBrush& brush = GetCurrentBrush();
+    if (pen.style != PS_SOLID || pen.width > 1.0f || brush.style != BS_SOLID || pen.color != brush.color ||
+        GetROP2() != R2_COPYPEN)
+        return false;
+    const QColor colour = ToQColor(pen.color);
+    int dx = 0, dy = 0;
+    QImage* image = colour.alpha() == 255 ? StraightPixelTarget(dx, dy) : nullptr;
+    if (!image) return false;
+
+    auto [found, fresh] = m_ellipseStamps.try_emplace({w, h});
+    std::vector<CEllipseRow>& rows = found->second;
+    if (fresh) {
+        constexpr int kMargin = 2;
+        QImage scratch(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+        {
+            QPainter p(&scratch);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(MakePen());
+            p.setBrush(MakeBrush(brush));
+            p.drawEllipse(QRectF(kMargin, kMargin, w - 1, h - 1));
+        }
+        for (int y = 0; y < scratch.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+            for (int x = 0; x < scratch.width();) {
+                if (qAlpha(line[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                int end = x;
+                while (end + 1 < scratch.width() && qAlpha(line[end + 1]) != 0) ++end;
+                rows.push_back({y - kMargin, x - kMargin, end - kMargin});
+                x = end + 1;
+            }
+        }
+    }
+    const QRgb pixel = colour.rgba();
+    const int left = box.left + dx, top = box.top + dy;
+    const int width = image->width(), height = image->height();
+    for (const CEllipseRow& row : rows) {
+        const int y = top + row.y;
+        if (y < 0 || y >= height) continue;
+        const int x0 = std::max(0, left + row.x0), x1 = std::min(width - 1, left + row.x1);
+        if (x0 > x1) continue;
+        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        std::fill(line + x0, line + x1 + 1, pixel);
+    }
+    return true;
 }
 
 const QFont& CQPainterDrawContext::SelectedFont(double* factor) const {

@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "platform/drawing_context.h"
 
 class CQPainterDrawContext : public CDrawContext {
@@ -55,6 +59,16 @@ private:
     // The box of a box shape: its right and bottom edges lie outside it.
     QRectF ShapeBox(const CRect& box) const;
     const QFont& SelectedFont(double* factor) const;
+    // A small filled plain ellipse of one colour set as whole pixels straight
+    // into the image; false when it has to go through the painter.
+    bool StampEllipse(const CRect& box);
+
+    // The pixel rows (y, first x, last x) a small ellipse of the plain path
+    // sets, from its box's corner, by box width and height.
+    struct CEllipseRow {
+        int y, x0, x1;
+    };
+    std::map<std::pair<int, int>, std::vector<CEllipseRow>> m_ellipseStamps;
 
     QPainter& m_painter;
     QTransform m_deviceTransform;

@@ -271,3 +271,47 @@ TEST(QPainterPixelBoxes, MatchPixelByPixel) {
 }
 
 }   // namespace
+
+namespace {
+
+// Small plain dots written straight into the image set the pixels the
+// painter sets for the same ellipse (drawn through the painter on an image
+// of another pixel format), at the image's edges and after a whole-pixel
+// move, and dots that cannot be written straight still reach the image.
+TEST(QPainterEllipseStamps, MatchThePainter) {
+    const CRect boxes[] = {{10, 10, 13, 13},  {20, 20, 25, 25},   {30, 30, 37, 37}, {40, 40, 49, 49},
+                           {50, 50, 51, 51},  {60, 10, 67, 14},   {70, 70, 72, 80}, {-3, 40, 4, 47},
+                           {115, 115, 122, 122}, {80, 80, 104, 104}, {5, 90, 35, 120}};
+    const std::function<void(QPainter&)> setups[] = {
+        [](QPainter&) {},
+        [](QPainter& p) { p.translate(3, -4); },
+        [](QPainter& p) { p.translate(0.5, 0.25); },
+        [](QPainter& p) { p.setClipRect(12, 0, 60, 120); },
+    };
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        auto draw = [&](QImage::Format format, COLORREF pen, COLORREF brush) {
+            QImage image(120, 120, format);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            setups[i](painter);
+            {
+                CQPainterDrawContext dc(painter, DrawKind::Plain);
+                dc.SelectObject(CPen{PS_SOLID, 1.0f, pen});
+                dc.SelectObject(CBrush{BS_SOLID, brush});
+                for (const CRect& b : boxes) dc.Ellipse(b);
+            }
+            painter.end();
+            return image.convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage straight = draw(QImage::Format_RGB32, RGB(200, 30, 40), RGB(200, 30, 40));
+        const QImage painted = draw(QImage::Format_RGB888, RGB(200, 30, 40), RGB(200, 30, 40));
+        EXPECT_EQ(straight, painted) << "setup " << i;
+        if (i == 0) EXPECT_EQ(straight.pixel(33, 33), qRgb(200, 30, 40));
+        // A pen of another colour than the fill keeps its ring.
+        const QImage ringed = draw(QImage::Format_RGB32, RGB(0, 0, 0), RGB(200, 30, 40));
+        EXPECT_EQ(ringed, draw(QImage::Format_RGB888, RGB(0, 0, 0), RGB(200, 30, 40))) << "setup " << i;
+        EXPECT_NE(ringed, straight) << "setup " << i;
+    }
+}
+
+}   // namespace
