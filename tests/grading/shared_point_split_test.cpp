@@ -8,6 +8,8 @@
 #include "model/design_element.h"
 #include "model/marks/notch.h"
 #include "model/pattern.h"
+#include "model/structure/design_ctrl_point.h"
+#include "model/structure/design_curve.h"
 #include "model/style.h"
 
 namespace {
@@ -79,4 +81,41 @@ TEST(SharedPointSplit, OnlyTheOutlineThatGradesThePointKeepsIt) {
     // A point no outline grades is left alone.
     CGDPoint* loose = SplitFixturePoint(piece, {5, 5});
     EXPECT_EQ(SplitSharedGradePoints(style, {loose, nullptr}), 0);
+}
+
+TEST(SharedPointSplit, AStructureCurveThatDoesNotGradeThePointGetsItsOwn) {
+    CGStyle style;
+    const int old = style.GetSizeCount();
+    for (const char* n : {"S", "M", "L"}) style.InsertSize(style.GetSizeCount(), n, 0, 1, "", 0);
+    for (int i = 0; i < old; ++i) style.DeleteSize(0);
+    style.SetBaseSize(1);
+    CGPattern* piece = style.AddPattern(std::make_unique<CGPattern>(&style));
+    CGDPoint* shared = SplitFixturePoint(piece, {1000, 0});
+    CGDPoint* end = SplitFixturePoint(piece, {1000, 3000});
+    auto outline = std::make_unique<CGPOutline>(piece);
+    AddSplitFixtureCtrlPoint(outline.get(), shared, 1);
+    AddSplitFixtureCtrlPoint(outline.get(), end, 1);
+    CGPCurve* grading = outline.get();
+    piece->AddElement(std::move(outline));
+    // A structure line of the piece from the same point, not graded there.
+    auto line = std::make_unique<CGDCurve>(piece, 0, 1);
+    CtrlPointOwnedList cps;
+    for (CGDPoint* p : {shared, end}) {
+        auto cp = std::make_unique<CGDCtrlPoint>();
+        cp->designPoint = p;
+        cp->isGradePoint = 0;
+        cps.push_back(std::move(cp));
+    }
+    line->SetCtrlPoints(std::move(cps));
+    CGDCurve* structure = line.get();
+    piece->AddDesignElement(std::move(line));
+    piece->RebuildElementLinks();
+
+    EXPECT_EQ(SplitSharedGradePoints(style, {shared}), 1);
+    EXPECT_EQ(grading->FindCtrlPointByPoint(shared)->m_pPoint, shared);
+    const CGDPoint* copy = structure->GetCtrlPointAt(0)->designPoint;
+    ASSERT_NE(copy, shared);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetPosition(2), shared->GetPosition(2));
+    EXPECT_EQ(structure->FindCtrlPointAt(shared), nullptr);
 }
