@@ -14,6 +14,14 @@
 
 namespace {
 
+// S M L, base M.
+void SplitFixtureSizes(CGStyle& style) {
+    const int old = style.GetSizeCount();
+    for (const char* n : {"S", "M", "L"}) style.InsertSize(style.GetSizeCount(), n, 0, 1, "", 0);
+    for (int i = 0; i < old; ++i) style.DeleteSize(0);
+    style.SetBaseSize(1);
+}
+
 CGDPoint* SplitFixturePoint(CGPattern* pattern, CPoint at) {
     auto p = std::make_unique<CGDPoint>(pattern, 0, 1);
     p->SetPosition(-1, at);
@@ -34,10 +42,7 @@ void AddSplitFixtureCtrlPoint(CGPCurve* curve, CGDPoint* point, int graded) {
 
 TEST(SharedPointSplit, OnlyTheOutlineThatGradesThePointKeepsIt) {
     CGStyle style;
-    const int old = style.GetSizeCount();
-    for (const char* n : {"S", "M", "L"}) style.InsertSize(style.GetSizeCount(), n, 0, 1, "", 0);
-    for (int i = 0; i < old; ++i) style.DeleteSize(0);
-    style.SetBaseSize(1);
+    SplitFixtureSizes(style);
     CGPattern* piece = style.AddPattern(std::make_unique<CGPattern>(&style));
     CGDPoint* shared = SplitFixturePoint(piece, {1000, 0});
     CGDPoint* corner = SplitFixturePoint(piece, {0, 0});
@@ -85,10 +90,7 @@ TEST(SharedPointSplit, OnlyTheOutlineThatGradesThePointKeepsIt) {
 
 TEST(SharedPointSplit, AStructureCurveThatDoesNotGradeThePointGetsItsOwn) {
     CGStyle style;
-    const int old = style.GetSizeCount();
-    for (const char* n : {"S", "M", "L"}) style.InsertSize(style.GetSizeCount(), n, 0, 1, "", 0);
-    for (int i = 0; i < old; ++i) style.DeleteSize(0);
-    style.SetBaseSize(1);
+    SplitFixtureSizes(style);
     CGPattern* piece = style.AddPattern(std::make_unique<CGPattern>(&style));
     CGDPoint* shared = SplitFixturePoint(piece, {1000, 0});
     CGDPoint* end = SplitFixturePoint(piece, {1000, 3000});
