@@ -341,7 +341,8 @@ private:
     CLineGradeBar* m_pLineGrade = nullptr;
     void CreateLineGradeBar();
     bool RunLineGradeBarCommand(int command);
-    void UpdateLineGradeButtons();
+    // The grading bars' buttons: checks, and what needs a selection or a copy.
+    void UpdateGradingBarButtons();
     // Showing the line or arrow-key grading bar makes its tool current.
     void ConnectGradingBarToggles();
     // The size colour and shown-mark hooks of the bars' hosts.

@@ -145,7 +145,7 @@ bool CMainFrame::RunLineGradeBarCommand(int command) {
     return true;
 }
 
-void CMainFrame::UpdateLineGradeButtons() {
+void CMainFrame::UpdateGradingBarButtons() {
     if (!m_pLineGrade) return;
     for (const CLineGradeSwitch& s : kLineGradeSwitches)
         if (QAction* a = GetAction(s.command)) a->setChecked(Config().*s.setting != 0);
@@ -158,6 +158,17 @@ void CMainFrame::UpdateLineGradeButtons() {
         all->setEnabled(groups);
         all->setChecked(groups && GradeAllGroups() != 0);
     }
+    // The point grading table's commands need a selection, and all but
+    // copy more than one size; paste needs something to paste.
+    const bool selected = m_pPointGrade && m_pPointGrade->HasSelection();
+    const bool sizes = style && style->GetSizeCount() > 1;
+    for (int command : {ID_GRADE_NEGATE_X, ID_GRADE_NEGATE_Y, ID_GRADE_NEGATE_XY, ID_GRADE_ZERO_X, ID_GRADE_ZERO_Y,
+                        ID_GRADE_EQUAL_X, ID_GRADE_EQUAL_Y, ID_GRADE_EQUAL_XY, ID_GRADE_UNEVEN_X, ID_GRADE_UNEVEN_Y,
+                        ID_GRADE_UNEVEN_XY})
+        if (QAction* a = GetAction(command)) a->setEnabled(selected && sizes);
+    if (QAction* copy = GetAction(ID_GRADE_COPY_VALUES)) copy->setEnabled(selected);
+    for (int command : {ID_GRADE_PASTE_XY, ID_GRADE_PASTE_X, ID_GRADE_PASTE_Y})
+        if (QAction* a = GetAction(command)) a->setEnabled(selected && sizes && m_pPointGrade->CanPaste());
     if (QAction* all = GetAction(ID_GRADE_ALL_GROUPS)) all->setChecked(GradeAllGroups() != 0);
     if (QAction* sign = GetAction(ID_GRADE_AUTO_SIGN)) sign->setChecked(GradeAutoSign() != 0);
     if (QAction* folded = GetAction(ID_GRADE_BASE_ONLY)) folded->setChecked(GradeGroupBaseOnly() != 0);

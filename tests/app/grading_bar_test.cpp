@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -588,6 +590,25 @@ TEST_F(GradingBars, AUnitChosenInTheSizeTableEditorReachesTheBarsAndStatusBar) {
     EXPECT_EQ(Config().Display.DisplayUnit, 2);
     EXPECT_EQ(Cell(2, 3), "2");
     EXPECT_EQ(frame->GetStatusBar()->GetPaneText(4).toStdString(), "cm");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, TheTablesCommandsWaitForASelectionAndPasteForACopy) {
+    frame->OnCommand(ID_GRADE_STEP_NAMES);   // any command refreshes the buttons
+    frame->OnCommand(ID_GRADE_STEP_NAMES);
+    EXPECT_FALSE(frame->GetAction(ID_GRADE_NEGATE_X)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_GRADE_COPY_VALUES)->isEnabled());
+    QApplication::clipboard()->clear();
+    bar->SetSelectedPoints({points[1]});
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_NEGATE_X)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_UNEVEN_XY)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_COPY_VALUES)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_GRADE_PASTE_XY)->isEnabled());
+    frame->GetAction(ID_GRADE_COPY_VALUES)->trigger();
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_PASTE_X)->isEnabled());
 }
 
 }  // namespace
