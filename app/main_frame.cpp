@@ -546,6 +546,7 @@ void CMainFrame::UpdateToolButtons() {
     m_actions[ID_SHOW_PATTERN_LIST]->setChecked(Config().ShowPatternList != 0);
     m_actions[ID_SHOW_RULERS]->setChecked(Config().ShowRulers != 0);
     ShowLineControls(current == ID_TOOL_SET_LINE_COLOR_TYPE);
+    UpdateGradingBarButtons();
 }
 
 void CMainFrame::DocumentStateChanged() { UpdateToolButtons(); }

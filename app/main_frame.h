@@ -36,6 +36,8 @@ class CPatternInfoDlg;
 class CTSelect;
 class IGradeBarLink;
 class CArrowGradeDlg;
+class CLineGradeBar;
+class CGridCtrl;
 class CSizeTableDlg;
 class CMainStatusBar;
 class CPatternListBar;
@@ -210,6 +212,12 @@ public:
     CGradeDialog* GetPointGradeBar() const { return m_pPointGrade; }
     // The arrow-key grading bar of bar 24782; it grades the point bar's selection.
     CArrowGradeDlg* GetArrowGradeBar() const { return m_pArrowGrade; }
+    // The line grading table of bar 24755 (main_frame_line_grading.cpp).
+    CLineGradeBar* GetLineGradeBar() const { return m_pLineGrade; }
+    // A size's colour or shown mark changed in the grid of one grading bar:
+    // the other bars' grids show it too (shown marks also redraw grain lines).
+    void PropagateSizeColor(int row, int line, COLORREF colour, const CGridCtrl* sender);
+    void PropagateSizeShown(int row, int line, int shown, const CGridCtrl* sender);
     // Refreshes the grading bars; rebuild 1 builds their tables anew.
     void RefreshGradingBars(int rebuild);
     // The size table editor (24187); the runner shows it (exec by default,
@@ -353,6 +361,16 @@ private:
     std::vector<CGradingBar*> m_gradingBars;
     CGradeDialog* m_pPointGrade = nullptr;
     CArrowGradeDlg* m_pArrowGrade = nullptr;
+    CLineGradeBar* m_pLineGrade = nullptr;
+    void CreateLineGradeBar();
+    bool RunLineGradeBarCommand(int command);
+    // The grading bars' buttons: checks, and what needs a selection or a copy.
+    void UpdateGradingBarButtons();
+    // Showing the line or arrow-key grading bar makes its tool current.
+    void ConnectGradingBarToggles();
+    // The size colour and shown-mark hooks of the bars' hosts.
+    std::function<void(int, int)> SizeColourHook(std::function<const CGridCtrl*()> sender);
+    std::function<void(int, int)> SizeShownHook(std::function<const CGridCtrl*()> sender);
     SizeTableRunner m_sizeTableRunner;
     void CreatePointGradeBar();
     void CreateArrowGradeBar();

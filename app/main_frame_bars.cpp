@@ -63,6 +63,8 @@ void CMainFrame::CreateSideBars() {
             &CGradingBar::OnButtonCommand);
     CreatePointGradeBar();
     CreateArrowGradeBar();
+    CreateLineGradeBar();
+    ConnectGradingBarToggles();
     ShowPatternList(Config().ShowPatternList != 0);
     ShowRulers(Config().ShowRulers != 0);
 

@@ -8,11 +8,15 @@
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
 #include "app/pattern_info_dialog.h"
+#include "app/main_status_bar.h"
 #include "app/ui_helpers.h"
 #include "dialogs/grading/arrow_grade_bar.h"
+#include "dialogs/grading/line_grade_bar.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
+#include "geometry/units.h"
 #include "grading/piece_spread.h"
+#include "grading/point_grade_values.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
@@ -57,7 +61,10 @@ void CMainFrame::CreatePointGradeBar() {
     };
     host.modeChanged = [this] {
         if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
+        if (m_pLineGrade) m_pLineGrade->SetStepMode(GradeStepMode() == kStepAbsolute ? 1 : 0);
     };
+    host.sizeColourChanged = SizeColourHook([this] { return m_pPointGrade ? m_pPointGrade->Grid() : nullptr; });
+    host.sizeShownChanged = SizeShownHook([this] { return m_pPointGrade ? m_pPointGrade->Grid() : nullptr; });
     m_pPointGrade->SetHost(std::move(host));
     for (int command : kPointGradeBarCommands) m_pPointGrade->AddCommandAction(MakeAction(command));
     bar->SetBody(m_pPointGrade);
@@ -79,7 +86,13 @@ void CMainFrame::CreateArrowGradeBar() {
         UpdateToolButtons();
     };
     host.selection = [this] { return m_pPointGrade->LiveSelectedPoints(); };
-    host.modeChanged = [this] { m_pPointGrade->UpdateGradeData(0); };
+    host.runDialog = [this](QDialog& dialog) { return RunServiceDialog(dialog); };
+    host.modeChanged = [this] {
+        m_pPointGrade->UpdateGradeData(0);
+        if (m_pLineGrade) m_pLineGrade->SetStepMode(GradeStepMode() == kStepAbsolute ? 1 : 0);
+    };
+    host.sizeColourChanged = SizeColourHook([this] { return m_pArrowGrade ? m_pArrowGrade->Grid() : nullptr; });
+    host.sizeShownChanged = SizeShownHook([this] { return m_pArrowGrade ? m_pArrowGrade->Grid() : nullptr; });
     m_pArrowGrade->SetHost(std::move(host));
     bar->SetBody(m_pArrowGrade);
     connect(bar, &CGradingBar::buttonCommand, m_pArrowGrade, &CArrowGradeDlg::OnButtonCommand);
@@ -108,6 +121,7 @@ void CMainFrame::RefreshGradingBars(int rebuild) {
         m_pPatternInfo->DisableApply();
         m_pPatternInfo->ShowPattern();
     }
+    if (m_pLineGrade) rebuild ? m_pLineGrade->RebuildGrid() : m_pLineGrade->UpdateGradeData();
 }
 
 void CMainFrame::ForgetGradeSelection() {
@@ -116,6 +130,7 @@ void CMainFrame::ForgetGradeSelection() {
 }
 
 bool CMainFrame::RunGradeBarCommand(int command) {
+    if (RunLineGradeBarCommand(command)) return true;
     if (command == ID_GRADE_SPAN_EQUAL_HEIGHT || command == ID_GRADE_SPAN_FIXED_SHAPE) {
         CTSelect* select = GradeSelectTool();
         if (select && m_pView->GetCurrentTool() == select && select->GetSelectedCount() > 0 &&
@@ -152,6 +167,13 @@ void CMainFrame::OnSizeTable() {
         const QString path = save ? QFileDialog::getSaveFileName(this, QString(), QString(), f)
                                   : QFileDialog::getOpenFileName(this, QString(), QString(), f);
         return path.toStdString();
+    };
+    host.runDialog = [this](QDialog& dialog) { return RunServiceDialog(dialog); };
+    host.unitChanged = [this] {
+        // Every length shown follows the new unit.
+        RefreshGradingBars(0);
+        if (m_pStatusBar)
+            m_pStatusBar->SetPaneTextEx(4, QString::fromStdString(GetUnitName(Config().Display.DisplayUnit)));
     };
     CSizeTableDlg dialog(style, std::move(host), this);
     const int result = m_sizeTableRunner ? m_sizeTableRunner(dialog) : dialog.exec();

@@ -77,3 +77,47 @@ std::vector<CPoint> TypedStepPositions(const std::vector<CPoint>& positions, CPo
     GradePointStepsToValues(steps, out, layout);
     return out;
 }
+
+std::vector<CPoint> ArrowTableOfPositions(const std::vector<CPoint>& pos, int absolute, const CGradeSizeLayout& layout) {
+    std::vector<CPoint> table;
+    if (!layout.Valid() || static_cast<int>(pos.size()) != layout.SizeCount()) return table;
+    if (absolute) {
+        std::vector<CPoint> values(pos.size());
+        for (std::size_t i = 0; i < pos.size(); ++i) values[i] = pos[i] - pos[layout.BaseSize()];
+        GradePointValuesToGroupOffsets(values, table, layout);
+    } else {
+        GradePointValuesToSteps(pos, table, layout);
+    }
+    if (!table.empty()) table[layout.BaseSize()] = CPoint();
+    return table;
+}
+
+std::vector<CPoint> ArrowTablePositions(const std::vector<CPoint>& pos, const std::vector<CPoint>& table, int absolute,
+                                        bool useX, bool useY, const CGradeSizeLayout& layout) {
+    const int n = layout.SizeCount();
+    if (!layout.Valid() || static_cast<int>(pos.size()) != n || static_cast<int>(table.size()) != n) return {};
+    std::vector<CPoint> tableSteps = table;
+    if (absolute) {
+        std::vector<CPoint> values;
+        GradePointGroupOffsetsToValues(table, values, layout);
+        GradePointValuesToSteps(values, tableSteps, layout);
+    }
+    std::vector<CPoint> steps;
+    GradePointValuesToSteps(pos, steps, layout);
+    for (int i = 0; i < n; ++i) {
+        if (i == layout.BaseSize()) continue;
+        if (useX) steps[i].x = tableSteps[i].x;
+        if (useY) steps[i].y = tableSteps[i].y;
+    }
+    steps[layout.BaseSize()] = pos[layout.BaseSize()];
+    std::vector<CPoint> out;
+    GradePointStepsToValues(steps, out, layout);
+    return out;
+}
+
+void MirrorArrowTable(std::vector<CPoint>& table, int direction) {
+    for (CPoint& v : table) {
+        if (direction == kArrowUp || direction == kArrowDown) v.y = -v.y;
+        if (direction == kArrowLeft || direction == kArrowRight) v.x = -v.x;
+    }
+}

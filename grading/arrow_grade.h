@@ -25,3 +25,16 @@ std::vector<CPoint> TypedStepPositions(const std::vector<CPoint>& positions, CPo
                                        bool useX, bool useY, const CGradeSizeLayout& layout);
 // The size whose values the X and Y boxes show.
 int ArrowNeighbourSize(const CGradeSizeLayout& layout, int largerSizes);
+
+// The table the bar shows for a point's positions, in model orientation:
+// relative steps, or with absolute set each size from its group base and
+// each group base from the base size; the base size (0, 0).
+std::vector<CPoint> ArrowTableOfPositions(const std::vector<CPoint>& positions, int absolute,
+                                          const CGradeSizeLayout& layout);
+// A table of that form applied on the chosen axes to a point's positions:
+// every size takes the table's grading there, the base size stays.
+std::vector<CPoint> ArrowTablePositions(const std::vector<CPoint>& positions, const std::vector<CPoint>& table,
+                                        int absolute, bool useX, bool useY, const CGradeSizeLayout& layout);
+// Ctrl with an arrow mirrors the shown grading: up and down negate every
+// y of the table, left and right every x.
+void MirrorArrowTable(std::vector<CPoint>& table, int direction);

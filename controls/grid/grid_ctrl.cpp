@@ -333,9 +333,17 @@ void CGridCtrl::ShowContextMenu(int x, int y) {
     Invalidate();
     if (!show) return;
     QMenu* menu = CreateValueMenu(this);
+    QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+    const auto own = OwnContextCommands();
+    for (const auto& [id, text] : own) {
+        auto* action = new QAction(text, menu);
+        action->setData(id);
+        menu->insertAction(first, action);
+    }
+    if (!own.empty() && first) menu->insertSeparator(first);
     int chosen = 0;
     connect(menu, &QMenu::triggered, menu, [&chosen](QAction* a) { chosen = a->data().toInt(); });
     menu->exec(viewport()->mapToGlobal(QPoint(x, y)));
     delete menu;
-    if (chosen) RunValueCommand(chosen);
+    if (chosen && !RunOwnContextCommand(chosen)) RunValueCommand(chosen);
 }

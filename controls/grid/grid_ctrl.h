@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 #include "controls/grid_model/grid_model.h"
 
 class CGridCtrl;
@@ -55,10 +58,15 @@ public:
     void ResetComboContent() { m_wndListCombo->clear(); }
     void AddLabelComboString(const QString& text) { m_wndLabelCombo->AddString(text); }
     void ResetLabelComboContent() { m_wndLabelCombo->clear(); }
-    using CGridModel::HideEditors;
+    // Ends any in-place editing (the owners of derived tables call it too).
+    void HideEditors() override;
 
     // The context menu at a point of the viewport; derived grids replace it.
     virtual void ShowContextMenu(int x, int y);
+    // Commands (id, text) a derived grid puts before the value popup of the
+    // context menu, and runs when they are chosen.
+    virtual std::vector<std::pair<int, QString>> OwnContextCommands() const { return {}; }
+    virtual bool RunOwnContextCommand(int command) { (void)command; return false; }
     // The value popup for the display unit in force, its actions carrying
     // the command ids; the caller owns it.
     QMenu* CreateValueMenu(QWidget* parent) const;
@@ -89,7 +97,6 @@ protected:
     bool PickColor(COLORREF initial, COLORREF* chosen) override;
     void ScrollBarsChanged() override;
     void ShowEditor(GridEditor editor, const CRect& rect, const std::string& text) override;
-    void HideEditors() override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,6 @@
 #include "dialogs/grading/arrow_grade_bar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,15 +11,33 @@
 #include <algorithm>
 
 #include "controls/grid/grid_ctrl.h"
+#include "dialogs/grading/custom_step_dialog.h"
 #include "dialogs/grading/size_group_grid.h"
 #include "geometry/units.h"
 #include "grading/arrow_grade.h"
 #include "grading/grade_arithmetic.h"
 #include "grading/point_grade_values.h"
+#include "grading/shared_point_split.h"
 #include "model/design_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
+
+namespace {
+
+// The point takes its new positions (every size but the base size) and its
+// piece follows each size that moved.
+void SetArrowGradedPositions(CGDPoint* point, const std::vector<CPoint>& pos, const std::vector<CPoint>& moved,
+                             const CGradeSizeLayout& layout) {
+    if (moved.size() != pos.size()) return;
+    for (int i = 0; i < static_cast<int>(moved.size()); ++i) {
+        if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
+        point->SetPosition(i, moved[i]);
+        if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
+    }
+}
+
+}  // namespace
 
 std::vector<std::string>& ArrowFractionSteps() {
     static std::vector<std::string> steps = {"1/8", "1/16", "1/32", "1/64"};
@@ -72,6 +91,7 @@ CArrowGradeDlg::CArrowGradeDlg(QWidget* parent) : QWidget(parent) {
     left->addWidget(m_pSteps, 5, 0, 1, 3);
     connect(m_pSteps, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0) return;
+        if (index == m_pSteps->count() - 1) return EditOwnSteps();   // "..."
         ArrowStepIndex(ArrowUnitIsFraction()) = index;
         m_pStepButton->setText(m_pSteps->currentText());
     });
@@ -92,6 +112,12 @@ CArrowGradeDlg::CArrowGradeDlg(QWidget* parent) : QWidget(parent) {
     m_pGrid->EnableCopyPaste(1);
     m_pGrid->setMinimumSize(150, 100);
     outer->addWidget(m_pGrid, 1);
+    connect(m_pGrid, &CGridCtrl::gridNotify, this, [this](int message, qlonglong wParam, qlonglong lParam) {
+        int row = -1, line = -1;
+        if (ApplySizeMarkNotify(*m_pGrid, Style(), message, wParam, lParam, row, line) < 0) return;
+        const auto& tell = message == kGridMsgLineColor ? m_host.sizeColourChanged : m_host.sizeShownChanged;
+        if (tell) tell(row, line);
+    });
     connect(m_pX, &QLineEdit::textEdited, this, [this] { m_xEdited = true; });
     connect(m_pY, &QLineEdit::textEdited, this, [this] { m_yEdited = true; });
     connect(m_pX, &QLineEdit::returnPressed, this, &CArrowGradeDlg::ApplyTypedXY);
@@ -105,18 +131,44 @@ void CArrowGradeDlg::FillStepList() {
     const QSignalBlocker block(m_pSteps);
     m_pSteps->clear();
     for (const auto& s : steps) m_pSteps->addItem(QString::fromStdString(s));
+    m_pSteps->addItem("...");
     int& index = ArrowStepIndex(fraction);
-    if (index < 0 || index >= m_pSteps->count()) index = 0;
+    if (index < 0 || index >= m_pSteps->count() - 1) index = 0;
     m_pSteps->setCurrentIndex(index);
     m_pStepButton->setText(m_pSteps->currentText());
 }
 
 void CArrowGradeDlg::NextStep() {
-    if (m_pSteps->count() == 0) return;
-    const int next = (m_pSteps->currentIndex() + 1) % m_pSteps->count();
+    // "..." is never reached this way.
+    const int steps = m_pSteps->count() - 1;
+    if (steps <= 0) return;
+    const int next = (m_pSteps->currentIndex() + 1) % steps;
     m_pSteps->setCurrentIndex(next);
     ArrowStepIndex(ArrowUnitIsFraction()) = next;
     m_pStepButton->setText(m_pSteps->currentText());
+}
+
+void CArrowGradeDlg::EditOwnSteps() {
+    const bool fraction = ArrowUnitIsFraction();
+    std::vector<std::string>& steps = fraction ? ArrowFractionSteps() : ArrowDecimalSteps();
+    const int fixed = std::min<int>(4, static_cast<int>(steps.size()));
+    const int units = Style() ? Style()->GetUnitsPerMM() : 100;
+    CCustomStepDlg dialog(std::vector<std::string>(steps.begin(), steps.begin() + fixed),
+                          std::vector<std::string>(steps.begin() + fixed, steps.end()),
+                          [units](const std::string& text) { return GradeLengthValue(text, units); }, this);
+    const int result = m_host.runDialog ? m_host.runDialog(dialog) : dialog.exec();
+    if (result != QDialog::Accepted) {
+        // Nothing is stored; the list leaves "..." for its first entry.
+        const QSignalBlocker block(m_pSteps);
+        m_pSteps->setCurrentIndex(0);
+        m_pStepButton->setText(m_pSteps->currentText());
+        return;
+    }
+    steps.resize(static_cast<std::size_t>(fixed));
+    for (const std::string& own : dialog.OwnSteps()) steps.push_back(own);
+    const int chosen = dialog.SelectedIndex() + fixed;
+    ArrowStepIndex(fraction) = chosen >= 0 && chosen < static_cast<int>(steps.size()) ? chosen : 0;
+    FillStepList();
 }
 
 int CArrowGradeDlg::StepLength() const {
@@ -138,18 +190,12 @@ void CArrowGradeDlg::UpdateGradeData(int force) {
         BuildGradeValueTable(*m_pGrid, style);
         for (int c = 2; c <= 3; ++c) m_pGrid->SetColumnEditType(c, kGridEditNone);
     }
+    RefreshSizeMarks(*m_pGrid, style);
     const std::vector<CGDPoint*> selection = m_host.selection ? m_host.selection() : std::vector<CGDPoint*>();
     std::vector<CPoint> table(static_cast<std::size_t>(layout.SizeCount()));
     if (!selection.empty() && layout.SizeCount() > 1) {
-        const std::vector<CPoint> pos = GetPointPositions(*selection.front(), layout.SizeCount());
-        if (GradeStepMode() == kStepAbsolute) {
-            std::vector<CPoint> values(pos.size());
-            for (std::size_t i = 0; i < pos.size(); ++i) values[i] = pos[i] - pos[layout.BaseSize()];
-            GradePointValuesToGroupOffsets(values, table, layout);
-        } else {
-            GradePointValuesToSteps(pos, table, layout);
-        }
-        table[layout.BaseSize()] = CPoint();
+        table = ArrowTableOfPositions(GetPointPositions(*selection.front(), layout.SizeCount()),
+                                      GradeStepMode() == kStepAbsolute ? 1 : 0, layout);
     }
     const int units = style->GetUnitsPerMM();
     for (int g = 0; g < layout.GroupCount(); ++g)
@@ -196,17 +242,35 @@ void CArrowGradeDlg::OnArrow(int direction) {
     if (!samePoints) {
         if (m_host.saveUndo) m_host.saveUndo();
         m_lastMoved = points;
+        // Inside the undo step: outlines that do not grade a point get their own.
+        SplitSharedGradePoints(*style, points);
     }
+    // Ctrl mirrors the shown point's grading on the pressed axis, and every
+    // selected point takes it.
+    if (QApplication::keyboardModifiers() & Qt::ControlModifier) return MirrorArrow(direction, points);
     const int d = ArrowSignedStep(step, layout, 0);
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
         const std::vector<CPoint> moved = ArrowGradePositions(pos, direction, d, m_pEven->isChecked() ? 1 : 0, layout);
-        if (moved.empty()) continue;
-        for (int i = 0; i < layout.SizeCount(); ++i) {
-            if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
-            point->SetPosition(i, moved[i]);
-            if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
-        }
+        SetArrowGradedPositions(point, pos, moved, layout);
+    }
+    UpdateGradeData(0);
+    if (m_host.changed) m_host.changed();
+}
+
+void CArrowGradeDlg::MirrorArrow(int direction, const std::vector<CGDPoint*>& points) {
+    const CGradeSizeLayout layout(Style());
+    const std::vector<CGDPoint*> shown = m_host.selection ? m_host.selection() : std::vector<CGDPoint*>();
+    if (shown.empty() || !shown.front()) return;
+    const int absolute = GradeStepMode() == kStepAbsolute ? 1 : 0;
+    std::vector<CPoint> table = ArrowTableOfPositions(GetPointPositions(*shown.front(), layout.SizeCount()), absolute,
+                                                      layout);
+    MirrorArrowTable(table, direction);
+    const bool vertical = direction == kArrowUp || direction == kArrowDown;
+    for (CGDPoint* point : points) {
+        const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
+        const std::vector<CPoint> moved = ArrowTablePositions(pos, table, absolute, !vertical, vertical, layout);
+        SetArrowGradedPositions(point, pos, moved, layout);
     }
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
@@ -223,15 +287,12 @@ void CArrowGradeDlg::ApplyTypedXY() {
                        GradeLengthValue(m_pY->text().toStdString(), style->GetUnitsPerMM()));
     if (m_host.saveUndo) m_host.saveUndo();
     m_lastMoved.clear();
+    SplitSharedGradePoints(*style, points);
     const int nb = ArrowNeighbourSize(layout, 0);
     for (CGDPoint* point : points) {
         const std::vector<CPoint> pos = GetPointPositions(*point, layout.SizeCount());
         const std::vector<CPoint> moved = TypedStepPositions(pos, typed, nb, m_xEdited, m_yEdited, layout);
-        for (int i = 0; i < static_cast<int>(moved.size()); ++i) {
-            if (i == layout.BaseSize() || moved[i] == pos[i]) continue;
-            point->SetPosition(i, moved[i]);
-            if (CGPattern* pattern = point->GetOwnerPattern()) pattern->OnDesignElementChangedForSize(i, point);
-        }
+        SetArrowGradedPositions(point, pos, moved, layout);
     }
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();

@@ -16,6 +16,7 @@
 class CGridCtrl;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,11 @@ struct CArrowBarHost {
     std::function<void()> changed;
     std::function<std::vector<CGDPoint*>()> selection;   // the selected grade points
     std::function<void()> modeChanged;                   // the shared step mode changed
+    // A size's colour or shown mark changed in this bar's grid (row, line).
+    std::function<void(int row, int line)> sizeColourChanged;
+    std::function<void(int row, int line)> sizeShownChanged;
+    // Runs a modal dialog of the bar (exec when not given).
+    std::function<int(QDialog&)> runDialog;
 };
 
 // Step lists of the bar (display unit inch with fractions, any other unit).
@@ -40,12 +46,17 @@ public:
     void UpdateGradeData(int force);
     // Arrow buttons and the view's arrow keys: 0 up, 1 down, 2 left, 3 right.
     void OnArrow(int direction);
+    // With Ctrl held a press mirrors instead: every selected point takes
+    // the shown point's grading with the pressed axis negated.
+    void MirrorArrow(int direction, const std::vector<CGDPoint*>& points);
     // The view's arrow commands 2010 (left), 2012 (right), 2014 (up), 2016 (down).
     void OnButtonCommand(int command);
     // Enter in the X or Y box.
     void ApplyTypedXY();
     // The next step length of the list (the step button).
     void NextStep();
+    // "..." of the step list: the own step lengths in "自定义步长".
+    void EditOwnSteps();
     // The style is about to go: no press groups with the points moved before.
     void ForgetMoves() { m_lastMoved.clear(); }
 

@@ -21,10 +21,16 @@
 #include "geometry/units.h"
 #include "grading/arrow_grade.h"
 #include "grading/grade_clip_text.h"
+#include "grading/grain_line_parallel.h"
+#include "grading/shared_point_split.h"
 #include "grading/point_grade_edits.h"
 #include "grading/point_grade_values.h"
 #include "grading/step_names.h"
+#include "grading/tangent_angle.h"
+#include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
+#include "model/marks/grain_line.h"
+#include "model/piece_element.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "settings/config_values.h"
@@ -50,6 +56,37 @@ int& GradeShowStepNames() {
     return on;
 }
 
+int& GradeAutoSign() {
+    static int on = 1;
+    return on;
+}
+
+int& GradeGroupBaseOnly() {
+    static int on = 0;
+    return on;
+}
+
+int& GradeTangentFollow() {
+    static int follow = 0;
+    return follow;
+}
+
+int CGradeDialog::FoldGroupRows() { return FoldRows(true); }
+
+int CGradeDialog::UnfoldGroupRows() { return FoldRows(false); }
+
+int CGradeDialog::FoldRows(bool fold) {
+    if (CGradeSizeLayout(Style()).GroupCount() < 2) return 0;
+    m_pGrid->HideEditors();
+    int done = 0;
+    for (int r = 1; r < m_pGrid->GetRowCount(); ++r) {
+        if (fold ? m_pGrid->GetLineCount(r) > 1 && m_pGrid->FoldRow(r) : m_pGrid->UnfoldRow(r) != 0) done = 1;
+    }
+    m_pGrid->RecalcLayout();
+    m_pGrid->viewport()->update();
+    return done;
+}
+
 
 CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -72,19 +109,26 @@ CGradeDialog::CGradeDialog(QWidget* parent) : QWidget(parent) {
     m_pAngle->hide();
     m_pAxisButton->hide();
     connect(m_pAngle, &QLineEdit::textEdited, this, [this] { PreviewAngle(Angle()); });
+    m_pAxisMenu = new QMenu(QString::fromUtf8("X轴方向"), this);
+    const struct {
+        int command;
+        const char* text;
+    } axisItems[] = {{kAxisFrontTangent, "前切线方向"},
+                     {kAxisBackTangent, "后切线方向"},
+                     {kAxisClockwise, "顺时针旋转90度"},
+                     {kAxisAnticlockwise, "逆时针旋转90度"}};
+    for (const auto& item : axisItems) {
+        QAction* a = m_pAxisMenu->addAction(QString::fromUtf8(item.text));
+        a->setData(item.command);
+        connect(a, &QAction::triggered, this, [this, command = item.command] { OnAxisCommand(command); });
+    }
     connect(m_pAxisButton, &QPushButton::clicked, this, [this] {
-        QMenu menu(this);
-        QMenu* axis = menu.addMenu(QString::fromUtf8("X轴方向"));
-        // The tangent directions need the curve under the grade point, which
-        // the selection does not carry yet: shown disabled.
-        axis->addAction(QString::fromUtf8("前切线方向"))->setEnabled(false);
-        axis->addAction(QString::fromUtf8("后切线方向"))->setEnabled(false);
-        connect(axis->addAction(QString::fromUtf8("顺时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(-90); });
-        connect(axis->addAction(QString::fromUtf8("逆时针旋转90度")), &QAction::triggered, this, [this] { TurnAxis(90); });
-        menu.exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
+        m_pAxisMenu->exec(m_pAxisButton->mapToGlobal(QPoint(m_pAxisButton->width() + 1, 0)));
     });
-    m_pGrid = new CGridCtrl(this, 201);
+    m_pGrid = new CGradeGrid(this, this, 201);
     m_pGrid->EnableCopyPaste(1);
+    m_pGrid->EnableLineCheck(1);
+    m_pGrid->EnableRowFolding(1);
     m_pGrid->setMinimumSize(150, 100);
     layout->addWidget(m_pGrid, 1);
     connect(m_pMode, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -166,12 +210,14 @@ void CGradeDialog::FillSizeNames() {
     const CGradeSizeLayout layout(style);
     for (int g = 0; g < layout.GroupCount(); ++g)
         for (int k = 0; k < layout.Group(g).count; ++k)
-            m_pGrid->SetCellText(g + 1, 1, k, shown[layout.Group(g).first + k]);
+            SetSizeLineText(*m_pGrid, g + 1, 1, k, shown[layout.Group(g).first + k]);
 }
 
 void CGradeDialog::BuildGradeTable() {
     m_arrCopyPoints.clear();
     m_arrCopyAngles.clear();
+    // A new table shows every size.
+    GradeGroupBaseOnly() = 0;
     BuildGradeValueTable(*m_pGrid, Style());
 }
 
@@ -182,6 +228,7 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
         return;
     }
     if (rebuild || IsTableOutdated()) BuildGradeTable();
+    RefreshSizeMarks(*m_pGrid, style);
     FillSizeNames();
     m_pGrid->ClearBlock();
     if (m_pMode->currentIndex() != GradeStepMode()) {
@@ -201,8 +248,75 @@ void CGradeDialog::UpdateGradeData(int rebuild) {
         m_dLastAngle = angle;
         ComputeSteps(m_selection.back(), GradeStepMode(), AngleGrading(), angle, layout, values);
         FillValues(values);
+        // A point without an angle takes the tangent the axis follows.
+        if (AngleGrading() && std::abs(Angle()) < 0.01 && GradeTangentFollow() != 0)
+            OnAxisCommand(GradeTangentFollow() == 1 ? kAxisFrontTangent : kAxisBackTangent);
     }
     m_pGrid->viewport()->update();
+}
+
+double CGradeDialog::TangentAngle(const CGDPoint* point, bool back) const {
+    const CGStyle* style = Style();
+    CGPattern* pattern = point ? point->GetOwnerPattern() : nullptr;
+    if (!style || !pattern) return 0.0;
+    const int size = style->GetBaseSize();
+    int inWorkArea = 0;
+    CPoint offset, centre;
+    double placement = 0.0;
+    pattern->GetPlacement(inWorkArea, offset, centre, placement);
+    // The point's curve: an outline holding it, else a grain line ending there.
+    for (int k = 0; k < pattern->GetElementCount(); ++k) {
+        CGPPrimitive* e = pattern->GetElementAt(k);
+        CPointList line;
+        bool closed = false;
+        if (auto* curve = dynamic_cast<CGPCurve*>(e); curve && (e->GetType() & kOutlineOrInner) &&
+                                                      curve->FindCtrlPointByPoint(point)) {
+            curve->GetPoints(size, line);
+            closed = true;
+        } else if (auto* grain = dynamic_cast<CGPGrainLine*>(e)) {
+            CGDPPrimitive *a = nullptr, *b = nullptr;
+            auto* e1 = grain->GetEndElements(a, b) ? dynamic_cast<CGDPoint*>(a) : nullptr;
+            auto* e2 = dynamic_cast<CGDPoint*>(b);
+            if (!e1 || !e2 || (e1 != point && e2 != point)) continue;
+            line = {e1->GetPosition(size), e2->GetPosition(size)};
+        } else {
+            continue;
+        }
+        return GradeTangentAngle(line, closed, point->GetPosition(size), back, style->GetUnitsPerMM(),
+                                 placement * 180.0 / 3.14159265359);
+    }
+    return 0.0;
+}
+
+void CGradeDialog::OnAxisCommand(int command) {
+    if (!Style() || LiveSelectedPoints().empty()) return;
+    double angle = Angle();
+    switch (command) {
+    case kAxisFrontTangent:
+    case kAxisBackTangent:
+        GradeTangentFollow() = command == kAxisFrontTangent ? 1 : 2;
+        angle = TangentAngle(m_selection.back(), command == kAxisBackTangent);
+        break;
+    case kAxisClockwise:
+        angle -= 90;
+        if (angle < -360) angle += 360;
+        break;
+    case kAxisAnticlockwise:
+        angle += 90;
+        if (angle > 360) angle -= 360;
+        break;
+    default: return;
+    }
+    m_pAngle->setText(QString::number(angle, 'f', 2));
+    PreviewAngle(angle);
+}
+
+void CGradeDialog::CheckTangentFollow() {
+    if (!AngleGrading() || GradeTangentFollow() == 0 || LiveSelectedPoints().empty()) return;
+    const double a = Angle();
+    if (std::abs(a - TangentAngle(m_selection.back(), false)) > 1.0 &&
+        std::abs(a - TangentAngle(m_selection.back(), true)) > 1.0)
+        GradeTangentFollow() = 0;
 }
 
 void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
@@ -215,8 +329,8 @@ void CGradeDialog::FillValues(const std::vector<CPoint>& values) {
             CPoint v = i < static_cast<int>(values.size()) ? values[i] : CPoint();
             if (!AngleGrading()) v.y = -v.y;   // shown with y up (the turned values already are)
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
-            m_pGrid->SetCellText(g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
-            m_pGrid->SetCellText(g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
+            SetSizeLineText(*m_pGrid, g + 1, 2, k, GradeLengthText(v.x, style->GetUnitsPerMM()));
+            SetSizeLineText(*m_pGrid, g + 1, 3, k, GradeLengthText(v.y, style->GetUnitsPerMM()));
         }
 }
 
@@ -224,10 +338,11 @@ std::vector<CPoint> CGradeDialog::ReadTableValues() const {
     std::vector<CPoint> values;
     const CGStyle* style = Style();
     if (!style) return values;
+    // Folded rows are read from the lines they keep.
     for (int r = 1; r < m_pGrid->GetRowCount(); ++r)
-        for (int l = 0; l < m_pGrid->GetLineCount(r); ++l) {
-            CPoint v(GradeLengthValue(m_pGrid->GetCellText(r, 2, l), style->GetUnitsPerMM()),
-                     GradeLengthValue(m_pGrid->GetCellText(r, 3, l), style->GetUnitsPerMM()));
+        for (int l = 0; l < SizeLineCount(*m_pGrid, r); ++l) {
+            CPoint v(GradeLengthValue(SizeLineText(*m_pGrid, r, 2, l), style->GetUnitsPerMM()),
+                     GradeLengthValue(SizeLineText(*m_pGrid, r, 3, l), style->GetUnitsPerMM()));
             if (GradeStepMode() == kStepSmallToLarge) v = -v;
             if (!AngleGrading()) v.y = -v.y;   // back to y down
             values.push_back(v);
@@ -240,23 +355,63 @@ int CGradeDialog::CanEditCell(int row, int column, int line, int mode) const {
     if (!style || !m_bHasSelection || row < 1 || (column != 2 && column != 3)) return 0;
     const CGradeSizeLayout layout(style);
     const int g = row - 1;
-    if (g >= layout.GroupCount() || line < 0 || line >= layout.Group(g).count) return 0;
-    if (mode == kStepSmallToLarge) return line < layout.Group(g).count - 1 ? 1 : 0;
-    return g == layout.BaseGroup() && line == layout.Group(g).basePos ? 0 : 1;
+    if (g >= layout.GroupCount() || line < 0 || line >= m_pGrid->GetLineCount(row)) return 0;
+    // A folded row's one line is its group base.
+    const int l = SizeLineOfShownLine(*m_pGrid, row, line);
+    if (l < 0 || l >= layout.Group(g).count) return 0;
+    if (mode == kStepSmallToLarge) return l < layout.Group(g).count - 1 ? 1 : 0;
+    return g == layout.BaseGroup() && l == layout.Group(g).basePos ? 0 : 1;
+}
+
+int CGradeDialog::GradeGridStepMode() const { return GradeStepMode(); }
+
+int CGradeDialog::AreSelectedValuesEqual(int& sameX, int& sameY) {
+    const CGStyle* style = Style();
+    const std::vector<CGDPoint*>& points = LiveSelectedPoints();
+    if (!style || points.size() < 2) return 1;
+    const CGradeSizeLayout layout(style);
+    const int tolerance = std::max(1, style->GetUnitsPerMM() / 10);   // 0.1 mm
+    const std::vector<CPoint> first = GetOffsetsFromBase(*points.front(), AngleGrading(), layout);
+    sameX = sameY = 1;
+    int all = 1;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        int x = 1, y = 1;
+        if (!CompareOffsets(first, GetOffsetsFromBase(*points[k], AngleGrading(), layout), tolerance, x, y)) all = 0;
+        sameX &= x;
+        sameY &= y;
+    }
+    return all;
+}
+
+std::vector<std::pair<int, QString>> CGradeDialog::GradeGridCommands() const {
+    return {{kGradeGridCopy, QString::fromUtf8("复制放码量")},
+            {kGradeGridPasteXY, QString::fromUtf8("粘贴XY")},
+            {kGradeGridPasteX, QString::fromUtf8("粘贴X")},
+            {kGradeGridPasteY, QString::fromUtf8("粘贴Y")}};
+}
+
+void CGradeDialog::RunGradeGridCommand(int command) {
+    // The menu's four are the tool bar's copy and paste commands.
+    const int toolBarCommand = command == kGradeGridCopy      ? ID_GRADE_COPY_VALUES
+                               : command == kGradeGridPasteXY ? ID_GRADE_PASTE_XY
+                               : command == kGradeGridPasteX  ? ID_GRADE_PASTE_X
+                               : command == kGradeGridPasteY  ? ID_GRADE_PASTE_Y
+                                                              : 0;
+    if (toolBarCommand) RunCommand(toolBarCommand);
 }
 
 bool CGradeDialog::ReferenceCell(int& group, int& line) const {
     int r = -1, c = -1, l = -1;
     if (m_pGrid->GetCurrentCell(&r, &c, &l) && CanEditCell(r, c, l, GradeStepMode())) {
         group = r - 1;
-        line = l;
+        line = SizeLineOfShownLine(*m_pGrid, r, l);
         return true;
     }
     for (r = 1; r < m_pGrid->GetRowCount(); ++r)
         for (l = 0; l < m_pGrid->GetLineCount(r); ++l)
             if (CanEditCell(r, 2, l, GradeStepMode())) {
                 group = r - 1;
-                line = l;
+                line = SizeLineOfShownLine(*m_pGrid, r, l);
                 return true;
             }
     return false;
@@ -264,17 +419,18 @@ bool CGradeDialog::ReferenceCell(int& group, int& line) const {
 
 // The frame of every edit: one undo step, each selected point's steps
 // edited and put back, the pieces of the moved points updated.
-void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& steps)>& edit) {
+void CGradeDialog::EditPoints(const std::function<void(CGDPoint* point, std::vector<CPoint>& steps)>& edit) {
     CGStyle* style = Style();
     if (!style) return;
     if (LiveSelectedPoints().empty()) return UpdateGradeData(0);
     const CGradeSizeLayout layout(style);
     if (m_host.saveUndo) m_host.saveUndo();
+    SplitSharedGradePoints(*style, m_selection);
     const int mode = GradeStepMode();
     for (CGDPoint* point : m_selection) {
         std::vector<CPoint> steps;
         if (!ComputeSteps(point, mode, AngleGrading(), Angle(), layout, steps)) continue;
-        edit(steps);
+        edit(point, steps);
         ValuesToAbsolute(mode, steps, layout);
         const std::vector<int> moved = ApplyAbsoluteValues(point, steps, mode, AngleGrading(), Angle(), layout);
         if (moved.empty()) continue;
@@ -284,6 +440,7 @@ void CGradeDialog::EditPoints(const std::function<void(std::vector<CPoint>& step
             style->OnDesignElementChanged(point);
         }
     }
+    KeepGrainLinesParallel(*style, m_selection);
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
 }
@@ -293,7 +450,7 @@ void CGradeDialog::NegateOrZero(int operation) {
     const bool current = m_pGrid->GetCurrentCell(&r, &c, &l) && r >= 1;
     const int group = GradeAllGroups() || !current ? -1 : r - 1;
     const CGradeSizeLayout layout(Style());
-    EditPoints([&](std::vector<CPoint>& steps) { NegateOrZeroSteps(steps, operation, group, layout); });
+    EditPoints([&](CGDPoint*, std::vector<CPoint>& steps) { NegateOrZeroSteps(steps, operation, group, layout); });
 }
 
 void CGradeDialog::MakeValuesEqual(int which) {
@@ -309,7 +466,8 @@ bool CGradeDialog::TypedReferenceCell(int& group, int& line) const {
     const int size = ArrowNeighbourSize(layout, 1);
     for (int g = 0; g < layout.GroupCount(); ++g) {
         const int l = size - layout.Group(g).first;
-        if (l >= 0 && l < layout.Group(g).count && CanEditCell(g + 1, 2, l, GradeStepMode())) {
+        if (l >= 0 && l < layout.Group(g).count && !IsSizeRowFolded(*m_pGrid, g + 1) &&
+            CanEditCell(g + 1, 2, l, GradeStepMode())) {
             group = g;
             line = l;
             return true;
@@ -321,7 +479,7 @@ bool CGradeDialog::TypedReferenceCell(int& group, int& line) const {
 void CGradeDialog::SetReferenceCellText(int isX, const std::string& text) {
     int g = -1, l = -1;
     if (!TypedReferenceCell(g, l)) return;
-    m_pGrid->SetCellText(g + 1, isX ? 2 : 3, l, text);
+    SetSizeLineText(*m_pGrid, g + 1, isX ? 2 : 3, l, text);
     m_pGrid->viewport()->update();
 }
 
@@ -337,16 +495,61 @@ void CGradeDialog::MakeValuesEqualFrom(int which, int g, int l) {
     const int index = layout.Group(g).first + l;
     if (static_cast<int>(table.size()) != layout.SizeCount()) return;
     const CPoint reference = table[index];
-    EditPoints([&](std::vector<CPoint>& steps) {
-        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout);
+    EditPoints([&](CGDPoint* point, std::vector<CPoint>& steps) {
+        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout,
+                      GradeAutoSign() ? SignChooser(point, g, l, which) : std::function<CPoint(CPoint)>());
     });
+    CheckTangentFollow();
+}
+
+std::function<CPoint(CPoint)> CGradeDialog::SignChooser(const CGDPoint* point, int g, int l, int which) const {
+    const CGradeSizeLayout layout(Style());
+    CGPattern* pattern = point ? point->GetOwnerPattern() : nullptr;
+    if (!pattern || g < 0 || g >= layout.GroupCount()) return {};
+    // The size the signs are judged in: the base size for a group base,
+    // else the reference group's base.
+    const int size = l == layout.Group(g).basePos ? layout.BaseSize() : layout.Group(g).GroupBase();
+    CGPPrimitive* element = nullptr;
+    auto* outline = pattern->FindSizeElementByType(size, kOutline, element) ? dynamic_cast<CGPCurve*>(element) : nullptr;
+    if (!outline || outline->GetCtrlPointCount() == 0) return [](CPoint r) { return r; };
+    CRect box;
+    bool first = true;
+    for (int i = 0; i < outline->GetCtrlPointCount(); ++i) {
+        const CGPCtrlPoint* cp = outline->GetCtrlPointByIndex(i);
+        if (!cp || !cp->m_pPoint) continue;
+        const CPoint p = cp->m_pPoint->GetPosition(size);
+        if (first) box = CRect(p.x, p.y, p.x, p.y);
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+        first = false;
+    }
+    const CPoint centre(RoundToInt((box.left + box.right) / 2.0), RoundToInt((box.top + box.bottom) / 2.0));
+    const CPoint p0 = point->GetPosition(size);
+    const int angleFlag = AngleGrading();
+    const double angle = Angle();
+    return [=](CPoint r) { return ChooseStepSign(r, which, p0, centre, angleFlag, angle); };
 }
 
 void CGradeDialog::ApplyUnevenValues(int which) {
     const CGradeSizeLayout layout(Style());
     const std::vector<CPoint> table = ReadTableValues();
     if (!Style() || m_selection.empty() || static_cast<int>(table.size()) != layout.SizeCount()) return;
-    EditPoints([&](std::vector<CPoint>& steps) { TakeTypedSteps(steps, table, which); });
+    if (!GradeAutoSign()) {
+        EditPoints([&](CGDPoint*, std::vector<CPoint>& steps) { TakeTypedSteps(steps, table, which); });
+        return CheckTangentFollow();
+    }
+    // The signs come from the equal rule, the magnitudes from the table.
+    int g = -1, l = -1;
+    if (!ReferenceCell(g, l)) return;
+    const CPoint reference = TypedSignReference(table, which, g, l, layout);
+    EditPoints([&](CGDPoint* point, std::vector<CPoint>& steps) {
+        EqualizeSteps(steps, GradeStepMode(), g, l, which, reference, GradeAllGroups(), layout,
+                      SignChooser(point, g, l, which));
+        TakeTypedMagnitudes(steps, table, which, g, l, layout);
+    });
+    CheckTangentFollow();
 }
 
 void CGradeDialog::CopyGradeValues() {
@@ -393,6 +596,7 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
     const CGradeSizeLayout layout(style);
     const int mode = GradeStepMode();
     if (m_host.saveUndo) m_host.saveUndo();
+    SplitSharedGradePoints(*style, m_selection);
     std::size_t k = 0;
     std::vector<CPoint> source;
     for (CGDPoint* point : m_selection) {
@@ -411,6 +615,8 @@ void CGradeDialog::PastePointValues(bool pasteX, bool pasteY) {
         if (CGPattern* pattern = point->GetOwnerPattern())
             for (int size : moved) pattern->OnDesignElementChangedForSize(size, point);
     }
+    KeepGrainLinesParallel(*style, m_selection);
+    CheckTangentFollow();
     UpdateGradeData(0);
     if (m_host.changed) m_host.changed();
 }
@@ -435,14 +641,7 @@ void CGradeDialog::PreviewAngle(double angle) {
     m_pGrid->viewport()->update();
 }
 
-void CGradeDialog::TurnAxis(int degrees) {
-    if (LiveSelectedPoints().empty()) return;
-    double angle = Angle() + degrees;
-    if (angle < -360) angle += 360;
-    if (angle > 360) angle -= 360;
-    m_pAngle->setText(QString::number(angle, 'f', 2));
-    PreviewAngle(angle);
-}
+void CGradeDialog::TurnAxis(int degrees) { OnAxisCommand(degrees < 0 ? kAxisClockwise : kAxisAnticlockwise); }
 
 bool CGradeDialog::RunCommand(int command) {
     switch (command) {
@@ -462,6 +661,15 @@ bool CGradeDialog::RunCommand(int command) {
     case ID_GRADE_UNEVEN_Y: ApplyUnevenValues(kGradeAxisY); break;
     case ID_GRADE_UNEVEN_XY: ApplyUnevenValues(kGradeAxisXY); break;
     case ID_GRADE_ALL_GROUPS: GradeAllGroups() = GradeAllGroups() ? 0 : 1; break;
+    case ID_GRADE_AUTO_SIGN: GradeAutoSign() = GradeAutoSign() ? 0 : 1; break;
+    case ID_GRADE_BASE_ONLY:
+        if (GradeGroupBaseOnly()) {
+            if (UnfoldGroupRows()) GradeGroupBaseOnly() = 0;
+        } else if (FoldGroupRows()) {
+            GradeGroupBaseOnly() = 1;
+        }
+        m_pGrid->HideEditors();
+        break;
     case ID_GRADE_ANGLE: SetAngleGrading(AngleGrading() ? 0 : 1); break;
     case ID_GRADE_STEP_NAMES:
         GradeShowStepNames() = GradeShowStepNames() ? 0 : 1;
@@ -472,7 +680,13 @@ bool CGradeDialog::RunCommand(int command) {
     return true;
 }
 
-void CGradeDialog::OnGridNotify(int message, qlonglong, qlonglong) {
+void CGradeDialog::OnGridNotify(int message, qlonglong wParam, qlonglong lParam) {
+    int row = -1, line = -1;
+    if (ApplySizeMarkNotify(*m_pGrid, Style(), message, wParam, lParam, row, line) >= 0) {
+        const auto& tell = message == kGridMsgLineColor ? m_host.sizeColourChanged : m_host.sizeShownChanged;
+        if (tell) tell(row, line);
+        return;
+    }
     if (message != kGridMsgCellChanged) return;
     // A cell that takes no value in this step mode stays "0".
     for (int r = 1; r < m_pGrid->GetRowCount(); ++r)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 class CGridCtrl;
 class CGStyle;
 
@@ -34,3 +36,28 @@ void BuildGradeValueTable(CGridCtrl& grid, const CGStyle* style);
 // size names (one text per size).
 bool GradeValueTableMatches(const CGridCtrl& grid, const CGStyle* style,
                             const std::vector<std::string>* sizeColumn = nullptr);
+
+// A grading bar's grid reports a size's new colour (kGridMsgLineColor) or
+// shown mark (kGridMsgCheckToggled) on one of its lines: the size it stands
+// for (the group base on a folded row) takes it. Returns that size's index
+// with the row and line, or -1 for any other message or a line that is not
+// a size of the style.
+int ApplySizeMarkNotify(const CGridCtrl& grid, CGStyle* style, int message, long long wParam, long long lParam,
+                        int& row, int& line);
+
+// Size lines of a group row whether the row is open or folded to its group
+// base (a folded row shows one line and keeps the others stored): the
+// row's size count, its group-base line, and the text, colour and shown
+// mark of a size line by its place in the group.
+int SizeLineCount(const CGridCtrl& grid, int row);
+int SizeMarkedLine(const CGridCtrl& grid, int row);
+bool IsSizeRowFolded(const CGridCtrl& grid, int row);
+std::string SizeLineText(const CGridCtrl& grid, int row, int column, int line);
+void SetSizeLineText(CGridCtrl& grid, int row, int column, int line, const std::string& text);
+void SetSizeLineColour(CGridCtrl& grid, int row, int line, COLORREF colour);
+void SetSizeLineShown(CGridCtrl& grid, int row, int line, int shown);
+// The place in its group of a line the grid shows (a folded row's one
+// line is its group base).
+int SizeLineOfShownLine(const CGridCtrl& grid, int row, int shownLine);
+// Every size line's colour and shown mark as the style has them.
+void RefreshSizeMarks(CGridCtrl& grid, const CGStyle* style);

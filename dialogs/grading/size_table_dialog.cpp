@@ -12,6 +12,7 @@
 #include "controls/derived_grids/size_table_grid.h"
 #include "controls/grid/grid_excel.h"
 #include "dialogs/grading/size_group_grid.h"
+#include "dialogs/grading/unit_dialog.h"
 #include "geometry/units.h"
 #include "grading/size_table_files.h"
 #include "model/style.h"
@@ -54,8 +55,12 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
     m_pStep = new QLineEdit(this);
     m_pStep->setObjectName("step");
     m_pStep->setMaximumWidth(70);
-    AddButton(this, "unit", GetUnitName(Config().Display.DisplayUnit).c_str(), nullptr);
+    AddButton(this, "unit", GetUnitName(Config().Display.DisplayUnit).c_str(), &CSizeTableDlg::OnUnit);
     AddButton(this, "import_sml", "导入归号文件", nullptr);
+    // The dictionaries of size names and body measurements: their editor is
+    // not built, so the buttons stay disabled.
+    AddButton(this, "size_dict", "SIZE D", nullptr);
+    AddButton(this, "body_dict", "BODY D", nullptr);
     AddButton(this, "clear_blank", "清除空白行列", &CSizeTableDlg::OnClearBlank);
     AddButton(this, "grouped", "单组", &CSizeTableDlg::OnToggleGrouped);
     for (const char* name : {"step_between", "step_within", "compute_column", "set_base"}) bottom->addWidget(Button(name));
@@ -69,7 +74,8 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
     AddButton(this, "save", "存储", nullptr);
     AddButton(this, "delete", "删除", &CSizeTableDlg::OnDelete);
     AddButton(this, "insert", "插入", &CSizeTableDlg::OnInsert);
-    for (const char* name : {"ok", "cancel", "open", "save", "delete", "insert"}) right->addWidget(Button(name));
+    for (const char* name : {"ok", "cancel", "open", "save", "size_dict", "body_dict", "delete", "insert"})
+        right->addWidget(Button(name));
     right->addStretch(1);
     connect(Button("ok"), &QPushButton::clicked, this, &CSizeTableDlg::accept);
     connect(Button("cancel"), &QPushButton::clicked, this, &CSizeTableDlg::reject);
@@ -88,10 +94,10 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
         const std::string path = m_host.askFile(true, "Size Files (*.siz);;Excel Files (*.xlsx);;All Files (*.*)");
         if (!path.empty()) SaveFile(path);
     });
-    // "计算列" computes nothing: it stays disabled. The unit is changed in
-    // the program's settings, not here.
+    // "计算列" computes nothing: it stays disabled.
     Button("compute_column")->setEnabled(false);
-    Button("unit")->setEnabled(false);
+    Button("size_dict")->setEnabled(false);
+    Button("body_dict")->setEnabled(false);
     connect(m_pGrid, &CGridCtrl::gridNotify, this, [this](int message, qlonglong, qlonglong) {
         if (message == kGridMsgCellClicked) UpdateButtonStates();
         if (message == kGridMsgEditCommit || message == kGridMsgCellChanged) {
@@ -252,6 +258,29 @@ void CSizeTableDlg::OnDelete() {
     c = std::clamp(c, 0, m_pGrid->GetColumnCount() - 1);
     m_pGrid->EditCell(r, c, l);
     UpdateButtonStates();
+}
+
+void CSizeTableDlg::OnUnit() {
+    const CDisplaySettings before = Config().Display;
+    CUnitDlg dialog(m_host.unitChanged, this);
+    if ((m_host.runDialog ? m_host.runDialog(dialog) : dialog.exec()) != QDialog::Accepted) return;
+    const CDisplaySettings& now = Config().Display;
+    Button("unit")->setText(QString::fromStdString(GetUnitName(now.DisplayUnit)));
+    const int units = m_pStyle ? m_pStyle->GetUnitsPerMM() : 100;
+    // Every value is read in the unit it was written in and shown in the new one.
+    for (int r = 1; r < m_pGrid->GetRowCount(); ++r)
+        for (int l = 0; l < m_pGrid->GetLineCount(r); ++l)
+            for (int c = 2; c < m_pGrid->GetColumnCount(); ++c) {
+                const std::string text = m_pGrid->GetCellText(r, c, l);
+                if (text.empty()) continue;
+                const int v = ParseLength(text, units, before.DisplayUnit, before.PrecisionAsDenominator,
+                                          before.DisplayPrecision);
+                m_pGrid->SetCellText(r, c, l, FormatLength(v, units, now.DisplayUnit, now.DisplayPrecision));
+            }
+    int r = -1, c = -1, l = -1;
+    if (m_pGrid->GetCurrentCell(&r, &c, &l)) m_pGrid->EditCell(r, c, l);
+    m_stepTexts = LoadStepTexts(m_host.stepFile, SizeEditorUnit());
+    m_pGrid->viewport()->update();
 }
 
 void CSizeTableDlg::OnSetBase() {

@@ -27,6 +27,10 @@ struct CSizeTableHost {
     std::string stepFile;                           // the step value file
     // Asks for a file to open or save; empty when cancelled.
     std::function<std::string(bool save, const std::string& filter)> askFile;
+    // Runs the unit dialog (exec when not given).
+    std::function<int(QDialog&)> runDialog;
+    // The display unit or precision was changed from the editor.
+    std::function<void()> unitChanged;
 };
 
 class CSizeTableDlg : public QDialog {
@@ -50,6 +54,8 @@ public:
     bool OpenFile(const std::string& path);
     bool SaveFile(const std::string& path);
     void OnClearBlank();
+    // "设置单位": a new display unit; every value of the table is shown in it.
+    void OnUnit();
     void OnToggleGrouped();
     void SetStepText(const std::string& text);
     // A command of the grid's context menus.

@@ -37,6 +37,7 @@ protected:
         Config().Display.DisplayPrecision = 10;
         GradeStepMode() = kStepAbsolute;
         GradeAllGroups() = 0;
+        GradeAutoSign() = 0;   // typed values keep their signs here
         AngleGrading() = 0;
         CGStyle& s = *doc->GetStyle();
         const int old = s.GetSizeCount();

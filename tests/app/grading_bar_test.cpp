@@ -1,23 +1,30 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
 
 #include "app/design_view.h"
 #include "app/grading_bars.h"
+#include "app/main_status_bar.h"
 #include "app/main_frame.h"
 #include "controls/derived_grids/size_table_grid.h"
 #include "dialogs/grading/arrow_grade_bar.h"
+#include "dialogs/grading/custom_step_dialog.h"
 #include "dialogs/grading/point_grade_bar.h"
 #include "dialogs/grading/size_table_dialog.h"
+#include "dialogs/grading/unit_dialog.h"
 #include "doc_test_support.h"
 #include "fixture_outline.h"
 #include "grading/point_grade_values.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/curve_kinds.h"
+#include "model/marks/grain_line.h"
 #include "model/marks/notch.h"
 #include "model/style.h"
 #include "tools/base/command_ids.h"
@@ -37,6 +44,7 @@ protected:
         GradeAllGroups() = 0;
         GradeShowStepNames() = 0;
         AngleGrading() = 0;
+        GradeAutoSign() = 0;   // the signs as typed; the automatic signs have their own test
         CGStyle& s = *doc->GetStyle();
         const int old = s.GetSizeCount();
         for (const char* name : {"S", "M", "L", "XL", "XXL"}) s.InsertSize(s.GetSizeCount(), name, 0x0000FF, 1, "", 0);
@@ -380,6 +388,227 @@ TEST_F(GradingBars, AngleGradingShowsAndAppliesValuesAlongTheTurnedAxis) {
     EXPECT_FALSE(bar->AngleEdit()->isVisible());
     EXPECT_EQ(Cell(2, 3), "0");   // back along the piece's own axes
     EXPECT_EQ(Cell(3, 3), "10");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AutomaticSignsGradeOutwardOnEitherSideOfThePiece) {
+    frame->OnCommand(ID_GRADE_AUTO_SIGN);
+    ASSERT_EQ(GradeAutoSign(), 1);
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_AUTO_SIGN)->isChecked());
+    // The same typed 10 mm for L on the left and on the right corner: the
+    // larger sizes grow outward, the smaller ones inward, on both sides.
+    for (CGDPoint* p : {points[0], points[1]}) {
+        bar->SetSelectedPoints({p});
+        TypeCell(1, 2, 2, "10");
+        frame->OnCommand(ID_GRADE_EQUAL_X);
+    }
+    const int left[] = {1000, 0, -1000, -2000, -3000};
+    const int right[] = {9000, 10000, 11000, 12000, 13000};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(points[0]->GetPosition(i).x, left[i]) << i;
+        EXPECT_EQ(points[1]->GetPosition(i).x, right[i]) << i;
+    }
+    // Typed values keep their magnitudes and take those signs: -4 mm typed
+    // for S of the left corner still moves S inward (right).
+    bar->SetSelectedPoints({points[0]});
+    TypeCell(1, 2, 0, "-4");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    EXPECT_EQ(points[0]->GetPosition(0).x, 400);
+    EXPECT_EQ(points[0]->GetPosition(4).x, -3000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, CtrlWithAnArrowMirrorsTheShownGradingOntoEverySelectedPoint) {
+    CArrowGradeDlg* arrows = frame->GetArrowGradeBar();
+    arrows->StepList()->setCurrentIndex(1);   // 1 mm
+    arrows->EvenBox()->setChecked(false);
+    bar->SetSelectedPoints({points[1]});
+    auto* right = arrows->findChild<QPushButton*>("right");
+    QTest::mouseClick(right, Qt::LeftButton);
+    QTest::mouseClick(right, Qt::LeftButton);
+    ASSERT_EQ(points[1]->GetPosition(0).x, 10200);
+    // Both points, the graded one shown: one undo step, every point takes
+    // the shown x grading reversed, y untouched.
+    bar->SetSelectedPoints({points[1], points[2]});
+    const int undo = doc->GetUndoCount();
+    QTest::mouseClick(arrows->findChild<QPushButton*>("left"), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    const int xs[] = {9800, 10000, 10200, 10400, 10600};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(points[1]->GetPosition(i), CPoint(xs[i], 0)) << i;
+        EXPECT_EQ(points[2]->GetPosition(i), CPoint(xs[i], 20000)) << i;
+    }
+    EXPECT_NE(Outline(4), Outline(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AGrainLineWithBothEndsSelectedStaysParallel) {
+    CGDPoint* ends[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        auto p = std::make_unique<CGDPoint>(pattern, 0, 1);
+        p->SetPosition(-1, CPoint(5000, 5000 + 10000 * k));
+        ends[k] = p.get();
+        pattern->AddDesignElement(std::move(p));
+    }
+    CGPPrimitive* grain = pattern->AddElement(std::make_unique<CGPGrainLine>(pattern, ends[0], ends[1]));
+    pattern->AddSizeElement(-1, grain);
+    // The first end alone graded: XL 20 mm to the right.
+    bar->SetSelectedPoints({ends[0]});
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    ASSERT_EQ(ends[0]->GetPosition(3), CPoint(7000, 5000));
+    ASSERT_EQ(ends[1]->GetPosition(3), CPoint(5000, 15000));
+    // Any command on both ends puts the second end on the parallel.
+    const int undo = doc->GetUndoCount();
+    bar->SetSelectedPoints({ends[0], ends[1]});
+    frame->OnCommand(ID_GRADE_ZERO_Y);
+    EXPECT_EQ(doc->GetUndoCount(), undo + 1);
+    EXPECT_EQ(ends[1]->GetPosition(3), CPoint(7000, 15000));
+    for (int i : {0, 1, 2, 4}) EXPECT_EQ(ends[1]->GetPosition(i), CPoint(5000, 15000)) << i;
+    // Undo takes both the command and the follow-up back.
+    frame->OnCommand(ID_EDIT_UNDO_KVT);
+    EXPECT_EQ(doc->GetUndoCount(), undo);
+}
+
+}  // namespace
+
+namespace {
+
+QAction* AxisMenuAction(CGradeDialog* bar, int command) {
+    for (QAction* a : bar->AxisMenu()->actions())
+        if (a->data().toInt() == command) return a;
+    return nullptr;
+}
+
+TEST_F(GradingBars, TheAxisFollowsTheTangentUntilTheAngleLeavesIt) {
+    GradeTangentFollow() = 0;
+    bar->SetSelectedPoints({points[1]});   // the top right corner
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);   // XL 20 mm right
+    frame->OnCommand(ID_GRADE_ANGLE);
+    // The back tangent runs down the right side: 90 degrees, along which
+    // XL's 20 mm to the right read as 20 mm across.
+    AxisMenuAction(bar, kAxisBackTangent)->trigger();
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "90.00");
+    EXPECT_EQ(GradeTangentFollow(), 2);
+    EXPECT_EQ(Cell(2, 3), "0");
+    EXPECT_EQ(Cell(3, 3), "-20");
+    AxisMenuAction(bar, kAxisFrontTangent)->trigger();
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "0.00");
+    AxisMenuAction(bar, kAxisBackTangent)->trigger();
+
+    // A point without an angle of its own takes the followed tangent: the
+    // bottom left corner's back tangent runs up the left side.
+    bar->SetSelectedPoints({points[3]});
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "-90.00");
+    // Values applied along 45 degrees match neither tangent: following ends.
+    bar->AngleEdit()->setText("45");
+    bar->PreviewAngle(45);
+    TypeCell(1, 2, 3, "10");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);
+    EXPECT_EQ(GradeTangentFollow(), 0);
+    EXPECT_DOUBLE_EQ(points[3]->GetParam(), 45.0);
+    // The quarter turns of the menu wrap past a full turn.
+    bar->AngleEdit()->setText("-300");
+    AxisMenuAction(bar, kAxisClockwise)->trigger();
+    EXPECT_EQ(bar->AngleEdit()->text().toStdString(), "-30.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, OwnStepLengthsAreAddedAfterTheFixedOnes) {
+    CArrowGradeDlg* arrows = frame->GetArrowGradeBar();
+    const std::vector<std::string> saved = ArrowDecimalSteps();
+    QComboBox* list = arrows->StepList();
+    ASSERT_EQ(list->itemText(list->count() - 1).toStdString(), "...");
+    bool accept = false;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        auto* steps = dynamic_cast<CCustomStepDlg*>(&dialog);
+        EXPECT_NE(steps, nullptr);
+        if (!steps) return int(QDialog::Rejected);
+        steps->StepEdit()->setText("3");
+        steps->InsertButton()->click();
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    // Cancelled: the list is as it was, on its first entry.
+    list->setCurrentIndex(list->count() - 1);
+    EXPECT_EQ(list->count(), 5);
+    EXPECT_EQ(list->currentIndex(), 0);
+    // Accepted: "3" follows the four fixed steps and is chosen.
+    accept = true;
+    list->setCurrentIndex(list->count() - 1);
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentText().toStdString(), "3");
+    EXPECT_EQ(arrows->StepButton()->text().toStdString(), "3");
+    // The step button goes round the real entries, never to "...".
+    arrows->StepButton()->click();
+    EXPECT_EQ(list->currentText().toStdString(), "2");
+    for (int k = 0; k < 4; ++k) arrows->StepButton()->click();
+    EXPECT_EQ(list->currentText().toStdString(), "3");
+    // A press moves by the own step: 3 mm per size step.
+    bar->SetSelectedPoints({points[1]});
+    arrows->EvenBox()->setChecked(false);
+    QTest::mouseClick(arrows->findChild<QPushButton*>("right"), Qt::LeftButton);
+    EXPECT_EQ(points[1]->GetPosition(0).x, 10300);
+    ArrowDecimalSteps() = saved;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, AUnitChosenInTheSizeTableEditorReachesTheBarsAndStatusBar) {
+    bar->SetSelectedPoints({points[1]});
+    TypeCell(1, 2, 3, "20");
+    frame->OnCommand(ID_GRADE_UNEVEN_X);   // XL 20 mm right
+    frame->SetServiceDialogRunner([](QDialog& dialog) {
+        auto* units = dynamic_cast<CUnitDlg*>(&dialog);
+        EXPECT_NE(units, nullptr);
+        if (!units) return int(QDialog::Rejected);
+        units->Radio(kUnitChoiceCm)->click();
+        units->PrecisionList()->setCurrentIndex(1);   // 0.1
+        units->accept();
+        return units->result();
+    });
+    frame->SetSizeTableRunner([](CSizeTableDlg& editor) {
+        editor.Button("unit")->click();
+        editor.reject();   // the unit stays chosen
+        return editor.result();
+    });
+    frame->OnCommand(ID_SIZE_TABLE_EDIT);
+    EXPECT_EQ(Config().Display.DisplayUnit, 2);
+    EXPECT_EQ(Cell(2, 3), "2");
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(4).toStdString(), "cm");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GradingBars, TheTablesCommandsWaitForASelectionAndPasteForACopy) {
+    frame->OnCommand(ID_GRADE_STEP_NAMES);   // any command refreshes the buttons
+    frame->OnCommand(ID_GRADE_STEP_NAMES);
+    EXPECT_FALSE(frame->GetAction(ID_GRADE_NEGATE_X)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_GRADE_COPY_VALUES)->isEnabled());
+    QApplication::clipboard()->clear();
+    bar->SetSelectedPoints({points[1]});
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_NEGATE_X)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_UNEVEN_XY)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_COPY_VALUES)->isEnabled());
+    EXPECT_FALSE(frame->GetAction(ID_GRADE_PASTE_XY)->isEnabled());
+    frame->GetAction(ID_GRADE_COPY_VALUES)->trigger();
+    EXPECT_TRUE(frame->GetAction(ID_GRADE_PASTE_X)->isEnabled());
 }
 
 }  // namespace

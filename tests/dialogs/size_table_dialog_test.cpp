@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -10,6 +13,7 @@
 #include "controls/derived_grids/size_table_grid.h"
 #include <QMenu>
 #include "dialogs/grading/size_table_dialog.h"
+#include "dialogs/grading/unit_dialog.h"
 #include "model/style.h"
 #include "settings/config_values.h"
 
@@ -162,6 +166,51 @@ TEST_F(SizeTableDialog, ContextMenusOfTheCurrentCell) {
     dialog->OnMenuCommand(kSizeTableFirstStep + 1);   // 10 mm
     EXPECT_EQ(grid->GetCellText(1, 2, 0), "790");
     EXPECT_EQ(grid->GetCellText(1, 2, 2), "810");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SizeTableDialog, UnitButtonShowsEveryValueInTheNewUnit) {
+    int changes = 0;
+    bool accept = false;
+    CSizeTableHost host;
+    host.colourFile = (dir.path() + "/SizeColor.dat").toStdString();
+    host.stepFile = (dir.path() + "/SDValue.d00").toStdString();
+    host.unitChanged = [&] { ++changes; };
+    host.runDialog = [&](QDialog& d) {
+        auto* units = dynamic_cast<CUnitDlg*>(&d);
+        EXPECT_NE(units, nullptr);
+        if (!units) return int(QDialog::Rejected);
+        units->Radio(kUnitChoiceCm)->click();   // centimetres, 0.001 preselected
+        units->PrecisionList()->setCurrentIndex(1);   // 0.1
+        if (!accept) return int(QDialog::Rejected);
+        units->accept();
+        return units->result();
+    };
+    CSizeTableDlg editor(style.get(), host);
+    ASSERT_TRUE(editor.Button("unit")->isEnabled());
+    EXPECT_EQ(editor.Button("unit")->text().toStdString(), "mm");
+    EXPECT_FALSE(editor.Button("size_dict")->isEnabled());
+    editor.Grid()->SetCellText(0, 2, 0, "胸围");
+    editor.Grid()->SetCellText(1, 2, 1, "805");
+    editor.Grid()->SetCellText(1, 2, 2, "812.6");
+    // Cancelled: nothing changes.
+    editor.Button("unit")->click();
+    EXPECT_EQ(Config().Display.DisplayUnit, 3);
+    EXPECT_EQ(editor.Grid()->GetCellText(1, 2, 1), "805");
+    EXPECT_EQ(changes, 0);
+    accept = true;
+    editor.Button("unit")->click();
+    EXPECT_EQ(Config().Display.DisplayUnit, 2);
+    EXPECT_EQ(Config().Display.DisplayPrecision, 10);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(editor.Button("unit")->text().toStdString(), "cm");
+    EXPECT_EQ(editor.Grid()->GetCellText(1, 2, 1), "80.5");
+    EXPECT_EQ(editor.Grid()->GetCellText(1, 2, 2), "81.3");
+    EXPECT_EQ(editor.Grid()->GetCellText(0, 2, 0), "胸围");
+    EXPECT_EQ(editor.Grid()->GetCellText(1, 2, 0), "");
 }
 
 }  // namespace

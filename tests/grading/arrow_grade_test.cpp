@@ -55,3 +55,27 @@ TEST(ArrowGrade, TypedStepFollowsTheGroupRule) {
     EXPECT_EQ(out[3], CPoint(1000, 1000));   // before its group base
     EXPECT_EQ(out[1], pos[1]);
 }
+
+TEST(ArrowGrade, MirroredTableGivesEveryPointTheShownGradingReversed) {
+    // S M L XL, base M; the shown point at x 95, 100, 105, 111 mm.
+    const CGradeSizeLayout layout({4}, {1}, 1);
+    const auto shown = ArrowXs({9500, 10000, 10500, 11100});
+    for (int absolute : {0, 1}) {
+        std::vector<CPoint> table = ArrowTableOfPositions(shown, absolute, layout);
+        MirrorArrowTable(table, kArrowLeft);
+        // The shown point itself: its grading reversed about the base size.
+        EXPECT_EQ(ArrowTablePositions(shown, table, absolute, true, false, layout),
+                  ArrowXs({10500, 10000, 9500, 8900}))
+            << absolute;
+        // Another point, graded otherwise and with a y grading of its own,
+        // takes the same x grading and keeps its y.
+        std::vector<CPoint> other = {{0, 300}, {2000, 0}, {2100, -300}, {2100, -600}};
+        const std::vector<CPoint> moved = ArrowTablePositions(other, table, absolute, true, false, layout);
+        const std::vector<CPoint> expected = {{2500, 300}, {2000, 0}, {1500, -300}, {900, -600}};
+        EXPECT_EQ(moved, expected) << absolute;
+    }
+    // Up and down negate y alone.
+    std::vector<CPoint> table = {{1, 2}, {0, 0}, {-3, -4}};
+    MirrorArrowTable(table, kArrowDown);
+    EXPECT_EQ(table, (std::vector<CPoint>{{1, -2}, {0, 0}, {-3, 4}}));
+}
