@@ -43,6 +43,7 @@ public:
     std::function<int(CDictNameDlg&)> nameRunner;
 
     const std::string& GetCategory() const { return m_category; }
+    const std::string& GetExtension() const { return m_extension; }
     QComboBox* Categories() const { return m_pCategories; }
     QPlainTextEdit* TextEdit() const { return m_pText; }
     QPushButton* Button(const char* name) const;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "app/design_view.h"
+#include "app/dictionary_editor.h"
 #include "app/grade_bar_bridge.h"
 #include "app/grading_bars.h"
 #include "app/main_frame.h"
@@ -169,6 +170,9 @@ void CMainFrame::OnSizeTable() {
         return path.toStdString();
     };
     host.runDialog = [this](QDialog& dialog) { return RunServiceDialog(dialog); };
+    host.editDictionary = [this](const std::string& extension) {
+        EditProgramDictionary(extension, this, [this](QDialog& dialog) { return RunServiceDialog(dialog); });
+    };
     host.unitChanged = [this] {
         // Every length shown follows the new unit.
         RefreshGradingBars(0);

@@ -57,10 +57,15 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
     m_pStep->setMaximumWidth(70);
     AddButton(this, "unit", GetUnitName(Config().Display.DisplayUnit).c_str(), &CSizeTableDlg::OnUnit);
     AddButton(this, "import_sml", "导入归号文件", nullptr);
-    // The dictionaries of size names and body measurements: their editor is
-    // not built, so the buttons stay disabled.
+    // The dictionaries of size names and body measurements.
     AddButton(this, "size_dict", "SIZE D", nullptr);
     AddButton(this, "body_dict", "BODY D", nullptr);
+    for (const auto& [name, extension] : {std::pair{"size_dict", ".d01"}, std::pair{"body_dict", ".d02"}}) {
+        const std::string ext = extension;
+        connect(Button(name), &QPushButton::clicked, this, [this, ext] {
+            if (m_host.editDictionary) m_host.editDictionary(ext);
+        });
+    }
     AddButton(this, "clear_blank", "清除空白行列", &CSizeTableDlg::OnClearBlank);
     AddButton(this, "grouped", "单组", &CSizeTableDlg::OnToggleGrouped);
     for (const char* name : {"step_between", "step_within", "compute_column", "set_base"}) bottom->addWidget(Button(name));
@@ -96,8 +101,8 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
     });
     // "计算列" computes nothing: it stays disabled.
     Button("compute_column")->setEnabled(false);
-    Button("size_dict")->setEnabled(false);
-    Button("body_dict")->setEnabled(false);
+    Button("size_dict")->setEnabled(static_cast<bool>(m_host.editDictionary));
+    Button("body_dict")->setEnabled(static_cast<bool>(m_host.editDictionary));
     connect(m_pGrid, &CGridCtrl::gridNotify, this, [this](int message, qlonglong, qlonglong) {
         if (message == kGridMsgCellClicked) UpdateButtonStates();
         if (message == kGridMsgEditCommit || message == kGridMsgCellChanged) {

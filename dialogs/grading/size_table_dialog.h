@@ -31,6 +31,10 @@ struct CSizeTableHost {
     std::function<int(QDialog&)> runDialog;
     // The display unit or precision was changed from the editor.
     std::function<void()> unitChanged;
+    // Opens the dictionary editor on a dictionary file extension (".d01"
+    // size names, ".d02" body measurements); without it the dictionary
+    // buttons are disabled.
+    std::function<void(const std::string& extension)> editDictionary;
 };
 
 class CSizeTableDlg : public QDialog {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/design_view.h"
+#include "app/dictionary_editor.h"
 #include "app/grading_bars.h"
 #include "app/main_status_bar.h"
 #include "app/main_frame.h"
@@ -567,6 +568,28 @@ TEST_F(GradingBars, OwnStepLengthsAreAddedAfterTheFixedOnes) {
 }  // namespace
 
 namespace {
+
+// "SIZE D" and "BODY D" open the dictionary editor on the size names and
+// on the body measurement names.
+TEST_F(GradingBars, TheSizeTableEditorsDictionaryButtonsOpenTheirDictionaries) {
+    std::vector<std::string> opened;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        auto* editor = dynamic_cast<CEditDictDlg*>(&dialog);
+        EXPECT_NE(editor, nullptr);
+        if (editor) opened.push_back(editor->GetExtension());
+        return int(QDialog::Rejected);
+    });
+    frame->SetSizeTableRunner([](CSizeTableDlg& editor) {
+        EXPECT_TRUE(editor.Button("size_dict")->isEnabled());
+        EXPECT_TRUE(editor.Button("body_dict")->isEnabled());
+        editor.Button("size_dict")->click();
+        editor.Button("body_dict")->click();
+        editor.reject();
+        return editor.result();
+    });
+    frame->OnCommand(ID_SIZE_TABLE_EDIT);
+    EXPECT_EQ(opened, (std::vector<std::string>{".d01", ".d02"}));
+}
 
 TEST_F(GradingBars, AUnitChosenInTheSizeTableEditorReachesTheBarsAndStatusBar) {
     bar->SetSelectedPoints({points[1]});
