@@ -29,6 +29,8 @@
 #include "tools/seam/seam_dialog_requests.h"
 #include "tools/seam/stitch_dialog_requests.h"
 #include "tools/grading/grading_dialog_requests.h"
+#include "dialogs/tools/taper_dart_dialog.h"
+#include "tools/adjust/taper_dart_request.h"
 
 namespace {
 
@@ -136,5 +138,8 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     add(kButtonHoleOnLineDialog, holesOnLine);
     add(kPleatDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunPleatDialog(static_cast<CPleatRequest&>(r), parent);
+    });
+    add(kTaperDartDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunTaperDartDialog(static_cast<CTaperDartRequest&>(r), parent);
     });
 }

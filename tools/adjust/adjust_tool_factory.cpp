@@ -1,6 +1,7 @@
 #include "tools/adjust/adjust_tool_factory.h"
 
 #include "tools/adjust/modify_border.h"
+#include "tools/adjust/modify_dart.h"
 #include "tools/adjust/modify_group_ware.h"
 #include "tools/adjust/modify_holes.h"
 #include "tools/adjust/modify_notch.h"
@@ -20,6 +21,8 @@ std::unique_ptr<CKRVTool> CreateAdjustTool(int no, IToolHost* host) {
         return std::make_unique<CTModifyDrill>(host);
     case 13:
         return std::make_unique<CTModifyNotch>(host);
+    case 14:
+        return std::make_unique<CTModifyDart>(host);
     case 15:
         return std::make_unique<CTModifyPleat>(host);
     case 16:

@@ -1,0 +1,48 @@
+// The adjust tool's sub-tool for darts: a right click on a tapered dart (on
+// an outline, inside the piece, or fish-eye) opens the tapered-dart dialog
+// with the dart's measures per size and its options; after OK the dart's
+// points move per size so that it takes the measures, and the options are
+// stored. A dart whose measures are all 0 in a size closes there; closed in
+// every size it is removed (a dart on an outline leaves the outline running
+// through its former mouth). Each accepted edit is one undo step.
+#pragma once
+
+#include "tools/base/krv_tool.h"
+
+class CGPDart;
+class CTaperDartRequest;
+
+class CTModifyDart : public CKRVTool {
+public:
+    explicit CTModifyDart(IToolHost* host);
+    const char* GetClassName() const override { return "CTModifyDart"; }
+
+    void Reset() override;
+    int OnLButtonDown(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 0;
+    }
+    int OnLButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 1;
+    }
+    int OnRButtonDown(unsigned flags, CPoint point) override;
+    int OnRButtonUp(unsigned /*flags*/, CPoint point) override {
+        m_ptCursor = point;
+        return 1;
+    }
+    int CanUndoStep() const override { return 0; }
+
+private:
+    // Fills the dialog from the dart; false for a kind this tool does not edit.
+    bool ReadDart(CTaperDartRequest& request) const;
+    // Moves the points of a dart with two mouth ends (on an outline or
+    // inside) per size; true when the dart closed in every size.
+    bool ApplyTwoEnded(const CTaperDartRequest& request, int& collapsed);
+    // The same for a fish-eye dart.
+    bool ApplyFishEye(const CTaperDartRequest& request, int& collapsed);
+    void StoreOptions(const CTaperDartRequest& request);
+    void RemoveDart();
+
+    CGPDart* m_pDart = nullptr;
+};
