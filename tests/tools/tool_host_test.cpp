@@ -75,8 +75,9 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
                                     24,  25,  26,  27,  28,  29,  30,  31,  35,  38,  40,  45,  53,  54,  66,
                                     67,  69,  114, 115, 116, 119, 129, 131, 136, 138, 139, 140, 142, 144, 145,
                                     146, 150, 151, 153,
-                                    52,  91,  97,  127, 134, 141};   // assistant-line parallel, arc, corresponding length,
+                                    52,  91,  97,  127, 134, 141,    // assistant-line parallel, arc, corresponding length,
                                                                 // assistant lines with the border, grade labels
+                                    14};   // the dart sub-tool of the adjust tool
     for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
     EXPECT_TRUE(built.count(144) && built.count(145) && built.count(146));
