@@ -97,6 +97,7 @@ public:
     CKRVTool* FindTool(int toolNo) const override { return GetTool(toolNo); }
     void SetSelectedPatterns(const std::vector<CGPattern*>& patterns) override;
     void PatternsAdded() override { emit patternsAdded(); }
+    void PostFrameCommand(int command) override { emit frameCommandRequested(command); }
     void SetRulerOriginAt(CPoint model) override { SetRulerZero(model.x, model.y); }
     void ZoomToRealSize() override { ShowRealSizeScale(); }
     // A left press on a ruler: a new reference line follows the cursor
@@ -260,6 +261,9 @@ signals:
     void arrowBarCommand(int buttonId);
     // A tool added pieces to the style: the pattern list shows them.
     void patternsAdded();
+    // A tool runs a main-window command (the grade-point selection's double
+    // click on a piece opens the piece information window).
+    void frameCommandRequested(int command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 #include "app/pattern_info_dialog.h"
+#include "dialogs/rulegrade/point_attr_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -168,6 +169,7 @@ CMainFrame::CMainFrame(QWidget* parent)
         CPatternListBox* list = m_pPatternList->GetListBox();
         if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*list, list->count(), *style);
     });
+    connect(m_pView, &CDesignView::frameCommandRequested, this, [this](int command) { OnCommand(command); });
     m_pView->SetDocumentUndo([this] { if (m_pDocument) m_pDocument->Undo(); },
                              [this] { if (m_pDocument) m_pDocument->Redo(); },
                              [this] { return m_pDocument && m_pDocument->CanUndo(); });
@@ -184,7 +186,8 @@ CMainFrame::CMainFrame(QWidget* parent)
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
     RegisterGradingScopeDialog(m_pView);
-    m_pView->SetToolPanelRunner(MakeToolPanelRunner(m_pView));
+    m_pView->SetToolPanelRunner(
+        AddPointAttrPanel(MakeToolPanelRunner(m_pView), this, [this] { return GradeSelectTool(); }));
     LoadTemplateDefaults();
     LoadSeamToolDefaults();
     SyncToolSettings(m_pView->IsSmallestSegmentPicking());

@@ -42,6 +42,7 @@ public:
     std::map<int, CKRVTool*> toolTable; // what FindTool answers, by tool number
     int rollbacks = 0;
     int patternsAdded = 0;              // tools that added pieces told the host
+    std::vector<int> frameCommands;     // main-window commands the tools ran
 
     CGStyle* GetStyle() const override { return style; }
     void InvalidateView() override { ++invalidations; }
@@ -69,6 +70,7 @@ public:
     std::vector<CGPattern*> GetSelectedPatterns() const override { return selected; }
     void SetSelectedPatterns(const std::vector<CGPattern*>& patterns) override { selected = patterns; }
     void PatternsAdded() override { ++patternsAdded; }
+    void PostFrameCommand(int command) override { frameCommands.push_back(command); }
     // The tools' modeless panels as the tool last showed or hid them.
     struct Panel {
         bool shown = false;

@@ -76,4 +76,7 @@ public:
     // user makes in it goes to onChoose. A host without panels ignores it.
     virtual void ShowToolPanel(int /*panelId*/, bool /*shown*/, int /*choice*/,
                                std::function<void(int)> /*onChoose*/) {}
+    // Runs a main-window command (command_ids.h) as its menu entry would; a
+    // host without a main window ignores it.
+    virtual void PostFrameCommand(int /*command*/) {}
 };

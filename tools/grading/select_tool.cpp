@@ -13,6 +13,7 @@
 #include "model/structure/design_ctrl_point.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
+#include "tools/base/command_ids.h"
 #include "tools/base/grade_point_finders.h"
 #include "tools/base/tool_drawing.h"
 #include "tools/base/tool_settings.h"
@@ -123,6 +124,30 @@ std::vector<CGDPoint*> CTSelect::SelectedDesignPoints() const {
 
 void CTSelect::NotifySelection() {
     if (m_pBars) m_pBars->SelectionChanged(SelectedDesignPoints());
+    if (m_bAttrDlgOpen) ShowPointAttributes();
+}
+
+CGPattern* CTSelect::PickWholePiece(CPoint point, bool anySize) const {
+    CGStyle* style = GetStyle();
+    if (!style) return nullptr;
+    const int base = style->GetBaseSize();
+    for (CGPattern* pattern : style->GetWorkAreaPatterns()) {
+        const CPoint q = pattern->ViewToPattern(point);
+        for (int s = 0; s < style->GetSizeCount(); ++s) {
+            if ((anySize || s == base) && pattern->IsPointInPiece(s, q)) return pattern;
+        }
+    }
+    return nullptr;
+}
+
+void CTSelect::SelectPatternsOfSelection() {
+    if (!m_pHost) return;
+    std::vector<CGPattern*> patterns;
+    for (const CGradeSelectedPoint& r : m_selection) {
+        CGPattern* pattern = r.pieceElement ? r.pieceElement->GetPattern() : nullptr;
+        if (pattern && std::find(patterns.begin(), patterns.end(), pattern) == patterns.end()) patterns.push_back(pattern);
+    }
+    m_pHost->SetSelectedPatterns(patterns);
 }
 
 void CTSelect::AppendUnlessSelected(const CGradeSelectedPoint& record) {
@@ -224,6 +249,10 @@ void CTSelect::Activate() {
 }
 
 void CTSelect::Deactivate() {
+    if (m_bAttrDlgOpen) {
+        m_bAttrDlgOpen = 0;
+        if (m_pHost) m_pHost->ShowToolPanel(kPointAttrDialog, false, 0, nullptr);
+    }
     CKRVTool::Deactivate();
     if (m_pBars) m_pBars->GradeDataChanged();
 }
@@ -452,6 +481,18 @@ int CTSelect::OnLButtonDown(unsigned flags, CPoint point) {
                 if (at < 0) m_selection.push_back(c);
                 else m_selection.erase(m_selection.begin() + at);
             }
+            SelectPatternsOfSelection();
+        } else if (m_selection.empty()) {
+            // Ctrl on a piece with no grade point under the cursor adds the
+            // piece to the selected pieces or takes it out.
+            if (CGPattern* piece = m_pHost ? PickWholePiece(point, false) : nullptr) {
+                std::vector<CGPattern*> patterns = m_pHost->GetSelectedPatterns();
+                auto it = std::find(patterns.begin(), patterns.end(), piece);
+                if (it == patterns.end()) patterns.push_back(piece);
+                else patterns.erase(it);
+                m_pHost->SetSelectedPatterns(patterns);
+            }
+            result = 1;
         }
     } else if (IsRangePending()) {
         return OnLButtonUp(flags, point);
@@ -546,6 +587,7 @@ int CTSelect::OnLButtonUp(unsigned flags, CPoint point) {
     if (m_bCtrlDown && (flags & MK_CONTROL)) return 0;
     OnMouseMove(flags & ~MK_LBUTTON, point);
     int result = 0;
+    CGPattern* pickedPiece = nullptr;
     if (IsRangePending()) {
         result = CompleteRange(flags);
     } else if (IsRubberBand() && !m_candidates.empty()) {
@@ -554,11 +596,18 @@ int CTSelect::OnLButtonUp(unsigned flags, CPoint point) {
     } else if (IsRubberBand()) {
         const CPoint d = m_ptBandEnd - m_ptBandStart;
         if (std::hypot(double(d.x), double(d.y)) < kSelectClickSlop) {
+            // A click on empty space: the piece under it becomes the only
+            // selected piece; outside every piece the tool starts afresh.
             EndRubberBand();
+            pickedPiece = PickWholePiece(point, false);
+            if (!pickedPiece) Reset();
             m_selection.clear();
+            if (m_pHost) m_pHost->SetSelectedPatterns(pickedPiece ? std::vector<CGPattern*>{pickedPiece}
+                                                                  : std::vector<CGPattern*>{});
             result = 1;
         }
     }
+    if (!m_bDoubleClick && !pickedPiece) SelectPatternsOfSelection();
     EndRubberBand();
     m_bDoubleClick = 0;
     NotifySelection();
@@ -570,6 +619,17 @@ int CTSelect::OnLButtonDblClk(unsigned flags, CPoint point) {
     m_bDoubleClick = 1;
     if (m_pSubTool) return m_pSubTool->OnLButtonDblClk(flags, point);
     m_ptCursor = point;
+    if (!m_pHost) return 1;
+    if (!m_selection.empty()) {
+        ShowPointAttributes();
+        return 1;
+    }
+    // A double click on a piece shows it in the piece information window.
+    if (CGPattern* piece = PickWholePiece(point, true)) {
+        m_pHost->SetSelectedPatterns({piece});
+        m_pHost->PostFrameCommand(ID_PATTERN_INFO);
+        m_pHost->InvalidateView();
+    }
     return 1;
 }
 
@@ -731,7 +791,11 @@ int CTSelect::RefreshTypedInput() {
 
 int CTSelect::OnEnterDown() {
     if (m_pSubTool) return m_pSubTool->OnEnterDown();
-    if (!m_bTyping) return m_selection.empty() ? 0 : 1;
+    if (!m_bTyping) {
+        if (m_selection.empty()) return 0;
+        ShowPointAttributes();
+        return 1;
+    }
     if (m_bTypingFirst && !m_strTypedX.empty()) {
         if (!m_bXOnly) {
             m_bTypingFirst = 0;

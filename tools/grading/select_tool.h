@@ -13,6 +13,7 @@
 #include "model/document/grade_spans.h"
 #include "tools/base/krv_tool.h"
 #include "tools/base/tool_roles.h"
+#include "tools/grading/point_attributes.h"
 
 class IGradeBarLink;
 
@@ -62,6 +63,19 @@ public:
     // Index of the record of that point, -1 when absent.
     static int FindSelected(const CGDPPrimitive* point, const CGradeSelection& list);
 
+    // ---- The point attribute window "点属性" ----
+    // Opens the window when a selected point is a control point, and shows
+    // the selection in it while it is open.
+    void ShowPointAttributes();
+    bool IsPointAttrOpen() const { return m_bAttrDlgOpen != 0; }
+    // What the window shows for the selection.
+    CPointAttrValues GetPointAttrValues() const { return LoadPointAttrValues(m_selection); }
+    // The window's Apply: in one undo step every selected control point
+    // takes the grade-point mark (when it was changed) and the kind (when a
+    // kind was chosen); points that stop being grade points are regraded
+    // between their neighbouring grade points.
+    void ApplyPointAttributes(int kindIndex, int gradePoint, bool kindChanged, bool gradeChanged);
+
     // ---- Slots ----
     void Reset() override;
     void Activate() override;
@@ -110,6 +124,11 @@ protected:
     void DrawGradeAxes(CDrawContext* dc) const;
     void ResetTypedEntry();
     void NotifySelection();
+    // The work-area piece under the view point, in the base size or in any
+    // size; null when none.
+    CGPattern* PickWholePiece(CPoint point, bool anySize) const;
+    // The selected pieces become the pieces of the selected points.
+    void SelectPatternsOfSelection();
     // Toggles the grade flag of the control point of a grade-point pick.
     int ToggleGradePoint(const CPickResult& pick);
     // Shift with the right button: a corner becomes a smooth point and back.
@@ -129,4 +148,5 @@ protected:
     int m_bXOnly = 0;
     int m_bYOnly = 0;
     int m_bDoubleClick = 0;
+    int m_bAttrDlgOpen = 0;
 };

@@ -5,6 +5,7 @@
 #include "graded_fixture.h"
 #include "model/grade_records.h"
 #include "model/model_state.h"
+#include "tools/base/command_ids.h"
 #include "tools/grading/select_tool.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
         select->SetBarLink(&bars);
     }
     std::vector<CGDPoint*> Selected() const { return select->SelectedDesignPoints(); }
-    std::vector<CGDPoint*> Points(std::initializer_list<int> indices) const {
+    std::vector<CGDPoint*> Points(const std::vector<int>& indices) const {
         std::vector<CGDPoint*> out;
         for (int i : indices) out.push_back(piece.points[i]);
         return out;
@@ -332,6 +333,51 @@ TEST(SelectToolPointKind, ShiftRightClickSwitchesCornerAndSmooth) {
     }
     EXPECT_EQ(h.UndoSteps(), 2);
     EXPECT_EQ(h.host.selected, (std::vector<CGPattern*>{piece.pattern}));
+}
+
+// A double click as the view delivers it: press, release, double click,
+// release. A double click on a piece off its grade points opens the piece
+// information window on that piece alone; one on a grade point keeps the
+// point selected and opens nothing.
+TEST_F(SelectTool, ADoubleClickOnAPieceOpensItsInformationWindow) {
+    struct Case {
+        const char* what;
+        CPoint at;
+        bool opens;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {"inside the piece", {500, 500}, true, {}},
+        {"outside every piece", {3000, 3000}, false, {}},
+        {"on a grade point", {1000, 1000}, false, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.ClickAt(piece, {3000, 3000});
+        h.host.frameCommands.clear();
+        h.ClickAt(piece, c.at);
+        select->OnLButtonDblClk(MK_LBUTTON, h.At(piece, c.at));
+        h.Release(piece, c.at);
+        EXPECT_EQ(h.host.frameCommands, c.opens ? std::vector<int>{ID_PATTERN_INFO} : std::vector<int>{});
+        EXPECT_EQ(Selected(), Points(c.selected));
+        if (c.opens) EXPECT_EQ(h.host.selected, (std::vector<CGPattern*>{piece.pattern}));
+    }
+}
+
+// A click on a piece off its grade points selects the piece alone; a click
+// outside every piece selects none; Ctrl on a piece toggles it.
+TEST_F(SelectTool, ClicksOffTheGradePointsSelectThePiece) {
+    h.ClickAt(piece, {1000, 1000});
+    EXPECT_EQ(h.host.selected, (std::vector<CGPattern*>{piece.pattern}));   // the point's piece
+    h.ClickAt(piece, {500, 500});
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_EQ(h.host.selected, (std::vector<CGPattern*>{piece.pattern}));
+    h.ClickAt(piece, {3000, 3000});
+    EXPECT_TRUE(h.host.selected.empty());
+    h.Press(piece, {500, 500}, MK_CONTROL);
+    EXPECT_EQ(h.host.selected, (std::vector<CGPattern*>{piece.pattern}));
+    h.Press(piece, {500, 500}, MK_CONTROL);
+    EXPECT_TRUE(h.host.selected.empty());
 }
 
 }  // namespace
