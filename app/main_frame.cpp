@@ -607,6 +607,7 @@ bool CMainFrame::OnCommand(int command) {
         if (OnPatternCommand(command) || OnShadowCommand(command)) break;
         if (OnPieceCommand(command)) break;
         if (OnServiceCommand(command)) break;
+        if (OnPlotSetupCommand(command) || OnPrintViewCommand(command)) break;
         if (RunGradeBarCommand(command)) break;
         // A command without a handler yet does nothing.
         const CCommandRow* row = FindCommand(command);

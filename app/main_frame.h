@@ -196,6 +196,20 @@ public:
     // (main_frame_plot.cpp). Returns the plot file, empty when none was made.
     std::string OnPlot();
 
+    // The plotter's setup commands, each saving plotset.ini on OK, and the
+    // print commands of the cutting list, the digitizer menu card, the
+    // global data sheet and the piece pictures (main_frame_plot_setup.cpp,
+    // main_frame_print_views.cpp); false for a command that is none of them.
+    bool OnPlotSetupCommand(int command);
+    bool OnPlotPageSize();
+    bool OnPlotCorrection();
+    bool OnPlotFolder();
+    bool OnPrintViewCommand(int command);
+    bool OnPrintCuttingList();
+    bool OnPrintDigitizerMenu();
+    bool OnPrintGlobalData();
+    bool OnSavePatternPictures();
+
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
     // Where the window layout is kept; the settings file by default.
@@ -402,6 +416,8 @@ private:
     // The chosen PDF file under the path chooser, else the printer (through
     // the print dialog when asked); false when cancelled or not printed.
     bool PrintToChosenDevice(int command, bool withDialog, const std::function<bool(QPagedPaintDevice&)>& print);
+    // The preview window when asked, else PrintToChosenDevice with the dialog.
+    bool PrintOrPreview(int command, bool preview, const std::function<bool(QPagedPaintDevice&)>& print);
     ListChooser m_listChooser;
     ArrangeChooser m_arrangeChooser;
     CCurveLibLineStyles m_curveLibStyles;

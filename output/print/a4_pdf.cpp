@@ -20,12 +20,18 @@ bool WriteA4Pdf(const std::string& path, int dpi, const std::function<bool(QPdfW
 
 bool PaintPdfPages(QPdfWriter& pdf, double unitsPerInch, int pageCount,
                    const std::function<void(CDrawContext& dc, int page)>& drawPage) {
+    return PaintDevicePages(pdf, unitsPerInch, pageCount, drawPage);
+}
+
+bool PaintDevicePages(QPagedPaintDevice& device, double unitsPerInch, int pageCount,
+                      const std::function<void(CDrawContext& dc, int page)>& drawPage) {
     QPainter painter;
-    if (!painter.begin(&pdf)) return false;
+    if (!painter.begin(&device)) return false;
+    const double dpi = device.logicalDpiX();
     for (int page = 1; page <= pageCount; ++page) {
-        if (page > 1) pdf.newPage();
+        if (page > 1) device.newPage();
         painter.resetTransform();
-        painter.scale(pdf.resolution() / unitsPerInch, pdf.resolution() / unitsPerInch);
+        painter.scale(dpi / unitsPerInch, dpi / unitsPerInch);
         CQPainterDrawContext dc(painter, DrawKind::Print);
         drawPage(dc, page);
     }

@@ -19,3 +19,7 @@ bool WriteA4Pdf(const std::string& path, int dpi, const std::function<bool(QPdfW
 // end.
 bool PaintPdfPages(QPdfWriter& pdf, double unitsPerInch, int pageCount,
                    const std::function<void(CDrawContext& dc, int page)>& drawPage);
+// The same on any paged device (a printer, the print preview), at the
+// device's own resolution.
+bool PaintDevicePages(QPagedPaintDevice& device, double unitsPerInch, int pageCount,
+                      const std::function<void(CDrawContext& dc, int page)>& drawPage);

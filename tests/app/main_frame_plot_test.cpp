@@ -2,6 +2,12 @@
 // work-area pieces through the plotter plotset.ini names into the plot
 // folder and says where; a plotter type it does not know is refused.
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <fstream>
 #include <memory>
@@ -9,6 +15,10 @@
 #include "app/main_frame.h"
 #include "doc_test_support.h"
 #include "output/plot/plot_settings.h"
+#include "output/print/cutting_list_dialog.h"
+#include "output/print/folder_dialogs.h"
+#include "output/print/global_data_sheet_dialog.h"
+#include "output/print/plot_option_dialogs.h"
 
 class MainFramePlot : public DocTest {
 protected:
@@ -64,4 +74,158 @@ TEST_F(MainFramePlot, AnUnknownPlotterIsRefused) {
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, "Plot type error!");
     EXPECT_FALSE(fs::exists(DataRootDir() / "Plot") && !fs::is_empty(DataRootDir() / "Plot"));
+}
+
+namespace {
+
+// The pages of a PDF file: its page objects.
+int PlotTestPdfPages(const fs::path& pdf) {
+    const std::vector<std::uint8_t> bytes = FileBytes(pdf);
+    const std::string text(bytes.begin(), bytes.end());
+    if (text.rfind("%PDF", 0) != 0) return -1;
+    int pages = 0;
+    for (std::size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
+        if (text.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(MainFramePlot, SetupCommandsSaveWhatTheNextPlotUses) {
+    WritePlotterType("HPGL/2");
+    const fs::path out = DataRootDir() / "cutter";
+    fs::create_directories(out);
+    std::vector<std::string> opened;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        opened.push_back(dialog.windowTitle().toStdString());
+        if (auto* page = dynamic_cast<CPageSizeDlg*>(&dialog)) {
+            EXPECT_EQ(page->pageWidth, 1600);   // from the file
+            EXPECT_EQ(page->pageLength, -1);
+            page->widthEdit->setText("1200");
+            page->lengthEdit->setText("900");
+        } else if (auto* correction = dynamic_cast<CPlotCorrectionDlg*>(&dialog)) {
+            EXPECT_EQ(correction->measuredLengthX, 100000);
+            correction->xEdit->setText("999.5");
+            correction->yEdit->setText("1001");
+        } else if (auto* folder = dynamic_cast<CPlotDirDlg*>(&dialog)) {
+            folder->currentPath = out.string() + "/";
+            return int(QDialog::Accepted);
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    for (int command : {ID_PLOT_PAGE_SIZE, ID_PLOT_CORRECTION, ID_PLOT_FOLDER}) {
+        QAction* action = frame->GetAction(command);
+        ASSERT_TRUE(action && action->isEnabled()) << command;
+        action->trigger();
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"页大小", "绘图误差修正", "选择绘图工作目录"}));
+    const CPlotSettings saved = CPlotSettings::Read(PlotSettingsPath());
+    EXPECT_EQ(saved.typeName, "HPGL/2");   // the rest of the file is kept
+    EXPECT_EQ(saved.paperWidthMM, 1200);
+    EXPECT_EQ(saved.frameLengthMM, 900);
+    EXPECT_EQ(saved.lengthPerMetreX, 99950);
+    EXPECT_EQ(saved.lengthPerMetreY, 100100);
+    EXPECT_EQ(saved.outputFolder, out.string() + "/");
+    // The next plot goes to the chosen folder.
+    notifier.messages.clear();
+    frame->GetAction(ID_PLOT)->trigger();
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    const fs::path written(notifier.messages[0].text);
+    EXPECT_TRUE(fs::exists(written)) << written;
+    EXPECT_TRUE(fs::equivalent(written.parent_path(), out)) << written;
+}
+
+TEST_F(MainFramePlot, CancelledSetupLeavesThePlotterFileAsItWas) {
+    WritePlotterType("HPGL/2");
+    const std::vector<std::uint8_t> before = FileBytes(PlotSettingsPath());
+    frame->SetServiceDialogRunner([](QDialog& dialog) {
+        if (auto* page = dynamic_cast<CPageSizeDlg*>(&dialog)) page->widthEdit->setText("1200");
+        return int(QDialog::Rejected);
+    });
+    for (int command : {ID_PLOT_PAGE_SIZE, ID_PLOT_CORRECTION, ID_PLOT_FOLDER}) frame->OnCommand(command);
+    // A correction of nothing is not saved: every plot would fail on it.
+    frame->SetServiceDialogRunner([](QDialog& dialog) {
+        auto* correction = dynamic_cast<CPlotCorrectionDlg*>(&dialog);
+        if (correction) correction->xEdit->setText("0");
+        dialog.accept();
+        return dialog.result();
+    });
+    EXPECT_FALSE(frame->OnPlotCorrection());
+    EXPECT_EQ(FileBytes(PlotSettingsPath()), before);
+}
+
+TEST_F(MainFramePlot, PrintCommandsWriteTheirPagesToTheChosenFile) {
+    CGStyle& style = *doc->GetStyle();
+    const int pieces = style.GetWorkAreaPatternCount();
+    ASSERT_GE(pieces, 1);
+    std::vector<int> asked;
+    fs::path target;
+    frame->SetPathChooser([&](int command) {
+        asked.push_back(command);
+        return std::optional<std::string>(target.string());
+    });
+    std::vector<std::string> opened;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        opened.push_back(dialog.windowTitle().toStdString());
+        if (auto* list = dynamic_cast<CCuttingListDlg*>(&dialog)) {
+            EXPECT_TRUE(list->allPatterns->isChecked());
+            EXPECT_TRUE(list->workAreaPatterns->isEnabled());
+            list->workAreaPatterns->setChecked(true);
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    frame->DocumentStateChanged();
+    // The cutting list: one page per work-area piece.
+    target = DataRootDir() / "cutting.pdf";
+    frame->GetAction(ID_PRINT_CUTTING_LIST)->trigger();
+    EXPECT_EQ(PlotTestPdfPages(target), pieces);
+    // The global data sheet through its dialog.
+    target = DataRootDir() / "global.pdf";
+    frame->GetAction(ID_PRINT_GLOBAL_DATA)->trigger();
+    EXPECT_GE(PlotTestPdfPages(target), 1);
+    // The digitizer menu card: one page, no dialog.
+    target = DataRootDir() / "menu.pdf";
+    frame->GetAction(ID_PRINT_DIGITIZER_MENU)->trigger();
+    EXPECT_EQ(PlotTestPdfPages(target), 1);
+    // The work-area pieces as a picture.
+    target = DataRootDir() / "pieces.bmp";
+    frame->GetAction(ID_SAVE_PATTERN_PICTURES)->trigger();
+    const std::vector<std::uint8_t> bmp = FileBytes(target);
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(std::string(bmp.begin(), bmp.begin() + 2), "BM");
+    EXPECT_EQ(opened, (std::vector<std::string>{"打印制板裁片单", "打印总体资料单"}));
+    EXPECT_EQ(asked, (std::vector<int>{ID_PRINT_CUTTING_LIST, ID_PRINT_GLOBAL_DATA, ID_PRINT_DIGITIZER_MENU,
+                                       ID_SAVE_PATTERN_PICTURES}));
+    // A cancelled dialog asks for no file; without work-area pieces the
+    // cutting list cannot be asked for them.
+    asked.clear();
+    for (int i = 0; i < style.GetPatternCount(); ++i) style.GetPatternAt(i)->SetInWorkArea(0);
+    bool workAreaChoice = true;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        if (auto* list = dynamic_cast<CCuttingListDlg*>(&dialog)) workAreaChoice = list->workAreaPatterns->isEnabled();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(frame->OnPrintCuttingList());
+    EXPECT_FALSE(frame->OnPrintGlobalData());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(workAreaChoice);
+}
+
+TEST_F(MainFramePlot, CuttingListPreviewShowsEveryPiece) {
+    const int pieces = doc->GetStyle()->GetOriginalPatternCount();
+    frame->SetServiceDialogRunner([](QDialog& dialog) {
+        static_cast<CCuttingListDlg&>(dialog).Preview();
+        return dialog.result();
+    });
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal))
+            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) shown = pages->pageCount();
+        if (modal) modal->close();
+    });
+    EXPECT_TRUE(frame->OnPrintCuttingList());
+    EXPECT_EQ(shown, pieces);
 }

@@ -301,7 +301,15 @@
     X(ID_TOOL_AUTO_SORT_TEMPLATE, 24789) \
     X(ID_TOOL_RULE_GRADE, 24802) \
     X(ID_TOOL_PRESSER_LINE, 24803) \
-    X(ID_TOOL_STITCH_PARAM, 24804)
+    X(ID_TOOL_STITCH_PARAM, 24804) \
+    /* File menu: the plotter's setup and the other print views */ \
+    X(ID_PLOT_PAGE_SIZE, 24850) \
+    X(ID_PLOT_CORRECTION, 24851) \
+    X(ID_PLOT_FOLDER, 24852) \
+    X(ID_PRINT_CUTTING_LIST, 24853) \
+    X(ID_PRINT_DIGITIZER_MENU, 24854) \
+    X(ID_PRINT_GLOBAL_DATA, 24855) \
+    X(ID_SAVE_PATTERN_PICTURES, 24856)
 
 enum : int {
 #define QMKVT_COMMAND_ENUM(name, id) name = id,

@@ -321,6 +321,14 @@ constexpr CCommandRow kCommandRows[] = {
     ToolRow(ID_TOOL_RULE_GRADE, 166, 1159, 0, ID_TOOL_RULE_GRADE),
     ToolRow(ID_TOOL_PRESSER_LINE, 145, 1163, 0, ID_TOOL_PRESSER_LINE, 1162),
     ToolRow(ID_TOOL_STITCH_PARAM, 146, 1166, 0, ID_TOOL_STITCH_PARAM, 1165),
+    // the plotter's setup and the other print views
+    CommandRow(ID_PLOT_PAGE_SIZE, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_PLOT_CORRECTION, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_PLOT_FOLDER, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_PRINT_CUTTING_LIST, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    CommandRow(ID_PRINT_DIGITIZER_MENU, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_PRINT_GLOBAL_DATA, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    CommandRow(ID_SAVE_PATTERN_PICTURES, ECommandHandler::Frame, ECommandEnable::Listed, 0),
 };
 
 constexpr CCommandIdName kCommandIdNames[] = {

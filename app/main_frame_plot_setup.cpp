@@ -1,0 +1,80 @@
+// The plotter's setup from the File menu: the paper size, the length
+// correction and the plot folder, each read from plotset.ini when its
+// dialog opens and written back on OK, so the next plot uses them.
+#include <cstdio>
+#include <fstream>
+
+#include "app/main_frame.h"
+#include "app/ui_helpers.h"
+#include "output/plot/plot_settings.h"
+#include "output/print/folder_dialogs.h"
+#include "output/print/plot_option_dialogs.h"
+#include "platform/notifier.h"
+
+namespace {
+
+// Writes the settings whole; false (with a message) when the file cannot be
+// written, the old file then left as it was.
+bool SavePlotSetupFile(const CPlotSettings& settings) {
+    const std::string path = PlotSettingsPath();
+    const std::string temp = path + ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << settings.ToText();
+        out.close();
+        if (!out) {
+            std::remove(temp.c_str());
+            AppMessageBoxMain("Cannot write " + path, MB_ICONERROR);
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        AppMessageBoxMain("Cannot write " + path, MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CMainFrame::OnPlotSetupCommand(int command) {
+    switch (command) {
+    case ID_PLOT_PAGE_SIZE: OnPlotPageSize(); return true;
+    case ID_PLOT_CORRECTION: OnPlotCorrection(); return true;
+    case ID_PLOT_FOLDER: OnPlotFolder(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnPlotPageSize() {
+    CPlotSettings settings = CPlotSettings::Read(PlotSettingsPath());
+    CPageSizeDlg dialog(this);
+    dialog.pageWidth = settings.paperWidthMM;
+    dialog.pageLength = settings.frameLengthMM;
+    if (RunServiceDialog(dialog) != QDialog::Accepted) return false;
+    settings.paperWidthMM = dialog.pageWidth;
+    settings.frameLengthMM = dialog.pageLength;
+    return SavePlotSetupFile(settings);
+}
+
+bool CMainFrame::OnPlotCorrection() {
+    CPlotSettings settings = CPlotSettings::Read(PlotSettingsPath());
+    CPlotCorrectionDlg dialog(this);
+    dialog.measuredLengthX = settings.lengthPerMetreX;
+    dialog.measuredLengthY = settings.lengthPerMetreY;
+    if (RunServiceDialog(dialog) != QDialog::Accepted) return false;
+    // A correction of nothing would stretch the plot without bound.
+    if (dialog.measuredLengthX <= 0 || dialog.measuredLengthY <= 0) return false;
+    settings.lengthPerMetreX = dialog.measuredLengthX;
+    settings.lengthPerMetreY = dialog.measuredLengthY;
+    return SavePlotSetupFile(settings);
+}
+
+bool CMainFrame::OnPlotFolder() {
+    CPlotSettings settings = CPlotSettings::Read(PlotSettingsPath());
+    CPlotDirDlg dialog(this);
+    if (RunServiceDialog(dialog) != QDialog::Accepted || dialog.currentPath.empty()) return false;
+    settings.outputFolder = dialog.currentPath;
+    return SavePlotSetupFile(settings);
+}
