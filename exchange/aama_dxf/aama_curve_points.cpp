@@ -3,6 +3,9 @@
 // curves exactly in the base size; the other sizes place the new points
 // at the same share of their spans, and each new point carries a rule of
 // its own.
+#include <algorithm>
+#include <memory>
+
 #include "exchange/aama_dxf/aama_writer.h"
 #include "exchange/dxf_common/piece_builder.h"
 #include "geometry/polyline_parts.h"
@@ -119,4 +122,32 @@ void CAamaWriter::AddCurvePointsAsCtrlPoints() {
         }
     }
     for (auto& [outline, cut] : m_cutOutlines) LineCurvePointsToCtrlPoints(cut);
+}
+
+void CAamaWriter::StartAtBreakCtrlPoint(CGPCurve* curve) {
+    CCtrlPointPtrs ctrl;
+    curve->GetCtrlPoints(ctrl);
+    const auto isBreak = [](const CGPCtrlPoint* c) { return c->m_nKind == CPK_SEGMENT_END || c->m_nKind == CPK_CORNER; };
+    if (ctrl.empty() || isBreak(ctrl.front())) return;
+    const auto first = std::find_if(ctrl.begin(), ctrl.end(), isBreak);
+    if (first == ctrl.end()) return;
+    std::rotate(ctrl.begin(), first, ctrl.end());
+    // The curve takes over the points it holds already.
+    std::vector<std::unique_ptr<CGPCtrlPoint>> list;
+    for (CGPCtrlPoint* c : ctrl) list.emplace_back(c);
+    curve->SetCtrlPoints(std::move(list), false);
+}
+
+void CAamaWriter::StartOutlinesAtBreakCtrlPoints() {
+    for (int i = 0; i < m_pStyle->GetPatternCount(); ++i) {
+        CGPattern* piece = m_pStyle->GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const int count = piece->GetElementCount();
+        for (int k = 0; k < count; ++k) {
+            CGPPrimitive* e = piece->GetElementAt(k);
+            const int type = e->GetType();
+            if (type != kOutline && type != kInnerOutline && type != kInnerOutlineEx) continue;
+            if (auto* curve = dynamic_cast<CGPCurve*>(e)) StartAtBreakCtrlPoint(curve);
+        }
+    }
 }

@@ -24,6 +24,7 @@ class CGPCurve;
 class CGDPoint;
 class CGDCurve;
 class CGPCtrlPoint;
+class CGPAssistantLine;
 
 // What the options dialog edits; the defaults are those of a new program.
 struct CAamaWriterOptions {
@@ -110,6 +111,10 @@ public:
     static std::string RemoveLineBreaks(const std::string& s);
     // The nearest point of the polyline to p (p itself for an empty polyline).
     static CPoint ProjectOnPolyline(const CPointList& polyline, CPoint p);
+    // The angle in degrees from the bisector of the closed outline's corner
+    // at the point (its inner side on a counter-clockwise outline) to the
+    // direction from the point to toward.
+    static double AngleToOutlineBisector(const CPointList& outline, CPoint at, CPoint toward);
 
 private:
     struct RuleEntry {
@@ -206,6 +211,10 @@ private:
     // Drops each point closer than 0.1 mm to the last one kept (lists of
     // fewer than three points stay).
     void ThinPointList(CPointList& points) const;
+    // A notch on the boundary where each attached end of the internal line,
+    // continued beyond it, meets the boundary, placed in every size of the
+    // line and turned to the line's direction.
+    void AddInternalLineEndNotches(CGPAssistantLine* line);
     CNotchShapeRec NotchShapeOf(CGPNotchBase* notch) const;
     // Turns the outline around each control point of the list (one per
     // notch, its shape at the same place of shapes) into a convex bump.
@@ -216,6 +225,11 @@ private:
     // Both for the outlines, inner outlines, internal lines and cutting
     // outlines of every piece.
     void AddCurvePointsAsCtrlPoints();
+    // The outline curve's control points rotated to start at its first
+    // corner or segment end; a curve without one keeps its order.
+    void StartAtBreakCtrlPoint(CGPCurve* curve);
+    // The same for the outlines and inner outlines of every piece.
+    void StartOutlinesAtBreakCtrlPoints();
     // Cutting outlines for the outline and the inner outlines of every
     // piece that carry a seam allowance.
     void BuildCutOutlines();

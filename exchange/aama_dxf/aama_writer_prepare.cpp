@@ -10,6 +10,7 @@
 #include "exchange/dxf_common/piece_builder.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/pattern_curve.h"
+#include "model/marks/assistant_line.h"
 #include "model/marks/notch.h"
 #include "model/pattern.h"
 #include "model/structure/design_curve.h"
@@ -108,6 +109,14 @@ void CAamaWriter::PreparePieces() {
             ApplyPieceRotation(piece);
             if (m_options.unfoldSymmetric) UnfoldSymmetricPiece(piece);
         }
+    // Attached internal lines end in notches on the boundary.
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* piece = style.GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const int count = piece->GetElementCount();
+        for (int k = 0; k < count; ++k)
+            if (auto* line = dynamic_cast<CGPAssistantLine*>(piece->GetElementAt(k))) AddInternalLineEndNotches(line);
+    }
     // Notches cut into the outline need their control points.
     const bool notchPoints = m_options.notchCtrlPoints || m_options.notchInOutline;
     for (int i = 0; i < style.GetPatternCount() && notchPoints; ++i) {
@@ -132,6 +141,7 @@ void CAamaWriter::PreparePieces() {
     // line; the base-size blocks need one graded cutting outline.
     if (m_options.outputMode != 2) BuildCutOutlines();
     if (m_options.addCtrlPoints) AddCurvePointsAsCtrlPoints();
+    StartOutlinesAtBreakCtrlPoints();
 }
 
 void CAamaWriter::BuildCutOutlines() {

@@ -158,3 +158,44 @@ TEST(AamaWriterOutlineOptions, CurvePointsAsControlPointsFollowTheCurveInEverySi
     EXPECT_LT(cases[0].worst, 20);
     EXPECT_LT(cases[1].worst, 20);
 }
+
+TEST(AamaWriterOutlineOptions, OutlineIsWrittenFromItsFirstCorner) {
+    // The drafted outline starts at a curve point; the file starts at the
+    // first corner after it. An outline of curve points only keeps its start.
+    struct Case {
+        bool allCurves;   // no corner anywhere
+        CPoint start;     // the first point read back
+    } cases[] = {{false, {10000, 3000}}, {true, {5000, -1500}}};
+    for (const Case& c : cases) {
+        const bool allCurves = c.allCurves;
+        CGStyle style{"", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM};
+        style.InsertSize(0, "M", 0, 1, "", 1);
+        style.SetBaseSize(0);
+        CGPattern* piece = style.AddPattern(std::make_unique<CGPattern>(&style));
+        piece->SetName("P");
+        const int curve = CPK_CURVE;
+        const int corner = allCurves ? CPK_CURVE : CPK_CORNER;
+        CGPCurve* outline = AddPieceOutline(piece,
+                                            {{{5000, -1500}, curve, 1},
+                                             {{9000, 1000}, curve, 1},
+                                             {{10000, 3000}, corner, 1},
+                                             {{10000, 6000}, corner, 1},
+                                             {{0, 6000}, corner, 1},
+                                             {{0, 3000}, curve, 1}},
+                                            -1);
+        ASSERT_NE(outline, nullptr);
+        CAamaWriterOptions o;
+        OutlineReadBack back;
+        ExportAndRead(style, o, back);
+        const std::vector<CPoint> read = CtrlPositions(back.outline, 0);
+        ASSERT_FALSE(read.empty());
+        EXPECT_LT(OutlineGap(read.front(), c.start), 3) << allCurves;
+        // The same outline, only started elsewhere.
+        CPointList drawn, written;
+        outline->GetPoints(0, drawn);
+        back.outline->GetPoints(0, written);
+        for (CPoint p : written) EXPECT_LT(PointPolylineDistance(p, drawn), 20) << allCurves;
+        // The document's outline keeps its order.
+        EXPECT_EQ(CtrlPositions(outline, 0).front(), CPoint(5000, -1500));
+    }
+}
