@@ -22,6 +22,9 @@ namespace {
 
 using geometry_detail::SegmentBox;
 
+// Below this many points a section is cut by the plain rule.
+constexpr size_t kShortSection = 48;
+
 // The cut for segment p0-p1 and a later segment q0-q1 as the plain rule makes it.
 bool SectionSegmentsCut(CPoint p0, CPoint p1, CPoint q0, CPoint q1, CPoint& x) {
     if (q0 == q1 || !SegmentBox::Of(p0, p1).Meets(SegmentBox::Of(q0, q1))) return false;
@@ -52,8 +55,7 @@ public:
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
             minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         }
-        // A short section is paired directly (one cell).
-        side_ = n < kGridFrom ? 1 : std::clamp(static_cast<int>(std::sqrt(double(n))), 1, 1024);
+        side_ = std::clamp(static_cast<int>(std::sqrt(double(n))), 1, 1024);
         x0_ = minX, y0_ = minY;
         cellW_ = std::max(1.0, (double(maxX) - minX + 1) / side_);
         cellH_ = std::max(1.0, (double(maxY) - minY + 1) / side_);
@@ -158,7 +160,6 @@ private:
     }
 
     static constexpr int kWideCells = 64;
-    static constexpr int kGridFrom = 48;
     CPointList pt_;
     std::vector<int> next_, prev_;
     std::vector<char> alive_;
@@ -171,11 +172,35 @@ private:
     double x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
 };
 
+// A short section: the plain rule, started again after every cut (cheaper
+// than linking a few points).
+void RemoveShortSectionLoops(CPointList& list) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        RemoveDuplicatePoints(list);
+        const int n = static_cast<int>(list.size());
+        if (n < 4) return;
+        for (int i = 0; i + 1 < n && !cut; ++i)
+            for (int j = n - 1; i + 1 < j - 1; --j) {
+                CPoint x;
+                if (!SectionSegmentsCut(list[i], list[i + 1], list[j - 1], list[j], x)) continue;
+                list[i + 1] = x;
+                list.erase(list.begin() + i + 2, list.begin() + j);
+                cut = true;
+                break;
+            }
+    }
+}
+
 }  // namespace
 
 void CGPCurve::RemoveLoopsV101(CPointList& list) {
     RemoveDuplicatePoints(list);
     if (list.size() < 4) return;
+    if (list.size() < kShortSection) {
+        RemoveShortSectionLoops(list);
+        return;
+    }
     SectionLoopList ring(list);
     bool cut = false;
     for (int id = ring.First(); id >= 0 && ring.Next(id) >= 0;) {

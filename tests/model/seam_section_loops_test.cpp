@@ -111,7 +111,7 @@ TEST(SeamSectionLoops, LongDamagedSectionsComeOutLoopFree) {
     }
 }
 
-// Short lines on a fine lattice: a cut's crossing is rounded to the lattice,
+// Lines on a fine lattice: a cut's crossing is rounded to the lattice,
 // so the segments it leaves may meet an earlier segment that the cut
 // segments did not; the scan must go back to it.
 TEST(SeamSectionLoops, RoundedCutsMeetEarlierSegmentsAsInThePlainPairing) {
@@ -119,7 +119,7 @@ TEST(SeamSectionLoops, RoundedCutsMeetEarlierSegmentsAsInThePlainPairing) {
     for (int trial = 0; trial < 3000; ++trial) {
         std::uniform_int_distribution<int> coordinate(0, 6 + trial % 30);
         CPointList line;
-        for (int k = 0; k < 8 + trial % 40; ++k) line.push_back(CPoint(coordinate(random), coordinate(random)));
+        for (int k = 0; k < 48 + trial % 40; ++k) line.push_back(CPoint(coordinate(random), coordinate(random)));
         CPointList plain = line, fast = line;
         PlainSectionLoops(plain);
         CGPCurve::RemoveLoopsV101(fast);
