@@ -106,6 +106,45 @@ BENCHMARK(BM_RecalcLongSectionsByVersion)
     ->ArgsProduct({{4096}, {100, 101, 102, 103}})
     ->Unit(benchmark::kMillisecond);
 
+// Outlines of a damaged file, three sizes, a record on every point: control
+// points that repeat three positions in turn (kind 0), or that go back and
+// forth on one line (kind 1).
+void BM_RecalcDamagedOutlinesByVersion(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)), kind = static_cast<int>(state.range(1));
+    Piece p;
+    p.style = std::make_unique<CGStyle>("", "", "", "", "", kStyleVersion, kDefaultUnitsPerMM);
+    for (int i = 0; i < 3; ++i) p.style->InsertSize(i, "S" + std::to_string(i), 0, 1, "", i == 0);
+    p.style->SetBaseSize(0);
+    p.pattern = p.style->AddPattern(std::make_unique<CGPattern>(p.style.get()));
+    auto curve = std::make_unique<CGPOutline>(p.pattern);
+    const CPoint corners[3] = {{0, 0}, {10000, 0}, {5000, 8000}};
+    for (int k = 0; k < n; ++k) {
+        auto point = std::make_unique<CGDPoint>(p.pattern, 0, 1);
+        const CPoint at = kind == 0 ? corners[k % 3] : CPoint(k % 2 ? 10000 + k : k, 0);
+        for (int s = 0; s < 3; ++s) point->SetPosition(s, at.x, at.y);
+        auto c = std::make_unique<CGPCtrlPoint>();
+        c->m_nKind = CPK_CORNER;
+        c->m_pPoint = point.get();
+        p.pattern->AddDesignElement(std::move(point));
+        CGPCtrlPoint* raw = curve->AddCtrlPointTail(std::move(c));
+        raw->SetSeamRec(std::make_unique<CGPSeamRec>(raw, 1000, 1000, 1, 0, 0, 0, nullptr))->m_nVersion = static_cast<int>(state.range(2));
+    }
+    p.curve = curve.get();
+    p.pattern->AddElement(std::move(curve));
+    p.pattern->AddSizeElement(-1, p.curve);
+    CPointList seam;
+    for (auto _ : state) {
+        p.curve->SetModified(-1);
+        for (int s = 0; s < 3; ++s) p.curve->GetSeamLinePoints(s, seam);
+        benchmark::DoNotOptimize(seam.data());
+    }
+    ForgetStyleErrors(p.style.get());
+}
+BENCHMARK(BM_RecalcDamagedOutlinesByVersion)
+    ->ArgsProduct({{512, 1024}, {0}, {100, 101}})
+    ->ArgsProduct({{1024, 4096}, {1}, {100, 101}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -18,7 +18,6 @@
 #include "geometry/polyline_intersections.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
-#include "geometry/segment_grid.h"
 #include "geometry/segment_primitives.h"
 #include "geometry/transforms.h"
 #include "geometry/units.h"
@@ -286,67 +285,6 @@ void CGPCurve::OffsetPolylineTaperedShared(bool v102, const CPointList& in, int 
     if (v102) RemoveLoopsV102(w);
     else RemoveLoopsV101(w);
     out = std::move(w);
-}
-
-namespace {
-// The loop cut of RemoveLoopsV101 for segment i of a: the latest segment
-// j-1..j (j > i + 2) that meets it, tried from the end as the plain rule does.
-bool SectionLoopCut(const CPointList& a, int i, int j, CPoint& x) {
-    if (a[j - 1] == a[j] || !BoxesMeet(a[i], a[i + 1], a[j - 1], a[j])) return false;
-    if (a[i + 1] == a[j - 1]) {
-        x = a[i + 1];
-        return true;
-    }
-    const int r = IntersectSegments(a[i], a[i + 1], a[j - 1], a[j], x);
-    // Overlapping collinear segments: cut where the earlier one ends.
-    if (r == kSegOverlap) x = a[i + 1];
-    return r == kSegCross || r == kSegTouchEnds || r == kSegShareEnd || r == kSegOverlap;
-}
-
-// Below this many points a pass pairs the segments directly.
-constexpr int kSectionLoopGridFrom = 48;
-}  // namespace
-
-void CGPCurve::RemoveLoopsV101(CPointList& list) {
-    // Every cut removes at least one point, so the restarts end. Each pass
-    // finds the first segment that meets a later one and the latest such
-    // partner; on long lists the partners come from a grid of the segments'
-    // boxes, tried in the same order.
-    std::vector<int> near;
-    for (bool cut = true; cut;) {
-        cut = false;
-        RemoveDuplicatePoints(list);
-        const int n = static_cast<int>(list.size());
-        if (n < 4) return;
-        const CPointList a = list;
-        std::unique_ptr<geometry_detail::SegmentGrid> grid;
-        if (n >= kSectionLoopGridFrom) grid = std::make_unique<geometry_detail::SegmentGrid>(a);
-        for (int i = 0; i + 1 < n && !cut; ++i) {
-            if (a[i] == a[i + 1]) continue;
-            CPoint x;
-            int at = -1;
-            if (grid) {
-                grid->Query(geometry_detail::SegmentBox::Of(a[i], a[i + 1]), near);
-                for (auto s = near.rbegin(); s != near.rend() && *s >= i + 2; ++s)
-                    if (SectionLoopCut(a, i, *s + 1, x)) {
-                        at = *s + 1;
-                        break;
-                    }
-            } else {
-                for (int j = n - 1; i + 1 < j - 1; --j)
-                    if (SectionLoopCut(a, i, j, x)) {
-                        at = j;
-                        break;
-                    }
-            }
-            if (at < 0) continue;
-            CPointList next(a.begin(), a.begin() + i + 1);
-            next.push_back(x);
-            next.insert(next.end(), a.begin() + at, a.end());
-            list = next;
-            cut = true;
-        }
-    }
 }
 
 int CGPCurve::MarkStraightCornerV101(int size, CGPSeamRec* rec, const CPointList& outline) const {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "geometry/lines.h"
 #include "geometry/point_lists.h"
@@ -64,6 +65,65 @@ TEST(SeamSectionLoops, GridCutsAsThePlainPairing) {
         PlainSectionLoops(plain);
         CGPCurve::RemoveLoopsV101(fast);
         EXPECT_EQ(fast, plain) << trial;
+    }
+}
+
+// Lines over a handful of positions cut again and again, often where an
+// earlier segment meets the segments a cut leaves behind.
+TEST(SeamSectionLoops, FewPositionsCutAsThePlainPairing) {
+    std::mt19937 random(151);
+    const std::vector<std::vector<CPoint>> lattices = {
+        {{0, 0}, {1000, 0}, {500, 800}},                                  // three corners of a triangle
+        {{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}},                        // four points on one line
+        {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {500, 500}, {500, 0}},
+    };
+    for (size_t l = 0; l < lattices.size(); ++l)
+        for (int trial = 0; trial < 20; ++trial) {
+            std::uniform_int_distribution<size_t> pick(0, lattices[l].size() - 1);
+            CPointList line;
+            for (int k = 0; k < 10 + trial * 9; ++k) line.push_back(lattices[l][pick(random)]);
+            CPointList plain = line, fast = line;
+            PlainSectionLoops(plain);
+            CGPCurve::RemoveLoopsV101(fast);
+            EXPECT_EQ(fast, plain) << l << " " << trial;
+        }
+}
+
+// No segment of the result meets a later, not adjacent one.
+bool SectionLoopFree(const CPointList& a) {
+    CPointList copy = a;
+    PlainSectionLoops(copy);
+    return copy == a;
+}
+
+// Long damaged sections (thousands of points over a few positions, or back
+// and forth on one line) are cut at once, not pass by pass.
+TEST(SeamSectionLoops, LongDamagedSectionsComeOutLoopFree) {
+    CPointList cycle, line;
+    const CPoint corners[3] = {{0, 0}, {10000, 0}, {5000, 8000}};
+    for (int k = 0; k < 4096; ++k) cycle.push_back(corners[k % 3]);
+    for (int k = 0; k < 4096; ++k) line.push_back(CPoint(k % 2 ? 10000 + k : k, 0));
+    for (CPointList list : {cycle, line}) {
+        CGPCurve::RemoveLoopsV101(list);
+        EXPECT_FALSE(list.empty());
+        EXPECT_LT(list.size(), 16u);
+        EXPECT_TRUE(SectionLoopFree(list));
+    }
+}
+
+// Lines on a fine lattice: a cut's crossing is rounded to the lattice,
+// so the segments it leaves may meet an earlier segment that the cut
+// segments did not; the scan must go back to it.
+TEST(SeamSectionLoops, RoundedCutsMeetEarlierSegmentsAsInThePlainPairing) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::uniform_int_distribution<int> coordinate(0, 6 + trial % 30);
+        CPointList line;
+        for (int k = 0; k < 48 + trial % 40; ++k) line.push_back(CPoint(coordinate(random), coordinate(random)));
+        CPointList plain = line, fast = line;
+        PlainSectionLoops(plain);
+        CGPCurve::RemoveLoopsV101(fast);
+        ASSERT_EQ(fast, plain) << trial;
     }
 }
 
