@@ -9,6 +9,7 @@
 #include "controls/derived_grids/size_value_grid.h"
 #include "dialogs/rulegrade/prop_grade_dialog.h"
 #include "model/curves/curve_kinds.h"
+#include "../tools/fixture_piece.h"
 #include "window_test_support.h"
 
 namespace {
@@ -19,24 +20,8 @@ protected:
     // points (its last unit counts to its width).
     std::vector<CGDPoint*> AddGradedRectangle() {
         const int mm = Style().GetUnitsPerMM();
-        CGPattern* pattern = Style().AddPattern(std::make_unique<CGPattern>(&Style()));
-        auto outline = std::make_unique<CGPOutline>(pattern);
-        std::vector<CGDPoint*> corners;
-        for (CPoint at : {CPoint(0, 0), CPoint(100 * mm - 1, 0), CPoint(100 * mm - 1, 40 * mm - 1), CPoint(0, 40 * mm - 1)}) {
-            auto point = std::make_unique<CGDPoint>(pattern, RGB(0, 0, 0), 0);
-            corners.push_back(point.get());
-            pattern->AddDesignElement(std::move(point));
-            corners.back()->SetPosition(-1, at);
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = corners.back();
-            cp->m_bGraded = 1;
-            outline->AddCtrlPointTail(std::move(cp));
-        }
-        CGPPrimitive* curve = pattern->AddElement(std::move(outline));
-        pattern->AddSizeElement(-1, curve);
-        curve->SetModified(-1);
-        pattern->SetPlacement(1, Style().GetViewOrigin(), CPoint(0, 0), 0.0);
+        CGPattern* pattern = AddRectanglePiece(&Style(), 100 * mm - 1, 40 * mm - 1, Style().GetViewOrigin(), 0.0);
+        std::vector<CGDPoint*> corners = GradeOutlineCorners(pattern);
         frame->AttachDocument(doc.get());
         return corners;
     }

@@ -29,11 +29,7 @@ protected:
         back = AddRectanglePiece(&Style(), 100 * upm, 80 * upm, CPoint(150 * upm, 0), 0.0);
         front->SetName("front");
         back->SetName("back");
-        for (CGPattern* piece : {front, back}) {
-            CCtrlPointPtrs points;
-            Outline(piece)->GetCtrlPoints(points);
-            for (CGPCtrlPoint* cp : points) cp->m_bGraded = 1;
-        }
+        for (CGPattern* piece : {front, back}) GradeOutlineCorners(piece);
         frame->AttachDocument(doc.get());
         Style().SetViewTransform(upm / 2.0, CPoint(-20 * upm, -20 * upm));   // 2 pixels per mm
         view->setFocus();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/derived_grids/size_value_grid.h"
+#include "../tools/fixture_piece.h"
 #include "dialog_test_app.h"
 #include "dialogs/rulegrade/prop_grade_dialog.h"
 #include "model/curves/curve_kinds.h"
@@ -30,24 +31,9 @@ protected:
         style = std::make_unique<CGStyle>("T", "fixture", "", "", "", 141, 10);
         for (int i = 0; i < 5; ++i) style->InsertSize(i, "S" + std::to_string(i), 0, 1, "", i == 2 ? 1 : 0);
         style->SetBaseSize(2);
-        piece = style->AddPattern(std::make_unique<CGPattern>(style.get()));
-        auto outline = std::make_unique<CGPOutline>(piece);
         // 100 x 40 mm as its rectangle counts.
-        for (CPoint at : {CPoint(0, 0), CPoint(999, 0), CPoint(999, 399), CPoint(0, 399)}) {
-            auto point = std::make_unique<CGDPoint>(piece, RGB(0, 0, 0), 0);
-            corners.push_back(point.get());
-            piece->AddDesignElement(std::move(point));
-            corners.back()->SetPosition(-1, at);
-            auto cp = std::make_unique<CGPCtrlPoint>();
-            cp->m_nKind = CPK_CORNER;
-            cp->m_pPoint = corners.back();
-            cp->m_bGraded = 1;
-            outline->AddCtrlPointTail(std::move(cp));
-        }
-        CGPPrimitive* curve = piece->AddElement(std::move(outline));
-        piece->AddSizeElement(-1, curve);
-        curve->SetModified(-1);
-        piece->SetPlacement(1, CPoint(), CPoint(), 0.0);
+        piece = AddRectanglePiece(style.get(), 999, 399, CPoint(), 0.0);
+        corners = GradeOutlineCorners(piece);
     }
     void TearDown() override { Config() = saved; }
     CPropGradeDlg::Host CountingHost() {

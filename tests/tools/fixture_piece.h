@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "model/curves/curve_kinds.h"
 #include "model/pattern.h"
@@ -27,6 +28,22 @@ inline CGPattern* AddRectanglePiece(CGStyle* style, int w, int h, CPoint offset,
     curve->SetModified(-1);
     pattern->SetPlacement(1, offset, CPoint(w / 2, h / 2), angle);
     return pattern;
+}
+
+// Makes every control point of the piece's outline a grade point; their
+// points in outline order.
+inline std::vector<CGDPoint*> GradeOutlineCorners(CGPattern* pattern) {
+    std::vector<CGDPoint*> corners;
+    for (int i = 0; i < pattern->GetElementCount(); ++i) {
+        if (pattern->GetElementAt(i)->GetType() != kOutline) continue;
+        CCtrlPointPtrs points;
+        static_cast<CGPCurve*>(pattern->GetElementAt(i))->GetCtrlPoints(points);
+        for (CGPCtrlPoint* cp : points) {
+            cp->m_bGraded = 1;
+            corners.push_back(cp->m_pPoint);
+        }
+    }
+    return corners;
 }
 
 // A piece's own structure point, at one position in every size.
