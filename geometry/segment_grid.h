@@ -38,7 +38,8 @@ private:
     int CellX(double x) const;
     int CellY(double y) const;
     std::vector<SegmentBox> boxes_;
-    std::vector<std::vector<int>> cells_;
+    std::vector<int> cellStart_;  // cell c holds cellItems_[cellStart_[c] .. cellStart_[c + 1])
+    std::vector<int> cellItems_;
     std::vector<int> wide_;   // segments spanning too many cells to register
     std::vector<int> stamp_;  // query number that last collected a segment
     int query_ = 0;

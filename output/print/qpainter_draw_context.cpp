@@ -269,12 +269,27 @@ QImage* CQPainterDrawContext::StraightPixelTarget(int& dx, int& dy) const {
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
-    const QTransform t = m_painter.combinedTransform();
-    if (t.type() > QTransform::TxTranslate) return nullptr;
-    const QPointF corner = t.map(PixelBox(CRect(0, 0, 1, 1)).topLeft());
-    dx = static_cast<int>(std::lround(corner.x()));
-    dy = static_cast<int>(std::lround(corner.y()));
-    if (std::abs(corner.x() - dx) > 1e-9 || std::abs(corner.y() - dy) > 1e-9) return nullptr;
+    // The move depends only on the world transform while no window or
+    // viewport mapping is set (the painter then has no view transform).
+    const bool keyed = !m_painter.viewTransformEnabled();
+    CStraightMove& kept = m_straightMove;
+    if (!keyed || kept.device != device || kept.world != m_painter.worldTransform()) {
+        kept = CStraightMove{};
+        const QTransform t = m_painter.combinedTransform();
+        if (t.type() <= QTransform::TxTranslate) {
+            const QPointF corner = t.map(PixelBox(CRect(0, 0, 1, 1)).topLeft());
+            kept.dx = static_cast<int>(std::lround(corner.x()));
+            kept.dy = static_cast<int>(std::lround(corner.y()));
+            kept.straight = std::abs(corner.x() - kept.dx) <= 1e-9 && std::abs(corner.y() - kept.dy) <= 1e-9;
+        }
+        if (keyed) {
+            kept.device = device;
+            kept.world = m_painter.worldTransform();
+        }
+    }
+    if (!kept.straight) return nullptr;
+    dx = kept.dx;
+    dy = kept.dy;
     return image;
 }
 
@@ -318,45 +333,54 @@ bool CQPainterDrawContext::StampEllipse(const CRect& box) {
     QImage* image = colour.alpha() == 255 ? StraightPixelTarget(dx, dy) : nullptr;
     if (!image) return false;
 
-    auto [found, fresh] = m_ellipseStamps.try_emplace({w, h});
-    std::vector<CEllipseRow>& rows = found->second;
-    if (fresh) {
-        constexpr int kMargin = 2;
-        QImage scratch(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
-        scratch.fill(Qt::transparent);
-        {
-            QPainter p(&scratch);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(MakePen());
-            p.setBrush(MakeBrush(brush));
-            p.drawEllipse(QRectF(kMargin, kMargin, w - 1, h - 1));
-        }
-        for (int y = 0; y < scratch.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            for (int x = 0; x < scratch.width();) {
-                if (qAlpha(line[x]) == 0) {
-                    ++x;
-                    continue;
-                }
-                int end = x;
-                while (end + 1 < scratch.width() && qAlpha(line[end + 1]) != 0) ++end;
-                rows.push_back({y - kMargin, x - kMargin, end - kMargin});
-                x = end + 1;
-            }
-        }
+    // Marks come in runs of one size: the last stamp is kept at hand.
+    if (!m_lastStamp || m_lastStampSize != std::pair{w, h}) {
+        auto [found, fresh] = m_ellipseStamps.try_emplace({w, h});
+        m_lastStamp = &found->second;
+        m_lastStampSize = {w, h};
+        if (fresh) MakeEllipseStamp(w, h, brush, found->second);
     }
+    const std::vector<CEllipseRow>& rows = *m_lastStamp;
     const QRgb pixel = colour.rgba();
     const int left = box.left + dx, top = box.top + dy;
     const int width = image->width(), height = image->height();
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
     for (const CEllipseRow& row : rows) {
         const int y = top + row.y;
         if (y < 0 || y >= height) continue;
         const int x0 = std::max(0, left + row.x0), x1 = std::min(width - 1, left + row.x1);
         if (x0 > x1) continue;
-        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(line + x0, line + x1 + 1, pixel);
     }
     return true;
+}
+
+void CQPainterDrawContext::MakeEllipseStamp(int w, int h, const CBrush& brush, std::vector<CEllipseRow>& rows) {
+    constexpr int kMargin = 2;
+    QImage scratch(w + 2 * kMargin, h + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(MakePen());
+        p.setBrush(MakeBrush(brush));
+        p.drawEllipse(QRectF(kMargin, kMargin, w - 1, h - 1));
+    }
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < scratch.width() && qAlpha(line[end + 1]) != 0) ++end;
+            rows.push_back({y - kMargin, x - kMargin, end - kMargin});
+            x = end + 1;
+        }
+    }
 }
 
 const QFont& CQPainterDrawContext::SelectedFont(double* factor) const {

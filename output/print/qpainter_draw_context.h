@@ -68,13 +68,25 @@ private:
     struct CEllipseRow {
         int y, x0, x1;
     };
+    void MakeEllipseStamp(int w, int h, const CBrush& brush, std::vector<CEllipseRow>& rows);
     std::map<std::pair<int, int>, std::vector<CEllipseRow>> m_ellipseStamps;
+    const std::vector<CEllipseRow>* m_lastStamp = nullptr;
+    std::pair<int, int> m_lastStampSize{0, 0};
 
     QPainter& m_painter;
     QTransform m_deviceTransform;
     mutable LOGFONT m_fontKey;
     mutable QFont m_font;
     mutable double m_fontFactor = 0.0;   // 0 until the first font is made
+    // The whole-pixel move of the last straight target, kept for the
+    // device and world transform it was found for.
+    struct CStraightMove {
+        const QPaintDevice* device = nullptr;
+        QTransform world;
+        int dx = 0, dy = 0;
+        bool straight = false;
+    };
+    mutable CStraightMove m_straightMove;
 };
 
 // The Qt font for a font record: a negative height is the character height
