@@ -71,6 +71,8 @@ bool CMainFrame::OnPieceCommand(int command) {
     case ID_SHOW_STITCH_LINES: ToggleDisplaySwitch(Config().Display.ShowStitchLines); break;
     case ID_SHOW_QUILT_LINES: ToggleDisplaySwitch(Config().Display.ShowQuiltingLines); break;
     case ID_SHOW_DATUM_LINES: ToggleDisplaySwitch(Config().Display.ShowDatumLines); break;
+    // The grading annotations are switched on by the settings; this only turns them off.
+    case ID_SHOW_GRADING_ANNOTATIONS: Config().Display.ShowGradingAnnotations = 0; break;
     default: return false;
     }
     ApplyDisplaySettingsToModel(Config().Display);
@@ -84,6 +86,7 @@ void CMainFrame::UpdatePieceCommandChecks() {
         {ID_SHOW_STITCH_LINES, Config().Display.ShowStitchLines != 0},
         {ID_SHOW_QUILT_LINES, Config().Display.ShowQuiltingLines != 0},
         {ID_SHOW_DATUM_LINES, Config().Display.ShowDatumLines != 0},
+        {ID_SHOW_GRADING_ANNOTATIONS, Config().Display.ShowGradingAnnotations != 0},
     };
     for (auto [command, on] : checks)
         if (QAction* action = GetAction(command)) action->setChecked(on);

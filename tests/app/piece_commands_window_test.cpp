@@ -200,6 +200,18 @@ TEST_F(PieceCommandsWindow, LineSwitchesAndSegmentLengths) {
         Run(c.command);
         EXPECT_EQ(Config().Display.*c.value, before) << c.command;
     }
+    // The grading annotations can only be switched off here.
+    Config().Display.ShowGradingAnnotations = 1;
+    Run(ID_SHOW_DATUM_LINES);
+    Run(ID_SHOW_DATUM_LINES);
+    ASSERT_TRUE(frame->GetAction(ID_SHOW_GRADING_ANNOTATIONS)->isChecked());
+    ASSERT_TRUE(CurveSettings().showGradeNotes);
+    for (int press = 0; press < 2; ++press) {
+        Run(ID_SHOW_GRADING_ANNOTATIONS);
+        EXPECT_EQ(Config().Display.ShowGradingAnnotations, 0) << press;
+        EXPECT_FALSE(CurveSettings().showGradeNotes) << press;
+        EXPECT_FALSE(frame->GetAction(ID_SHOW_GRADING_ANNOTATIONS)->isChecked()) << press;
+    }
     // F3 shows the lengths between grade points for this run only.
     ASSERT_EQ(CurveSettings().showSegmentLengths, 0);
     TypeKey(Qt::Key_F3);

@@ -99,6 +99,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_SHOW_STITCH_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_SHOW_QUILT_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_SHOW_DATUM_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
+    CommandRow(ID_SHOW_GRADING_ANNOTATIONS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     // Z: the sizes aligned at the selected grade points, step by step
     CommandRow(ID_QUICK_SIZE_ALIGNMENT, ECommandHandler::Frame, ECommandEnable::Always, 0, 0, "Z"),
     CommandRow(ID_PATTERN_ASSISTANT_FOLLOW_BORDER, ECommandHandler::Frame, ECommandEnable::AnyPattern, 0),
