@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -21,8 +22,12 @@ std::string TrimPlotSettingLine(const std::string& s) {
     return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
-// The trimmed lines of the file, at most the 17 it uses; false without a file.
+// The trimmed lines of the file, at most the 17 it uses; false without a
+// file, or for one far larger than 17 lines can be.
 bool ReadPlotSettingLines(const std::string& path, std::vector<std::string>& lines) {
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes > kPlotSettingsLines * (kPlotSettingsLineLimit + 2) * 4) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string line;

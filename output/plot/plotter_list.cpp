@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,9 @@ CPlotterModel ParsePlotterModelLine(const std::string& line) {
 
 bool CPlotterList::Read(const std::string& path, CPlotterList& out) {
     out = CPlotterList();
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes > static_cast<std::uintmax_t>(kPlotterListMaxBytes)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string line;

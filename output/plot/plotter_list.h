@@ -32,14 +32,18 @@ struct CPaperSize {
     int length = 0;   // mm, -1 an endless roll
 };
 
+// A plotter list is a few dozen lines; a larger file is none.
+inline constexpr long long kPlotterListMaxBytes = 1 << 20;
+
 struct CPlotterList {
     std::string headerLine;
     std::string paperSectionLine;
     std::vector<CPlotterModel> models;
     std::vector<CPaperSize> papers;
 
-    // False when the file is missing or has no paper section (a line that
-    // begins with "["): the set-up cannot work without both tables.
+    // False when the file is missing, larger than kPlotterListMaxBytes or has
+    // no paper section (a line that begins with "["): the set-up cannot work
+    // without both tables.
     static bool Read(const std::string& path, CPlotterList& out);
     // The file's text, in the local code page with CR LF.
     std::string ToText() const;

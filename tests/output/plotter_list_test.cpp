@@ -74,6 +74,13 @@ TEST(PlotterList, WithoutAPaperSectionOrFileThereIsNoList) {
     EXPECT_FALSE(CPlotterList::Read(WritePlotterListFixture("nopapers.lst", "h\nK=N;HPGL/2\n"), list));
     EXPECT_FALSE(CPlotterList::Read(PlotTestDir() + "/no-such.lst", list));
     EXPECT_FALSE(CPlotterList::Read(WritePlotterListFixture("empty.lst", ""), list));
+    // A file far larger than any list is not read (a line of zeros).
+    const std::string huge = WritePlotterListFixture("huge.lst", "h\r\nK=N;HPGL/2\r\n[p]\r\nA0,841,1189\r\n");
+    std::filesystem::resize_file(huge, kPlotterListMaxBytes + 1);
+    EXPECT_FALSE(CPlotterList::Read(huge, list));
+    const std::string hugeIni = WritePlotterListFixture("huge.ini", CPlotSettings{.typeName = "HPGL/2"}.ToText());
+    std::filesystem::resize_file(hugeIni, 1 << 20);
+    EXPECT_EQ(CPlotSettings::Read(hugeIni).typeName, "HPGL_QM_GL");
 }
 
 TEST(PlotterList, TheShippedListNamesOnlyDriversThePlotKnows) {
