@@ -2,9 +2,11 @@
 // correction and the plot folder, each read from plotset.ini when its
 // dialog opens and written back on OK, and the whole plotter set-up, so the
 // next plot uses them.
+#include "app/design_view.h"
 #include "app/main_frame.h"
 #include "app/ui_helpers.h"
 #include "output/plot/plot_settings.h"
+#include "output/plot/plotter_list.h"
 #include "output/print/folder_dialogs.h"
 #include "output/print/plot_option_dialogs.h"
 #include "output/print/plotter_dialog.h"
@@ -12,13 +14,23 @@
 
 namespace {
 
-// Writes the settings whole; false (with a message) when the file cannot be
-// written, the old file then left as it was.
-bool SavePlotSetupFile(const CPlotSettings& settings) {
+// The view's work area follows the paper of plotset.ini.
+void ReloadViewPlotPaper(CDesignView& view) {
+    view.LoadPlotSettings();
+    view.UpdateWorkAreaBounds();
+    view.update();
+}
+
+// Writes the settings whole and lets the view follow; false (with a message)
+// when the file cannot be written, the old file then left as it was.
+bool SavePlotSetupFile(const CPlotSettings& settings, CDesignView& view) {
     std::string error;
-    if (WritePlotTextFile(PlotSettingsPath(), settings.ToText(), error)) return true;
-    AppMessageBoxMain(error, MB_ICONERROR);
-    return false;
+    if (!WritePlotTextFile(PlotSettingsPath(), settings.ToText(), error)) {
+        AppMessageBoxMain(error, MB_ICONERROR);
+        return false;
+    }
+    ReloadViewPlotPaper(view);
+    return true;
 }
 
 }  // namespace
@@ -41,7 +53,9 @@ bool CMainFrame::OnPlotPageSize() {
     if (RunServiceDialog(dialog) != QDialog::Accepted) return false;
     settings.paperWidthMM = dialog.pageWidth;
     settings.frameLengthMM = dialog.pageLength;
-    return SavePlotSetupFile(settings);
+    // The plotter set-up then shows it as the custom paper.
+    settings.paperName = CustomPaperText(dialog.pageWidth, dialog.pageLength);
+    return SavePlotSetupFile(settings, *m_pView);
 }
 
 bool CMainFrame::OnPlotCorrection() {
@@ -54,7 +68,7 @@ bool CMainFrame::OnPlotCorrection() {
     if (dialog.measuredLengthX <= 0 || dialog.measuredLengthY <= 0) return false;
     settings.lengthPerMetreX = dialog.measuredLengthX;
     settings.lengthPerMetreY = dialog.measuredLengthY;
-    return SavePlotSetupFile(settings);
+    return SavePlotSetupFile(settings, *m_pView);
 }
 
 bool CMainFrame::OnPlotFolder() {
@@ -62,7 +76,7 @@ bool CMainFrame::OnPlotFolder() {
     CPlotDirDlg dialog(this);
     if (RunServiceDialog(dialog) != QDialog::Accepted || dialog.currentPath.empty()) return false;
     settings.outputFolder = dialog.currentPath;
-    return SavePlotSetupFile(settings);
+    return SavePlotSetupFile(settings, *m_pView);
 }
 
 bool CMainFrame::OnPlotterSetup() {
@@ -70,9 +84,6 @@ bool CMainFrame::OnPlotterSetup() {
     dialog.runDialog = [this](QDialog& d) { return RunServiceDialog(d); };
     dialog.report = [](const std::string& message) { AppMessageBoxMain(message, MB_ICONERROR); };
     if (dialog.Run() != QDialog::Accepted) return false;
-    // The work area follows the paper.
-    m_pView->LoadPlotSettings();
-    m_pView->UpdateWorkAreaBounds();
-    m_pView->update();
+    ReloadViewPlotPaper(*m_pView);
     return true;
 }

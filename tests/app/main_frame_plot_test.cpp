@@ -20,6 +20,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/design_view.h"
 #include "app/main_frame.h"
 #include "../output/plot_test_support.h"
 #include "doc_test_support.h"
@@ -157,6 +158,8 @@ TEST_F(MainFramePlot, SetupCommandsSaveWhatTheNextPlotUses) {
     EXPECT_EQ(saved.lengthPerMetreX, 99950);
     EXPECT_EQ(saved.lengthPerMetreY, 100100);
     EXPECT_EQ(saved.outputFolder, out.string() + "/");
+    EXPECT_EQ(saved.paperName, "自定义 1200 x 900 mm");   // the set-up's custom paper
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().width, 1200);   // the work area follows
     // The next plot goes to the chosen folder.
     notifier.messages.clear();
     frame->GetAction(ID_PLOT)->trigger();
@@ -293,6 +296,9 @@ TEST_F(MainFramePlot, APlotAfterThePlotterSetupUsesItsMarginAndOrientation) {
     ASSERT_TRUE(command && command->isEnabled());
     command->trigger();
     EXPECT_EQ(opened, (std::vector<std::string>{"绘图仪"}));
+    // The work area follows the paper and its margins.
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().width, 9000);
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().margin2, 20);
     opened.clear();
     const CPenDownBox after = WindowPlotBoxOf(frame->OnPlot());
     EXPECT_EQ(opened, (std::vector<std::string>{"绘图"}));
