@@ -211,6 +211,8 @@ public:
     bool OnSavePatternPictures();
     // The plotter set-up dialog (24880) and the menu card's preview (24881).
     bool OnPlotterSetup();
+    // The view's work area follows the paper of plotset.ini; true.
+    bool ReloadPlotPaper();
     bool OnPreviewDigitizerMenu();
 
     // The file commands; SaveModified also runs when the window closes.

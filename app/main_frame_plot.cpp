@@ -25,7 +25,9 @@ std::string CMainFrame::OnPlot() {
     options.runDialog = [this](QDialog& d) { return RunServiceDialog(d); };
     options.report = [](const std::string& message) { AppMessageBoxMain(message, MB_ICONERROR); };
     options.Load();
-    if (RunServiceDialog(options) != QDialog::Accepted) return {};
+    const int chosen = RunServiceDialog(options);
+    ReloadPlotPaper();   // its "设置(&S)" may have changed the paper
+    if (chosen != QDialog::Accepted) return {};
     CPlotJobOptions job;
     job.scale = options.plotScale;
     job.overlapped = options.IsOverlapped();

@@ -14,23 +14,13 @@
 
 namespace {
 
-// The view's work area follows the paper of plotset.ini.
-void ReloadViewPlotPaper(CDesignView& view) {
-    view.LoadPlotSettings();
-    view.UpdateWorkAreaBounds();
-    view.update();
-}
-
-// Writes the settings whole and lets the view follow; false (with a message)
-// when the file cannot be written, the old file then left as it was.
-bool SavePlotSetupFile(const CPlotSettings& settings, CDesignView& view) {
+// Writes the settings whole; false (with a message) when the file cannot be
+// written, the old file then left as it was.
+bool SavePlotSetupFile(const CPlotSettings& settings) {
     std::string error;
-    if (!WritePlotTextFile(PlotSettingsPath(), settings.ToText(), error)) {
-        AppMessageBoxMain(error, MB_ICONERROR);
-        return false;
-    }
-    ReloadViewPlotPaper(view);
-    return true;
+    if (WritePlotTextFile(PlotSettingsPath(), settings.ToText(), error)) return true;
+    AppMessageBoxMain(error, MB_ICONERROR);
+    return false;
 }
 
 }  // namespace
@@ -55,7 +45,7 @@ bool CMainFrame::OnPlotPageSize() {
     settings.frameLengthMM = dialog.pageLength;
     // The plotter set-up then shows it as the custom paper.
     settings.paperName = CustomPaperText(dialog.pageWidth, dialog.pageLength);
-    return SavePlotSetupFile(settings, *m_pView);
+    return SavePlotSetupFile(settings) && ReloadPlotPaper();
 }
 
 bool CMainFrame::OnPlotCorrection() {
@@ -68,7 +58,7 @@ bool CMainFrame::OnPlotCorrection() {
     if (dialog.measuredLengthX <= 0 || dialog.measuredLengthY <= 0) return false;
     settings.lengthPerMetreX = dialog.measuredLengthX;
     settings.lengthPerMetreY = dialog.measuredLengthY;
-    return SavePlotSetupFile(settings, *m_pView);
+    return SavePlotSetupFile(settings) && ReloadPlotPaper();
 }
 
 bool CMainFrame::OnPlotFolder() {
@@ -76,14 +66,19 @@ bool CMainFrame::OnPlotFolder() {
     CPlotDirDlg dialog(this);
     if (RunServiceDialog(dialog) != QDialog::Accepted || dialog.currentPath.empty()) return false;
     settings.outputFolder = dialog.currentPath;
-    return SavePlotSetupFile(settings, *m_pView);
+    return SavePlotSetupFile(settings) && ReloadPlotPaper();
 }
 
 bool CMainFrame::OnPlotterSetup() {
     CPlotterDlg dialog(this);
     dialog.runDialog = [this](QDialog& d) { return RunServiceDialog(d); };
     dialog.report = [](const std::string& message) { AppMessageBoxMain(message, MB_ICONERROR); };
-    if (dialog.Run() != QDialog::Accepted) return false;
-    ReloadViewPlotPaper(*m_pView);
+    return dialog.Run() == QDialog::Accepted && ReloadPlotPaper();
+}
+
+bool CMainFrame::ReloadPlotPaper() {
+    m_pView->LoadPlotSettings();
+    m_pView->UpdateWorkAreaBounds();
+    m_pView->update();
     return true;
 }

@@ -324,6 +324,7 @@ TEST_F(MainFramePlot, ThePlotOptionsReachThePlot) {
             EXPECT_FALSE(setup->outputToFileCheck->isChecked());
             setup->outputToFileCheck->setChecked(true);
             setup->outputFileEdit->setText(QString::fromStdString(chosen.string()));
+            setup->bottomEdit->setText("25");
         }
         dialog.accept();
         return dialog.result();
@@ -333,6 +334,7 @@ TEST_F(MainFramePlot, ThePlotOptionsReachThePlot) {
     const CPenDownBox half = WindowPlotBoxOf(chosen);
     EXPECT_NEAR(double(half.Width()) / actual.Width(), 0.5, 0.02);
     EXPECT_NEAR(double(half.Height()) / actual.Height(), 0.5, 0.02);
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().margin2, 25);   // the set-up's paper, in the view
     // A cancelled options dialog plots nothing.
     frame->SetServiceDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
     fs::remove(chosen);
