@@ -239,3 +239,23 @@ TEST_F(PlotterSetupDialog, CorrectionFolderAndOutputFileComeFromTheirDialogs) {
     dlg.OnErrorCorrection();
     EXPECT_EQ(dlg.m_nLengthCorrection, 99950);
 }
+
+TEST_F(PlotterSetupDialog, ConfirmedUnchangedTheFilesSayTheSame) {
+    CPlotterList before;
+    ASSERT_TRUE(CPlotterList::Read(dlg.listPath, before));
+    const CPlotSettings settingsBefore = CPlotSettings::Read(dlg.settingsPath);
+    ASSERT_TRUE(dlg.LoadFiles());
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    // plotset.ini as it was, byte for byte; in plotter.lst only the chosen
+    // model takes the confirmed values.
+    EXPECT_EQ(Bytes("plotset.ini"), kSetupIniText);
+    EXPECT_EQ(CPlotSettings::Read(dlg.settingsPath).ToText(), settingsBefore.ToText());
+    CPlotterList after;
+    ASSERT_TRUE(CPlotterList::Read(dlg.listPath, after));
+    CPlotterModel& pen = before.models[0];
+    pen.currentPaper = "A1";
+    pen.topMargin = 10, pen.bottomMargin = 20, pen.rightMargin = 30, pen.spacing = 400, pen.quality = 3;
+    pen.workFolder = "/pen/";
+    EXPECT_EQ(after.ToText(), before.ToText());
+}
