@@ -209,6 +209,11 @@ public:
     bool OnPrintDigitizerMenu();
     bool OnPrintGlobalData();
     bool OnSavePatternPictures();
+    // The plotter set-up dialog (24880) and the menu card's preview (24881).
+    bool OnPlotterSetup();
+    // The view's work area follows the paper of plotset.ini; true.
+    bool ReloadPlotPaper();
+    bool OnPreviewDigitizerMenu();
 
     // The file commands; SaveModified also runs when the window closes.
     CFileCommands& FileCommands() { return *m_pFileCommands; }
@@ -416,6 +421,8 @@ private:
     // The chosen PDF file under the path chooser, else the printer (through
     // the print dialog when asked); false when cancelled or not printed.
     bool PrintToChosenDevice(int command, bool withDialog, const std::function<bool(QPagedPaintDevice&)>& print);
+    // The digitizer menu card printed, or shown in the preview window.
+    bool PrintDigitizerMenuCard(bool preview);
     // The preview window when asked, else PrintToChosenDevice with the dialog.
     bool PrintOrPreview(int command, bool preview, const std::function<bool(QPagedPaintDevice&)>& print);
     ListChooser m_listChooser;

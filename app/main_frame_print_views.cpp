@@ -57,6 +57,7 @@ bool CMainFrame::OnPrintViewCommand(int command) {
     case ID_PRINT_DIGITIZER_MENU: OnPrintDigitizerMenu(); return true;
     case ID_PRINT_GLOBAL_DATA: OnPrintGlobalData(); return true;
     case ID_SAVE_PATTERN_PICTURES: OnSavePatternPictures(); return true;
+    case ID_PREVIEW_DIGITIZER_MENU: OnPreviewDigitizerMenu(); return true;
     default: return false;
     }
 }
@@ -73,12 +74,16 @@ bool CMainFrame::OnPrintCuttingList() {
     });
 }
 
-bool CMainFrame::OnPrintDigitizerMenu() {
+bool CMainFrame::OnPrintDigitizerMenu() { return PrintDigitizerMenuCard(false); }
+
+bool CMainFrame::OnPreviewDigitizerMenu() { return PrintDigitizerMenuCard(true); }
+
+bool CMainFrame::PrintDigitizerMenuCard(bool preview) {
     CPrintMenuView card;
     MenuCardGrid(Config().Digitizer, card);
     for (const std::string& text : Config().Digitizer.strPieceNames) card.freeTexts.push_back(text);
     card.languageIndex = Config().LanguageIndex;
-    return PrintOrPreview(ID_PRINT_DIGITIZER_MENU, false, [&](QPagedPaintDevice& device) {
+    return PrintOrPreview(ID_PRINT_DIGITIZER_MENU, preview, [&](QPagedPaintDevice& device) {
         return PaintDevicePages(device, 2540.0, 1, [&](CDrawContext& dc, int) { card.DrawPage(dc); });
     });
 }

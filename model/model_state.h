@@ -36,6 +36,8 @@ struct CModelSettings {
     int plotDashLength2 = 20000;      // line type 2
     int plotDashLength3 = 80000;      // line type 3 (the fold line)
     int plotCutOutline = 1;           // "切割轮廓线": the knife cuts the cut line in a cutting pass
+    int plotHoldLength = 30000;       // "固定段长度": the uncut bridge between knife cuts, 1/10000 mm
+    int plotCutLength = 80000;        // "切割段长度": the longest knife cut between bridges
     int plotNetOutline = 1;           // "绘制净样轮廓线": the net line of a piece with seam is plotted
     int plotOuterLineType = 1;        // cut lines: 0 solid, 1 dashed
     int plotInnerLineType = 0;        // net lines: 0 solid, 1 dashed

@@ -22,13 +22,35 @@ struct CPlotPassSetting {
     void Set(int pass) { ModelSettings().plotPass = pass; }
 };
 
-// The model-unit box of everything the work area plots in the passes.
-bool PlottedModelBox(CGStyle& style, const std::vector<int>& passes, CRect& box) {
+// What one plot draws: its sizes in order and how far apart they lie.
+struct CPlotContent {
+    const CPlotJobOptions* options = nullptr;
+    std::vector<int> sizes;
+    int sizeShift = 0;   // model units between sizes side by side
+
+    CPoint SizeOrigin(CPoint origin, std::size_t k) const {
+        return CPoint(origin.x - static_cast<int>(k) * sizeShift, origin.y);
+    }
+    // The pieces of every size, then the structure drawing or the measure records.
+    void Plot(CGStyle& style, CPlotDC* plot, double scale, CPoint origin) const {
+        if (options->patterns)
+            for (CGPattern* p : style.GetWorkAreaPatterns())
+                for (std::size_t k = 0; k < sizes.size(); ++k) p->PlotSize(plot, sizes[k], scale, SizeOrigin(origin, k));
+        PlotShared(style, plot, scale, origin);
+    }
+    void PlotShared(CGStyle& style, CPlotDC* plot, double scale, CPoint origin) const {
+        if (options->structureLines) style.PlotDesign(plot, scale, origin);   // with the measure records
+        else style.PlotMeasureRecords(plot, scale, origin);
+    }
+};
+
+// The model-unit box of everything the plot draws in the passes.
+bool PlottedModelBox(CGStyle& style, const CPlotContent& content, const std::vector<int>& passes, CRect& box) {
     CRecordingPlotDC probe;
     CPlotPassSetting setting;
     for (int pass : passes) {
         setting.Set(pass);
-        style.PlotWorkAreaPatterns(&probe, 1.0, CPoint(0, 0));
+        content.Plot(style, &probe, 1.0, CPoint(0, 0));
     }
     long long l = LLONG_MAX, t = LLONG_MAX, r = LLONG_MIN, b = LLONG_MIN;
     auto add = [&](CPoint p) {
@@ -56,14 +78,15 @@ struct CKeptPiecePlot {
 // a grid of pages each piece size is plotted once a pass and kept; a page
 // gets the pieces its box touches whole, the others only their pen and font
 // changes, which is what clipping them to the page would leave.
-void PlotPages(CGStyle& style, CDevicePlotDC& dc, double scale, CPoint origin, const std::vector<int>& passes) {
+void PlotPages(CGStyle& style, const CPlotContent& content, CDevicePlotDC& dc, double scale, CPoint origin,
+               const std::vector<int>& passes) {
     CPlotPassSetting setting;
     if (dc.GetTotalPages() <= 1) {
         for (int page = 0; page < dc.GetTotalPages(); ++page) {
             dc.NewPage(1);
             for (int pass : passes) {
                 setting.Set(pass);
-                style.PlotWorkAreaPatterns(&dc, scale, origin);
+                content.Plot(style, &dc, scale, origin);
             }
             dc.EndPage();
         }
@@ -77,18 +100,17 @@ void PlotPages(CGStyle& style, CDevicePlotDC& dc, double scale, CPoint origin, c
     for (int pass : passes) {
         setting.Set(pass);
         CKeptRound round;
-        for (CGPattern* p : style.GetWorkAreaPatterns()) {
-            for (int s = 0; s < style.GetSizeCount(); ++s) {
-                if (!style.GetSize(s)->IsShown()) continue;
+        for (CGPattern* p : content.options->patterns ? style.GetWorkAreaPatterns() : std::vector<CGPattern*>()) {
+            for (std::size_t k = 0; k < content.sizes.size(); ++k) {
                 CKeptPiecePlot piece;
                 piece.list = std::make_unique<CPlotCommandList>(dc);
-                p->PlotSize(piece.list.get(), s, scale, origin);
+                p->PlotSize(piece.list.get(), content.sizes[k], scale, content.SizeOrigin(origin, k));
                 piece.everyPage = piece.list->HasUnclippedRecords() || !piece.list->GetLineBox(piece.box);
                 round.pieces.push_back(std::move(piece));
             }
         }
         round.measures = std::make_unique<CPlotCommandList>(dc);
-        style.PlotMeasureRecords(round.measures.get(), scale, origin);
+        content.PlotShared(style, round.measures.get(), scale, origin);
         rounds.push_back(std::move(round));
     }
     for (int page = 0; page < dc.GetTotalPages(); ++page) {
@@ -118,28 +140,55 @@ std::vector<int> PlotPassesOf(const std::string& typeName) {
     return {0};
 }
 
-CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, CPlotContextArgs args) {
+void SetKnifeCutArgs(CPlotContextArgs& args) {
+    const CModelSettings& m = ModelSettings();
+    args.bridgeLengthMM = m.plotHoldLength < 250 ? 0.0 : m.plotHoldLength / 10000.0;
+    args.cutLengthMM = std::max(m.plotCutLength, 1000) / 10000.0;
+    args.bridgePatternMM = std::max(m.plotDashLength2 / 10000.0, 1.0);
+}
+
+CPlotJobResult PlotStyleWorkArea(CGStyle& style, const CPlotSettings& settings, CPlotContextArgs args,
+                                 const CPlotJobOptions& options) {
     CPlotJobResult result;
     const std::vector<CGPattern*> pieces = style.GetWorkAreaPatterns();
     // Sewing-template cut-outs change what the pieces' lines plot.
     for (CGPattern* p : pieces) p->BuildLaserPathRecords();
+    CPlotContent content;
+    content.options = &options;
+    for (int s = 0; s < style.GetSizeCount(); ++s) {
+        const bool chosen = options.sizeSelected.empty() ? style.GetSize(s)->IsShown()
+                                                         : s < static_cast<int>(options.sizeSelected.size()) &&
+                                                               options.sizeSelected[s] != 0;
+        if (chosen) content.sizes.push_back(s);
+    }
     // The drawing is measured in the passes it is plotted in: the cut lines
     // of a cutting pass reach beyond the drawn outlines.
     const std::vector<int> passes = PlotPassesOf(settings.typeName);
     CRect box;
     const double styleUnits = style.GetUnitsPerMM() > 0 ? style.GetUnitsPerMM() : 1;
-    if (pieces.empty() || !PlottedModelBox(style, passes, box)) {
+    const bool anything = (options.patterns && !pieces.empty() && !content.sizes.empty()) || options.structureLines;
+    if (!anything || !PlottedModelBox(style, content, passes, box)) {
         result.error = "There is nothing to plot.";
         return result;
     }
-    args.widthMM = (double(box.right) - box.left) / styleUnits;
-    args.heightMM = (double(box.bottom) - box.top) / styleUnits;
+    if (!options.overlapped && options.patterns && content.sizes.size() > 1) {
+        CPlotJobOptions piecesOnly = options;
+        piecesOnly.structureLines = 0;
+        CPlotContent one = content;
+        one.options = &piecesOnly;
+        CRect piecesBox;
+        if (PlottedModelBox(style, one, passes, piecesBox)) content.sizeShift = piecesBox.Width();
+        PlottedModelBox(style, content, passes, box);
+    }
+    const double plotScale = options.scale > 0.0001 ? options.scale : 1.0;
+    args.widthMM = (double(box.right) - box.left) / styleUnits * plotScale;
+    args.heightMM = (double(box.bottom) - box.top) / styleUnits * plotScale;
     std::unique_ptr<CDevicePlotDC> dc = CDevicePlotDC::Create(settings, args, result.error);
     if (!dc) return result;
     result.fileName = dc->GetOutputName();
-    const double scale = styleUnits / dc->GetUnitsPerMM();
+    const double scale = styleUnits / dc->GetUnitsPerMM() / plotScale;
     try {
-        PlotPages(style, *dc, scale, CPoint(box.left, box.top), passes);
+        PlotPages(style, content, *dc, scale, CPoint(box.left, box.top), passes);
         dc->Finish();
     } catch (const CPlotWriteError& e) {
         result.error = e.what();

@@ -7,16 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 
 #include "geometry/units.h"
 #include "model/style.h"
 #include "model/style_records.h"
+#include "output/plot/plotter_list.h"
+#include "output/print/plotter_dialog.h"
 
 namespace {
 
@@ -76,15 +78,9 @@ void CPageSizeDlg::accept() {
 }
 
 void ParseCustomPaperEntry(const std::string& entry, int& width, int& length) {
-    static const std::regex numbers("(-?\\d+) x (-?\\d+)");
-    std::smatch m;
-    if (std::regex_search(entry, m, numbers)) {
-        width = std::atoi(m[1].str().c_str());
-        length = std::atoi(m[2].str().c_str());
-    } else {
-        width = 890;
-        length = 500;
-    }
+    if (ReadCustomPaperSize(entry, width, length)) return;
+    width = 890;
+    length = 500;
 }
 
 // ---- Correction ----
@@ -139,7 +135,10 @@ CPlotOptionsDlg::CPlotOptionsDlg(const CGStyle& style, QWidget* parent) : QDialo
     sizes = new QListWidget;
     sizes->setSelectionMode(QAbstractItemView::MultiSelection);
     for (QWidget* w : std::initializer_list<QWidget*>{size, mode, range, sizes}) layout->addWidget(w);
-    layout->addWidget(PlotDialogButtons(this));
+    QDialogButtonBox* buttons = PlotDialogButtons(this);
+    setupButton = buttons->addButton(QString::fromUtf8("设置(&S)"), QDialogButtonBox::ActionRole);
+    connect(setupButton, &QPushButton::clicked, this, [this] { OnSetup(); });
+    layout->addWidget(buttons);
     connect(scaled, &QRadioButton::toggled, this, [this](bool on) {
         scaleEdit->setEnabled(on);
         if (on) {
@@ -178,6 +177,17 @@ void CPlotOptionsDlg::Load() {
         entry->setSelected(shown);
         sizeSelected[s] = shown ? 1 : 0;
     }
+}
+
+void CPlotOptionsDlg::OnSetup() {
+    CPlotterDlg setup(this);
+    setup.runDialog = runDialog;
+    setup.report = report;
+    setup.m_bOutputToFile = plotToFile;
+    setup.m_strOutputFile = plotFileName;
+    if (setup.Run() != QDialog::Accepted) return;
+    plotToFile = setup.m_bOutputToFile;
+    plotFileName = setup.m_strOutputFile;
 }
 
 int CPlotOptionsDlg::exec() {

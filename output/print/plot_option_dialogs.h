@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class QRadioButton;
 class QSpinBox;
 class QCheckBox;
 class QListWidget;
+class QPushButton;
 class CGStyle;
 
 // "页大小": width and length in mm; the length may be -1.
@@ -67,6 +69,13 @@ public:
     void accept() override;
     // Fills the controls from the fields (exec does it).
     void Load();
+    // "设置(&S)": the plotter set-up with the output file, taken back on OK.
+    void OnSetup();
+    // Runs the plotter set-up and the dialogs it opens; exec() unless set.
+    std::function<int(QDialog&)> runDialog;
+    // Passed on to the plotter set-up (its message and file choosers).
+    std::function<void(const std::string&)> report;
+    QPushButton* setupButton = nullptr;
     QRadioButton* actualSize = nullptr;
     QRadioButton* scaled = nullptr;
     QLineEdit* scaleEdit = nullptr;

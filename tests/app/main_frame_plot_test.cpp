@@ -9,16 +9,28 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <fstream>
-#include <memory>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "app/design_view.h"
 #include "app/main_frame.h"
+#include "../output/plot_test_support.h"
 #include "doc_test_support.h"
 #include "output/plot/plot_settings.h"
 #include "output/print/cutting_list_dialog.h"
 #include "output/print/folder_dialogs.h"
 #include "output/print/global_data_sheet_dialog.h"
 #include "output/print/plot_option_dialogs.h"
+#include "output/print/plotter_dialog.h"
+#include "model/model_state.h"
 
 class MainFramePlot : public DocTest {
 protected:
@@ -35,6 +47,11 @@ protected:
         CGStyle* style = doc->GetStyle();
         for (int i = 0; style && i < style->GetPatternCount(); ++i)
             style->GetPatternAt(i)->SetPlacement(1, CPoint(i * 60000, 0), CPoint(0, 0), 0.0);
+        // The plot options dialog confirmed as it opens.
+        frame->SetServiceDialogRunner([](QDialog& dialog) {
+            dialog.accept();
+            return dialog.result();
+        });
     }
     void TearDown() override {
         frame->AttachDocument(nullptr);
@@ -77,6 +94,20 @@ TEST_F(MainFramePlot, AnUnknownPlotterIsRefused) {
 }
 
 namespace {
+
+// The pages the print preview window shows while the command runs (it is
+// closed as soon as it opens); -1 when none opened.
+int PreviewPagesShownBy(const std::function<void()>& command) {
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal))
+            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) shown = pages->pageCount();
+        if (modal) modal->close();
+    });
+    command();
+    return shown;
+}
 
 // The pages of a PDF file: its page objects.
 int PlotTestPdfPages(const fs::path& pdf) {
@@ -127,6 +158,8 @@ TEST_F(MainFramePlot, SetupCommandsSaveWhatTheNextPlotUses) {
     EXPECT_EQ(saved.lengthPerMetreX, 99950);
     EXPECT_EQ(saved.lengthPerMetreY, 100100);
     EXPECT_EQ(saved.outputFolder, out.string() + "/");
+    EXPECT_EQ(saved.paperName, "自定义 1200 x 900 mm");   // the set-up's custom paper
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().width, 1200);   // the work area follows
     // The next plot goes to the chosen folder.
     notifier.messages.clear();
     frame->GetAction(ID_PLOT)->trigger();
@@ -219,13 +252,121 @@ TEST_F(MainFramePlot, CuttingListPreviewShowsEveryPiece) {
         static_cast<CCuttingListDlg&>(dialog).Preview();
         return dialog.result();
     });
-    int shown = -1;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal))
-            if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) shown = pages->pageCount();
-        if (modal) modal->close();
+    bool printed = false;
+    EXPECT_EQ(PreviewPagesShownBy([&] { printed = frame->OnPrintCuttingList(); }), pieces);
+    EXPECT_TRUE(printed);
+}
+
+namespace {
+
+CPenDownBox WindowPlotBoxOf(const fs::path& plot) {
+    const std::vector<std::uint8_t> raw = FileBytes(plot);
+    return PenDownBoxOf(std::string(raw.begin(), raw.end()));
+}
+
+// A plotter list with one HPGL/2 model plotting the whole drawing on one
+// frame of a wide roll, and plotset.ini choosing it.
+void WriteWindowPlotterFiles(const fs::path& root) {
+    std::ofstream(root / "plotter.lst", std::ios::binary)
+        << "list\r\nP=One frame;HPGL/2_1PAGE;R;R;0;0;0;300;100000;100000;1;0;0;0;4;\r\n[papers]\r\nR,9000,-1\r\n";
+    std::ofstream(root / "plotset.ini", std::ios::binary)
+        << "One frame\r\nR\r\nHPGL/2_1PAGE\r\n9000\r\n-1\r\n0\r\n0\r\n0\r\n300\r\n100000\r\n100000\r\n1\r\n\r\n"
+           "0\r\n0\r\n0\r\n4\r\n";
+}
+
+}  // namespace
+
+TEST_F(MainFramePlot, APlotAfterThePlotterSetupUsesItsMarginAndOrientation) {
+    WriteWindowPlotterFiles(DataRootDir());
+    const CPenDownBox before = WindowPlotBoxOf(frame->OnPlot());
+    ASSERT_GT(before.Width(), 1000);
+    EXPECT_EQ(before.bottom, 0);
+    std::vector<std::string> opened;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        opened.push_back(dialog.windowTitle().toStdString());
+        if (auto* setup = dynamic_cast<CPlotterDlg*>(&dialog)) {
+            EXPECT_EQ(setup->plotterCombo->currentText().toStdString(), "One frame");
+            setup->bottomEdit->setText("20");
+            setup->landscapeRadio->setChecked(true);
+        }
+        dialog.accept();
+        return dialog.result();
     });
-    EXPECT_TRUE(frame->OnPrintCuttingList());
-    EXPECT_EQ(shown, pieces);
+    QAction* command = frame->GetAction(ID_PLOTTER_SETUP);
+    ASSERT_TRUE(command && command->isEnabled());
+    command->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"绘图仪"}));
+    // The work area follows the paper and its margins.
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().width, 9000);
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().margin2, 20);
+    opened.clear();
+    const CPenDownBox after = WindowPlotBoxOf(frame->OnPlot());
+    EXPECT_EQ(opened, (std::vector<std::string>{"绘图"}));
+    // Turned a quarter: the drawing's length now lies across the paper,
+    // 20 mm (40 units a millimetre) above its near edge, where the drawing's
+    // start lay before.
+    EXPECT_NEAR(after.Width(), before.Height(), 2);
+    EXPECT_NEAR(after.Height(), before.Width(), 2);
+    // The near edge now takes the drawing's start.
+    EXPECT_EQ(after.bottom, 20 * 40 + before.left);
+}
+
+TEST_F(MainFramePlot, ThePlotOptionsReachThePlot) {
+    WriteWindowPlotterFiles(DataRootDir());
+    const CPenDownBox actual = WindowPlotBoxOf(frame->OnPlot());
+    const fs::path chosen = DataRootDir() / "chosen.plt";
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        if (auto* options = dynamic_cast<CPlotOptionsDlg*>(&dialog)) {
+            options->scaled->setChecked(true);
+            options->scaleEdit->setText("50");
+            options->setupButton->click();   // the plotter set-up, through this runner
+        } else if (auto* setup = dynamic_cast<CPlotterDlg*>(&dialog)) {
+            EXPECT_FALSE(setup->outputToFileCheck->isChecked());
+            setup->outputToFileCheck->setChecked(true);
+            setup->outputFileEdit->setText(QString::fromStdString(chosen.string()));
+            setup->bottomEdit->setText("25");
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    notifier.messages.clear();
+    EXPECT_EQ(frame->OnPlot(), chosen.string());
+    const CPenDownBox half = WindowPlotBoxOf(chosen);
+    EXPECT_NEAR(double(half.Width()) / actual.Width(), 0.5, 0.02);
+    EXPECT_NEAR(double(half.Height()) / actual.Height(), 0.5, 0.02);
+    EXPECT_EQ(frame->GetDesignView()->GetPlotPaper().margin2, 25);   // the set-up's paper, in the view
+    // A cancelled options dialog plots nothing.
+    frame->SetServiceDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
+    fs::remove(chosen);
+    EXPECT_EQ(frame->OnPlot(), "");
+    EXPECT_FALSE(fs::exists(chosen));
+}
+
+TEST_F(MainFramePlot, AKnifePlotterLeavesBridgesInItsCuts) {
+    // The holding length of the plot settings leaves bridges along every
+    // cut: the knife (tool 2) in its dashed line type.
+    WritePlotterType("HPGL_MUTOH");
+    auto bridges = [&] {
+        const std::vector<std::uint8_t> raw = FileBytes(frame->OnPlot());
+        const std::string bytes(raw.begin(), raw.end());
+        EXPECT_NE(bytes.find("SP2;"), std::string::npos);
+        int count = 0;
+        for (std::size_t at = bytes.find("LT2,"); at != std::string::npos; at = bytes.find("LT2,", at + 1)) ++count;
+        return count;
+    };
+    const int withBridges = bridges();
+    // Without a holding length the knife cuts straight through.
+    const int saved = ModelSettings().plotHoldLength;
+    ModelSettings().plotHoldLength = 0;
+    const int solid = bridges();
+    ModelSettings().plotHoldLength = saved;
+    EXPECT_GT(withBridges, solid + 10);
+}
+
+TEST_F(MainFramePlot, TheMenuCardPreviewShowsItsPage) {
+    QAction* preview = frame->GetAction(ID_PREVIEW_DIGITIZER_MENU);
+    ASSERT_TRUE(preview && preview->isEnabled());
+    bool shown = false;
+    EXPECT_EQ(PreviewPagesShownBy([&] { shown = frame->OnPreviewDigitizerMenu(); }), 1);
+    EXPECT_TRUE(shown);
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "every_kind_style.h"
+#include <climits>
+#include <regex>
+#include <sstream>
+
 #include "exchange/hpgl/hpgl_parser.h"
+#include "model/model_state.h"
 #include "model/pattern.h"
 #include "output/plot/plot_job.h"
 #include "plot_test_support.h"
@@ -372,4 +377,81 @@ TEST(PlotJob, AKnifePlotterDrawsThenCutsWhenItCutsTheOutlines) {
         EXPECT_EQ(knife != std::string::npos, c.knife) << c.cutOutline;
         if (c.knife) EXPECT_LT(drawn, knife);
     }
+}
+
+namespace {
+
+CPlotJobResult PlotEveryKindWith(const CPlotJobOptions& options, const std::string& name) {
+    auto style = MakeEveryKindStyle(0);
+    CPlotContextArgs args;
+    args.toFile = 0;
+    args.name = PlotTestDir() + "/" + name;
+    args.fontFolder = PlotTestDir() + "/no-fonts";
+    return PlotStyleWorkArea(*style, PlotSettingsFor("HPGL/2_1PAGE"), args, options);
+}
+
+}  // namespace
+
+TEST(PlotJob, ThePlotOptionsShapeWhatIsPlotted) {
+    const CPlotJobResult plain = PlotEveryKindWith({}, "options_plain.plt");
+    ASSERT_TRUE(plain.ok) << plain.error;
+    const CPenDownBox base = PenDownBoxOf(ReadPlotBytes(plain.fileName));
+    ASSERT_GT(base.Width(), 400);
+    ASSERT_GT(base.moves, 10);
+    struct Case {
+        const char* name;
+        CPlotJobOptions options;
+        double widthRatio, heightRatio;   // of the plain plot's box, within 3 %
+        int moves;                        // -1 fewer than the plain plot, 0 as many, 1 more
+    };
+    CPlotJobOptions half, apart, oneSize, structure;
+    half.scale = 0.5;
+    apart.overlapped = 0;
+    oneSize.sizeSelected = {1, 0};
+    structure.structureLines = 1;
+    const Case cases[] = {
+        {"half scale", half, 0.5, 0.5, 0},
+        {"sizes side by side", apart, 2.0, 1.0, 0},
+        {"one size", oneSize, -1, -1, -1},
+        {"with the structure drawing", structure, -1, -1, 1},
+    };
+    for (const Case& c : cases) {
+        const CPlotJobResult r = PlotEveryKindWith(c.options, "options.plt");
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        const CPenDownBox box = PenDownBoxOf(ReadPlotBytes(r.fileName));
+        if (c.widthRatio > 0) EXPECT_NEAR(double(box.Width()) / base.Width(), c.widthRatio, 0.03 * c.widthRatio) << c.name;
+        if (c.heightRatio > 0)
+            EXPECT_NEAR(double(box.Height()) / base.Height(), c.heightRatio, 0.03 * c.heightRatio) << c.name;
+        if (c.moves < 0) EXPECT_LT(box.moves, base.moves) << c.name;
+        if (c.moves == 0) EXPECT_EQ(box.moves, base.moves) << c.name;
+        if (c.moves > 0) EXPECT_GT(box.moves, base.moves) << c.name;
+    }
+    // Neither the pieces nor the structure drawing, or no size: nothing to plot.
+    CPlotJobOptions nothing, noSize;
+    nothing.patterns = 0;
+    noSize.sizeSelected = {0, 0};
+    for (const CPlotJobOptions& o : {nothing, noSize}) {
+        const CPlotJobResult r = PlotEveryKindWith(o, "options_none.plt");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "There is nothing to plot.");
+    }
+}
+
+TEST(PlotJob, KnifeBridgesComeFromThePlotSettings) {
+    struct Case {
+        int hold, cut;               // 1/10000 mm
+        double bridgeMM, cutMM;
+    } cases[] = {{30000, 80000, 3.0, 8.0}, {249, 80000, 0.0, 8.0}, {250, 500, 0.025, 0.1}};
+    CModelSettings& m = ModelSettings();
+    const CModelSettings saved = m;
+    for (const Case& c : cases) {
+        m.plotHoldLength = c.hold;
+        m.plotCutLength = c.cut;
+        CPlotContextArgs args;
+        SetKnifeCutArgs(args);
+        EXPECT_DOUBLE_EQ(args.bridgeLengthMM, c.bridgeMM) << c.hold;
+        EXPECT_DOUBLE_EQ(args.cutLengthMM, c.cutMM) << c.cut;
+        EXPECT_DOUBLE_EQ(args.bridgePatternMM, m.plotDashLength2 / 10000.0);
+    }
+    m = saved;
 }

@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -57,4 +60,31 @@ inline CPlotSettings PlotSettingsFor(const std::string& type) {
     CPlotSettings s;
     s.typeName = type;
     return s;
+}
+
+// The box of the pen-down moves of an HPGL plot (device units) and their
+// number, the frame start's "PD0,0" dot left out.
+struct CPenDownBox {
+    long left = LONG_MAX, bottom = LONG_MAX, right = LONG_MIN, top = LONG_MIN;
+    int moves = 0;
+    long Width() const { return right - left; }
+    long Height() const { return top - bottom; }
+};
+
+inline CPenDownBox PenDownBoxOf(const std::string& bytes) {
+    CPenDownBox box;
+    const std::regex pd("PD(-?[0-9]+(,-?[0-9]+)*)");
+    for (auto m = std::sregex_iterator(bytes.begin(), bytes.end(), pd); m != std::sregex_iterator(); ++m) {
+        if ((*m)[1].str() == "0,0") continue;
+        std::istringstream numbers((*m)[1].str());
+        long x = 0, y = 0;
+        char comma = 0;
+        while (numbers >> x >> comma >> y) {
+            box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+            box.bottom = std::min(box.bottom, y), box.top = std::max(box.top, y);
+            ++box.moves;
+            numbers >> comma;
+        }
+    }
+    return box;
 }

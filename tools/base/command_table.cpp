@@ -330,6 +330,8 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_PRINT_DIGITIZER_MENU, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_PRINT_GLOBAL_DATA, ECommandHandler::Frame, ECommandEnable::Listed, 0),
     CommandRow(ID_SAVE_PATTERN_PICTURES, ECommandHandler::Frame, ECommandEnable::Listed, 0),
+    CommandRow(ID_PLOTTER_SETUP, ECommandHandler::Frame, ECommandEnable::Always, 0),
+    CommandRow(ID_PREVIEW_DIGITIZER_MENU, ECommandHandler::Frame, ECommandEnable::Always, 0),
 };
 
 constexpr CCommandIdName kCommandIdNames[] = {
