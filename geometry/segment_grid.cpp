@@ -17,7 +17,12 @@ SegmentBox SegmentBox::Of(CPoint a, CPoint b) {
 SegmentGrid::SegmentGrid(const CPointList& polyline) {
     const int segments = polyline.size() < 2 ? 0 : static_cast<int>(polyline.size()) - 1;
     boxes_.reserve(segments);
-    for (int i = 0; i < segments; ++i) boxes_.push_back(SegmentBox::Of(polyline[i], polyline[i + 1]));
+    falling_.reserve(segments);
+    for (int i = 0; i < segments; ++i) {
+        const CPoint a = polyline[i], b = polyline[i + 1];
+        boxes_.push_back(SegmentBox::Of(a, b));
+        falling_.push_back((a.x < b.x && a.y > b.y) || (a.x > b.x && a.y < b.y));
+    }
     stamp_.assign(segments, -1);
     if (segments == 0) return;
 
@@ -72,6 +77,90 @@ void SegmentGrid::Query(const SegmentBox& box, std::vector<int>& result) {
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
                     for (int i : cells_[static_cast<std::size_t>(y) * size_ + x]) take(i);
+        }
+    }
+    std::sort(result.begin(), result.end());
+}
+
+void SegmentGrid::Direction(int i, long long& dx, long long& dy) const {
+    const SegmentBox& b = boxes_[i];
+    dx = static_cast<long long>(b.maxX) - b.minX;
+    dy = static_cast<long long>(b.maxY) - b.minY;
+    if (falling_[i]) dy = -dy;
+}
+
+namespace {
+// Sides of at most 2^32 give products of at most 2^64: exact in 128 bits.
+__int128 SegmentGridCross(long long ax, long long ay, long long bx, long long by) {
+    return static_cast<__int128>(ax) * by - static_cast<__int128>(ay) * bx;
+}
+}  // namespace
+
+void SegmentGrid::GroupByDirection() {
+    grouped_ = true;
+    const int n = static_cast<int>(boxes_.size());
+    std::vector<long long> dx(n), dy(n);
+    for (int i = 0; i < n; ++i) Direction(i, dx[i], dy[i]);
+    auto zero = [&](int i) { return dx[i] == 0 && dy[i] == 0; };
+    // Segments of zero length first, then by the angle of their direction.
+    auto before = [&](int i, int j) {
+        if (zero(i) != zero(j)) return zero(i);
+        if (!zero(i)) {
+            const __int128 c = SegmentGridCross(dx[i], dy[i], dx[j], dy[j]);
+            if (c != 0) return c > 0;
+        }
+        return i < j;
+    };
+    auto same = [&](int i, int j) {
+        return zero(i) == zero(j) && (zero(i) || SegmentGridCross(dx[i], dy[i], dx[j], dy[j]) == 0);
+    };
+    auto group = [&](std::vector<int>& list, std::vector<int>& ends) {
+        std::sort(list.begin(), list.end(), before);
+        ends.assign(list.size(), static_cast<int>(list.size()));
+        for (int k = static_cast<int>(list.size()) - 2; k >= 0; --k)
+            ends[k] = same(list[k], list[k + 1]) ? ends[k + 1] : k + 1;
+    };
+    runEnds_.resize(cells_.size());
+    for (std::size_t c = 0; c < cells_.size(); ++c) group(cells_[c], runEnds_[c]);
+    group(wide_, wideRunEnds_);
+    all_.resize(n);
+    for (int i = 0; i < n; ++i) all_[i] = i;
+    group(all_, allRunEnds_);
+}
+
+void SegmentGrid::QueryNotParallel(const SegmentBox& box, CPoint a, CPoint b, std::vector<int>& result) {
+    result.clear();
+    if (a == b) return;   // parallel to everything
+    if (!grouped_) GroupByDirection();
+    ++query_;
+    const long long qx = static_cast<long long>(b.x) - a.x, qy = static_cast<long long>(b.y) - a.y;
+    auto walk = [&](const std::vector<int>& list, const std::vector<int>& ends) {
+        for (std::size_t k = 0; k < list.size();) {
+            const int i = list[k];
+            long long dx, dy;
+            Direction(i, dx, dy);
+            if ((dx == 0 && dy == 0) || SegmentGridCross(dx, dy, qx, qy) == 0) {
+                k = static_cast<std::size_t>(ends[k]);   // the whole run is parallel
+                continue;
+            }
+            ++k;
+            if (stamp_[i] == query_ || !boxes_[i].Meets(box)) continue;
+            stamp_[i] = query_;
+            result.push_back(i);
+        }
+    };
+    walk(wide_, wideRunEnds_);
+    if (!cells_.empty()) {
+        const int x0 = CellX(box.minX), x1 = CellX(box.maxX), y0 = CellY(box.minY), y1 = CellY(box.maxY);
+        const long long cells = static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1);
+        if (cells > static_cast<long long>(boxes_.size())) {
+            walk(all_, allRunEnds_);
+        } else {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const std::size_t c = static_cast<std::size_t>(y) * size_ + x;
+                    walk(cells_[c], runEnds_[c]);
+                }
         }
     }
     std::sort(result.begin(), result.end());

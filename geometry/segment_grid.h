@@ -33,11 +33,26 @@ public:
     explicit SegmentGrid(const CPointList& polyline);
     // Indices of the segments whose boxes meet the box, ascending.
     void Query(const SegmentBox& box, std::vector<int>& result);
+    // The same without the segments parallel to a-b (AreSegmentsParallel:
+    // also every segment of zero length), ascending. Each cell keeps its
+    // segments grouped by direction, so a run of segments parallel to a-b
+    // (a line running back and forth over itself) is passed over at once.
+    void QueryNotParallel(const SegmentBox& box, CPoint a, CPoint b, std::vector<int>& result);
 
 private:
     int CellX(double x) const;
     int CellY(double y) const;
+    // Direction of segment i up to its sign, in the half-plane x > 0 or x = 0, y > 0.
+    void Direction(int i, long long& dx, long long& dy) const;
+    void GroupByDirection();
     std::vector<SegmentBox> boxes_;
+    std::vector<char> falling_;   // the segment's y falls as its x grows
+    // After GroupByDirection: every cell, the wide list and all segments in
+    // direction order, and for each place the first later place of another direction.
+    bool grouped_ = false;
+    std::vector<std::vector<int>> runEnds_;
+    std::vector<int> wideRunEnds_;
+    std::vector<int> all_, allRunEnds_;
     std::vector<std::vector<int>> cells_;
     std::vector<int> wide_;   // segments spanning too many cells to register
     std::vector<int> stamp_;  // query number that last collected a segment

@@ -2,6 +2,14 @@
 // each segment with the first later segment it meets; the ring is a linked
 // list whose segments sit in a grid, so that a cut costs about the length of
 // the loop it removes and a query only the segments near it.
+//
+// A segment parallel to the query meets it only where the two share an end
+// (parallel segments on two lines never meet, and collinear ones are cut only
+// when touching or sharing an end). Each cell's list therefore lets a query
+// pass over a run of segments parallel to it at once, and those sharing an
+// end with it are found through an index of the ring's points instead: a
+// line running back and forth over itself no longer pairs every segment
+// with every other.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,12 +31,19 @@ public:
         m_nodes.clear();
         m_entries.clear();
         m_wide.clear();
+        m_pointsIndexed = false;
         const int n = static_cast<int>(list.size());
         CRect box(list[0], list[0]);
         for (const CPoint& p : list) {
             box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
             box.top = std::min(box.top, p.y), box.bottom = std::max(box.bottom, p.y);
         }
+        // Within this range a segment's sides and their products are exact in
+        // double, so IntersectSegments finds parallel segments on two lines
+        // apart; beyond it every segment is tried as before.
+        m_skipParallel = std::max({std::abs(std::int64_t(box.left)), std::abs(std::int64_t(box.right)),
+                                   std::abs(std::int64_t(box.top)), std::abs(std::int64_t(box.bottom))}) <
+                         kParallelRange;
         m_x0 = box.left, m_y0 = box.top;
         const double w = double(box.right) - box.left + 1, h = double(box.bottom) - box.top + 1;
         // A seam line is a thin ring, not points spread over its box: square
@@ -45,14 +60,11 @@ public:
         m_cell = std::max({1.0, 2 * length / std::max(1, n), w / 1073741824.0, h / 1073741824.0});
         m_maxCol = static_cast<std::int64_t>(w / m_cell);
         m_maxRow = static_cast<std::int64_t>(h / m_cell);
-        std::size_t slots = 64;
-        while (slots < std::size_t(2) * n) slots *= 2;
-        m_slots.assign(slots, CellSlot{0, -1});
-        m_used = 0;
+        m_cells.Reset(std::size_t(n));
         m_entries.reserve(std::size_t(4) * n);
         m_area2 = 0;
         m_nodes.reserve(std::size_t(n) + 16);
-        for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true});
+        for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true, -1});
         m_head = 0;
         m_count = n;
         for (int i = 0; i < n; ++i) {
@@ -78,7 +90,7 @@ public:
         const int tail = Prev(m_head);
         int best = -1;
         CPoint bestX;
-        Candidates(q, r, [&](int j) {
+        Candidates(from, [&](int j) {
             if (!m_nodes[j].alive || m_nodes[j].key <= after || (from == m_head && j == tail)) return;
             if (best >= 0 && m_nodes[j].key >= m_nodes[best].key) return;
             const CPoint s = At(j), p2 = At(Next(j));
@@ -123,9 +135,10 @@ public:
         double key = (m_nodes[from].key + m_nodes[next].key) / 2;
         if (next == m_head) key = m_nodes[from].key + 1;
         m_area2 -= Cross(At(from), At(next));
-        m_nodes.push_back(Node{p, from, next, key, true});
+        m_nodes.push_back(Node{p, from, next, key, true, -1});
         m_stamp.push_back(0);
         const int id = static_cast<int>(m_nodes.size()) - 1;
+        if (m_pointsIndexed) IndexPoint(id);
         m_nodes[from].next = id;
         m_nodes[next].prev = id;
         m_area2 += Cross(At(from), p) + Cross(p, At(next));
@@ -163,6 +176,7 @@ private:
         int prev, next;
         double key;   // grows along the ring from the head
         bool alive;
+        int samePoint;   // the next node at the same place (point index)
     };
 
     void Link(int a, int b) {
@@ -176,44 +190,86 @@ private:
     std::int64_t Row(double y) const { return std::clamp(static_cast<std::int64_t>((y - m_y0) / m_cell), std::int64_t(0), m_maxRow); }
 
     static std::uint64_t CellKey(std::int64_t c, std::int64_t r) { return (std::uint64_t(c) << 32) | std::uint64_t(r); }
-    static std::size_t CellHash(std::uint64_t key) {
-        key ^= key >> 31;
-        key *= 0x9e3779b97f4a7c15ULL;
-        key ^= key >> 29;
-        return static_cast<std::size_t>(key);
-    }
-    // The list head of a cell; -1 for a cell without segments.
-    int CellHead(std::uint64_t key) const {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t s = CellHash(key) & mask;; s = (s + 1) & mask) {
-            const CellSlot& slot = m_slots[s];
-            if (slot.head < 0) return -1;
-            if (slot.key == key) return slot.head;
+    static std::uint64_t PointKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
+
+    // Open addressing from a 64-bit key to the head of a list (-1: none).
+    class HeadTable {
+    public:
+        void Reset(std::size_t expected) {
+            std::size_t slots = 64;
+            while (slots < 2 * expected) slots *= 2;
+            m_slots.assign(slots, Slot{0, -1});
+            m_used = 0;
         }
-    }
-    int& CellHeadForInsert(std::uint64_t key) {
-        if (2 * (m_used + 1) > m_slots.size()) Grow();
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t s = CellHash(key) & mask;; s = (s + 1) & mask) {
-            CellSlot& slot = m_slots[s];
-            if (slot.head < 0) {
-                slot.key = key;
-                ++m_used;
-                return slot.head;
+        int Find(std::uint64_t key) const {
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+                const Slot& slot = m_slots[s];
+                if (slot.head < 0) return -1;
+                if (slot.key == key) return slot.head;
             }
-            if (slot.key == key) return slot.head;
         }
+        int& FindForInsert(std::uint64_t key) {
+            if (2 * (m_used + 1) > m_slots.size()) Grow();
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+                Slot& slot = m_slots[s];
+                if (slot.head < 0) {
+                    slot.key = key;
+                    ++m_used;
+                    return slot.head;
+                }
+                if (slot.key == key) return slot.head;
+            }
+        }
+
+    private:
+        struct Slot {
+            std::uint64_t key;
+            int head;   // -1: empty slot
+        };
+        static std::size_t Hash(std::uint64_t key) {
+            key ^= key >> 31;
+            key *= 0x9e3779b97f4a7c15ULL;
+            key ^= key >> 29;
+            return static_cast<std::size_t>(key);
+        }
+        void Grow() {
+            std::vector<Slot> old(m_slots.size() * 2, Slot{0, -1});
+            old.swap(m_slots);
+            const std::size_t mask = m_slots.size() - 1;
+            for (const Slot& slot : old) {
+                if (slot.head < 0) continue;
+                std::size_t s = Hash(slot.key) & mask;
+                while (m_slots[s].head >= 0) s = (s + 1) & mask;
+                m_slots[s] = slot;
+            }
+        }
+        std::vector<Slot> m_slots;   // a power of two long
+        std::size_t m_used = 0;
+    };
+
+    // Side vector of the segment that starts at id; sides fit 32 bits while
+    // parallel runs are skipped.
+    void Side(int id, int& dx, int& dy) const {
+        const CPoint a = At(id), b = At(Next(id));
+        dx = m_skipParallel ? b.x - a.x : 0;
+        dy = m_skipParallel ? b.y - a.y : 0;
     }
-    void Grow() {
-        std::vector<CellSlot> old(m_slots.size() * 2, CellSlot{0, -1});
-        old.swap(m_slots);
-        const std::size_t mask = m_slots.size() - 1;
-        for (const CellSlot& slot : old) {
-            if (slot.head < 0) continue;
-            std::size_t s = CellHash(slot.key) & mask;
-            while (m_slots[s].head >= 0) s = (s + 1) & mask;
-            m_slots[s] = slot;
-        }
+    // Parallel sides, both of some length (exact: sides below 2^26).
+    static bool ParallelSides(int ax, int ay, int bx, int by) {
+        return (ax != 0 || ay != 0) && (bx != 0 || by != 0) && std::int64_t(ax) * by == std::int64_t(ay) * bx;
+    }
+
+    void IndexPoint(int id) {
+        int& head = m_points.FindForInsert(PointKey(m_nodes[id].pt));
+        m_nodes[id].samePoint = head;
+        head = id;
+    }
+    void IndexPoints() {
+        m_pointsIndexed = true;
+        m_points.Reset(m_nodes.size());
+        for (int id = 0; id < static_cast<int>(m_nodes.size()); ++id) IndexPoint(id);
     }
 
     // Files the segment that starts at id under the cells its box meets; a
@@ -226,15 +282,29 @@ private:
             m_wide.push_back(id);
             return;
         }
+        int dx, dy;
+        Side(id, dx, dy);
         for (std::int64_t r = r0; r <= r1; ++r)
             for (std::int64_t c = c0; c <= c1; ++c) {
-                int& head = CellHeadForInsert(CellKey(c, r));
-                m_entries.push_back(CellEntry{id, head});
+                int& head = m_cells.FindForInsert(CellKey(c, r));
+                // The first later entry not parallel to this one.
+                int skip = head;
+                if (head >= 0) {
+                    const CellEntry& h = m_entries[head];
+                    if (ParallelSides(dx, dy, h.dx, h.dy)) skip = h.skip;
+                }
+                m_entries.push_back(CellEntry{id, head, skip, dx, dy});
                 head = static_cast<int>(m_entries.size()) - 1;
             }
     }
 
-    template <class Fn> void Candidates(CPoint a, CPoint b, Fn fn) {
+    // Calls fn once for every segment that may meet the segment from `from`
+    // (and perhaps others).
+    template <class Fn> void Candidates(int from, Fn fn) {
+        const CPoint a = At(from), b = At(Next(from));
+        int qx, qy;
+        Side(from, qx, qy);
+        bool passedOver = false;
         ++m_query;
         auto visit = [&](int id) {
             if (m_stamp[id] == m_query) return;
@@ -249,9 +319,28 @@ private:
         } else {
             for (std::int64_t r = r0; r <= r1; ++r)
                 for (std::int64_t c = c0; c <= c1; ++c)
-                    for (int e = CellHead(CellKey(c, r)); e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
+                    for (int e = m_cells.Find(CellKey(c, r)); e >= 0;) {
+                        const CellEntry& entry = m_entries[e];
+                        if (ParallelSides(qx, qy, entry.dx, entry.dy)) {
+                            // A stale entry passed over here has a fresh one wherever its segment lies now.
+                            passedOver = true;
+                            e = entry.skip;
+                            continue;
+                        }
+                        visit(entry.id);
+                        e = entry.next;
+                    }
         }
         for (int id : m_wide) visit(id);
+        if (!passedOver) return;
+        // The parallel segments that share an end with this one.
+        if (!m_pointsIndexed) IndexPoints();
+        for (const CPoint end : {a, b})
+            for (int k = m_points.Find(PointKey(end)); k >= 0; k = m_nodes[k].samePoint)
+                if (m_nodes[k].alive) {
+                    visit(k);
+                    visit(Prev(k));
+                }
     }
 
     std::vector<Node> m_nodes;
@@ -259,14 +348,15 @@ private:
     // newest first); the cut picks the lowest key, so order does not matter.
     struct CellEntry {
         int id, next;
-    };
-    struct CellSlot {
-        std::uint64_t key;
-        int head;   // -1: empty slot
+        int skip;     // the first later entry whose side is not parallel to this one
+        int dx, dy;   // the segment's side when it was filed
     };
     static constexpr std::int64_t kWideCells = 64;
-    std::vector<CellSlot> m_slots;   // open addressing, a power of two long
-    std::size_t m_used = 0;
+    static constexpr std::int64_t kParallelRange = std::int64_t(1) << 24;
+    HeadTable m_cells;    // cell -> its newest entry
+    HeadTable m_points;   // place -> its newest node (built on first need)
+    bool m_pointsIndexed = false;
+    bool m_skipParallel = false;
     std::vector<CellEntry> m_entries;
     std::vector<int> m_wide;
     std::vector<int> m_stamp;

@@ -2,9 +2,9 @@
 // positions, or go back and forth on one line. Every section of such an
 // outline runs over the whole outline and cuts loops again and again; the
 // seam line must still come quickly in every version. (A long back-and-forth
-// outline still costs the joined line's loop removal and the error check,
-// shared with version 100, time quadratic in its points: the section loops
-// are tested on their own at 4,096 points.)
+// outline still costs the joined line's loop removal, shared with version
+// 100, time quadratic in its points: the section loops are tested on their
+// own at 4,096 points.)
 #include <gtest/gtest.h>
 
 #include <vector>
