@@ -96,50 +96,58 @@ __int128 SegmentGridCross(long long ax, long long ay, long long bx, long long by
 }
 }  // namespace
 
-void SegmentGrid::GroupByDirection() {
-    grouped_ = true;
-    const int n = static_cast<int>(boxes_.size());
-    std::vector<long long> dx(n), dy(n);
-    for (int i = 0; i < n; ++i) Direction(i, dx[i], dy[i]);
-    auto zero = [&](int i) { return dx[i] == 0 && dy[i] == 0; };
+void SegmentGrid::GroupByDirection(std::vector<int>& list, std::vector<int>& ends) const {
+    auto zero = [&](int i) { return boxes_[i].minX == boxes_[i].maxX && boxes_[i].minY == boxes_[i].maxY; };
+    auto cross = [&](int i, int j) {
+        long long ix, iy, jx, jy;
+        Direction(i, ix, iy);
+        Direction(j, jx, jy);
+        return SegmentGridCross(ix, iy, jx, jy);
+    };
     // Segments of zero length first, then by the angle of their direction.
-    auto before = [&](int i, int j) {
+    std::sort(list.begin(), list.end(), [&](int i, int j) {
         if (zero(i) != zero(j)) return zero(i);
         if (!zero(i)) {
-            const __int128 c = SegmentGridCross(dx[i], dy[i], dx[j], dy[j]);
+            const __int128 c = cross(i, j);
             if (c != 0) return c > 0;
         }
         return i < j;
-    };
-    auto same = [&](int i, int j) {
-        return zero(i) == zero(j) && (zero(i) || SegmentGridCross(dx[i], dy[i], dx[j], dy[j]) == 0);
-    };
-    auto group = [&](std::vector<int>& list, std::vector<int>& ends) {
-        std::sort(list.begin(), list.end(), before);
-        ends.assign(list.size(), static_cast<int>(list.size()));
-        for (int k = static_cast<int>(list.size()) - 2; k >= 0; --k)
-            ends[k] = same(list[k], list[k + 1]) ? ends[k + 1] : k + 1;
-    };
-    runEnds_.resize(cells_.size());
-    for (std::size_t c = 0; c < cells_.size(); ++c) group(cells_[c], runEnds_[c]);
-    group(wide_, wideRunEnds_);
-    all_.resize(n);
-    for (int i = 0; i < n; ++i) all_[i] = i;
-    group(all_, allRunEnds_);
+    });
+    auto same = [&](int i, int j) { return zero(i) == zero(j) && (zero(i) || cross(i, j) == 0); };
+    ends.assign(list.size(), static_cast<int>(list.size()));
+    for (int k = static_cast<int>(list.size()) - 2; k >= 0; --k) ends[k] = same(list[k], list[k + 1]) ? ends[k + 1] : k + 1;
 }
 
 void SegmentGrid::QueryNotParallel(const SegmentBox& box, CPoint a, CPoint b, std::vector<int>& result) {
     result.clear();
     if (a == b) return;   // parallel to everything
-    if (!grouped_) GroupByDirection();
+    if (runEnds_.empty()) {
+        runEnds_.resize(cells_.size());
+        all_.resize(boxes_.size());
+        for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) all_[i] = i;
+    }
     ++query_;
     const long long qx = static_cast<long long>(b.x) - a.x, qy = static_cast<long long>(b.y) - a.y;
-    auto walk = [&](const std::vector<int>& list, const std::vector<int>& ends) {
-        for (std::size_t k = 0; k < list.size();) {
-            const int i = list[k];
+    // A short list is walked as it is; a longer one is grouped by direction
+    // on its first walk, and a run parallel to a-b is passed over at once.
+    auto walk = [&](std::vector<int>& list, std::vector<int>& ends) {
+        auto parallel = [&](int i) {
             long long dx, dy;
             Direction(i, dx, dy);
-            if ((dx == 0 && dy == 0) || SegmentGridCross(dx, dy, qx, qy) == 0) {
+            return (dx == 0 && dy == 0) || SegmentGridCross(dx, dy, qx, qy) == 0;
+        };
+        if (list.size() <= kPlainList) {
+            for (const int i : list) {
+                if (stamp_[i] == query_ || !boxes_[i].Meets(box)) continue;
+                stamp_[i] = query_;
+                if (!parallel(i)) result.push_back(i);
+            }
+            return;
+        }
+        if (ends.size() != list.size()) GroupByDirection(list, ends);
+        for (std::size_t k = 0; k < list.size();) {
+            const int i = list[k];
+            if (parallel(i)) {
                 k = static_cast<std::size_t>(ends[k]);   // the whole run is parallel
                 continue;
             }

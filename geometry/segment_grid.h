@@ -34,9 +34,9 @@ public:
     // Indices of the segments whose boxes meet the box, ascending.
     void Query(const SegmentBox& box, std::vector<int>& result);
     // The same without the segments parallel to a-b (AreSegmentsParallel:
-    // also every segment of zero length), ascending. Each cell keeps its
-    // segments grouped by direction, so a run of segments parallel to a-b
-    // (a line running back and forth over itself) is passed over at once.
+    // also every segment of zero length), ascending. A crowded cell is
+    // grouped by direction when first walked, so a run of segments parallel
+    // to a-b (a line running back and forth over itself) is passed over at once.
     void QueryNotParallel(const SegmentBox& box, CPoint a, CPoint b, std::vector<int>& result);
 
 private:
@@ -44,12 +44,14 @@ private:
     int CellY(double y) const;
     // Direction of segment i up to its sign, in the half-plane x > 0 or x = 0, y > 0.
     void Direction(int i, long long& dx, long long& dy) const;
-    void GroupByDirection();
+    // Sorts a list of segments by direction (zero length first) and gives
+    // for each place the first later place of another direction.
+    void GroupByDirection(std::vector<int>& list, std::vector<int>& ends) const;
+    static constexpr std::size_t kPlainList = 64;   // longer lists are grouped for QueryNotParallel
     std::vector<SegmentBox> boxes_;
     std::vector<char> falling_;   // the segment's y falls as its x grows
-    // After GroupByDirection: every cell, the wide list and all segments in
-    // direction order, and for each place the first later place of another direction.
-    bool grouped_ = false;
+    // The run ends of each cell, the wide list and the list of all segments,
+    // filled when a query first walks a list longer than kPlainList.
     std::vector<std::vector<int>> runEnds_;
     std::vector<int> wideRunEnds_;
     std::vector<int> all_, allRunEnds_;

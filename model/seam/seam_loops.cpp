@@ -3,13 +3,12 @@
 // list whose segments sit in a grid, so that a cut costs about the length of
 // the loop it removes and a query only the segments near it.
 //
-// A segment parallel to the query meets it only where the two share an end
-// (parallel segments on two lines never meet, and collinear ones are cut only
-// when touching or sharing an end). Each cell's list therefore lets a query
-// pass over a run of segments parallel to it at once, and those sharing an
-// end with it are found through an index of the ring's points instead: a
-// line running back and forth over itself no longer pairs every segment
-// with every other.
+// Where a query's cells hold many segments (long segments over one another,
+// as on a line running back and forth over itself, where each meets most
+// others), the first cut is looked for along the ring instead: the ring is
+// cut into blocks of consecutive segments, each with the box of its
+// segments, and the walk passes over a block whose box the query misses.
+// Both searches give the first cut in ring order.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -31,19 +30,12 @@ public:
         m_nodes.clear();
         m_entries.clear();
         m_wide.clear();
-        m_pointsIndexed = false;
         const int n = static_cast<int>(list.size());
         CRect box(list[0], list[0]);
         for (const CPoint& p : list) {
             box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
             box.top = std::min(box.top, p.y), box.bottom = std::max(box.bottom, p.y);
         }
-        // Within this range a segment's sides and their products are exact in
-        // double, so IntersectSegments finds parallel segments on two lines
-        // apart; beyond it every segment is tried as before.
-        m_skipParallel = std::max({std::abs(std::int64_t(box.left)), std::abs(std::int64_t(box.right)),
-                                   std::abs(std::int64_t(box.top)), std::abs(std::int64_t(box.bottom))}) <
-                         kParallelRange;
         m_x0 = box.left, m_y0 = box.top;
         const double w = double(box.right) - box.left + 1, h = double(box.bottom) - box.top + 1;
         // A seam line is a thin ring, not points spread over its box: square
@@ -61,10 +53,16 @@ public:
         m_maxCol = static_cast<std::int64_t>(w / m_cell);
         m_maxRow = static_cast<std::int64_t>(h / m_cell);
         m_cells.Reset(std::size_t(n));
+        m_blockSize = std::max(32, static_cast<int>(std::sqrt(double(n))));
+        m_blocks.assign(static_cast<std::size_t>((n + m_blockSize - 1) / m_blockSize), Block{});
+        for (std::size_t b = 0; b < m_blocks.size(); ++b)
+            m_blocks[b].last = std::min(n, static_cast<int>(b + 1) * m_blockSize) - 1;
+        m_walkAbove = 2 * static_cast<int>(m_blocks.size()) + 64;
         m_entries.reserve(std::size_t(4) * n);
         m_area2 = 0;
         m_nodes.reserve(std::size_t(n) + 16);
-        for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true, -1});
+        for (int i = 0; i < n; ++i)
+            m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true, i / m_blockSize});
         m_head = 0;
         m_count = n;
         for (int i = 0; i < n; ++i) {
@@ -88,23 +86,44 @@ public:
         const CPoint q = At(from), r = At(Next(from));
         const double after = m_nodes[Next(from)].key;
         const int tail = Prev(m_head);
-        int best = -1;
-        CPoint bestX;
-        Candidates(from, [&](int j) {
-            if (!m_nodes[j].alive || m_nodes[j].key <= after || (from == m_head && j == tail)) return;
-            if (best >= 0 && m_nodes[j].key >= m_nodes[best].key) return;
+        // Whether the segment from j cuts q-r, and where.
+        auto cuts = [&](int j, CPoint& at) {
             const CPoint s = At(j), p2 = At(Next(j));
-            if (s == p2) return;
+            if (s == p2) return false;
             CPoint cross;
             const int res = IntersectSegments(q, r, s, p2, cross);
-            if (res == kSegCross) bestX = cross;
-            else if (res == kSegTouchEnds || res == kSegShareEnd) bestX = p2;
-            else return;
+            if (res == kSegCross) at = cross;
+            else if (res == kSegTouchEnds || res == kSegShareEnd) at = p2;
+            else return false;
+            return true;
+        };
+        int best = -1;
+        CPoint bestX;
+        const bool near = Candidates(from, [&](int j) {
+            if (!m_nodes[j].alive || m_nodes[j].key <= after || (from == m_head && j == tail)) return;
+            if (best >= 0 && m_nodes[j].key >= m_nodes[best].key) return;
+            CPoint at;
+            if (!cuts(j, at)) return;
             best = j;
-            x = bestX;
+            bestX = at;
         });
-        if (best >= 0) x = bestX;
-        return best;
+        if (near) {
+            if (best >= 0) x = bestX;
+            return best;
+        }
+        // Crowded cells: the first cut along the ring, a block at a time.
+        const std::int64_t x0 = std::int64_t(std::min(q.x, r.x)) - 2, x1 = std::int64_t(std::max(q.x, r.x)) + 2;
+        const std::int64_t y0 = std::int64_t(std::min(q.y, r.y)) - 2, y1 = std::int64_t(std::max(q.y, r.y)) + 2;
+        for (int j = Next(Next(from)); j != m_head;) {
+            const Block& b = m_blocks[m_nodes[j].block];
+            if ((b.maxX < x0 || b.minX > x1 || b.maxY < y0 || b.minY > y1) && b.last >= 0 && m_nodes[b.last].alive) {
+                j = Next(b.last);   // no segment of this block comes near
+                continue;
+            }
+            if (!(from == m_head && j == tail) && cuts(j, x)) return j;
+            j = Next(j);
+        }
+        return -1;
     }
 
     // Takes the points after `from` up to and including `to` out of the ring
@@ -121,6 +140,9 @@ public:
             m_area2 -= Cross(At(k), At(Next(k)));
             m_nodes[k].alive = false;
             --m_count;
+            // The nodes of a block stay consecutive: its last node before the cut is from, or none is left.
+            Block& block = m_blocks[m_nodes[k].block];
+            if (block.last == k) block.last = m_nodes[from].block == m_nodes[k].block ? from : -1;
             if (k == to) break;
         }
         loopArea2 += Cross(last, x);
@@ -135,10 +157,10 @@ public:
         double key = (m_nodes[from].key + m_nodes[next].key) / 2;
         if (next == m_head) key = m_nodes[from].key + 1;
         m_area2 -= Cross(At(from), At(next));
-        m_nodes.push_back(Node{p, from, next, key, true, -1});
+        m_nodes.push_back(Node{p, from, next, key, true, m_nodes[from].block});
         m_stamp.push_back(0);
         const int id = static_cast<int>(m_nodes.size()) - 1;
-        if (m_pointsIndexed) IndexPoint(id);
+        if (m_blocks[m_nodes[from].block].last == from) m_blocks[m_nodes[from].block].last = id;
         m_nodes[from].next = id;
         m_nodes[next].prev = id;
         m_area2 += Cross(At(from), p) + Cross(p, At(next));
@@ -151,6 +173,8 @@ public:
     void Remove(int id) {
         const int prev = Prev(id), next = Next(id);
         m_area2 -= Cross(At(prev), At(id)) + Cross(At(id), At(next));
+        Block& block = m_blocks[m_nodes[id].block];
+        if (block.last == id) block.last = prev != id && m_nodes[prev].block == m_nodes[id].block ? prev : -1;
         m_nodes[id].alive = false;
         --m_count;
         if (id == m_head) m_head = next;
@@ -176,7 +200,13 @@ private:
         int prev, next;
         double key;   // grows along the ring from the head
         bool alive;
-        int samePoint;   // the next node at the same place (point index)
+        int block;       // the block of consecutive nodes it belongs to
+    };
+    // Consecutive nodes of the ring: the box of their segments (as filed, so
+    // perhaps larger than now) and the last of them still in the ring (-1: none).
+    struct Block {
+        std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+        int last = -1;
     };
 
     void Link(int a, int b) {
@@ -190,26 +220,35 @@ private:
     std::int64_t Row(double y) const { return std::clamp(static_cast<std::int64_t>((y - m_y0) / m_cell), std::int64_t(0), m_maxRow); }
 
     static std::uint64_t CellKey(std::int64_t c, std::int64_t r) { return (std::uint64_t(c) << 32) | std::uint64_t(r); }
-    static std::uint64_t PointKey(CPoint p) { return (std::uint64_t(std::uint32_t(p.x)) << 32) | std::uint32_t(p.y); }
 
-    // Open addressing from a 64-bit key to the head of a list (-1: none).
+    // Open addressing from a 64-bit key to the head of a list (-1: none)
+    // and the number of entries filed under it.
     class HeadTable {
     public:
+        struct Slot {
+            std::uint64_t key;
+            int head;   // -1: empty slot
+            int count;
+        };
         void Reset(std::size_t expected) {
             std::size_t slots = 64;
             while (slots < 2 * expected) slots *= 2;
-            m_slots.assign(slots, Slot{0, -1});
+            m_slots.assign(slots, Slot{0, -1, 0});
             m_used = 0;
         }
-        int Find(std::uint64_t key) const {
+        const Slot* Find(std::uint64_t key) const {
             const std::size_t mask = m_slots.size() - 1;
             for (std::size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
                 const Slot& slot = m_slots[s];
-                if (slot.head < 0) return -1;
-                if (slot.key == key) return slot.head;
+                if (slot.head < 0) return nullptr;
+                if (slot.key == key) return &slot;
             }
         }
-        int& FindForInsert(std::uint64_t key) {
+        int Head(std::uint64_t key) const {
+            const Slot* slot = Find(key);
+            return slot ? slot->head : -1;
+        }
+        Slot& FindForInsert(std::uint64_t key) {
             if (2 * (m_used + 1) > m_slots.size()) Grow();
             const std::size_t mask = m_slots.size() - 1;
             for (std::size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
@@ -217,17 +256,13 @@ private:
                 if (slot.head < 0) {
                     slot.key = key;
                     ++m_used;
-                    return slot.head;
+                    return slot;
                 }
-                if (slot.key == key) return slot.head;
+                if (slot.key == key) return slot;
             }
         }
 
     private:
-        struct Slot {
-            std::uint64_t key;
-            int head;   // -1: empty slot
-        };
         static std::size_t Hash(std::uint64_t key) {
             key ^= key >> 31;
             key *= 0x9e3779b97f4a7c15ULL;
@@ -235,7 +270,7 @@ private:
             return static_cast<std::size_t>(key);
         }
         void Grow() {
-            std::vector<Slot> old(m_slots.size() * 2, Slot{0, -1});
+            std::vector<Slot> old(m_slots.size() * 2, Slot{0, -1, 0});
             old.swap(m_slots);
             const std::size_t mask = m_slots.size() - 1;
             for (const Slot& slot : old) {
@@ -249,98 +284,58 @@ private:
         std::size_t m_used = 0;
     };
 
-    // Side vector of the segment that starts at id; sides fit 32 bits while
-    // parallel runs are skipped.
-    void Side(int id, int& dx, int& dy) const {
-        const CPoint a = At(id), b = At(Next(id));
-        dx = m_skipParallel ? b.x - a.x : 0;
-        dy = m_skipParallel ? b.y - a.y : 0;
-    }
-    // Parallel sides, both of some length (exact: sides below 2^26).
-    static bool ParallelSides(int ax, int ay, int bx, int by) {
-        return (ax != 0 || ay != 0) && (bx != 0 || by != 0) && std::int64_t(ax) * by == std::int64_t(ay) * bx;
-    }
-
-    void IndexPoint(int id) {
-        int& head = m_points.FindForInsert(PointKey(m_nodes[id].pt));
-        m_nodes[id].samePoint = head;
-        head = id;
-    }
-    void IndexPoints() {
-        m_pointsIndexed = true;
-        m_points.Reset(m_nodes.size());
-        for (int id = 0; id < static_cast<int>(m_nodes.size()); ++id) IndexPoint(id);
-    }
-
     // Files the segment that starts at id under the cells its box meets; a
     // segment over more than kWideCells cells is listed apart and tried by every query.
     void Register(int id) {
         const CPoint a = At(id), b = At(Next(id));
+        Block& block = m_blocks[m_nodes[id].block];
+        block.minX = std::min(block.minX, std::int64_t(std::min(a.x, b.x)) - 2);
+        block.maxX = std::max(block.maxX, std::int64_t(std::max(a.x, b.x)) + 2);
+        block.minY = std::min(block.minY, std::int64_t(std::min(a.y, b.y)) - 2);
+        block.maxY = std::max(block.maxY, std::int64_t(std::max(a.y, b.y)) + 2);
         const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
         const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
         if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
             m_wide.push_back(id);
             return;
         }
-        int dx, dy;
-        Side(id, dx, dy);
         for (std::int64_t r = r0; r <= r1; ++r)
             for (std::int64_t c = c0; c <= c1; ++c) {
-                int& head = m_cells.FindForInsert(CellKey(c, r));
-                // The first later entry not parallel to this one.
-                int skip = head;
-                if (head >= 0) {
-                    const CellEntry& h = m_entries[head];
-                    if (ParallelSides(dx, dy, h.dx, h.dy)) skip = h.skip;
-                }
-                m_entries.push_back(CellEntry{id, head, skip, dx, dy});
-                head = static_cast<int>(m_entries.size()) - 1;
+                HeadTable::Slot& slot = m_cells.FindForInsert(CellKey(c, r));
+                ++slot.count;
+                m_entries.push_back(CellEntry{id, slot.head});
+                slot.head = static_cast<int>(m_entries.size()) - 1;
             }
     }
 
     // Calls fn once for every segment that may meet the segment from `from`
-    // (and perhaps others).
-    template <class Fn> void Candidates(int from, Fn fn) {
+    // (and perhaps others); false without a call when the query spans more
+    // than kWideCells cells or its cells hold more than m_walkAbove entries.
+    template <class Fn> bool Candidates(int from, Fn fn) {
         const CPoint a = At(from), b = At(Next(from));
-        int qx, qy;
-        Side(from, qx, qy);
-        bool passedOver = false;
+        const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
+        const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return false;
+        int heads[kWideCells];
+        int cells = 0;
+        std::int64_t filed = static_cast<std::int64_t>(m_wide.size());
+        for (std::int64_t r = r0; r <= r1; ++r)
+            for (std::int64_t c = c0; c <= c1; ++c)
+                if (const HeadTable::Slot* slot = m_cells.Find(CellKey(c, r))) {
+                    heads[cells++] = slot->head;
+                    filed += slot->count;
+                }
+        if (filed > m_walkAbove) return false;
         ++m_query;
         auto visit = [&](int id) {
             if (m_stamp[id] == m_query) return;
             m_stamp[id] = m_query;
             fn(id);
         };
-        const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
-        const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
-        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
-            // A long query segment: every filed segment rather than every cell of its box.
-            for (const CellEntry& e : m_entries) visit(e.id);
-        } else {
-            for (std::int64_t r = r0; r <= r1; ++r)
-                for (std::int64_t c = c0; c <= c1; ++c)
-                    for (int e = m_cells.Find(CellKey(c, r)); e >= 0;) {
-                        const CellEntry& entry = m_entries[e];
-                        if (ParallelSides(qx, qy, entry.dx, entry.dy)) {
-                            // A stale entry passed over here has a fresh one wherever its segment lies now.
-                            passedOver = true;
-                            e = entry.skip;
-                            continue;
-                        }
-                        visit(entry.id);
-                        e = entry.next;
-                    }
-        }
+        for (int k = 0; k < cells; ++k)
+            for (int e = heads[k]; e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
         for (int id : m_wide) visit(id);
-        if (!passedOver) return;
-        // The parallel segments that share an end with this one.
-        if (!m_pointsIndexed) IndexPoints();
-        for (const CPoint end : {a, b})
-            for (int k = m_points.Find(PointKey(end)); k >= 0; k = m_nodes[k].samePoint)
-                if (m_nodes[k].alive) {
-                    visit(k);
-                    visit(Prev(k));
-                }
+        return true;
     }
 
     std::vector<Node> m_nodes;
@@ -348,15 +343,12 @@ private:
     // newest first); the cut picks the lowest key, so order does not matter.
     struct CellEntry {
         int id, next;
-        int skip;     // the first later entry whose side is not parallel to this one
-        int dx, dy;   // the segment's side when it was filed
     };
     static constexpr std::int64_t kWideCells = 64;
-    static constexpr std::int64_t kParallelRange = std::int64_t(1) << 24;
     HeadTable m_cells;    // cell -> its newest entry
-    HeadTable m_points;   // place -> its newest node (built on first need)
-    bool m_pointsIndexed = false;
-    bool m_skipParallel = false;
+    std::vector<Block> m_blocks;
+    int m_blockSize = 32;
+    int m_walkAbove = 64;
     std::vector<CellEntry> m_entries;
     std::vector<int> m_wide;
     std::vector<int> m_stamp;

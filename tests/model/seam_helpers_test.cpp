@@ -124,8 +124,8 @@ TEST(SeamHelpers, LoopCutMatchesThePlainRuleOnParallelRuns) {
     // Rings where many segments are parallel: back and forth over one line
     // (straight or slanted, with ends that repeat or not), lattice walks
     // along two directions that retrace and touch themselves, three
-    // positions in turn, and rings beyond the range where parallel runs
-    // are passed over.
+    // positions in turn, rings beyond the range where parallel runs are
+    // passed over, and zigzags across a box.
     HelperFixture f;
     std::mt19937 random(31);
     std::vector<CPointList> lists;
@@ -162,6 +162,15 @@ TEST(SeamHelpers, LoopCutMatchesThePlainRuleOnParallelRuns) {
     CPointList far;
     for (int k = 0; k < 60; ++k) far.push_back(CPoint(k % 2 ? 40000000 + k : k, 0));
     lists.push_back(far);
+    // Zigzags between two opposite sides of a box: every segment crosses
+    // most others, so the cuts are looked for along the ring, and most
+    // crossings fall between points.
+    for (int n : {120, 400, 900}) {
+        std::uniform_int_distribution<int> along(0, 100000), wobble(-3000, 3000);
+        CPointList zigzag;
+        for (int k = 0; k < n; ++k) zigzag.push_back(CPoint(along(random), (k % 2 ? 100000 : 0) + wobble(random)));
+        lists.push_back(zigzag);
+    }
     for (size_t i = 0; i < lists.size(); ++i) {
         CPointList list = lists[i], expected = lists[i];
         PlainRemoveClosedLoops(expected);
