@@ -142,7 +142,7 @@ void BM_RecalcDamagedOutlinesByVersion(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalcDamagedOutlinesByVersion)
     ->ArgsProduct({{512, 1024}, {0}, {100, 101}})
-    ->ArgsProduct({{1024, 4096}, {1}, {100, 101}})
+    ->ArgsProduct({{1024, 4096, 16384}, {1}, {100, 101}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

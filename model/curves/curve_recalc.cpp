@@ -110,7 +110,9 @@ bool OutlineCrossesItself(const CPointList& o) {
     for (int i = 0; i < n - 3; ++i) {
         const CPoint a = o[i], b = o[i + 1];
         if (a == b) continue;
-        grid.Query(geometry_detail::SegmentBox::Of(a, b), hits);
+        // Parallel pairs never count: a line running back and forth over
+        // itself must not pair every segment with every other.
+        grid.QueryNotParallel(geometry_detail::SegmentBox::Of(a, b), a, b, hits);
         for (int j : hits) {
             if (j < i + 2 || j > n - 2 || (i == 0 && j == n - 2)) continue;
             const CPoint c = o[j], d = o[j + 1];

@@ -2,6 +2,13 @@
 // each segment with the first later segment it meets; the ring is a linked
 // list whose segments sit in a grid, so that a cut costs about the length of
 // the loop it removes and a query only the segments near it.
+//
+// Where a query's cells hold many segments (long segments over one another,
+// as on a line running back and forth over itself, where each meets most
+// others), the first cut is looked for along the ring instead: the ring is
+// cut into blocks of consecutive segments, each with the box of its
+// segments, and the walk passes over a block whose box the query misses.
+// Both searches give the first cut in ring order.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -45,14 +52,17 @@ public:
         m_cell = std::max({1.0, 2 * length / std::max(1, n), w / 1073741824.0, h / 1073741824.0});
         m_maxCol = static_cast<std::int64_t>(w / m_cell);
         m_maxRow = static_cast<std::int64_t>(h / m_cell);
-        std::size_t slots = 64;
-        while (slots < std::size_t(2) * n) slots *= 2;
-        m_slots.assign(slots, CellSlot{0, -1});
-        m_used = 0;
+        m_cells.Reset(std::size_t(n));
+        m_blockSize = std::max(32, static_cast<int>(std::sqrt(double(n))));
+        m_blocks.assign(static_cast<std::size_t>((n + m_blockSize - 1) / m_blockSize), Block{});
+        for (std::size_t b = 0; b < m_blocks.size(); ++b)
+            m_blocks[b].last = std::min(n, static_cast<int>(b + 1) * m_blockSize) - 1;
+        m_walkAbove = 2 * static_cast<int>(m_blocks.size()) + 64;
         m_entries.reserve(std::size_t(4) * n);
         m_area2 = 0;
         m_nodes.reserve(std::size_t(n) + 16);
-        for (int i = 0; i < n; ++i) m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true});
+        for (int i = 0; i < n; ++i)
+            m_nodes.push_back(Node{list[i], (i + n - 1) % n, (i + 1) % n, double(i), true, i / m_blockSize});
         m_head = 0;
         m_count = n;
         for (int i = 0; i < n; ++i) {
@@ -76,23 +86,44 @@ public:
         const CPoint q = At(from), r = At(Next(from));
         const double after = m_nodes[Next(from)].key;
         const int tail = Prev(m_head);
-        int best = -1;
-        CPoint bestX;
-        Candidates(q, r, [&](int j) {
-            if (!m_nodes[j].alive || m_nodes[j].key <= after || (from == m_head && j == tail)) return;
-            if (best >= 0 && m_nodes[j].key >= m_nodes[best].key) return;
+        // Whether the segment from j cuts q-r, and where.
+        auto cuts = [&](int j, CPoint& at) {
             const CPoint s = At(j), p2 = At(Next(j));
-            if (s == p2) return;
+            if (s == p2) return false;
             CPoint cross;
             const int res = IntersectSegments(q, r, s, p2, cross);
-            if (res == kSegCross) bestX = cross;
-            else if (res == kSegTouchEnds || res == kSegShareEnd) bestX = p2;
-            else return;
+            if (res == kSegCross) at = cross;
+            else if (res == kSegTouchEnds || res == kSegShareEnd) at = p2;
+            else return false;
+            return true;
+        };
+        int best = -1;
+        CPoint bestX;
+        const bool near = Candidates(from, [&](int j) {
+            if (!m_nodes[j].alive || m_nodes[j].key <= after || (from == m_head && j == tail)) return;
+            if (best >= 0 && m_nodes[j].key >= m_nodes[best].key) return;
+            CPoint at;
+            if (!cuts(j, at)) return;
             best = j;
-            x = bestX;
+            bestX = at;
         });
-        if (best >= 0) x = bestX;
-        return best;
+        if (near) {
+            if (best >= 0) x = bestX;
+            return best;
+        }
+        // Crowded cells: the first cut along the ring, a block at a time.
+        const std::int64_t x0 = std::int64_t(std::min(q.x, r.x)) - 2, x1 = std::int64_t(std::max(q.x, r.x)) + 2;
+        const std::int64_t y0 = std::int64_t(std::min(q.y, r.y)) - 2, y1 = std::int64_t(std::max(q.y, r.y)) + 2;
+        for (int j = Next(Next(from)); j != m_head;) {
+            const Block& b = m_blocks[m_nodes[j].block];
+            if ((b.maxX < x0 || b.minX > x1 || b.maxY < y0 || b.minY > y1) && b.last >= 0 && m_nodes[b.last].alive) {
+                j = Next(b.last);   // no segment of this block comes near
+                continue;
+            }
+            if (!(from == m_head && j == tail) && cuts(j, x)) return j;
+            j = Next(j);
+        }
+        return -1;
     }
 
     // Takes the points after `from` up to and including `to` out of the ring
@@ -109,6 +140,9 @@ public:
             m_area2 -= Cross(At(k), At(Next(k)));
             m_nodes[k].alive = false;
             --m_count;
+            // The nodes of a block stay consecutive: its last node before the cut is from, or none is left.
+            Block& block = m_blocks[m_nodes[k].block];
+            if (block.last == k) block.last = m_nodes[from].block == m_nodes[k].block ? from : -1;
             if (k == to) break;
         }
         loopArea2 += Cross(last, x);
@@ -123,9 +157,10 @@ public:
         double key = (m_nodes[from].key + m_nodes[next].key) / 2;
         if (next == m_head) key = m_nodes[from].key + 1;
         m_area2 -= Cross(At(from), At(next));
-        m_nodes.push_back(Node{p, from, next, key, true});
+        m_nodes.push_back(Node{p, from, next, key, true, m_nodes[from].block});
         m_stamp.push_back(0);
         const int id = static_cast<int>(m_nodes.size()) - 1;
+        if (m_blocks[m_nodes[from].block].last == from) m_blocks[m_nodes[from].block].last = id;
         m_nodes[from].next = id;
         m_nodes[next].prev = id;
         m_area2 += Cross(At(from), p) + Cross(p, At(next));
@@ -138,6 +173,8 @@ public:
     void Remove(int id) {
         const int prev = Prev(id), next = Next(id);
         m_area2 -= Cross(At(prev), At(id)) + Cross(At(id), At(next));
+        Block& block = m_blocks[m_nodes[id].block];
+        if (block.last == id) block.last = prev != id && m_nodes[prev].block == m_nodes[id].block ? prev : -1;
         m_nodes[id].alive = false;
         --m_count;
         if (id == m_head) m_head = next;
@@ -163,6 +200,13 @@ private:
         int prev, next;
         double key;   // grows along the ring from the head
         bool alive;
+        int block;       // the block of consecutive nodes it belongs to
+    };
+    // Consecutive nodes of the ring: the box of their segments (as filed, so
+    // perhaps larger than now) and the last of them still in the ring (-1: none).
+    struct Block {
+        std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+        int last = -1;
     };
 
     void Link(int a, int b) {
@@ -176,50 +220,79 @@ private:
     std::int64_t Row(double y) const { return std::clamp(static_cast<std::int64_t>((y - m_y0) / m_cell), std::int64_t(0), m_maxRow); }
 
     static std::uint64_t CellKey(std::int64_t c, std::int64_t r) { return (std::uint64_t(c) << 32) | std::uint64_t(r); }
-    static std::size_t CellHash(std::uint64_t key) {
-        key ^= key >> 31;
-        key *= 0x9e3779b97f4a7c15ULL;
-        key ^= key >> 29;
-        return static_cast<std::size_t>(key);
-    }
-    // The list head of a cell; -1 for a cell without segments.
-    int CellHead(std::uint64_t key) const {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t s = CellHash(key) & mask;; s = (s + 1) & mask) {
-            const CellSlot& slot = m_slots[s];
-            if (slot.head < 0) return -1;
-            if (slot.key == key) return slot.head;
+
+    // Open addressing from a 64-bit key to the head of a list (-1: none)
+    // and the number of entries filed under it.
+    class HeadTable {
+    public:
+        struct Slot {
+            std::uint64_t key;
+            int head;   // -1: empty slot
+            int count;
+        };
+        void Reset(std::size_t expected) {
+            std::size_t slots = 64;
+            while (slots < 2 * expected) slots *= 2;
+            m_slots.assign(slots, Slot{0, -1, 0});
+            m_used = 0;
         }
-    }
-    int& CellHeadForInsert(std::uint64_t key) {
-        if (2 * (m_used + 1) > m_slots.size()) Grow();
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t s = CellHash(key) & mask;; s = (s + 1) & mask) {
-            CellSlot& slot = m_slots[s];
-            if (slot.head < 0) {
-                slot.key = key;
-                ++m_used;
-                return slot.head;
+        const Slot* Find(std::uint64_t key) const {
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+                const Slot& slot = m_slots[s];
+                if (slot.head < 0) return nullptr;
+                if (slot.key == key) return &slot;
             }
-            if (slot.key == key) return slot.head;
         }
-    }
-    void Grow() {
-        std::vector<CellSlot> old(m_slots.size() * 2, CellSlot{0, -1});
-        old.swap(m_slots);
-        const std::size_t mask = m_slots.size() - 1;
-        for (const CellSlot& slot : old) {
-            if (slot.head < 0) continue;
-            std::size_t s = CellHash(slot.key) & mask;
-            while (m_slots[s].head >= 0) s = (s + 1) & mask;
-            m_slots[s] = slot;
+        int Head(std::uint64_t key) const {
+            const Slot* slot = Find(key);
+            return slot ? slot->head : -1;
         }
-    }
+        Slot& FindForInsert(std::uint64_t key) {
+            if (2 * (m_used + 1) > m_slots.size()) Grow();
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t s = Hash(key) & mask;; s = (s + 1) & mask) {
+                Slot& slot = m_slots[s];
+                if (slot.head < 0) {
+                    slot.key = key;
+                    ++m_used;
+                    return slot;
+                }
+                if (slot.key == key) return slot;
+            }
+        }
+
+    private:
+        static std::size_t Hash(std::uint64_t key) {
+            key ^= key >> 31;
+            key *= 0x9e3779b97f4a7c15ULL;
+            key ^= key >> 29;
+            return static_cast<std::size_t>(key);
+        }
+        void Grow() {
+            std::vector<Slot> old(m_slots.size() * 2, Slot{0, -1, 0});
+            old.swap(m_slots);
+            const std::size_t mask = m_slots.size() - 1;
+            for (const Slot& slot : old) {
+                if (slot.head < 0) continue;
+                std::size_t s = Hash(slot.key) & mask;
+                while (m_slots[s].head >= 0) s = (s + 1) & mask;
+                m_slots[s] = slot;
+            }
+        }
+        std::vector<Slot> m_slots;   // a power of two long
+        std::size_t m_used = 0;
+    };
 
     // Files the segment that starts at id under the cells its box meets; a
     // segment over more than kWideCells cells is listed apart and tried by every query.
     void Register(int id) {
         const CPoint a = At(id), b = At(Next(id));
+        Block& block = m_blocks[m_nodes[id].block];
+        block.minX = std::min(block.minX, std::int64_t(std::min(a.x, b.x)) - 2);
+        block.maxX = std::max(block.maxX, std::int64_t(std::max(a.x, b.x)) + 2);
+        block.minY = std::min(block.minY, std::int64_t(std::min(a.y, b.y)) - 2);
+        block.maxY = std::max(block.maxY, std::int64_t(std::max(a.y, b.y)) + 2);
         const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
         const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
         if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
@@ -228,30 +301,41 @@ private:
         }
         for (std::int64_t r = r0; r <= r1; ++r)
             for (std::int64_t c = c0; c <= c1; ++c) {
-                int& head = CellHeadForInsert(CellKey(c, r));
-                m_entries.push_back(CellEntry{id, head});
-                head = static_cast<int>(m_entries.size()) - 1;
+                HeadTable::Slot& slot = m_cells.FindForInsert(CellKey(c, r));
+                ++slot.count;
+                m_entries.push_back(CellEntry{id, slot.head});
+                slot.head = static_cast<int>(m_entries.size()) - 1;
             }
     }
 
-    template <class Fn> void Candidates(CPoint a, CPoint b, Fn fn) {
+    // Calls fn once for every segment that may meet the segment from `from`
+    // (and perhaps others); false without a call when the query spans more
+    // than kWideCells cells or its cells hold more than m_walkAbove entries.
+    template <class Fn> bool Candidates(int from, Fn fn) {
+        const CPoint a = At(from), b = At(Next(from));
+        const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
+        const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) return false;
+        int heads[kWideCells];
+        int cells = 0;
+        std::int64_t filed = static_cast<std::int64_t>(m_wide.size());
+        for (std::int64_t r = r0; r <= r1; ++r)
+            for (std::int64_t c = c0; c <= c1; ++c)
+                if (const HeadTable::Slot* slot = m_cells.Find(CellKey(c, r))) {
+                    heads[cells++] = slot->head;
+                    filed += slot->count;
+                }
+        if (filed > m_walkAbove) return false;
         ++m_query;
         auto visit = [&](int id) {
             if (m_stamp[id] == m_query) return;
             m_stamp[id] = m_query;
             fn(id);
         };
-        const std::int64_t c0 = Col(std::min(a.x, b.x) - 2), c1 = Col(std::max(a.x, b.x) + 2);
-        const std::int64_t r0 = Row(std::min(a.y, b.y) - 2), r1 = Row(std::max(a.y, b.y) + 2);
-        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kWideCells) {
-            // A long query segment: every filed segment rather than every cell of its box.
-            for (const CellEntry& e : m_entries) visit(e.id);
-        } else {
-            for (std::int64_t r = r0; r <= r1; ++r)
-                for (std::int64_t c = c0; c <= c1; ++c)
-                    for (int e = CellHead(CellKey(c, r)); e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
-        }
+        for (int k = 0; k < cells; ++k)
+            for (int e = heads[k]; e >= 0; e = m_entries[e].next) visit(m_entries[e].id);
         for (int id : m_wide) visit(id);
+        return true;
     }
 
     std::vector<Node> m_nodes;
@@ -260,13 +344,11 @@ private:
     struct CellEntry {
         int id, next;
     };
-    struct CellSlot {
-        std::uint64_t key;
-        int head;   // -1: empty slot
-    };
     static constexpr std::int64_t kWideCells = 64;
-    std::vector<CellSlot> m_slots;   // open addressing, a power of two long
-    std::size_t m_used = 0;
+    HeadTable m_cells;    // cell -> its newest entry
+    std::vector<Block> m_blocks;
+    int m_blockSize = 32;
+    int m_walkAbove = 64;
     std::vector<CellEntry> m_entries;
     std::vector<int> m_wide;
     std::vector<int> m_stamp;

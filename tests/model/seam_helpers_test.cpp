@@ -120,6 +120,65 @@ TEST(SeamHelpers, LoopCutMatchesThePlainRuleOnLongRings) {
     }
 }
 
+TEST(SeamHelpers, LoopCutMatchesThePlainRuleOnParallelRuns) {
+    // Rings where many segments are parallel: back and forth over one line
+    // (straight or slanted, with ends that repeat or not), lattice walks
+    // along two directions that retrace and touch themselves, three
+    // positions in turn, rings beyond the range where parallel runs are
+    // passed over, and zigzags across a box.
+    HelperFixture f;
+    std::mt19937 random(31);
+    std::vector<CPointList> lists;
+    for (int n : {5, 9, 40, 301}) {
+        CPointList flat, slanted, repeating, offset;
+        for (int k = 0; k < n; ++k) {
+            flat.push_back(CPoint(k % 2 ? 10000 + k : k, 0));
+            slanted.push_back(k % 2 ? CPoint(9000 + 3 * k, 6000 + 2 * k) : CPoint(3 * k, 2 * k));
+            repeating.push_back(k % 2 ? CPoint(10000 + 10 * (k % 5), 0) : CPoint(10 * (k % 7), 0));
+            offset.push_back(CPoint(k % 2 ? 10000 + k : k, k % 3 == 0 ? 1 : 0));
+        }
+        lists.insert(lists.end(), {flat, slanted, repeating, offset});
+    }
+    std::uniform_int_distribution<int> step(0, 5), length(1, 4);
+    for (int round = 0; round < 200; ++round) {
+        CPointList walk{{0, 0}};
+        const int n = 4 + round % 60;
+        for (int k = 1; k < n; ++k) {
+            const CPoint last = walk.back();
+            const int s = step(random), d = length(random) * 100;
+            walk.push_back(s == 0   ? CPoint(last.x + d, last.y)
+                           : s == 1 ? CPoint(last.x - d, last.y)
+                           : s == 2 ? CPoint(last.x, last.y + d)
+                           : s == 3 ? CPoint(last.x, last.y - d)
+                           : s == 4 ? CPoint(last.x + d, last.y + d)
+                                    : walk[static_cast<size_t>(random() % walk.size())]);
+        }
+        lists.push_back(walk);
+    }
+    const CPoint corners[3] = {{0, 0}, {10000, 0}, {5000, 8000}};
+    CPointList cycle;
+    for (int k = 0; k < 200; ++k) cycle.push_back(corners[k % 3]);
+    lists.push_back(cycle);
+    CPointList far;
+    for (int k = 0; k < 60; ++k) far.push_back(CPoint(k % 2 ? 40000000 + k : k, 0));
+    lists.push_back(far);
+    // Zigzags between two opposite sides of a box: every segment crosses
+    // most others, so the cuts are looked for along the ring, and most
+    // crossings fall between points.
+    for (int n : {120, 400, 900}) {
+        std::uniform_int_distribution<int> along(0, 100000), wobble(-3000, 3000);
+        CPointList zigzag;
+        for (int k = 0; k < n; ++k) zigzag.push_back(CPoint(along(random), (k % 2 ? 100000 : 0) + wobble(random)));
+        lists.push_back(zigzag);
+    }
+    for (size_t i = 0; i < lists.size(); ++i) {
+        CPointList list = lists[i], expected = lists[i];
+        PlainRemoveClosedLoops(expected);
+        f.curve->RemoveClosedLoops(list);
+        ASSERT_EQ(list, expected) << "list " << i;
+    }
+}
+
 struct SpikeCase {
     double degrees;
     int shortLeg;
