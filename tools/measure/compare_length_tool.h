@@ -26,7 +26,7 @@ inline constexpr int kCompareEndPrompt = 38013;      // "单击右键结束操�
 
 class CTCompareLength : public CKRVTool {
 public:
-    explicit CTCompareLength(IToolHost* host = nullptr) : CKRVTool(host) { Reset(); }
+    explicit CTCompareLength(IToolHost* host = nullptr) : CKRVTool(host) {}
     const char* GetClassName() const override { return "CTCompareLength"; }
 
     void Reset() override;
