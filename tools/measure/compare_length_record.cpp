@@ -162,8 +162,10 @@ void CCompareEndMaker::MakePieceEnds(CGPPrimitive* element, CCompareEnds& ends) 
 
 void CCompareEndMaker::MakeGroup(CCompareGroup& group) {
     size_t entry = 0;
-    for (CGDCurve* line : group.designLines) MakeDesignEnds(line, group.ends[entry++]);
-    for (CGPPrimitive* element : group.pieceLines) MakePieceEnds(element, group.ends[entry++]);
+    for (CGDCurve* line : group.designLines)
+        if (entry < group.ends.size()) MakeDesignEnds(line, group.ends[entry++]);
+    for (CGPPrimitive* element : group.pieceLines)
+        if (entry < group.ends.size()) MakePieceEnds(element, group.ends[entry++]);
 }
 
 // Inserts each waiting point after the control point before its place, one
@@ -215,6 +217,7 @@ void CCompareEndMaker::Commit() {
 void AddCompareGroupItems(CGLengthRecord& record, const CCompareGroup& group, int sign) {
     size_t entry = 0;
     for (CGDCurve* line : group.designLines) {
+        if (entry >= group.ends.size()) return;
         const CCompareEnds& ends = group.ends[entry++];
         if (ends.size() != 2) continue;
         CGDPoint* a = ends[0].m_pDesignPoint;
@@ -223,6 +226,7 @@ void AddCompareGroupItems(CGLengthRecord& record, const CCompareGroup& group, in
         record.AddAlongDesignCurve(sign, a, b, line);
     }
     for (CGPPrimitive* element : group.pieceLines) {
+        if (entry >= group.ends.size()) return;
         const CCompareEnds& ends = group.ends[entry++];
         if (ends.size() != 2) continue;
         if (element->GetType() == kOutline || element->GetType() == kInnerOutline) {
@@ -253,7 +257,8 @@ std::string FirstFreeRecordName(const CGStyle& style, const std::vector<std::str
 CGLengthRecord* RecordComparison(CCompareLengthState& state, const std::vector<std::string>& names,
                                  bool& singleLine) {
     singleLine = false;
-    if (!state.m_pStyle || state.m_plus.IsEmpty() || state.m_bRecorded) return nullptr;
+    if (!state.m_pStyle || state.m_plus.IsEmpty() || state.m_bRecorded || !state.ValidatePicks(state.m_pStyle))
+        return nullptr;
     CGStyle& style = *state.m_pStyle;
     auto record = std::make_unique<CGLengthRecord>(&style);
     record->SetName(FirstFreeRecordName(style, names));

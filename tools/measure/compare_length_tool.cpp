@@ -532,6 +532,7 @@ void CTCompareLength::DrawGroup(CDrawContext* dc, const CCompareGroup& group, CO
     CCompareLengthState scratch;
     scratch.m_pStyle = style;
     for (CGDCurve* line : group.designLines) {
+        if (entry >= group.ends.size()) return;
         const CCompareEnds& ends = group.ends[entry++];
         CPoint a, b;
         if (!scratch.FindDesignEnds(base, line, ends, a, b)) continue;
@@ -540,6 +541,7 @@ void CTCompareLength::DrawGroup(CDrawContext* dc, const CCompareGroup& group, CO
         DrawMarkLine(dc, line->GetOwnerPattern(), part(polyline, ends, a, b), colour);
     }
     for (CGPPrimitive* element : group.pieceLines) {
+        if (entry >= group.ends.size()) return;
         const CCompareEnds& ends = group.ends[entry++];
         CPoint a, b;
         if (!scratch.FindPieceEnds(base, element, ends, a, b)) continue;
