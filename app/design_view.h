@@ -98,6 +98,8 @@ public:
     void SetSelectedPatterns(const std::vector<CGPattern*>& patterns) override;
     void PatternsAdded() override { emit patternsAdded(); }
     void PostFrameCommand(int command) override { emit frameCommandRequested(command); }
+    ICompareLengthWindow* GetCompareLengthWindow() const override { return m_pCompareWindow; }
+    void SetCompareLengthWindow(ICompareLengthWindow* window) { m_pCompareWindow = window; }
     void SetRulerOriginAt(CPoint model) override { SetRulerZero(model.x, model.y); }
     void ZoomToRealSize() override { ShowRealSizeScale(); }
     // A left press on a ruler: a new reference line follows the cursor
@@ -390,6 +392,7 @@ private:
     IUndoSink* m_pUndoSink = nullptr;
     std::map<int, ToolDialogRunner> m_dialogRunners;
     ToolPanelRunner m_toolPanels;
+    ICompareLengthWindow* m_pCompareWindow = nullptr;
     std::function<void()> m_docUndo;
     std::function<void()> m_docRedo;
     std::function<bool()> m_docCanUndo;

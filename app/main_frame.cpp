@@ -186,6 +186,7 @@ CMainFrame::CMainFrame(QWidget* parent)
         m_pView->SetToolDialogRunner(dialogId, std::move(show));
     });
     RegisterGradingScopeDialog(m_pView);
+    CreateCompareLengthWindow();
     m_pView->SetToolPanelRunner(
         AddPointAttrPanel(MakeToolPanelRunner(m_pView), this, [this] { return GradeSelectTool(); }));
     LoadTemplateDefaults();
@@ -252,6 +253,7 @@ void CMainFrame::ShowStyle() {
     FollowStyle(EStyleChange::Loaded);
     m_pPatternList->GetListBox()->ResetContent(m_pView->GetStyle());
     RefreshRulersAndList();
+    ReloadCompareLength();
     RefreshGradingBars(1);
     UpdateToolButtons();
 }
@@ -284,6 +286,7 @@ void CMainFrame::BeforeStyleReplaced() {
     ForgetGradeSelection();
     m_quickAlignment.Reset();
     if (m_pPatternInfo) m_pPatternInfo->ForgetPattern();
+    ForgetCompareLengthStyle();
 }
 
 void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
@@ -291,6 +294,7 @@ void CMainFrame::StyleReplaced(int previousListLines, EStyleChange change) {
     // Line by line rather than anew, so that the list does not flicker.
     if (CGStyle* style = m_pView->GetStyle()) SyncPatternList(*m_pPatternList->GetListBox(), previousListLines, *style);
     RefreshRulersAndList();
+    ReloadCompareLength();
     RefreshGradingBars(1);
     UpdateToolButtons();
 }

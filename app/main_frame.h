@@ -30,6 +30,7 @@ struct CArrangeChoice;
 class CDesignView;
 class CGradingBar;
 class CPatternErrorDlg;
+class CCompareLengthDlg;
 
 class CGradeDialog;
 class CPatternInfoDlg;
@@ -105,6 +106,7 @@ public:
     // The error prompt window; hidden until the drawing finds errors.
     CPatternErrorDlg* GetErrorWindow() const { return m_pErrorDlg; }
     CPatternInfoDlg* GetPatternInfoWindow() const { return m_pPatternInfo; }
+    CCompareLengthDlg* GetCompareLengthWindow() const { return m_pCompareLength; }
     // Builds the palette from command list 0; none for an empty list.
     void RebuildCommandPalette();
     // Refills the custom bars from their command lists.
@@ -358,6 +360,12 @@ private:
     void OnPatternInfo();
     void StepToNextPattern(CGPattern* from);
     CPatternInfoDlg* m_pPatternInfo = nullptr;
+    // The length comparison window (main_frame_compare_length.cpp).
+    void CreateCompareLengthWindow();
+    void RecalculateCompareLength();
+    void ReloadCompareLength();
+    void ForgetCompareLengthStyle();
+    CCompareLengthDlg* m_pCompareLength = nullptr;
     CQuickSizeAlignment m_quickAlignment;
     bool m_draftMarks = false;
     std::optional<std::string> ChooseMergeFile();

@@ -123,6 +123,7 @@ void CMainFrame::RefreshGradingBars(int rebuild) {
         m_pPatternInfo->ShowPattern();
     }
     if (m_pLineGrade) rebuild ? m_pLineGrade->RebuildGrid() : m_pLineGrade->UpdateGradeData();
+    RecalculateCompareLength();
 }
 
 void CMainFrame::ForgetGradeSelection() {

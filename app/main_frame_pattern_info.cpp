@@ -26,6 +26,8 @@ void CMainFrame::OnPatternInfo() {
     }
     m_pPatternInfo->DisableApply();
     m_pPatternInfo->ShowPattern();
+    // Opened beside its piece; an open window stays where the user put it.
+    if (!m_pPatternInfo->isVisible()) m_pPatternInfo->PlaceBesidePattern(m_pView->viewport());
     m_pPatternInfo->show();
     m_pPatternInfo->raise();
     m_pPatternInfo->activateWindow();

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/dictionary_files.h"
+#include "app/pattern_info_placement.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/pattern_material.h"
@@ -103,7 +104,11 @@ CPatternInfoDlg::CPatternInfoDlg(Host host, QWidget* parent) : QDialog(parent), 
     m_pGrain = AddInfoRadios(grainBox, grainLayout, {"单向", "双向", "四向", "任意"});
     layout->addWidget(grainBox);
 
-    auto* sizeBox = new QGroupBox(InfoText("尺码资料"), this);
+    // The full form's part: the size, positioning and folding data.
+    m_pFullPart = new QWidget(this);
+    auto* fullLayout = new QVBoxLayout(m_pFullPart);
+    fullLayout->setContentsMargins(0, 0, 0, 0);
+    auto* sizeBox = new QGroupBox(InfoText("尺码资料"), m_pFullPart);
     auto* sizeForm = new QFormLayout(sizeBox);
     m_pSize = new QComboBox(sizeBox);
     m_pPerimeter = new QLineEdit(sizeBox);
@@ -124,33 +129,37 @@ CPatternInfoDlg::CPatternInfoDlg(Host host, QWidget* parent) : QDialog(parent), 
     area->addWidget(m_pAreaUnit);
     sizeForm->addRow(InfoText("面积"), area);
     sizeForm->addRow(m_pCutLine);
-    layout->addWidget(sizeBox);
+    fullLayout->addWidget(sizeBox);
 
     auto* placeRow = new QHBoxLayout;
-    auto* positionBox = new QGroupBox(InfoText("定位"), this);
+    auto* positionBox = new QGroupBox(InfoText("定位"), m_pFullPart);
     auto* positionLayout = new QHBoxLayout(positionBox);
     m_pPosition = AddInfoRadios(positionBox, positionLayout, {"无定义", "左", "右"});
     m_pPair = new QCheckBox(InfoText("左右"), positionBox);
     positionLayout->addWidget(m_pPair);
     placeRow->addWidget(positionBox);
-    auto* foldBox = new QGroupBox(InfoText("折叠"), this);
+    auto* foldBox = new QGroupBox(InfoText("折叠"), m_pFullPart);
     auto* foldLayout = new QHBoxLayout(foldBox);
     m_pFoldUpDown = new QCheckBox(InfoText("上下"), foldBox);
     m_pFoldLeftRight = new QCheckBox(InfoText("左右"), foldBox);
     foldLayout->addWidget(m_pFoldUpDown);
     foldLayout->addWidget(m_pFoldLeftRight);
     placeRow->addWidget(foldBox);
-    layout->addLayout(placeRow);
-    m_pAllowFlip = new QCheckBox(InfoText("允许翻转"), this);
-    layout->addWidget(m_pAllowFlip);
+    fullLayout->addLayout(placeRow);
+    m_pAllowFlip = new QCheckBox(InfoText("允许翻转"), m_pFullPart);
+    fullLayout->addWidget(m_pAllowFlip);
+    layout->addWidget(m_pFullPart);
 
     auto* buttons = new QHBoxLayout;
     m_pApply = new QPushButton(InfoText("应用"), this);
     m_pApply->setDefault(true);
     auto* close = new QPushButton(InfoText("关闭"), this);
+    m_pExpand = new QPushButton(QStringLiteral("..."), this);
+    m_pExpand->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(m_pApply);
     buttons->addWidget(close);
+    buttons->addWidget(m_pExpand);
     layout->addLayout(buttons);
 
     FillComboFromDict(".d03", *m_pName);
@@ -160,7 +169,43 @@ CPatternInfoDlg::CPatternInfoDlg(Host host, QWidget* parent) : QDialog(parent), 
     connect(m_pSize, &QComboBox::currentIndexChanged, this, [this] { Measure(); });
     connect(m_pCutLine, &QCheckBox::toggled, this, [this] { Measure(); });
     connect(m_pPair, &QCheckBox::toggled, this, [this](bool on) { EnablePairControls(on); });
+    connect(m_pExpand, &QPushButton::clicked, this, [this] { SetExpanded(!m_bExpanded); });
     DisableApply();
+    SetExpanded(Config().PatternInfoWide != 0);
+}
+
+void CPatternInfoDlg::SetExpanded(bool full) {
+    m_bExpanded = full;
+    Config().PatternInfoWide = full ? 1 : 0;
+    m_pFullPart->setVisible(full);
+    // The height follows the form; the user may only widen the window.
+    layout()->activate();
+    const int height = sizeHint().height();
+    const int width = std::max(this->width(), minimumSizeHint().width());
+    setMinimumSize(minimumSizeHint().width(), height);
+    setMaximumHeight(height);
+    resize(width, height);
+}
+
+void CPatternInfoDlg::PlaceBesidePattern(QWidget* view) {
+    CGStyle* style = m_host.style ? m_host.style() : nullptr;
+    CGPattern* pattern = m_host.currentPattern ? m_host.currentPattern() : nullptr;
+    if (!style || !pattern || !view) return;
+    const int base = style->GetBaseSize();
+    pattern->InvalidateSizeViewRect(base);
+    CRect r = pattern->GetSizeViewRect(base);
+    const CPoint a = style->ModelToView(CPoint(r.left, r.top));
+    const CPoint b = style->ModelToView(CPoint(r.right, r.bottom));
+    CInfoPlacementInput in;
+    in.piece = CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    in.clientWidth = width();
+    in.clientHeight = height();
+    in.windowWidth = frameGeometry().width();
+    in.windowHeight = frameGeometry().height();
+    in.viewRight = view->width();
+    in.viewBottom = view->height();
+    const CPoint p = PlaceInfoBesidePattern(in);
+    move(view->mapToGlobal(QPoint(p.x, p.y)));
 }
 
 void CPatternInfoDlg::DisableApply() { m_pApply->setEnabled(false); }

@@ -60,6 +60,14 @@ public:
     QButtonGroup* GrainGroup() const { return m_pGrain; }
     QButtonGroup* PositionGroup() const { return m_pPosition; }
     QPushButton* ApplyButton() const { return m_pApply; }
+    // "...": the full form (size, positioning and folding data) or the
+    // short one; the choice is kept in the settings.
+    void SetExpanded(bool full);
+    bool IsExpanded() const { return m_bExpanded; }
+    QPushButton* ExpandButton() const { return m_pExpand; }
+    QWidget* FullPart() const { return m_pFullPart; }
+    // Moves the window beside its piece inside the view.
+    void PlaceBesidePattern(QWidget* view);
 
 protected:
     void reject() override;
@@ -89,4 +97,7 @@ private:
     QCheckBox* m_pPair;
     QCheckBox* m_pAllowFlip;
     QPushButton* m_pApply;
+    QPushButton* m_pExpand = nullptr;
+    QWidget* m_pFullPart = nullptr;
+    bool m_bExpanded = false;
 };

@@ -13,6 +13,7 @@ class CGStyle;
 class CGPattern;
 class IUndoSink;
 class CKRVTool;
+class ICompareLengthWindow;
 
 class IToolHost {
 public:
@@ -79,4 +80,6 @@ public:
     // Runs a main-window command (command_ids.h) as its menu entry would; a
     // host without a main window ignores it.
     virtual void PostFrameCommand(int /*command*/) {}
+    // The main window's length comparison window; null without one.
+    virtual ICompareLengthWindow* GetCompareLengthWindow() const { return nullptr; }
 };
