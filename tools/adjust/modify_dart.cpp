@@ -10,6 +10,7 @@
 #include "model/pattern.h"
 #include "model/style.h"
 #include "model/style_records.h"
+#include "tools/adjust/dart_size_rows.h"
 #include "tools/adjust/taper_dart_request.h"
 #include "tools/base/point_edit_helpers.h"
 
@@ -63,18 +64,9 @@ bool CTModifyDart::ReadDart(CTaperDartRequest& r) const {
     const bool fishEye = subtype == kDartFishEye;
     for (int i = 0; i < (fishEye ? 3 : 4); ++i)
         if (!DartPointAt(m_pDart, i)) return false;
-    r.unitsPerMM = style->GetUnitsPerMM();
-    r.baseSize = style->GetBaseSize();
+    ReadDartSizeRows(style, r);
     const int sizes = style->GetSizeCount();
     for (int s = 0; s < sizes; ++s) {
-        const CGSizeItem* size = style->GetSize(s);
-        r.sizeNames.push_back(size->GetName());
-        if (s == 0 || size->GetGroupName() != style->GetSize(s - 1)->GetGroupName()) {
-            r.groupSizes.push_back(0);
-            r.groupBases.push_back(-1);
-        }
-        if (size->IsGroupBase() && r.groupBases.back() < 0) r.groupBases.back() = r.groupSizes.back();
-        ++r.groupSizes.back();
         int w1 = 0, w2 = 0, d1 = 0, d2 = 0;
         if (fishEye) {
             MeasureDartAxis(DartPointAt(m_pDart, kFishMouth)->GetPosition(s),
@@ -243,6 +235,12 @@ int CTModifyDart::OnRButtonDown(unsigned /*flags*/, CPoint point) {
         return 0;
     }
     m_pDart = static_cast<CGPDart*>(e);
+    if (m_pDart->GetSubtype() == kDartV) {
+        const int accepted = EditVDart();
+        Reset();
+        m_pHost->InvalidateView();
+        return accepted;
+    }
     if (!ReadDart(request)) {
         Reset();
         return 0;
