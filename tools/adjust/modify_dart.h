@@ -44,6 +44,15 @@ private:
     // The same for a fish-eye dart.
     bool ApplyFishEye(const CTaperDartRequest& request, int& collapsed);
     void StoreOptions(const CTaperDartRequest& request);
+    // The kind follows the mouth width of the base size: a dart inside the
+    // piece without one becomes a fish-eye dart, a fish-eye dart given one
+    // a dart with two mouth ends (10 mm wide in sizes whose width is 0).
+    void ConvertToFishEye(const CTaperDartRequest& request);
+    void ConvertToTwoEnded(const CTaperDartRequest& request);
+    // The new dart of another kind takes the old one's sizes and place.
+    void ReplaceDart(CGPDart* replacement);
+    // The dart's lines recomputed; the dart, its outline and piece changed.
+    void MarkDartChanged();
     // The V-dart: its dialog, then its leg curve turned and scaled per size
     // so that the dart takes the width and depth (a V-dart keeps the shape
     // of its leg); 1 when the dialog was accepted.

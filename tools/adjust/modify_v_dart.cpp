@@ -191,7 +191,6 @@ bool CTModifyDart::ApplyVDart(const CVDartRequest& r) {
     dart->SetProcessingMode(r.processing);
     dart->SetDrillAttributes(r.drillOperation, r.drillRadius);
     dart->SetNotchAttributes(r.notchCommand, r.notchType, r.notchDepth, r.notchWidth);
-    leg->Recalc();
     return false;
 }
 
@@ -205,13 +204,8 @@ int CTModifyDart::EditVDart() {
     ReadVDart(request);
     if (!m_pHost->RunToolDialog(request)) return 0;
     PushUndo();
-    if (ApplyVDart(request)) {
-        RemoveDart();
-    } else {
-        m_pDart->SetModified(-1);
-        if (CGPPrimitive* curve = static_cast<CGPEdgeDart*>(m_pDart)->GetCurve()) curve->SetModified(-1);
-        m_pDart->GetPattern()->SetModified(-1);
-    }
+    if (ApplyVDart(request)) RemoveDart();
+    else MarkDartChanged();
     EndOperation();
     return 1;
 }
