@@ -68,9 +68,10 @@ void MapVDartLeg(const std::vector<CGDPoint*>& points, int size, CPoint o, CPoin
 
 // The leg curve runs the other way: its control points in reverse order,
 // each with its tangent points swapped. A leg that would then begin with a
-// curve point stays as it is (the curve keeps its lists starting at a corner).
-void ReverseVDartLeg(CGDCurve* leg) {
-    if (leg->GetCtrlPointAt(leg->GetCtrlPointCount() - 1)->kind != 1) return;
+// curve point stays as it is (the curve keeps its lists starting at a
+// corner); false then.
+bool ReverseVDartLeg(CGDCurve* leg) {
+    if (leg->GetCtrlPointAt(leg->GetCtrlPointCount() - 1)->kind != 1) return false;
     CtrlPointOwnedList list = leg->ReleaseCtrlPoints();
     std::reverse(list.begin(), list.end());
     for (auto& cp : list) {
@@ -79,6 +80,7 @@ void ReverseVDartLeg(CGDCurve* leg) {
     }
     leg->SetCtrlPoints(std::move(list));
     leg->Recalc();
+    return true;
 }
 
 int VDartValue(const std::vector<int>& values, int size) {
@@ -125,11 +127,15 @@ bool CTModifyDart::ApplyVDart(const CVDartRequest& r) {
     // The leg starts at the first end, as seen in the size it was picked in.
     const int picked = std::clamp(m_pickContext.m_pick.m_nSize, 0, sizes - 1);
     CPoint first, last;
+    bool oriented = true;
     if (VDartLegEnds(leg, picked, first, last) &&
         !(VDartSpan(end1->GetPosition(picked), first) < VDartSpan(end1->GetPosition(picked), last)))
-        ReverseVDartLeg(leg);
+        oriented = ReverseVDartLeg(leg);
     const std::vector<CGDPoint*> legPoints = VDartLegPoints(leg);
-    CGDPoint* tip = leg->GetCtrlPointAt(leg->GetCtrlPointCount() - 1)->designPoint;
+    // The tip is where the leg ends; a leg left the other way round keeps
+    // the dart's own tip.
+    CGDPoint* tip = oriented ? leg->GetCtrlPointAt(leg->GetCtrlPointCount() - 1)->designPoint
+                             : VDartPoint(dart, CGPDartGroupV::kTip);
 
     for (int s : listed) {
         const CPoint e1 = end1->GetPosition(s), e2 = end2->GetPosition(s);

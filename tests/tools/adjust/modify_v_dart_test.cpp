@@ -212,4 +212,20 @@ TEST(AdjustVDartLeg, LegStartsAtTheFirstEndAndTheTipIsCentred) {
     EXPECT_TRUE(f.HasDart());
 }
 
+// A leg drawn from the tip whose last point is a curve point cannot start
+// there: it keeps its direction and the dart its tip, which takes the depth.
+TEST(AdjustVDartLeg, ALegThatCannotTurnKeepsTheDartsTip) {
+    VDartPiece f({5000, 3000}, true);
+    f.leg->GetCtrlPointAt(1)->kind = 2;
+    f.Answer([](CVDartRequest& r) {
+        r.depths.assign(r.depths.size(), 4000);
+        return true;
+    });
+    f.RightClickDart();
+    EXPECT_EQ(f.leg->GetCtrlPointAt(0)->designPoint, f.tip);
+    EXPECT_EQ(f.dart->GetDesignRef(CGPDartGroupV::kTip), f.tip);
+    EXPECT_EQ(f.Points(1), (std::vector<CPoint>{{4000, 0}, {6000, 0}, {5000, 4000}}));
+    EXPECT_EQ(f.h.UndoSteps(), 1);
+}
+
 }  // namespace
