@@ -1,5 +1,6 @@
 #include "tools/adjust/modify_dart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -209,6 +210,14 @@ void CTModifyDart::StoreOptions(const CTaperDartRequest& r) {
         edge->SetFoldDirection(r.overlapMode);
         edge->SetNotchAttributes(r.notchCommand, r.notchType, r.notchDepth, r.notchWidth);
     }
+}
+
+void CTModifyDart::Draw(CDrawContext* dc) {
+    CGStyle* style = GetStyle();
+    if (!m_pDart || !style) return;
+    const int size = std::clamp(m_pickContext.m_pick.m_nSize, 0, std::max(style->GetSizeCount() - 1, 0));
+    m_pDart->Draw(dc, m_pDart->GetPattern()->PlacementAt(style->GetViewScale(), style->GetViewOrigin()), size,
+                  ToolSettings().operationMarkColor1);
 }
 
 void CTModifyDart::ReplaceDart(CGPDart* replacement) {

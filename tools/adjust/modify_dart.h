@@ -34,6 +34,8 @@ public:
         return 1;
     }
     int CanUndoStep() const override { return 0; }
+    // While its dialog is open the dart shows in the mark colour.
+    void Draw(CDrawContext* dc) override;
 
 private:
     // Fills the dialog from the dart; false for a kind this tool does not edit.

@@ -5,12 +5,15 @@
 // no trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "adjust_harness.h"
 #include "model/darts/v_dart.h"
 #include "platform/archive.h"
+#include "platform/recording_draw_context.h"
+#include "tools/base/tool_settings.h"
 #include "tools/adjust/v_dart_request.h"
 
 namespace {
@@ -226,6 +229,28 @@ TEST(AdjustVDartLeg, ALegThatCannotTurnKeepsTheDartsTip) {
     EXPECT_EQ(f.dart->GetDesignRef(CGPDartGroupV::kTip), f.tip);
     EXPECT_EQ(f.Points(1), (std::vector<CPoint>{{4000, 0}, {6000, 0}, {5000, 4000}}));
     EXPECT_EQ(f.h.UndoSteps(), 1);
+}
+
+// While the dialog is open the dart shows in the mark colour; once it is
+// closed the tool draws nothing.
+TEST(AdjustVDartFeedback, TheEditedDartIsMarkedWhileItsDialogIsOpen) {
+    VDartPiece f;
+    CKRVTool* tool = f.h.host.FindTool(14);
+    const COLORREF mark = ToolSettings().operationMarkColor1;
+    auto marked = [&] {
+        CRecordingDrawContext dc;
+        tool->Draw(&dc);
+        return std::count_if(dc.records.begin(), dc.records.end(),
+                             [&](const CDrawRecord& r) { return r.state.pen.color == mark; });
+    };
+    long whileOpen = 0;
+    f.Answer([&](CVDartRequest&) {
+        whileOpen = marked();
+        return false;
+    });
+    f.RightClickDart();
+    EXPECT_GT(whileOpen, 0);
+    EXPECT_EQ(marked(), 0);
 }
 
 }  // namespace
