@@ -31,6 +31,8 @@
 #include "tools/grading/grading_dialog_requests.h"
 #include "dialogs/tools/taper_dart_dialog.h"
 #include "tools/adjust/taper_dart_request.h"
+#include "dialogs/tools/v_dart_dialog.h"
+#include "tools/adjust/v_dart_request.h"
 
 namespace {
 
@@ -141,5 +143,8 @@ void RegisterToolDialogs(const std::function<void(int dialogId, ToolDialogShow s
     });
     add(kTaperDartDialog, [](CToolDialogRequest& r, QWidget* parent) {
         return RunTaperDartDialog(static_cast<CTaperDartRequest&>(r), parent);
+    });
+    add(kVDartDialog, [](CToolDialogRequest& r, QWidget* parent) {
+        return RunVDartDialog(static_cast<CVDartRequest&>(r), parent);
     });
 }

@@ -1,17 +1,24 @@
 #include "tools/adjust/modify_dart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "geometry/segment_primitives.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
+#include "geometry/point_transforms.h"
 #include "model/darts/dart_frame.h"
+#include "model/darts/fish_eye_dart.h"
+#include "model/darts/inner_tapered_dart.h"
 #include "model/pattern.h"
 #include "model/style.h"
 #include "model/style_records.h"
+#include "tools/adjust/dart_size_rows.h"
 #include "tools/adjust/taper_dart_request.h"
 #include "tools/base/point_edit_helpers.h"
+#include "tools/base/tool_settings.h"
 
 namespace {
 
@@ -63,18 +70,9 @@ bool CTModifyDart::ReadDart(CTaperDartRequest& r) const {
     const bool fishEye = subtype == kDartFishEye;
     for (int i = 0; i < (fishEye ? 3 : 4); ++i)
         if (!DartPointAt(m_pDart, i)) return false;
-    r.unitsPerMM = style->GetUnitsPerMM();
-    r.baseSize = style->GetBaseSize();
+    ReadDartSizeRows(style, r);
     const int sizes = style->GetSizeCount();
     for (int s = 0; s < sizes; ++s) {
-        const CGSizeItem* size = style->GetSize(s);
-        r.sizeNames.push_back(size->GetName());
-        if (s == 0 || size->GetGroupName() != style->GetSize(s - 1)->GetGroupName()) {
-            r.groupSizes.push_back(0);
-            r.groupBases.push_back(-1);
-        }
-        if (size->IsGroupBase() && r.groupBases.back() < 0) r.groupBases.back() = r.groupSizes.back();
-        ++r.groupSizes.back();
         int w1 = 0, w2 = 0, d1 = 0, d2 = 0;
         if (fishEye) {
             MeasureDartAxis(DartPointAt(m_pDart, kFishMouth)->GetPosition(s),
@@ -106,9 +104,6 @@ bool CTModifyDart::ReadDart(CTaperDartRequest& r) const {
     } else {
         r.overlapEnabled = 0;
     }
-    // A fish-eye dart given a mouth width would become a dart with two
-    // mouth ends; that change is not offered.
-    if (fishEye) r.editW1 = 0;
     return true;
 }
 
@@ -217,6 +212,81 @@ void CTModifyDart::StoreOptions(const CTaperDartRequest& r) {
     }
 }
 
+void CTModifyDart::Draw(CDrawContext* dc) {
+    CGStyle* style = GetStyle();
+    if (!m_pDart || !style) return;
+    const int size = std::clamp(m_pickContext.m_pick.m_nSize, 0, std::max(style->GetSizeCount() - 1, 0));
+    m_pDart->Draw(dc, m_pDart->GetPattern()->PlacementAt(style->GetViewScale(), style->GetViewOrigin()), size,
+                  ToolSettings().operationMarkColor1);
+}
+
+void CTModifyDart::ReplaceDart(CGPDart* replacement) {
+    CGPattern* pattern = m_pDart->GetPattern();
+    for (int s = 0; s < GetStyle()->GetSizeCount(); ++s)
+        if (pattern->IsSizeElement(s, m_pDart)) pattern->AddSizeElement(s, replacement);
+    pattern->DeleteElement(-1, m_pDart);
+    m_pDart = replacement;
+}
+
+void CTModifyDart::MarkDartChanged() {
+    std::vector<CGDPPrimitive*> refs;
+    m_pDart->GetDesignRefs(refs);
+    for (CGDPPrimitive* ref : refs)
+        if (ref && ref->GetType() == kDesignCurve) ref->Recalc();
+    m_pDart->SetModified(-1);
+    if (auto* edge = dynamic_cast<CGPEdgeDart*>(m_pDart))
+        if (CGPPrimitive* curve = edge->GetCurve()) curve->SetModified(-1);
+    m_pDart->GetPattern()->SetModified(-1);
+}
+
+void CTModifyDart::ConvertToFishEye(const CTaperDartRequest& r) {
+    CGPattern* pattern = m_pDart->GetPattern();
+    CGDPoint* end1 = DartPointAt(m_pDart, kTwoEndedEnd1);
+    CGDPoint* end2 = DartPointAt(m_pDart, kTwoEndedEnd2);
+    // Both mouth ends meet in their middle, which becomes the mouth point.
+    for (int s = 0; s < GetStyle()->GetSizeCount(); ++s) {
+        CPoint middle;
+        MidPoint(end1->GetPosition(s), end2->GetPosition(s), middle);
+        end1->SetPosition(s, middle);
+        end2->SetPosition(s, middle);
+    }
+    auto* fishEye = static_cast<CGPDart16*>(pattern->AddElement(std::make_unique<CGPDart16>(pattern)));
+    fishEye->SetParams(end1, DartPointAt(m_pDart, kTwoEndedTip), DartPointAt(m_pDart, kTwoEndedWaist),
+                       m_pDart->GetDesignRef(CGPDart8::kLeg1Curve), m_pDart->GetDesignRef(CGPDart8::kLeg2Curve),
+                       r.drillTip, r.drillWaist);
+    ReplaceDart(fishEye);
+    int collapsed = 0;
+    ApplyFishEye(r, collapsed);
+    StoreOptions(r);
+}
+
+void CTModifyDart::ConvertToTwoEnded(const CTaperDartRequest& r) {
+    CGPattern* pattern = m_pDart->GetPattern();
+    CGDPoint* mouth = DartPointAt(m_pDart, kFishMouth);
+    CGDPoint* tip = DartPointAt(m_pDart, kFishTip);
+    auto owned = std::make_unique<CGDPoint>(pattern, ToolSettings().currentLineColor, 0);
+    CGDPoint* end2 = owned.get();
+    pattern->AddDesignElement(std::move(owned));
+    // The mouth opens across the axis, about the former mouth point.
+    const int defaultWidth = 10 * GetStyle()->GetUnitsPerMM();
+    for (int s = 0; s < GetStyle()->GetSizeCount(); ++s) {
+        const CPoint p = mouth->GetPosition(s);
+        CPoint across = tip->GetPosition(s);
+        RotatePoint(across, p.x, p.y, 1.0, 0.0);
+        const int width = DartValueOfSize(r.w1, s) != 0 ? DartValueOfSize(r.w1, s) : defaultWidth;
+        CPoint e1;
+        PointAtDistanceToward(p, across, width / 2.0, e1);
+        mouth->SetPosition(s, e1);
+        end2->SetPosition(s, CPoint(2 * p.x - e1.x, 2 * p.y - e1.y));
+    }
+    auto* twoEnded = static_cast<CGPDart8*>(pattern->AddElement(std::make_unique<CGPDart8>(pattern)));
+    twoEnded->SetParams(mouth, end2, DartPointAt(m_pDart, kFishWaist), tip,
+                        m_pDart->GetDesignRef(CGPDart16::kLeg1Curve), m_pDart->GetDesignRef(CGPDart16::kLeg2Curve),
+                        r.drillTip, r.drillWaist, r.drillBase);
+    ReplaceDart(twoEnded);
+    StoreOptions(r);
+}
+
 void CTModifyDart::RemoveDart() {
     CGPattern* pattern = m_pDart->GetPattern();
     if (auto* edge = dynamic_cast<CGPEdgeDart*>(m_pDart)) {
@@ -243,6 +313,12 @@ int CTModifyDart::OnRButtonDown(unsigned /*flags*/, CPoint point) {
         return 0;
     }
     m_pDart = static_cast<CGPDart*>(e);
+    if (m_pDart->GetSubtype() == kDartV) {
+        const int accepted = EditVDart();
+        Reset();
+        m_pHost->InvalidateView();
+        return accepted;
+    }
     if (!ReadDart(request)) {
         Reset();
         return 0;
@@ -257,21 +333,19 @@ int CTModifyDart::OnRButtonDown(unsigned /*flags*/, CPoint point) {
     int collapsed = 0;
     const bool closedEverywhere =
         subtype == kDartFishEye ? ApplyFishEye(request, collapsed) : ApplyTwoEnded(request, collapsed);
+    const int baseWidth = DartValueOfSize(request.w1, GetStyle()->GetBaseSize());
     if (closedEverywhere) {
         RemoveDart();
+    } else if (collapsed == 0 && subtype == kDartInnerTapered && baseWidth == 0) {
+        ConvertToFishEye(request);
+    } else if (collapsed == 0 && subtype == kDartFishEye && baseWidth != 0) {
+        ConvertToTwoEnded(request);
     } else {
         // A dart closed in some sizes only keeps its options; a dart on an
         // outline always takes them.
         if (collapsed == 0 || subtype == kDartTapered) StoreOptions(request);
-        std::vector<CGDPPrimitive*> refs;
-        m_pDart->GetDesignRefs(refs);
-        for (CGDPPrimitive* ref : refs)
-            if (ref && ref->GetType() == kDesignCurve) ref->Recalc();
-        m_pDart->SetModified(-1);
-        if (auto* edge = dynamic_cast<CGPEdgeDart*>(m_pDart))
-            if (CGPPrimitive* curve = edge->GetCurve()) curve->SetModified(-1);
-        m_pDart->GetPattern()->SetModified(-1);
     }
+    if (m_pDart) MarkDartChanged();
     EndOperation();
     Reset();
     m_pHost->InvalidateView();

@@ -5,31 +5,21 @@
 // edited measures and options; after Cancel the measures are not used.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "tools/adjust/dart_mark_options.h"
+#include "tools/adjust/dart_size_rows.h"
 #include "tools/base/tool_dialog.h"
 
 inline constexpr int kTaperDartDialog = 812;   // "锥形省"
 
-class CTaperDartRequest : public CToolDialogRequest {
+class CTaperDartRequest : public CToolDialogRequest, public CDartSizeRows, public CDartMarkOptions {
 public:
     CTaperDartRequest() : CToolDialogRequest(kTaperDartDialog) {}
-    int unitsPerMM = 10;
-    int baseSize = 0;
-    std::vector<std::string> sizeNames;
-    // The size groups in size order: their size counts and the position of
-    // each group's base size within it.
-    std::vector<int> groupSizes, groupBases;
     std::vector<int> w1, w2, d1, d2;
     // Columns the user may edit ("W1", "W2", "D1", "D2").
     int editW1 = 1, editW2 = 1, editD1 = 1, editD2 = 1;
     int overlapEnabled = 1;   // the "重叠方式" group can be used
     int processMode = 0;      // "钻孔及剪口", "无", "裁剪"
     int overlapMode = 1;      // "无", "顺时针", "逆时针"
-    int drillOperation = 0;   // "钻孔属性": operation, distances at tip, waist and base, radius
-    int drillTip = 0, drillWaist = 0, drillBase = 0, drillRadius = 0;
-    int notchType = 1;        // "剪口属性": type 1 to 5, command, depth, width
-    int notchCommand = 0;
-    int notchDepth = 0, notchWidth = 0;
 };

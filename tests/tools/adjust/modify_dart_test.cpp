@@ -79,10 +79,16 @@ struct TaperDartPiece {
             if (p) out.push_back(p->GetPosition(size));
         return out;
     }
-    bool HasDart() const {
+    bool HasDart() const { return OnlyDart() != nullptr; }
+    // The piece's dart when it has exactly one.
+    CGPDart* OnlyDart() const {
+        CGPDart* found = nullptr;
         for (int i = 0; i < piece->GetElementCount(); ++i)
-            if (piece->GetElementAt(i)->GetType() == kDart) return true;
-        return false;
+            if (piece->GetElementAt(i)->GetType() == kDart) {
+                if (found) return nullptr;
+                found = static_cast<CGPDart*>(piece->GetElementAt(i));
+            }
+        return found;
     }
 };
 
@@ -242,11 +248,57 @@ TEST(AdjustFishEyeDart, LengthMovesTheFarEnd) {
         return true;
     };
     EXPECT_EQ(f.RightClickDart(), 1);
-    EXPECT_EQ(shown.editW1, 0);
+    EXPECT_EQ(shown.editW1, 1);
     EXPECT_EQ(shown.w1, (std::vector<int>{0, 0}));
     EXPECT_EQ(shown.d1, (std::vector<int>{1000, 1000}));
     EXPECT_EQ(f.Points(0), (std::vector<CPoint>{{5000, 0}, {4800, 1000}, {5000, 4000}}));
     EXPECT_EQ(f.h.UndoSteps(), 1);
+}
+
+// The kind follows the mouth width of the base size, in one undo step: a
+// dart inside the piece given none closes its mouth onto its middle and
+// becomes a fish-eye dart; a fish-eye dart given one opens its mouth across
+// its axis (10 mm where a size has no width) and gets two mouth ends.
+TEST(AdjustDartKind, MouthWidthOfTheBaseSizeSetsTheKind) {
+    {
+        TaperDartPiece f(kDartInnerTapered);
+        f.h.host.dialogAnswers[kTaperDartDialog] = [](CToolDialogRequest& r) {
+            auto& dart = static_cast<CTaperDartRequest&>(r);
+            dart.w1.assign(dart.w1.size(), 0);
+            dart.drillTip = 90;
+            return true;
+        };
+        f.RightClickDart();
+        CGPDart* dart = f.OnlyDart();
+        ASSERT_NE(dart, nullptr);
+        EXPECT_EQ(dart->GetSubtype(), kDartFishEye);
+        EXPECT_EQ(dart->GetDesignRef(0), f.end1);
+        for (int size : {0, 1})
+            EXPECT_EQ((std::vector<CPoint>{f.end1->GetPosition(size), f.waist->GetPosition(size),
+                                           f.tip->GetPosition(size)}),
+                      (std::vector<CPoint>{{5000, 0}, {4800, 1000}, {5000, 3000}}));
+        EXPECT_EQ(dart->GetDrillOffsets(), (std::vector<int>{90, 60}));
+        EXPECT_EQ(f.h.UndoSteps(), 1);
+    }
+    {
+        TaperDartPiece f(kDartFishEye);
+        f.h.host.dialogAnswers[kTaperDartDialog] = [](CToolDialogRequest& r) {
+            static_cast<CTaperDartRequest&>(r).w1 = {2000, 0};
+            return true;
+        };
+        f.RightClickDart();
+        CGPDart* dart = f.OnlyDart();
+        ASSERT_NE(dart, nullptr);
+        EXPECT_EQ(dart->GetSubtype(), kDartInnerTapered);
+        auto* end2 = static_cast<CGDPoint*>(dart->GetDesignRef(1));
+        EXPECT_EQ(dart->GetDesignRef(0), f.end1);
+        EXPECT_EQ((std::vector<CPoint>{f.end1->GetPosition(0), end2->GetPosition(0)}),
+                  (std::vector<CPoint>{{4000, 0}, {6000, 0}}));
+        EXPECT_EQ((std::vector<CPoint>{f.end1->GetPosition(1), end2->GetPosition(1)}),
+                  (std::vector<CPoint>{{4950, 0}, {5050, 0}}));
+        EXPECT_EQ(f.tip->GetPosition(1), CPoint(5000, 3000));
+        EXPECT_EQ(f.h.UndoSteps(), 1);
+    }
 }
 
 // The program's path: the adjust tool picks the dart under a right click
