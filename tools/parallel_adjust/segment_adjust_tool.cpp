@@ -5,13 +5,84 @@
 
 #include "geometry/transforms.h"
 #include "model/curves/pattern_curve.h"
+#include "model/darts/tapered_edge_dart.h"
+#include "model/darts/v_dart.h"
 #include "model/pattern.h"
+#include "model/pleats/pleat_frame.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
 #include "tools/base/dialog_switches.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/base/point_edit_helpers.h"
 #include "tools/base/tool_settings.h"
+
+namespace {
+
+void AddSegmentAdjustPoint(std::vector<CGDPoint*>& list, CGDPPrimitive* e, const std::vector<CGDPoint*>& skip) {
+    auto* p = dynamic_cast<CGDPoint*>(e);
+    if (p && std::find(skip.begin(), skip.end(), p) == skip.end() && std::find(list.begin(), list.end(), p) == list.end())
+        list.push_back(p);
+}
+
+// A point reference, or every point of a referenced structure curve.
+void AddSegmentAdjustRef(std::vector<CGDPoint*>& list, CGDPPrimitive* e, const std::vector<CGDPoint*>& skip) {
+    if (auto* curve = dynamic_cast<CGDCurve*>(e)) {
+        for (int i = 0; i < curve->GetCtrlPointCount(); ++i) {
+            const CGDCtrlPoint* cp = curve->GetCtrlPointAt(i);
+            for (CGDPoint* p : {cp->designPoint, cp->startTangentPoint, cp->endTangentPoint})
+                AddSegmentAdjustPoint(list, p, skip);
+        }
+        return;
+    }
+    AddSegmentAdjustPoint(list, e, skip);
+}
+
+bool IsSegmentAdjustRunPoint(CGDPPrimitive* e, const std::vector<CGDPoint*>& run) {
+    return e && std::find(run.begin(), run.end(), e) != run.end();
+}
+
+}  // namespace
+
+// The further points of the darts and pleats standing on the run of the
+// outline: they move with the run so that the darts and pleats keep their
+// shape.
+void CollectDartPleatPoints(CGPattern* pattern, const CGPCurve* outline, const std::vector<CGDPoint*>& run,
+                            std::vector<CGDPoint*>& out) {
+    out.clear();
+    if (!pattern || !outline || run.empty()) return;
+    for (int i = 0; i < pattern->GetElementCount(); ++i) {
+        CGPPrimitive* e = pattern->GetElementAt(i);
+        if (auto* dart = dynamic_cast<CGPEdgeDart*>(e)) {
+            const int subtype = dart->GetSubtype();
+            if ((subtype != kDartV && subtype != kDartTapered) || dart->GetCurve() != outline) continue;
+            if (!IsSegmentAdjustRunPoint(dart->GetDesignRef(0), run) && !IsSegmentAdjustRunPoint(dart->GetDesignRef(1), run))
+                continue;
+            const int refs = subtype == kDartV ? CGPDartGroupV::kLegCurve + 1 : CGPDartGroup4::kLeg2Curve + 1;
+            for (int r = 0; r < refs; ++r) AddSegmentAdjustRef(out, dart->GetDesignRef(r), run);
+        } else if (auto* pleat = dynamic_cast<CGPPleat*>(e)) {
+            if (pleat->GetSubtype() != 1 && pleat->GetSubtype() != 2) continue;
+            CGPPrimitive *first = nullptr, *second = nullptr;
+            pleat->GetCurves(first, second);
+            // The first curve's points are A and C, the second's B and D.
+            const int edges[2][2] = {{CGPPleat::kPointA, CGPPleat::kPointC}, {CGPPleat::kPointB, CGPPleat::kPointD}};
+            for (int side = 0; side < 2; ++side) {
+                if ((side == 0 ? first : second) != outline) continue;
+                const int* mine = edges[side];
+                const int* other = edges[1 - side];
+                if (!IsSegmentAdjustRunPoint(pleat->GetDesignRef(mine[0]), run) &&
+                    !IsSegmentAdjustRunPoint(pleat->GetDesignRef(mine[1]), run))
+                    continue;
+                AddSegmentAdjustRef(out, pleat->GetDesignRef(mine[0]), run);
+                AddSegmentAdjustRef(out, pleat->GetDesignRef(mine[1]), run);
+                if (pleat->GetLastRef()) {
+                    AddSegmentAdjustRef(out, pleat->GetDesignRef(other[0]), run);
+                    AddSegmentAdjustRef(out, pleat->GetDesignRef(other[1]), run);
+                    AddSegmentAdjustRef(out, pleat->GetLastRef(), run);
+                }
+            }
+        }
+    }
+}
 
 CTSegmentAdjust::CTSegmentAdjust(IToolHost* host, bool proportional, const char* className)
     : CKRVTool(host), m_bProportional(proportional), m_pClassName(className) {}
@@ -22,6 +93,7 @@ void CTSegmentAdjust::Reset() {
     m_pPattern = nullptr;
     m_nSize = 0;
     m_pPieceCurve = nullptr;
+    m_nPieceKind = 0;
     m_pDesignCurve = nullptr;
     m_LinePoints.clear();
     m_bClosed = false;
@@ -76,6 +148,7 @@ void CTSegmentAdjust::CollectRun(const Segment& segment) {
     const int pieceType = pieceLine ? pieceLine->GetType() : 0;
     if (pieceLine && (pieceType == kOutline || pieceType == kInnerOutline)) {
         m_pPieceCurve = static_cast<CGPCurve*>(pieceLine);
+        m_nPieceKind = pieceType;
         CCtrlPointPtrs points;
         m_pPieceCurve->GetCtrlPoints(points);
         for (CGPCtrlPoint* cp : points) m_LinePoints.push_back(cp->m_pPoint);
@@ -124,6 +197,12 @@ void CTSegmentAdjust::ChooseMovingPoints() {
             const bool lineEnd = !m_pPieceCurve && (p == at(0) || p == at(n - 1));
             if (p != m_pDragged && !lineEnd) add(m_Moving, p);
         }
+        if (m_pPieceCurve && m_nPieceKind == kOutline) {
+            std::vector<CGDPoint*> followers;
+            CollectDartPleatPoints(m_pPattern, m_pPieceCurve, m_Run, followers);
+            for (CGDPoint* p : followers)
+                if (p != m_pDragged) add(m_Moving, p);
+        }
         return;
     }
     // The points just outside the run turn and scale it; an open line's end
@@ -160,6 +239,11 @@ void CTSegmentAdjust::NotifyLineChanged() {
     CGStyle* style = GetStyle();
     if (m_pPieceCurve && m_pPattern) {
         m_pPattern->NotifyElementChanged(m_pPieceCurve, 1);
+        // Darts and pleats standing on the run follow it.
+        for (int i = 0; i < m_pPattern->GetElementCount(); ++i) {
+            CGPPrimitive* e = m_pPattern->GetElementAt(i);
+            if (e->GetType() == kDart || e->GetType() == kPleat) e->SetModified(-1);
+        }
     } else if (m_pDesignCurve) {
         if (CGPattern* owner = m_pDesignCurve->GetOwnerPattern()) owner->OnDesignElementChanged(m_pDesignCurve);
         else if (style) style->OnDesignElementChanged(m_pDesignCurve);
@@ -282,7 +366,9 @@ int CTSegmentAdjust::OnLButtonDown(unsigned flags, CPoint point) {
         ChooseMovingPoints();
         PushUndo();
         m_Saved.clear();
-        for (CGDPoint* p : m_LinePoints) {
+        std::vector<CGDPoint*> touched = m_LinePoints;
+        touched.insert(touched.end(), m_Moving.begin(), m_Moving.end());
+        for (CGDPoint* p : touched) {
             if (SavedPositions(p)) continue;
             std::vector<CPoint> positions;
             for (int s = 0; s < style->GetSizeCount(); ++s) positions.push_back(p->GetPosition(s));

@@ -8,7 +8,8 @@
 // that size alone. A click on another point of the piece or the structure
 // drawing ends there; a click on a free spot opens the move-amount dialog
 // for a typed offset. The whole drag is one undo step; Cancel puts the line
-// back. The run's points move in place: lines sharing them follow.
+// back. The run's points move in place: lines sharing them follow. Darts and
+// pleats standing on a parallel-moved outline run move with it.
 #pragma once
 
 #include <utility>
@@ -20,6 +21,12 @@
 
 class CGDCurve;
 class CGPCurve;
+
+// The points of the darts and pleats with a foot among the run's points of
+// the outline, other than the run's points: their further feet, tips and
+// curves' points.
+void CollectDartPleatPoints(CGPattern* pattern, const CGPCurve* outline, const std::vector<CGDPoint*>& run,
+                            std::vector<CGDPoint*>& out);
 
 class CTSegmentAdjust : public CKRVTool, public ISegmentAdjustTool {
 public:
@@ -69,6 +76,7 @@ private:
     CGPattern* m_pPattern = nullptr;
     int m_nSize = 0;
     CGPCurve* m_pPieceCurve = nullptr;     // outline or inner outline
+    int m_nPieceKind = 0;                   // its element type
     CGDCurve* m_pDesignCurve = nullptr;    // structure line or an internal line's curve
     std::vector<CGDPoint*> m_LinePoints;   // the line's points in line order
     bool m_bClosed = false;

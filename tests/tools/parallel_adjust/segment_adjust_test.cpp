@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../adjust/adjust_harness.h"
+#include "model/curves/ctrl_point.h"
+#include "model/darts/v_dart.h"
 #include "tools/base/dialog_switches.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/parallel_adjust/segment_adjust_tool.h"
@@ -139,5 +141,49 @@ TEST(SegmentAdjustCancel, CancelDuringTheDragLeavesNoTrace) {
     EXPECT_EQ(h.UndoSteps(), 0);
     EXPECT_EQ(h.modify->GetSubTool(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+struct DartRunCase {
+    const char* name;
+    int from, to, grab;   // outline corners
+    bool dartFollows;
+};
+
+class ParallelAdjustDartRun : public ::testing::TestWithParam<DartRunCase> {};
+
+// A V-dart in the top edge of a piece: a run holding one of its feet moves
+// the dart whole (its tip and leg curve too), any other run leaves it.
+TEST_P(ParallelAdjustDartRun, ADartStandingOnTheRunMovesWithIt) {
+    const DartRunCase& c = GetParam();
+    CAdjustHarness h;
+    CAdjustHarness::OutlinePiece piece = h.AddOutlinePiece(
+        {{{0, 0}, CPK_CORNER}, {{2000, 0}, CPK_OPENING_START}, {{3000, 0}, CPK_OPENING_END},
+         {{6000, 0}, CPK_CORNER}, {{6000, 4000}, CPK_CORNER}, {{0, 4000}, CPK_CORNER}},
+        CPoint(-1000, -1000), CPoint(3000, 2000));
+    CGDPoint* tip = AddPiecePoint(piece.pattern, CPoint(2500, 1500));
+    CGDCurve* leg = AddPieceLine(piece.pattern, {piece.points[1], tip});
+    auto* dart = static_cast<CGPVDart*>(piece.pattern->AddElement(std::make_unique<CGPVDart>(piece.pattern)));
+    piece.pattern->AddSizeElement(-1, dart);
+    dart->SetParams(piece.outline, piece.points[1], piece.points[2], tip, leg, 0);
+    const CPoint grabbed = piece.points[static_cast<std::size_t>(c.grab)]->GetPosition(0);
+    const CPoint shift(0, 500);
+    PointOffsetDialogsEnabled() = false;
+    auto at = [&](int i) { return h.OnPiece(piece.pattern, piece.points[static_cast<std::size_t>(i)]->GetPosition(0)); };
+    DragRun(h, at(c.from), at(c.to), at(c.grab), h.OnPiece(piece.pattern, grabbed + shift), false);
+    PointOffsetDialogsEnabled() = true;
+    EXPECT_EQ(piece.points[static_cast<std::size_t>(c.grab)]->GetPosition(0), grabbed + shift);
+    const CPoint tipShift = c.dartFollows ? shift : CPoint(0, 0);
+    for (int s : {0, 1}) EXPECT_EQ(tip->GetPosition(s), CPoint(2500, 1500) + tipShift) << s;
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParallelAdjustDartRun,
+                         ::testing::Values(DartRunCase{"TopEdge", 0, 3, 3, true},
+                                           DartRunCase{"OneFoot", 2, 4, 4, true},
+                                           DartRunCase{"BottomEdge", 4, 5, 5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
