@@ -187,3 +187,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParallelAdjustDartRun,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Undo replaces the style in the middle of a drag: the view resets every
+// tool, and the adjusting tools let go of the old style without touching it
+// (the sanitizers see any use of it); later input works on the new one.
+TEST(SegmentAdjustReset, ReplacingTheStyleMidDragLetsGoOfIt) {
+    for (bool proportional : {false, true}) {
+        CAdjustHarness h;
+        std::vector<CGDPoint*> points;
+        for (int i = 0; i < 3; ++i) points.push_back(h.base.AddPoint(CPoint(1000 * i, 0), CPoint(2000 * i, 0)));
+        h.base.AddLine(points);
+        h.DragV(h.View({0, 0}), h.View({2000, 0}));
+        if (proportional) h.Key(&CKRVTool::OnShiftDown, &CKRVTool::OnShiftUp);
+        h.ClickV(h.View({1000, 0}));
+        h.MoveV(h.View({1000, 700}));
+        ASSERT_EQ(static_cast<CTSegmentAdjust*>(h.host.FindTool(proportional ? 88 : 84))->GetState(), 3);
+
+        auto replacement = std::make_unique<CGStyle>();
+        replacement->CopyFrom(*h.base.style);
+        h.base.style = std::move(replacement);
+        h.host.style = h.base.style.get();
+        for (auto& tool : h.host.tools) tool->Reset();
+
+        h.MoveV(h.View({1000, 900}));
+        h.ClickV(h.View({1000, 900}));
+        h.modify->Cancel();
+        EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+        EXPECT_EQ(h.UndoSteps(), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The click after choosing the run misses every point of it: nothing is
+// taken, and the adjust tool starts afresh.
+TEST(SegmentAdjustCancel, AClickOffTheRunTakesNothing) {
+    CAdjustHarness h;
+    std::vector<CGDPoint*> points;
+    for (int i = 0; i < 3; ++i) points.push_back(h.base.AddPoint(CPoint(1000 * i, 0), CPoint(2000 * i, 0)));
+    h.base.AddLine(points);
+    h.DragV(h.View({0, 0}), h.View({2000, 0}));
+    h.ClickV(h.View({1000, 3000}));
+    EXPECT_EQ(h.modify->GetSubTool(), nullptr);
+    EXPECT_EQ(h.modify->GetSegmentMode(), 0);
+    EXPECT_EQ(static_cast<CTSegmentAdjust*>(h.host.FindTool(84))->GetState(), 0);
+    h.MoveV(h.View({1000, 3500}));
+    EXPECT_EQ(SegmentAdjustPositions(points, 0), (std::vector<CPoint>{{0, 0}, {1000, 0}, {2000, 0}}));
+    EXPECT_EQ(h.UndoSteps(), 0);
+}
+
+}  // namespace
