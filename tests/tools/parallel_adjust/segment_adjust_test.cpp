@@ -19,6 +19,14 @@ std::vector<CPoint> SegmentAdjustPositions(const std::vector<CGDPoint*>& points,
     return out;
 }
 
+// A structure line through (0, 0), (1000, 0), (2000, 0), twice as long in L.
+std::vector<CGDPoint*> AddThreePointLine(CAdjustHarness& h) {
+    std::vector<CGDPoint*> points;
+    for (int i = 0; i < 3; ++i) points.push_back(h.base.AddPoint(CPoint(1000 * i, 0), CPoint(2000 * i, 0)));
+    h.base.AddLine(points);
+    return points;
+}
+
 // Chooses the run from one point to the other with a press and release,
 // hands it over with a click on the point to drag, drags and drops.
 void DragRun(CAdjustHarness& h, CPoint from, CPoint to, CPoint grab, CPoint drop, bool proportional) {
@@ -127,9 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 // undo is held back while the tool drags.
 TEST(SegmentAdjustCancel, CancelDuringTheDragLeavesNoTrace) {
     CAdjustHarness h;
-    std::vector<CGDPoint*> points;
-    for (int i = 0; i < 3; ++i) points.push_back(h.base.AddPoint(CPoint(1000 * i, 0), CPoint(2000 * i, 0)));
-    h.base.AddLine(points);
+    const std::vector<CGDPoint*> points = AddThreePointLine(h);
     h.DragV(h.View({0, 0}), h.View({2000, 0}));
     h.ClickV(h.View({1000, 0}));
     h.MoveV(h.View({1000, 700}));
@@ -196,9 +202,7 @@ namespace {
 TEST(SegmentAdjustReset, ReplacingTheStyleMidDragLetsGoOfIt) {
     for (bool proportional : {false, true}) {
         CAdjustHarness h;
-        std::vector<CGDPoint*> points;
-        for (int i = 0; i < 3; ++i) points.push_back(h.base.AddPoint(CPoint(1000 * i, 0), CPoint(2000 * i, 0)));
-        h.base.AddLine(points);
+        AddThreePointLine(h);
         h.DragV(h.View({0, 0}), h.View({2000, 0}));
         if (proportional) h.Key(&CKRVTool::OnShiftDown, &CKRVTool::OnShiftUp);
         h.ClickV(h.View({1000, 0}));
@@ -227,9 +231,7 @@ namespace {
 // taken, and the adjust tool starts afresh.
 TEST(SegmentAdjustCancel, AClickOffTheRunTakesNothing) {
     CAdjustHarness h;
-    std::vector<CGDPoint*> points;
-    for (int i = 0; i < 3; ++i) points.push_back(h.base.AddPoint(CPoint(1000 * i, 0), CPoint(2000 * i, 0)));
-    h.base.AddLine(points);
+    const std::vector<CGDPoint*> points = AddThreePointLine(h);
     h.DragV(h.View({0, 0}), h.View({2000, 0}));
     h.ClickV(h.View({1000, 3000}));
     EXPECT_EQ(h.modify->GetSubTool(), nullptr);
