@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/point_in_outline.h"
+#include "geometry/point_lists.h"
+#include "geometry/polyline_parts.h"
 #include "geometry/transforms.h"
 #include "model/curves/pattern_curve.h"
 #include "model/darts/tapered_edge_dart.h"
@@ -84,6 +87,44 @@ void CollectDartPleatPoints(CGPattern* pattern, const CGPCurve* outline, const s
     }
 }
 
+void CollectOutlineInnerPoints(CGPattern* pattern, CGPCurve* outline, int size, CPoint first, CPoint last,
+                               std::vector<CGDPoint*>& out) {
+    out.clear();
+    CGStyle* style = pattern ? pattern->GetStyle() : nullptr;
+    if (!style || !outline || first == last) return;
+    const int upm = style->GetUnitsPerMM();
+    CPointList polyline, region;
+    outline->GetPoints(size, polyline);
+    if (!GetClosedOutlinePart(upm, polyline, first, last, region) || region.size() < 3) return;
+    if (region.back() == region.front()) region.pop_back();
+    if (std::fabs(SignedArea(region)) < double(upm) * upm) return;
+    const std::vector<CGDPoint*> none;
+    auto test = [&](CGDPoint* p) {
+        if (p && PointInPolygon(p->GetPosition(size), region) >= 0) AddSegmentAdjustPoint(out, p, none);
+    };
+    auto testRef = [&](CGDPPrimitive* e) {
+        if (auto* curve = dynamic_cast<CGDCurve*>(e)) {
+            for (int i = 0; i < curve->GetCtrlPointCount(); ++i) {
+                const CGDCtrlPoint* cp = curve->GetCtrlPointAt(i);
+                for (CGDPoint* p : {cp->designPoint, cp->startTangentPoint, cp->endTangentPoint}) test(p);
+            }
+        } else {
+            test(dynamic_cast<CGDPoint*>(e));
+        }
+    };
+    for (int i = 0; i < pattern->GetElementCount(); ++i) {
+        CGPPrimitive* e = pattern->GetElementAt(i);
+        switch (e->GetType()) {
+        case kDrill:
+        case kButtonHole:
+        case kText:
+        case kPiecePoint: testRef(e->GetAnchor()); break;
+        case kAssistantLine: testRef(e->GetDesignElement()); break;
+        default: break;
+        }
+    }
+}
+
 CTSegmentAdjust::CTSegmentAdjust(IToolHost* host, bool proportional, const char* className)
     : CKRVTool(host), m_bProportional(proportional), m_pClassName(className) {}
 
@@ -103,6 +144,7 @@ void CTSegmentAdjust::Reset() {
     m_Moving.clear();
     m_FirstRun.clear();
     m_SecondRun.clear();
+    m_Inner.clear();
     m_Saved.clear();
     m_pSnapPoint = nullptr;
     m_bTypedPosition = 0;
@@ -185,6 +227,7 @@ void CTSegmentAdjust::ChooseMovingPoints() {
     m_Moving.clear();
     m_FirstRun.clear();
     m_SecondRun.clear();
+    m_Inner.clear();
     const int n = static_cast<int>(m_LinePoints.size());
     auto at = [&](int i) { return m_LinePoints[static_cast<std::size_t>(((i % n) + n) % n)]; };
     auto add = [](std::vector<CGDPoint*>& list, CGDPoint* p) {
@@ -202,6 +245,13 @@ void CTSegmentAdjust::ChooseMovingPoints() {
             CollectDartPleatPoints(m_pPattern, m_pPieceCurve, m_Run, followers);
             for (CGDPoint* p : followers)
                 if (p != m_pDragged) add(m_Moving, p);
+            std::vector<CGDPoint*> inner;
+            CollectOutlineInnerPoints(m_pPattern, m_pPieceCurve, m_nSize, m_Run.front()->GetPosition(m_nSize),
+                                      m_Run.back()->GetPosition(m_nSize), inner);
+            for (CGDPoint* p : inner)
+                if (p != m_pDragged && std::find(m_Run.begin(), m_Run.end(), p) == m_Run.end() &&
+                    std::find(m_Moving.begin(), m_Moving.end(), p) == m_Moving.end())
+                    add(m_Inner, p);
         }
         return;
     }
@@ -368,6 +418,7 @@ int CTSegmentAdjust::OnLButtonDown(unsigned flags, CPoint point) {
         m_Saved.clear();
         std::vector<CGDPoint*> touched = m_LinePoints;
         touched.insert(touched.end(), m_Moving.begin(), m_Moving.end());
+        touched.insert(touched.end(), m_Inner.begin(), m_Inner.end());
         for (CGDPoint* p : touched) {
             if (SavedPositions(p)) continue;
             std::vector<CPoint> positions;
@@ -382,6 +433,9 @@ int CTSegmentAdjust::OnLButtonDown(unsigned flags, CPoint point) {
     if (m_nState != 3) return 0;
     OnMouseMove(flags, point);
     if (m_pSnapPoint || !PointOffsetDialogsEnabled() || !m_pHost) {
+        if (m_pSnapPoint && m_pHost && !m_Inner.empty() &&
+            m_pHost->MessageBox("内部图元一起移动？", kInnerElementsQuestionStyle) == kInnerElementsYes)
+            MoveInnerPoints();
         EndOperation();
         return 1;
     }
@@ -403,6 +457,20 @@ int CTSegmentAdjust::OnLButtonDown(unsigned flags, CPoint point) {
     MoveCursorTo(request.dx, -request.dy);
     EndOperation();
     return 1;
+}
+
+void CTSegmentAdjust::MoveInnerPoints() {
+    const std::vector<CPoint>* start = SavedPositions(m_pDragged);
+    if (!start || !m_pPattern) return;
+    for (CGDPoint* p : m_Inner) {
+        const std::vector<CPoint>* from = SavedPositions(p);
+        if (!from) continue;
+        for (std::size_t s = 0; s < start->size() && s < from->size(); ++s) {
+            const int size = static_cast<int>(s);
+            p->SetPosition(size, (*from)[s] + (m_pDragged->GetPosition(size) - (*start)[s]));
+        }
+        m_pPattern->OnDesignElementChanged(p);
+    }
 }
 
 int CTSegmentAdjust::OnLButtonUp(unsigned /*flags*/, CPoint point) {

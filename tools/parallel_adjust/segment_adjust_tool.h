@@ -9,7 +9,9 @@
 // drawing ends there; a click on a free spot opens the move-amount dialog
 // for a typed offset. The whole drag is one undo step; Cancel puts the line
 // back. The run's points move in place: lines sharing them follow. Darts and
-// pleats standing on a parallel-moved outline run move with it.
+// pleats standing on a parallel-moved outline run move with it; the marks and
+// internal lines inside the region the run bulges out from its chord move
+// too when the drop on a point is answered "内部图元一起移动？" with Yes.
 #pragma once
 
 #include <utility>
@@ -27,6 +29,16 @@ class CGPCurve;
 // curves' points.
 void CollectDartPleatPoints(CGPattern* pattern, const CGPCurve* outline, const std::vector<CGDPoint*>& run,
                             std::vector<CGDPoint*>& out);
+
+// The points of the drill holes, button holes, texts, points and internal
+// lines of the piece inside (or on) the region between the outline's part
+// from first to last and its chord, in the size; none for a region under
+// 1 mm².
+void CollectOutlineInnerPoints(CGPattern* pattern, CGPCurve* outline, int size, CPoint first, CPoint last,
+                               std::vector<CGDPoint*>& out);
+
+inline constexpr unsigned kInnerElementsQuestionStyle = 36;   // Yes and No, question icon
+inline constexpr int kInnerElementsYes = 6;
 
 class CTSegmentAdjust : public CKRVTool, public ISegmentAdjustTool {
 public:
@@ -68,6 +80,7 @@ private:
     CGDPoint* FindSnapPointNear(CPoint at) const;
     CPoint ConstrainToAxes(CPoint reference, CPoint cursor) const;
     void DiscardDrag();
+    void MoveInnerPoints();
 
     bool m_bProportional;
     const char* m_pClassName;
@@ -88,6 +101,7 @@ private:
     std::vector<CGDPoint*> m_Moving;       // parallel, and a proportional end drag
     std::vector<CGDPoint*> m_FirstRun;     // a proportional inner drag: about m_pBefore
     std::vector<CGDPoint*> m_SecondRun;    // and about m_pAfter
+    std::vector<CGDPoint*> m_Inner;        // inside the run's bulge: moved on request
     std::vector<std::pair<CGDPoint*, std::vector<CPoint>>> m_Saved;
     CPoint m_ptDragStart;
     CGDPoint* m_pSnapPoint = nullptr;

@@ -7,6 +7,7 @@
 #include "../adjust/adjust_harness.h"
 #include "model/curves/ctrl_point.h"
 #include "model/darts/v_dart.h"
+#include "model/marks/button_hole.h"
 #include "tools/base/dialog_switches.h"
 #include "tools/base/exact_input_requests.h"
 #include "tools/parallel_adjust/segment_adjust_tool.h"
@@ -241,5 +242,53 @@ TEST(SegmentAdjustCancel, AClickOffTheRunTakesNothing) {
     EXPECT_EQ(SegmentAdjustPositions(points, 0), (std::vector<CPoint>{{0, 0}, {1000, 0}, {2000, 0}}));
     EXPECT_EQ(h.UndoSteps(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct InnerMarksCase {
+    const char* name;
+    int answer;          // to "内部图元一起移动？"
+    CPoint innerAfter;   // the button hole inside the run's bulge
+};
+
+class ParallelAdjustInnerMarks : public ::testing::TestWithParam<InnerMarksCase> {};
+
+// A peaked top edge moved up onto a point: asked whether the marks inside
+// the peak follow; a mark outside it never moves.
+TEST_P(ParallelAdjustInnerMarks, MarksInsideTheRunFollowOnRequest) {
+    const InnerMarksCase& c = GetParam();
+    CAdjustHarness h;
+    CAdjustHarness::OutlinePiece piece = h.AddOutlinePiece(
+        {{{0, 0}, CPK_CORNER}, {{3000, -1000}, CPK_CORNER}, {{6000, 0}, CPK_CORNER}, {{6000, 4000}, CPK_CORNER},
+         {{0, 4000}, CPK_CORNER}},
+        CPoint(-1000, -1000), CPoint(3000, 2000));
+    auto addHole = [&](CPoint at) {
+        CGDPoint* anchor = AddPiecePoint(piece.pattern, at);
+        auto* hole = static_cast<CGPButtonHole*>(piece.pattern->AddElement(
+            std::make_unique<CGPButtonHole>(piece.pattern, anchor, CGPButtonHoleShape(6, 0.0, 100, 0, 0, 0, 0))));
+        piece.pattern->AddSizeElement(-1, hole);
+        return anchor;
+    };
+    CGDPoint* inner = addHole({3000, -500});
+    CGDPoint* outer = addHole({3000, 2000});
+    AddPiecePoint(piece.pattern, {3000, -1500});   // the drop
+    h.host.messageAnswers = {c.answer};
+    auto at = [&](int i) { return h.OnPiece(piece.pattern, piece.points[static_cast<std::size_t>(i)]->GetPosition(0)); };
+    DragRun(h, at(0), at(2), at(1), h.OnPiece(piece.pattern, {3000, -1500}), false);
+    EXPECT_EQ(h.host.messages, (std::vector<std::string>{"内部图元一起移动？"}));
+    EXPECT_EQ(piece.points[0]->GetPosition(0), CPoint(0, -500));
+    for (int s : {0, 1}) {
+        EXPECT_EQ(inner->GetPosition(s), c.innerAfter) << s;
+        EXPECT_EQ(outer->GetPosition(s), CPoint(3000, 2000)) << s;
+    }
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ParallelAdjustInnerMarks,
+                         ::testing::Values(InnerMarksCase{"Yes", kInnerElementsYes, {3000, -1000}},
+                                           InnerMarksCase{"No", 7, {3000, -500}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
