@@ -13,6 +13,7 @@
 
 #include "dialogs/tools/fraction_edit.h"
 #include "dialogs/tools/length_dialogs.h"
+#include "dialogs/tools/notch_size_dialog.h"
 #include "geometry/units.h"
 #include "settings/config_values.h"
 #include "tools/adjust/dart_mark_options.h"
@@ -75,32 +76,6 @@ bool RunDartDrillDialog(int& operation, int& tip, int& waist, int& base, int& ra
     return true;
 }
 
-bool RunNotchSizeDialog(int& type, int& command, int& depth, int& width, int unitsPerMM, QWidget* parent) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(DartMarkText("剪口"));
-    auto* column = new QVBoxLayout(&dialog);
-    auto* form = new QFormLayout;
-    column->addLayout(form);
-    auto* types = new QComboBox(&dialog);
-    types->setObjectName("NotchTypeCombo");
-    types->addItems({"T", "V", "U", "I", "BOX"});
-    types->setCurrentIndex(type >= 1 && type <= 5 ? type - 1 : 1);
-    form->addRow(DartMarkText("类型"), types);
-    auto* commands = new QComboBox(&dialog);
-    commands->setObjectName("NotchCommandCombo");
-    commands->addItems({DartMarkText("裁剪"), DartMarkText("只画"), "M68"});
-    commands->setCurrentIndex(command >= 0 && command <= 2 ? command : 0);
-    form->addRow(DartMarkText("命令"), commands);
-    CFractionEdit* widthEdit = AddDartMarkEdit(form, "宽度", width, unitsPerMM, "NotchWidthEdit");
-    CFractionEdit* depthEdit = AddDartMarkEdit(form, "深度", depth, unitsPerMM, "NotchDepthEdit");
-    if (!RunDartMarkDialog(dialog, column)) return false;
-    type = types->currentIndex() + 1;
-    command = commands->currentIndex();
-    depth = TextToLength(depthEdit->text(), unitsPerMM);
-    width = TextToLength(widthEdit->text(), unitsPerMM);
-    return true;
-}
-
 void AddDartMarkButtons(QDialog* dialog, QBoxLayout* layout, CDartMarkOptions& v, int unitsPerMM,
                         bool notchDefaults) {
     auto* drill = new QPushButton(DartMarkText("钻孔属性"), dialog);
@@ -114,8 +89,12 @@ void AddDartMarkButtons(QDialog* dialog, QBoxLayout* layout, CDartMarkOptions& v
     notch->setObjectName("NotchAttributesButton");
     layout->addWidget(notch);
     QObject::connect(notch, &QPushButton::clicked, dialog, [dialog, &v, unitsPerMM, notchDefaults] {
-        if (!RunNotchSizeDialog(v.notchType, v.notchCommand, v.notchDepth, v.notchWidth, unitsPerMM, dialog))
-            return;
+        CNotchSizeValues notchValues{v.notchType, v.notchCommand, v.notchWidth, v.notchDepth};
+        if (!RunNotchSizeDialog(notchValues, unitsPerMM, dialog)) return;
+        v.notchType = notchValues.type;
+        v.notchCommand = notchValues.command;
+        v.notchWidth = notchValues.width;
+        v.notchDepth = notchValues.depth;
         CConfigValues& config = Config();
         if (!notchDefaults || !config.ToolsChangeNotchDefaults) return;
         config.NotchType = v.notchType;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,10 +16,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "dialogs/tools/button_hole_pictures.h"
 #include "dialogs/tools/fraction_edit.h"
 #include "dialogs/tools/length_dialogs.h"
+#include "settings/config_values.h"
 #include "tools/adjust/hole_dialog_requests.h"
 
 namespace {
@@ -129,6 +133,21 @@ bool RunDrillAttrDialog(CDrillAttrRequest& r, QWidget* parent) {
     return true;
 }
 
+bool ButtonHoleLiveRuleHolds(int kind, const std::array<int, 5>& d) {
+    const char* rule = ButtonHoleDimensionRule(kind);
+    for (int i = 0; i < 5; ++i)
+        if (rule[i] != '-' && d[static_cast<std::size_t>(i)] < 0) return false;
+    switch (kind) {
+    case 1:
+    case 3: return d[0] >= 2 * static_cast<long long>(d[1]);
+    case 2: return d[0] >= d[2] + 2 * static_cast<long long>(d[1]);
+    case 6:
+    case 8: return d[0] >= d[1];
+    case 7: return d[0] >= d[2];
+    default: return true;
+    }
+}
+
 bool RunButtonHoleDialog(CButtonHoleRequest& r, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setWindowTitle(HoleText("扣眼"));
@@ -137,18 +156,21 @@ bool RunButtonHoleDialog(CButtonHoleRequest& r, QWidget* parent) {
     layout->addLayout(grid);
     auto* kinds = new QComboBox(&dialog);
     kinds->setObjectName("KindCombo");
-    for (int i = 0; i < 9; ++i) kinds->addItem(QString::number(i + 1));
+    const QSize kindPicture(48, 20);
+    kinds->setIconSize(kindPicture);
+    for (int i = 0; i < 9; ++i) kinds->addItem(QIcon(ButtonHoleKindPicture(i, kindPicture)), QString());
     kinds->setCurrentIndex(r.kind >= 0 && r.kind < 9 ? r.kind : 0);
     grid->addWidget(new QLabel(HoleText("类型"), &dialog), 0, 0);
     grid->addWidget(kinds, 0, 1);
     std::array<CFractionEdit*, 5> dims{};
-    std::array<QLabel*, 5> dimLabels{};
+    std::array<QLabel*, 5> dimPictures{};
     for (int i = 0; i < 5; ++i) {
         dims[i] = new CFractionEdit(&dialog);
         dims[i]->setObjectName(QString("DimensionEdit%1").arg(i + 1));
         dims[i]->setText(LengthToText(r.lengths[static_cast<std::size_t>(i)], kTenThousandthsPerMM));
-        dimLabels[i] = new QLabel(QString::number(i + 1), &dialog);
-        grid->addWidget(dimLabels[i], i + 1, 0);
+        dimPictures[i] = new QLabel(&dialog);
+        dimPictures[i]->setObjectName(QString("DimensionPicture%1").arg(i + 1));
+        grid->addWidget(dimPictures[i], i + 1, 0);
         grid->addWidget(dims[i], i + 1, 1);
     }
     auto* angle = new QLineEdit(AngleText(r.angle), &dialog);
@@ -161,19 +183,46 @@ bool RunButtonHoleDialog(CButtonHoleRequest& r, QWidget* parent) {
     fixed->setChecked(r.fixedAngle != 0);
     fixed->setEnabled(r.fixedAngleEnabled != 0);
     grid->addWidget(fixed, 7, 0, 1, 3);
+    auto readDims = [&] {
+        std::array<int, 5> values{};
+        for (int i = 0; i < 5; ++i) values[i] = TextToLength(dims[i]->text(), kTenThousandthsPerMM);
+        return values;
+    };
+    // Every change that keeps the shape drawable is shown on the element.
+    auto preview = [&] {
+        if (!r.onPreview) return;
+        CButtonHoleRequest shown = r;
+        shown.kind = kinds->currentIndex();
+        shown.angle = angle->text().toDouble();
+        shown.lengths = readDims();
+        shown.fixedAngle = fixed->isChecked() ? 1 : 0;
+        if (ButtonHoleLiveRuleHolds(shown.kind, shown.lengths)) r.onPreview(shown);
+    };
     auto showDims = [&] {
-        const char* rule = ButtonHoleDimensionRule(kinds->currentIndex());
+        const int kind = kinds->currentIndex();
+        const char* rule = ButtonHoleDimensionRule(kind);
         for (int i = 0; i < 5; ++i) {
             dims[i]->setVisible(rule[i] != '-');
-            dimLabels[i]->setVisible(rule[i] != '-');
+            dimPictures[i]->setVisible(rule[i] != '-');
+            dimPictures[i]->setPixmap(ButtonHoleDimensionPicture(kind, i, QSize(48, 24)));
         }
     };
     showDims();
-    QObject::connect(kinds, &QComboBox::currentIndexChanged, &dialog, showDims);
+    // Another kind starts from the sizes remembered for it.
+    QObject::connect(kinds, &QComboBox::currentIndexChanged, &dialog, [&](int kind) {
+        showDims();
+        const CButtonholeDims& remembered = Config().ButtonholeSizes[static_cast<std::size_t>(std::clamp(kind, 0, 8))];
+        for (int i = 0; i < 5; ++i)
+            dims[i]->setText(LengthToText(remembered[static_cast<std::size_t>(i)], kTenThousandthsPerMM));
+        preview();
+    });
+    for (CFractionEdit* edit : dims) QObject::connect(edit, &QLineEdit::textEdited, &dialog, preview);
+    QObject::connect(angle, &QLineEdit::textEdited, &dialog, preview);
+    QObject::connect(fixed, &QCheckBox::toggled, &dialog, preview);
     QDialogButtonBox* buttons = AddHoleDialogButtons(dialog, layout);
     std::array<int, 5> values{};
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-        for (int i = 0; i < 5; ++i) values[i] = TextToLength(dims[i]->text(), kTenThousandthsPerMM);
+        values = readDims();
         int field = 0;
         if (const int fault = CheckButtonHoleDimensions(kinds->currentIndex(), values, field)) {
             QMessageBox::critical(&dialog, dialog.windowTitle(),
@@ -189,6 +238,11 @@ bool RunButtonHoleDialog(CButtonHoleRequest& r, QWidget* parent) {
     r.angle = angle->text().toDouble();
     r.lengths = values;
     r.fixedAngle = fixed->isChecked() ? 1 : 0;
+    // The next button hole starts from these.
+    CConfigValues& config = Config();
+    config.ButtonholeType = r.kind;
+    config.ButtonholeAngle = r.angle;
+    config.ButtonholeSizes[static_cast<std::size_t>(r.kind)] = r.lengths;
     return true;
 }
 
@@ -254,26 +308,41 @@ bool RunHolesOnLineDialog(CHolesOnLineRequest& r, QWidget* parent) {
     };
     followGroup();
     QObject::connect(group, &QCheckBox::toggled, &dialog, followGroup);
-    QDialogButtonBox* buttons = AddHoleDialogButtons(dialog, layout);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted) return false;
     auto column = [&](int c, bool isLength) {
         std::vector<int> out(static_cast<std::size_t>(rows), 0);
         for (int row = 0; row < rows; ++row) {
-            const QString text = table->item(row, c)->text();
+            const QTableWidgetItem* item = table->item(row, c);
+            const QString text = item ? item->text() : QString();
             out[static_cast<std::size_t>(row)] = std::abs(isLength ? TextToLength(text, upm) : text.toInt());
         }
         return out;
     };
-    r.counts = column(kCount, false);
-    r.firstDistances = column(kFirst, true);
-    r.lastDistances = column(kLast, true);
-    r.spacings = column(kSpacing, true);
-    r.groupDistances = column(kGroupDistance, true);
-    r.hideFirst = hideFirst->isChecked() ? 1 : 0;
-    r.hideLast = hideLast->isChecked() ? 1 : 0;
-    r.group = group->isChecked() ? 1 : 0;
-    r.groupCount = std::max(std::abs(perGroup->text().toInt()), 1);
-    if (fixed) r.option = fixed->isChecked() ? 1 : 0;
+    auto readInto = [&](CHolesOnLineRequest& out) {
+        out.counts = column(kCount, false);
+        out.firstDistances = column(kFirst, true);
+        out.lastDistances = column(kLast, true);
+        out.spacings = column(kSpacing, true);
+        out.groupDistances = column(kGroupDistance, true);
+        out.hideFirst = hideFirst->isChecked() ? 1 : 0;
+        out.hideLast = hideLast->isChecked() ? 1 : 0;
+        out.group = group->isChecked() ? 1 : 0;
+        out.groupCount = std::max(std::abs(perGroup->text().toInt()), 1);
+        if (fixed) out.option = fixed->isChecked() ? 1 : 0;
+    };
+    // Every change is shown on the element at once.
+    auto preview = [&] {
+        if (!r.onPreview) return;
+        CHolesOnLineRequest shown = r;
+        readInto(shown);
+        r.onPreview(shown);
+    };
+    QObject::connect(table, &QTableWidget::itemChanged, &dialog, preview);
+    for (QCheckBox* box : {hideFirst, hideLast, group, fixed})
+        if (box) QObject::connect(box, &QCheckBox::toggled, &dialog, preview);
+    QObject::connect(perGroup, &QLineEdit::textEdited, &dialog, preview);
+    QDialogButtonBox* buttons = AddHoleDialogButtons(dialog, layout);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    readInto(r);
     return true;
 }

@@ -17,6 +17,9 @@ const char* ButtonHoleDimensionRule(int kind);
 // pass, else the message id of the last failing one (10016 "数值必须大于0.",
 // 10017 "数值必须大于等于0.") with its index in field.
 int CheckButtonHoleDimensions(int kind, const std::array<int, 5>& dims, int& field);
+// The rule a shape must keep to be shown while it is typed: every shown
+// dimension at least 0 and the kind's proportions (the eye fits the length).
+bool ButtonHoleLiveRuleHolds(int kind, const std::array<int, 5>& dims);
 
 bool RunDrillAttrDialog(CDrillAttrRequest& request, QWidget* parent);
 bool RunButtonHoleDialog(CButtonHoleRequest& request, QWidget* parent);

@@ -12,9 +12,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "dialogs/tools/length_dialogs.h"
+#include "dialogs/tools/notch_size_dialog.h"
+#include "dialogs/tools/pleat_slant_line_dialog.h"
+#include "geometry/units.h"
+#include "settings/config_values.h"
 #include "tools/adjust/modify_pleat.h"
 
 namespace {
@@ -56,13 +61,37 @@ bool RunPleatDialog(CPleatRequest& r, QWidget* parent) {
     fold->setChecked(r.fold != 0);
     fold->setVisible(r.kind == 0);
     grid->addWidget(fold, 2, 0, 1, 2);
-    // The notch and slant-line dialogs are not built: their values stay.
+    // The notches and slant lines are edited in their own dialogs and taken
+    // over at OK.
+    CNotchSizeValues notch{r.notchType, r.notchCommand, r.notchWidth, r.notchDepth};
+    int slantCount = std::max(0, r.slantCount), slantSpacing = r.slantSpacing, slantStart = r.slantStart;
     auto* notches = new QPushButton(PleatText("剪口属性"), &dialog);
+    notches->setObjectName("NotchButton");
     auto* slants = new QPushButton(PleatText("斜线属性"), &dialog);
-    notches->setEnabled(false);
-    slants->setEnabled(false);
+    slants->setObjectName("SlantButton");
     grid->addWidget(notches, 3, 0);
     grid->addWidget(slants, 3, 1);
+    QObject::connect(notches, &QPushButton::clicked, &dialog, [&] { RunNotchSizeDialog(notch, upm, &dialog); });
+    QObject::connect(slants, &QPushButton::clicked, &dialog, [&] {
+        CPleatSlantLineValues slant;
+        slant.on = slantCount > 0;
+        if (slant.on) {
+            slant.count = slantCount;
+            slant.interval = LengthToText(slantSpacing, upm);
+            slant.start = LengthToText(slantStart, upm);
+        }
+        const bool ok = RunPleatSlantLineDialog(slant, &dialog);
+        if (ok && slant.on) {
+            slantCount = std::max(0, slant.count);
+            slantSpacing = TextToLength(slant.interval, upm);
+            slantStart = TextToLength(slant.start, upm);
+        } else if (ok || !slant.on) {
+            // No slant lines: the spacing and start fall back to the remembered ones.
+            slantCount = 0;
+            slantSpacing = UnitsFromTenThousandths(Config().PleatSlantSpacing, upm);
+            slantStart = UnitsFromTenThousandths(Config().PleatSlantStart, upm);
+        }
+    });
 
     const int rows = static_cast<int>(r.sizeNames.size());
     auto* table = new QTableWidget(rows, 3, &dialog);
@@ -95,6 +124,15 @@ bool RunPleatDialog(CPleatRequest& r, QWidget* parent) {
     };
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        // The next pleat starts from these choices, even when the zero question is declined.
+        CConfigValues& config = Config();
+        (r.kind == 0 ? config.KnifePleatVisible : config.BoxPleatVisible) = open->isChecked() ? 1 : 0;
+        config.PleatSlantLines = slantCount > 0 ? 1 : 0;
+        if (slantCount > 0) {
+            config.PleatSlantCount = slantCount;
+            config.PleatSlantSpacing = UnitsToTenThousandths(slantSpacing, upm);
+            config.PleatSlantStart = UnitsToTenThousandths(slantStart, upm);
+        }
         bool anyWidth = false;
         for (int c = 0; c < 2; ++c)
             for (int w : column(c)) anyWidth = anyWidth || w != 0;
@@ -109,5 +147,12 @@ bool RunPleatDialog(CPleatRequest& r, QWidget* parent) {
     if (r.lengthsEditable) r.lengths = column(2);
     r.open = open->isChecked() ? 1 : 0;
     if (r.kind == 0) r.fold = fold->isChecked() ? 1 : 0;
+    r.notchType = notch.type;
+    r.notchCommand = notch.command;
+    r.notchWidth = notch.width;
+    r.notchDepth = notch.depth;
+    r.slantCount = slantCount;
+    r.slantSpacing = slantSpacing;
+    r.slantStart = slantStart;
     return true;
 }

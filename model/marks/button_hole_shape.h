@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "model/draw_forward.h"
 #include "platform/types.h"
@@ -66,3 +67,7 @@ public:
 
     friend bool operator==(const CGPButtonHoleShape&, const CGPButtonHoleShape&) = default;
 };
+
+// The polylines of a computed button hole as drawn, unturned (round parts
+// first), for pictures of a shape.
+std::vector<CPointList> ButtonHoleShapeLines(const CGPButtonHoleShape& shape);

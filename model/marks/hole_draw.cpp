@@ -156,6 +156,10 @@ void SelectPlotPen(CPlotDC* plot, COLORREF colour) {
 
 }  // namespace
 
+std::vector<CPointList> ButtonHoleShapeLines(const CGPButtonHoleShape& shape) {
+    return ButtonHoleLines(shape, 0, 0, 0.0, 1.0, 0, 0.0, 0.0, 0.0);
+}
+
 // ---- Drill holes ----
 
 void CGPDrill::DrawShape(CDrawContext* dc, COLORREF colour, CPoint centre, const CLineStyleRec& hole, int unitsPerMM,

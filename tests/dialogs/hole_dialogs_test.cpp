@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "dialog_test_app.h"
+#include "pleat_dialog_request.h"
 #include "dialogs/tools/fraction_edit.h"
 #include "dialogs/tools/hole_dialogs.h"
 #include "dialogs/tools/pleat_dialog.h"
@@ -178,17 +179,6 @@ TEST(HolesOnLineDialog, OkHandsBackEverySizesRowAsAbsoluteValues) {
     EXPECT_EQ(request.hideFirst, 0);
     EXPECT_EQ(request.hideLast, 1);
     EXPECT_EQ(request.option, 0);
-}
-
-CPleatRequest MakePleatDialogRequest(int lengthsEditable) {
-    CPleatRequest request;
-    request.unitsPerMM = 10;
-    request.sizeNames = {"M", "L"};
-    request.widthsA = {400, 400};
-    request.widthsB = {400, 500};
-    request.lengths = {2000, 2100};
-    request.lengthsEditable = lengthsEditable;
-    return request;
 }
 
 // The form, the fold and the table; a base line's lengths cannot be typed.

@@ -18,6 +18,7 @@
 
 #include "dialog_test_app.h"
 #include "dialogs/tools/dart_mark_dialogs.h"
+#include "dialogs/tools/notch_size_dialog.h"
 #include "dialogs/tools/taper_dart_dialog.h"
 #include "dialogs/tools/v_dart_dialog.h"
 #include "settings/config_values.h"
@@ -162,7 +163,7 @@ TEST(DartMarkDialogs, ValuesOutsideTheListsAreShownSafely) {
     EXPECT_EQ(waist, 0);
     EXPECT_EQ(tip, 100);
 
-    int type = 0, command = 7, depth = 50, width = 35;
+    CNotchSizeValues values{0, 7, 35, 50};
     QTimer::singleShot(0, [] {
         QDialog* notch = ActiveDartDialog();
         ASSERT_NE(notch, nullptr);
@@ -171,9 +172,9 @@ TEST(DartMarkDialogs, ValuesOutsideTheListsAreShownSafely) {
         EXPECT_EQ(notch->findChild<QComboBox*>("NotchCommandCombo")->currentIndex(), 0);
         PressDartDialog(notch, QDialogButtonBox::Ok);
     });
-    ASSERT_TRUE(RunNotchSizeDialog(type, command, depth, width, 10, nullptr));
-    EXPECT_EQ(type, 2);
-    EXPECT_EQ(command, 0);
+    ASSERT_TRUE(RunNotchSizeDialog(values, 10, nullptr));
+    EXPECT_EQ(values.type, 2);
+    EXPECT_EQ(values.command, 0);
 }
 
 // The tapered-dart dialog's notch becomes the program's notch default only

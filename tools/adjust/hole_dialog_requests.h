@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     std::array<int, 5> lengths{};
     int fixedAngle = 0;
     int fixedAngleEnabled = 0;   // the box can be used (holes along a line)
+    // Shown on the element while the dialog is open (values that keep the
+    // shape drawable); the tool puts the element back when it closes.
+    std::function<void(const CButtonHoleRequest&)> onPreview;
 };
 
 // Holes along a line, dialogs 122 and 174: per size the line's length (shown
@@ -64,4 +68,7 @@ public:
     int group = 0;       // "钻孔组" / "扣眼组"
     int groupCount = 1;  // 0 becomes 1
     int option = 0;      // button holes: "与线成固定角度"
+    // Every change shown on the element while the dialog is open (values
+    // as OK would hand them back); the tool puts the element back after.
+    std::function<void(const CHolesOnLineRequest&)> onPreview;
 };

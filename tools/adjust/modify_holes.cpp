@@ -22,6 +22,49 @@ int HoleDialogValue(const std::vector<int>& values, int size) {
     return size < static_cast<int>(values.size()) ? std::abs(values[static_cast<std::size_t>(size)]) : 0;
 }
 
+// The shape the dialog's values describe.
+CGPButtonHoleShape ButtonHoleShapeFromRequest(const CButtonHoleRequest& request, CGPButtonHoleShape shape, int upm) {
+    auto units = [&](std::size_t i) { return UnitsFromTenThousandths(request.lengths[i], upm); };
+    shape.m_nKind = std::clamp(request.kind, 0, CGPButtonHoleShape::kKindCount - 1);
+    shape.m_dAngle = request.angle;
+    shape.m_nLength = units(0);
+    shape.m_nWidth = units(1);
+    shape.m_nSizeA = units(2);
+    shape.m_nSizeB = units(3);
+    shape.m_nSizeC = units(4);
+    shape.m_bStale = 1;
+    return shape;
+}
+
+// The row as the dialog's values make it, from the row as it is.
+CHoleLayout HoleLayoutFromLineRequest(const CHolesOnLineRequest& request, const CHoleLayout& from, int sizes) {
+    CHoleLayout layout = from;
+    layout.FitSizes(sizes);
+    for (int s = 0; s < sizes; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        layout.m_aGroupCount[at] = std::min(HoleDialogValue(request.counts, s), kMaxHolesPerSize);
+        layout.m_aStartOffset[at] = HoleDialogValue(request.firstDistances, s);
+        layout.m_aEndOffset[at] = HoleDialogValue(request.lastDistances, s);
+        layout.m_aSpacing[at] = HoleDialogValue(request.groupDistances, s);
+    }
+    layout.m_bShowFirst = request.hideFirst ? 0 : 1;
+    layout.m_bShowLast = request.hideLast ? 0 : 1;
+    layout.m_nPerGroup = request.group ? std::max(std::abs(request.groupCount), 1) : 1;
+    if (layout.m_nPlaceMode == 1) {
+        // Stepped from the start point: each size steps by its spacing; a
+        // size without a spacing keeps one hole.
+        for (int s = 0; s < sizes; ++s) {
+            const auto at = static_cast<std::size_t>(s);
+            const int spacing = HoleDialogValue(request.spacings, s);
+            int& count = layout.m_aGroupCount[at];
+            if (spacing == 0 && count > 1) count = 1;
+            layout.m_aGaps[at].assign(static_cast<std::size_t>(std::max(count - 1, 0)), spacing);
+        }
+        layout.m_bShowFirst = layout.m_bShowLast = 1;
+    }
+    return layout;
+}
+
 }  // namespace
 
 CTModifyHoleMark::CTModifyHoleMark(IToolHost* host, int elementType, int lineDialogId)
@@ -81,12 +124,27 @@ bool CTModifyHoleMark::EditOnLine() {
     request.group = now.m_nPerGroup > 1 ? 1 : 0;
     request.groupCount = std::max(now.m_nPerGroup, 1);
     FillLineRequest(request);
-    if (!m_pHost->RunToolDialog(request)) return false;
+    // The dialog shows every change on the element; it is put back as it was
+    // before the change is made under one undo step.
+    const CHoleLayout opening = now;
+    const CHolesOnLineRequest openingRequest = request;
+    CGPattern* pattern = m_pElement->GetPattern();
+    request.onPreview = [&](const CHolesOnLineRequest& shown) {
+        ApplyLineOption(shown);
+        WriteLayout(HoleLayoutFromLineRequest(shown, opening, sizes));
+        pattern->SetModified(-1);
+        m_pHost->InvalidateView();
+    };
+    const bool accepted = m_pHost->RunToolDialog(request);
+    request.onPreview = nullptr;
+    ApplyLineOption(openingRequest);
+    WriteLayout(opening);
+    pattern->SetModified(-1);
+    if (!accepted) return false;
 
     int most = 0;
     for (int s = 0; s < sizes; ++s) most = std::max(most, HoleDialogValue(request.counts, s));
     PushUndo();
-    CGPattern* pattern = m_pElement->GetPattern();
     if (most == 0) {
         // No hole in any size: the element goes.
         CGPHoleMark* gone = m_pElement;
@@ -96,32 +154,9 @@ bool CTModifyHoleMark::EditOnLine() {
         return true;
     }
     ApplyLineOption(request);
-    CHoleLayout layout = m_pElement->GetLayout();
-    if (!layout.m_pAnchor || layout.m_pAnchor->GetType() != kDesignCurve) return true;
-    layout.FitSizes(sizes);
-    for (int s = 0; s < sizes; ++s) {
-        const auto at = static_cast<std::size_t>(s);
-        layout.m_aGroupCount[at] = std::min(HoleDialogValue(request.counts, s), kMaxHolesPerSize);
-        layout.m_aStartOffset[at] = HoleDialogValue(request.firstDistances, s);
-        layout.m_aEndOffset[at] = HoleDialogValue(request.lastDistances, s);
-        layout.m_aSpacing[at] = HoleDialogValue(request.groupDistances, s);
-    }
-    layout.m_bShowFirst = request.hideFirst ? 0 : 1;
-    layout.m_bShowLast = request.hideLast ? 0 : 1;
-    layout.m_nPerGroup = request.group ? std::max(std::abs(request.groupCount), 1) : 1;
-    if (layout.m_nPlaceMode == 1) {
-        // Stepped from the start point: each size steps by its spacing; a
-        // size without a spacing keeps one hole.
-        for (int s = 0; s < sizes; ++s) {
-            const auto at = static_cast<std::size_t>(s);
-            const int spacing = HoleDialogValue(request.spacings, s);
-            int& count = layout.m_aGroupCount[at];
-            if (spacing == 0 && count > 1) count = 1;
-            layout.m_aGaps[at].assign(static_cast<std::size_t>(std::max(count - 1, 0)), spacing);
-        }
-        layout.m_bShowFirst = layout.m_bShowLast = 1;
-    }
-    WriteLayout(layout);
+    const CHoleLayout& current = m_pElement->GetLayout();
+    if (!current.m_pAnchor || current.m_pAnchor->GetType() != kDesignCurve) return true;
+    WriteLayout(HoleLayoutFromLineRequest(request, current, sizes));
     pattern->SetModified(-1);
     return true;
 }
@@ -200,20 +235,24 @@ bool CTModifyButtonHole::EditOnPoint() {
     // A button hole on a point has no line to keep an angle to.
     request.fixedAngle = 0;
     request.fixedAngleEnabled = 0;
-    if (!m_pHost->RunToolDialog(request)) return false;
+    const CGPButtonHoleShape opening = shape;
+    const int openingOption = ButtonHole()->GetOption();
+    CGPattern* pattern = ButtonHole()->GetPattern();
+    request.onPreview = [&](const CButtonHoleRequest& shown) {
+        ButtonHole()->SetShape(ButtonHoleShapeFromRequest(shown, opening, upm));
+        pattern->SetModified(-1);
+        m_pHost->InvalidateView();
+    };
+    const bool accepted = m_pHost->RunToolDialog(request);
+    request.onPreview = nullptr;
+    ButtonHole()->SetOption(openingOption);
+    ButtonHole()->SetShape(opening);
+    pattern->SetModified(-1);
+    if (!accepted) return false;
     PushUndo();
-    auto units = [&](std::size_t i) { return UnitsFromTenThousandths(request.lengths[i], upm); };
-    shape.m_nKind = std::clamp(request.kind, 0, CGPButtonHoleShape::kKindCount - 1);
-    shape.m_dAngle = request.angle;
-    shape.m_nLength = units(0);
-    shape.m_nWidth = units(1);
-    shape.m_nSizeA = units(2);
-    shape.m_nSizeB = units(3);
-    shape.m_nSizeC = units(4);
-    shape.m_bStale = 1;
     ButtonHole()->SetOption(0);
-    ButtonHole()->SetShape(shape);
-    ButtonHole()->GetPattern()->SetModified(-1);
+    ButtonHole()->SetShape(ButtonHoleShapeFromRequest(request, opening, upm));
+    pattern->SetModified(-1);
     return true;
 }
 

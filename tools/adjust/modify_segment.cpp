@@ -280,6 +280,8 @@ int CTModify::HandOverSegment(unsigned flags, CPoint point) {
     segment.step = parallel && onPiece ? 1 : 2;
     target->SetSegment(segment);
     tool->SetOwnerTool(this);
+    // The tool takes the following input until its drag ends.
+    m_pSubTool = tool;
     ClearSegment();
     const int answer = tool->OnLButtonDown(flags, point);
     if (!answer) Reset();

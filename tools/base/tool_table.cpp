@@ -16,6 +16,8 @@
 #include "tools/templates/template_tool_factory.h"
 #include "tools/measure/measure_tool_factory.h"
 
+#include "tools/parallel_adjust/parallel_adjust_factory.h"
+
 namespace {
 
 const char* const kToolNames[kToolCount] = {
@@ -95,6 +97,8 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateGradingTool(no, host);
         if (!built) built = CreateTemplateTool(no, host);
         if (!built) built = CreateMeasureTool(no, host);
+
+        if (!built) built = CreateParallelAdjustTool(no, host);
         if (built) {
             tools.push_back(std::move(built));
             continue;

@@ -256,3 +256,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ---- What the dialogs show while they are open ----
+
+namespace {
+
+struct HolePreviewCase {
+    const char* name;
+    bool accept;
+    std::vector<int> xsM;   // after the dialog
+    int undoSteps;
+};
+
+class AdjustHolePreview : public ::testing::TestWithParam<HolePreviewCase> {};
+
+// The row follows the dialog's values at once; the dialog's end puts it
+// back, and only OK changes it, in one undo step.
+TEST_P(AdjustHolePreview, TheRowFollowsTheDialogAndCancelPutsItBack) {
+    const HolePreviewCase& c = GetParam();
+    HoleFixture f;
+    auto made = std::make_unique<CGPDrill>(f.piece);
+    made->SetFromStart(f.line, {3, 2}, f.lineStart, 1, {100, 2100}, {{300, 300}, {300}}, 1, {0, 0},
+                       CLineStyleRec{});
+    CGPDrill* row = f.Add(std::move(made));
+    std::vector<int> shownXs;
+    f.h.host.dialogAnswers[kDrillOnLineDialog] = [&](CToolDialogRequest& r) {
+        auto& request = static_cast<CHolesOnLineRequest&>(r);
+        EXPECT_TRUE(static_cast<bool>(request.onPreview));
+        CHolesOnLineRequest typed = request;
+        typed.counts = {2, 2};
+        typed.spacings = {500, 500};
+        if (request.onPreview) request.onPreview(typed);
+        shownXs = DrillXs(row, 0);
+        request.counts = typed.counts;
+        request.spacings = typed.spacings;
+        return c.accept;
+    };
+    f.RightClickOn(CPoint(600, 1000));
+    EXPECT_EQ(shownXs, (std::vector<int>{600, 1100}));
+    EXPECT_EQ(DrillXs(row, 0), c.xsM);
+    EXPECT_EQ(f.h.UndoSteps(), c.undoSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdjustHolePreview,
+                         ::testing::Values(HolePreviewCase{"Ok", true, {600, 1100}, 1},
+                                           HolePreviewCase{"Cancel", false, {600, 900, 1200}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A button hole on a point shows the typed shape while the dialog is open;
+// Cancel leaves it exactly as it was.
+TEST(AdjustButtonHolePreview, CancelPutsTheShapeBack) {
+    HoleFixture f;
+    CGPButtonHole* hole =
+        f.Add(std::make_unique<CGPButtonHole>(f.piece, f.spot, CGPButtonHoleShape(0, 30.0, 1000, 600, 100, 0, 0)));
+    hole->SetOption(1);
+    const CGPButtonHoleShape before = hole->GetShape();
+    int shownKind = -1;
+    f.h.host.dialogAnswers[kButtonHoleDialog] = [&](CToolDialogRequest& r) {
+        auto& request = static_cast<CButtonHoleRequest&>(r);
+        CButtonHoleRequest typed = request;
+        typed.kind = 6;
+        typed.lengths = {200000, 10000, 0, 0, 0};
+        if (request.onPreview) request.onPreview(typed);
+        shownKind = hole->GetShape().m_nKind;
+        return false;
+    };
+    f.RightClickOn(CPoint(2000, 600));
+    EXPECT_EQ(shownKind, 6);
+    EXPECT_EQ(hole->GetShape(), before);
+    EXPECT_EQ(hole->GetOption(), 1);
+    EXPECT_EQ(f.h.UndoSteps(), 0);
+}
+
+}  // namespace

@@ -33,10 +33,10 @@ struct SwapMarksFixture : CToolHarness {
         piece->AddDesignElement(std::move(p));
         return raw;
     }
-    CGDCurve* Line(CGDPoint* a, CGDPoint* b) {
+    CGDCurve* Line(std::initializer_list<CGDPoint*> points) {
         auto c = std::make_unique<CGDCurve>(piece, RGB(0, 0, 0), 1);
         CtrlPointOwnedList list;
-        for (CGDPoint* p : {a, b}) {
+        for (CGDPoint* p : points) {
             auto cp = std::make_unique<CGDCtrlPoint>();
             cp->designPoint = p;
             list.push_back(std::move(cp));
@@ -46,7 +46,8 @@ struct SwapMarksFixture : CToolHarness {
         piece->AddDesignElement(std::move(c));
         return raw;
     }
-    SwapMarksFixture() {
+    // The dart's tip, and a leg curve through a point halfway to it.
+    explicit SwapMarksFixture(CPoint tipAt = {2500, 1500}, bool bentLeg = false) {
         RegisterBuiltInElementKinds();
         piece = style->AddPattern(std::make_unique<CGPattern>(style.get()));
         auto curve = std::make_unique<CGPOutline>(piece);
@@ -65,17 +66,18 @@ struct SwapMarksFixture : CToolHarness {
         piece->SetPlacement(1, CPoint(1000, 1000), CPoint(3000, 2000), 0.0);
         legEnd1 = outline->GetCtrlPointByIndex(1)->m_pPoint;
         legEnd2 = outline->GetCtrlPointByIndex(2)->m_pPoint;
-        CGDPoint* tip = Point({2500, 1500});
+        CGDPoint* tip = Point(tipAt);
         dart = static_cast<CGPVDart*>(piece->AddElement(std::make_unique<CGPVDart>(piece)));
         piece->AddSizeElement(-1, dart);
-        dart->SetParams(outline, legEnd1, legEnd2, tip, Line(legEnd1, tip), 0);
+        CGDCurve* leg = bentLeg ? Line({legEnd1, Point({(2000 + tipAt.x) / 2, tipAt.y / 2}), tip}) : Line({legEnd1, tip});
+        dart->SetParams(outline, legEnd1, legEnd2, tip, leg, 0);
         pleatA = Point({4000, 4000});
         pleatC = Point({3000, 4000});
         CGDPoint* b = Point({4000, 2000});
         CGDPoint* d = Point({3000, 2000});
         pleat = static_cast<CGPPleat*>(piece->AddElement(MakePieceElement(piece, kPleat, 1, 1)));
         piece->AddSizeElement(-1, pleat);
-        static_cast<CGPPleatBase1*>(pleat)->SetParams(outline, nullptr, pleatA, b, pleatC, d, Line(pleatA, b),
+        static_cast<CGPPleatBase1*>(pleat)->SetParams(outline, nullptr, pleatA, b, pleatC, d, Line({pleatA, b}),
                                                       {0, 0}, 0, 0);
         outline->AlignSeamRecToAxis(new CGPSeamRec(outline->GetCtrlPointByIndex(0), 100, 100, 1, 0, 0, 0, nullptr));
         outline->SetModified(-1);
@@ -163,3 +165,54 @@ TEST(SeamSwapMarks, TheDartAndThePleatStayWhereTheyMetTheirLines) {
     EXPECT_EQ(backLinked->GetLinkFlag(), 1);
     EXPECT_EQ(f.UndoSteps(), 2);
 }
+
+namespace {
+
+// The new outline has control points at the dart's and the pleat's ends on
+// the cutting line: the pleat, whose ends lie inside one edge, splits it.
+// The dart's legs meet the cutting line on the straight edge beside the
+// mouth, where no corner is needed.
+TEST(SeamSwapMarks, TheNewOutlineHasControlPointsAtTheMarksEnds) {
+    SwapMarksFixture f;
+    ASSERT_TRUE(f.swap->SwapSeamAndBorder(f.piece));
+    CCtrlPointPtrs points;
+    f.CurveOf(kOutline)->GetCtrlPoints(points);
+    const std::vector<std::pair<CPoint, int>> expected = {
+        {{-100, -100}, CPK_CORNER},       {{1967, -100}, CPK_OPENING_START}, {{3033, -100}, CPK_OPENING_END},
+        {{6100, -100}, CPK_CORNER},       {{6100, 4100}, CPK_CORNER},        {{4000, 4100}, CPK_OPENING_START},
+        {{3000, 4100}, CPK_OPENING_END}, {{-100, 4100}, CPK_CORNER}};
+    for (int s : {0, 1}) {
+        std::vector<std::pair<CPoint, int>> got;
+        for (CGPCtrlPoint* cp : points) got.emplace_back(cp->GetPos(s), cp->m_nKind);
+        EXPECT_EQ(got, expected) << "size " << s;
+    }
+    // The pleat's ends are those control points.
+    auto* plainPleat = f.Only<CGPPleat>(kPleat);
+    ASSERT_NE(plainPleat, nullptr);
+    EXPECT_EQ(points[5]->m_pPoint, plainPleat->GetDesignRef(CGPPleat::kPointA));
+    EXPECT_EQ(points[6]->m_pPoint, plainPleat->GetDesignRef(CGPPleat::kPointC));
+    EXPECT_EQ(f.UndoSteps(), 1);
+}
+
+// A leg curve that the move of the leg end made longer keeps running
+// through the old leg end.
+TEST(SeamSwapMarks, ALengthenedLegCurveKeepsTheOldLegEnd) {
+    SwapMarksFixture f({2500, 1500}, true);
+    ASSERT_TRUE(f.swap->SwapSeamAndBorder(f.piece));
+    auto* plainDart = f.Only<CGPEdgeDart>(kDart);
+    ASSERT_NE(plainDart, nullptr);
+    auto* leg = dynamic_cast<CGDCurve*>(plainDart->GetDesignRef(CGPDartGroupV::kLegCurve));
+    ASSERT_NE(leg, nullptr);
+    for (int s : {0, 1})
+        EXPECT_EQ(CToolHarness::CtrlPositions(leg, s),
+                  (std::vector<CPoint>{{1967, -100}, {2000, 0}, {2250, 750}, {2500, 1500}}));
+    // The linked dart on the old line keeps the leg as it was.
+    auto* linkedDart = f.Only<CGPEdgeDart>(kLinkedDart);
+    ASSERT_NE(linkedDart, nullptr);
+    auto* oldLeg = dynamic_cast<CGDCurve*>(linkedDart->GetDesignRef(CGPDartGroupV::kLegCurve));
+    ASSERT_NE(oldLeg, nullptr);
+    EXPECT_EQ(oldLeg->GetCtrlPointCount(), 3);
+}
+
+}  // namespace
+
