@@ -47,13 +47,16 @@ void AamaDartSpan(CGPPrimitive* e, const CGPCurve* curve, int sizes, std::vector
     if (auto* v = dynamic_cast<CGPDartGroupV*>(dart)) {
         span.first = AamaRefPoint(v->GetDesignRef(CGPDartGroupV::kLegEnd1));
         span.second = AamaRefPoint(v->GetDesignRef(CGPDartGroupV::kLegEnd2));
-        for (int s = 0; s < sizes; ++s) span.tips.push_back(v->GetSizeRecord(s).tip);
+        CGDPoint* tip = AamaRefPoint(v->GetDesignRef(CGPDartGroupV::kTip));
+        for (int s = 0; s < sizes && tip; ++s) span.tips.push_back(tip->GetPosition(s));
     } else if (auto* t = dynamic_cast<CGPDartGroup4*>(dart)) {
         span.first = AamaRefPoint(t->GetDesignRef(CGPDartGroup4::kLegEnd1));
         span.second = AamaRefPoint(t->GetDesignRef(CGPDartGroup4::kLegEnd2));
-        for (int s = 0; s < sizes; ++s) span.tips.push_back(t->GetSizeRecord(s).tip);
+        CGDPoint* tip = AamaRefPoint(t->GetDesignRef(CGPDartGroup4::kTip));
+        for (int s = 0; s < sizes && tip; ++s) span.tips.push_back(tip->GetPosition(s));
     }
-    if (span.first && span.second) out.push_back(std::move(span));
+    // The tip is a structure point: reading it does not recompute the dart.
+    if (span.first && span.second && static_cast<int>(span.tips.size()) == sizes) out.push_back(std::move(span));
 }
 
 // The pleat's openings on the curve: from A to C on its first curve, from D

@@ -109,6 +109,10 @@ void CAamaWriter::PreparePieces() {
             ApplyPieceRotation(piece);
             if (m_options.unfoldSymmetric) UnfoldSymmetricPiece(piece);
         }
+    // Outlines start at a corner before the sizes' lines are computed, so
+    // that the steps below keep them; the last step repeats it for a curve
+    // whose first control point they removed.
+    StartOutlinesAtBreakCtrlPoints();
     // The caps that darts and pleats fold into their openings are given by
     // control points at their folds.
     for (int i = 0; i < style.GetPatternCount(); ++i) {
