@@ -280,7 +280,8 @@ void CAamaWriter::MakeCutConvexNotches(const std::vector<CGDCtrlPoint*>& points,
                 removal.push_back(neighbour);
         }
     }
-    if (!removal.empty()) {
+    // The cutting outline gives up control points only to as many bumps.
+    if (!removal.empty() && points.size() >= removal.size()) {
         CtrlPointOwnedList all = cut->ReleaseCtrlPoints();
         CtrlPointOwnedList kept;
         for (auto& c : all)
