@@ -15,6 +15,7 @@
 #include "model/curves/curve_kinds.h"
 #include "model/darts/v_dart.h"
 #include "model/pattern.h"
+#include "model/pleats/box_pleat.h"
 #include "model/pleats/knife_pleat.h"
 #include "model/structure/design_curve.h"
 #include "model/style.h"
@@ -61,7 +62,8 @@ struct FoldPiece {
 
     int seam = 0;
 
-    explicit FoldPiece(int seamWidth) : seam(seamWidth) {
+    // pleat: 0 knife pleat, 1 hidden box pleat, 2 open box pleat.
+    explicit FoldPiece(int seamWidth, int pleatKind = 0) : seam(seamWidth) {
         style.InsertSize(0, "M", 0, 1, "", 1);
         style.InsertSize(1, "L", 0, 1, "", 0);
         style.SetBaseSize(0);
@@ -95,10 +97,17 @@ struct FoldPiece {
         CGDPoint* b = Point({20000, 20000});
         CGDPoint* c = Point({21500, -2150});
         CGDPoint* d = Point({21500, 20000});
-        auto* pleat = static_cast<CGPPleat1*>(piece->AddElement(std::make_unique<CGPPleat1>(piece, 0)));
-        piece->AddSizeElement(-1, pleat);
-        pleat->SetParams4(0, kNotchT, 500, 300);
-        pleat->SetParamsEx(outline, outline, a, b, c, d, Line(a, b), 0, 0, 0);
+        if (pleatKind == 0) {
+            auto* pleat = static_cast<CGPPleat1*>(piece->AddElement(std::make_unique<CGPPleat1>(piece, 0)));
+            piece->AddSizeElement(-1, pleat);
+            pleat->SetParams4(0, kNotchT, 500, 300);
+            pleat->SetParamsEx(outline, outline, a, b, c, d, Line(a, b), 0, 0, 0);
+        } else {
+            auto* pleat = static_cast<CGPPleat2*>(piece->AddElement(std::make_unique<CGPPleat2>(piece, 0)));
+            piece->AddSizeElement(-1, pleat);
+            pleat->SetParams4(0, kNotchT, 500, 300);
+            pleat->SetParamsEx(outline, outline, a, b, c, d, Line(a, b), 0, pleatKind == 1 ? 1 : 0);
+        }
         outline->SetModified(-1);
     }
 
@@ -148,18 +157,21 @@ std::vector<CPoint> FoldCorners(CPointList line) {
 }  // namespace
 
 TEST(AamaWriterFolds, DartAndPleatFoldsComeBackOnTheCutLineInEverySize) {
-    for (int seam : {0, 1000}) {
-        FoldPiece piece(seam);
+    // A knife pleat, a hidden and an open box pleat; no seam allowance, 10 mm.
+    for (int run = 0; run < 6; ++run) {
+        const int kind = run / 2, seam = run % 2 * 1000;
+        FoldPiece piece(seam, kind);
         CGStyle back;
         CGPCurve* read = FoldReadBack(piece.style, back);
-        ASSERT_NE(read, nullptr) << "seam " << seam;
+        ASSERT_NE(read, nullptr) << "pleat " << kind << " seam " << seam;
         for (int s = 0; s < 2; ++s) {
             const CPointList cut = piece.CutLine(s);
             CPointList got;
             read->GetPoints(s, got);
             ASSERT_GE(got.size(), 4u);
+            ASSERT_GE(cut.size(), 4u);
             // The whole cut line, folds included, within 0.3 mm both ways.
-            EXPECT_LT(HausdorffDistance(got, cut), 30) << "seam " << seam << " size " << s;
+            EXPECT_LT(HausdorffDistance(got, cut), 30) << "pleat " << kind << " seam " << seam << " size " << s;
             // Every corner of the cut line (a turn of more than 10 degrees),
             // the folds' creases among them, is a control point read back.
             std::vector<CPoint> ctrl;
@@ -171,12 +183,16 @@ TEST(AamaWriterFolds, DartAndPleatFoldsComeBackOnTheCutLineInEverySize) {
                 const bool found = std::any_of(ctrl.begin(), ctrl.end(), [&](CPoint p) {
                     return std::abs(p.x - corner.x) <= 5 && std::abs(p.y - corner.y) <= 5;
                 });
-                EXPECT_TRUE(found) << "seam " << seam << " size " << s << " (" << corner.x << ", " << corner.y << ")";
-                creases += corner.y < -500 && corner.x > 9000 * (s + 10) / 10 && corner.x < 21000 * (s + 10) / 10 &&
-                           (corner.x < 13000 * (s + 10) / 10 || corner.x > 20500 * (s + 10) / 10);
+                EXPECT_TRUE(found) << "pleat " << kind << " seam " << seam << " size " << s << " (" << corner.x << ", "
+                                   << corner.y << ")";
+                // Inside an opening on the top edge, 1 mm clear of its ends.
+                const auto inside = [&](int x0, int x1) {
+                    return corner.x > (x0 + 100) * (s + 10) / 10 && corner.x < (x1 - 100) * (s + 10) / 10;
+                };
+                creases += corner.y < -500 && (inside(8000, 14000) || inside(20000, 21500)) ? 1 : 0;
             }
             // The dart's crease and the pleat's on the top edge among them.
-            EXPECT_EQ(creases, 2) << "seam " << seam << " size " << s;
+            EXPECT_GE(creases, 2) << "pleat " << kind << " seam " << seam << " size " << s;
         }
         // The style exported keeps its outline.
         EXPECT_EQ(piece.outline->GetCtrlPointCount(), 6);
