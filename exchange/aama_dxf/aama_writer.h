@@ -23,6 +23,7 @@ class CGPPrimitive;
 class CGPCurve;
 class CGDPoint;
 class CGDCurve;
+class CGDCtrlPoint;
 class CGPCtrlPoint;
 class CGPAssistantLine;
 
@@ -215,10 +216,28 @@ private:
     // continued beyond it, meets the boundary, placed in every size of the
     // line and turned to the line's direction.
     void AddInternalLineEndNotches(CGPAssistantLine* line);
+    // The folds of the darts and pleats that open on the curve as control
+    // points of it, with the parts of the folded curve between them fitted
+    // by curve points; every new point follows the folded curve of each size.
+    void AddFoldCtrlPoints(CGPattern* piece, CGPCurve* curve);
+    // Puts the new points between the control points at the opening's ends
+    // in place of those there. parts: the opening's part of each size's
+    // folded curve; keys: per size the opening's ends with the folds between
+    // them (empty for a size without them).
+    void RebuildFoldSpan(CGPattern* piece, CGPCurve* curve, CGPCtrlPoint* from, CGPCtrlPoint* to,
+                         const std::vector<CPointList>& parts, const std::vector<CPointList>& keys);
     CNotchShapeRec NotchShapeOf(CGPNotchBase* notch) const;
     // Turns the outline around each control point of the list (one per
     // notch, its shape at the same place of shapes) into a convex bump.
     void MakeConvexNotches(const std::vector<CGPCtrlPoint*>& points, const std::vector<CNotchShapeRec>& shapes);
+    // Control points of the cutting outline where the outline's notches
+    // mark its seam-allowance line, each following its mark in every size;
+    // the control point of each mark and its notch's shape go to the lists.
+    void AddCutNotchCtrlPoints(CGDCurve* cut, CGPCurve* outline, std::vector<CGDCtrlPoint*>& points,
+                               std::vector<CNotchShapeRec>& shapes);
+    // The convex bumps of those notches in the cutting outline itself.
+    void MakeCutConvexNotches(const std::vector<CGDCtrlPoint*>& points, CGDCurve* cut,
+                              const std::vector<CNotchShapeRec>& shapes);
     // Every vertex of the base-size polyline of the curve a control point.
     void OutlineCurvePointsToCtrlPoints(CGPCurve* curve);
     void LineCurvePointsToCtrlPoints(CGDCurve* curve);
@@ -230,6 +249,9 @@ private:
     void StartAtBreakCtrlPoint(CGPCurve* curve);
     // The same for the outlines and inner outlines of every piece.
     void StartOutlinesAtBreakCtrlPoints();
+    // Whether the outline will be cut along a cutting outline of its own in
+    // the base-size blocks (its seam-allowance line encloses more).
+    bool CutsAlongCutOutline(CGPCurve* curve);
     // Cutting outlines for the outline and the inner outlines of every
     // piece that carry a seam allowance.
     void BuildCutOutlines();

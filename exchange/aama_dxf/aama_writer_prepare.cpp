@@ -109,6 +109,19 @@ void CAamaWriter::PreparePieces() {
             ApplyPieceRotation(piece);
             if (m_options.unfoldSymmetric) UnfoldSymmetricPiece(piece);
         }
+    // Outlines start at a corner before the sizes' lines are computed, so
+    // that the steps below keep them; the last step repeats it for a curve
+    // whose first control point they removed.
+    StartOutlinesAtBreakCtrlPoints();
+    // The caps that darts and pleats fold into their openings are given by
+    // control points at their folds.
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* piece = style.GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const std::vector<CGPPrimitive*> elements = piece->GetSizeElements(m_nBaseSize);
+        for (CGPPrimitive* e : elements)
+            if (auto* curve = dynamic_cast<CGPCurve*>(e)) AddFoldCtrlPoints(piece, curve);
+    }
     // Attached internal lines end in notches on the boundary.
     for (int i = 0; i < style.GetPatternCount(); ++i) {
         CGPattern* piece = style.GetPatternAt(i);
@@ -131,7 +144,8 @@ void CAamaWriter::PreparePieces() {
             auto* curve = notch ? dynamic_cast<CGPCurve*>(notch->GetPlacement().curve) : nullptr;
             if (!curve || curve->GetType() != kOutline) continue;
             CGPCtrlPoint* at = AamaAddNotchCtrlPoint(piece, notch, curve, m_nBaseSize, m_dTolerance);
-            if (!at) continue;
+            // A curve cut along a cutting outline gets its bumps there.
+            if (!at || CutsAlongCutOutline(curve)) continue;
             atNotches.push_back(at);
             shapes.push_back(NotchShapeOf(notch));
         }
@@ -140,8 +154,27 @@ void CAamaWriter::PreparePieces() {
     // The blocks of every size cut along each size's own seam-allowance
     // line; the base-size blocks need one graded cutting outline.
     if (m_options.outputMode != 2) BuildCutOutlines();
+    if (m_options.notchInOutline)
+        for (const auto& [outline, cut] : m_cutOutlines) {
+            auto* curve = const_cast<CGPCurve*>(outline);
+            if (!CutsAlongCutOutline(curve)) continue;
+            std::vector<CGDCtrlPoint*> atNotches;
+            std::vector<CNotchShapeRec> shapes;
+            AddCutNotchCtrlPoints(cut, curve, atNotches, shapes);
+            MakeCutConvexNotches(atNotches, cut, shapes);
+        }
     if (m_options.addCtrlPoints) AddCurvePointsAsCtrlPoints();
     StartOutlinesAtBreakCtrlPoints();
+}
+
+bool CAamaWriter::CutsAlongCutOutline(CGPCurve* curve) {
+    if (m_options.outputMode == 2 || curve->GetType() != kOutline) return false;
+    curve->EnsureSize(m_nBaseSize);   // the seam flag is known once computed
+    if (!curve->GetSeamInfo() || curve->GetPartner()) return false;
+    CPointList line, seam;
+    curve->GetPoints(m_nBaseSize, line);
+    curve->GetSeamLinePoints(m_nBaseSize, seam);
+    return std::fabs(SignedArea(seam)) > std::fabs(SignedArea(line));
 }
 
 void CAamaWriter::BuildCutOutlines() {

@@ -31,7 +31,7 @@ struct OutlineOptionsPiece {
     CGPCurve* outline = nullptr;
     CGPNotchBase* notch = nullptr;
 
-    OutlineOptionsPiece() {
+    explicit OutlineOptionsPiece(int seamWidth = 0) {
         style.InsertSize(0, "M", 0, 1, "", 1);
         style.InsertSize(1, "L", 0, 1, "", 0);
         style.SetBaseSize(0);
@@ -60,6 +60,9 @@ struct OutlineOptionsPiece {
         outline = static_cast<CGPCurve*>(piece->AddElement(std::move(owned)));
         piece->AddSizeElement(-1, outline);
         notch = static_cast<CGPNotchBase*>(AddPieceNotch(piece, outline, middle, kNotchT, 500, 400, 0.0, -1));
+        if (seamWidth > 0)
+            outline->AlignSeamRecToAxis(
+                new CGPSeamRec(outline->GetCtrlPointByIndex(0), seamWidth, seamWidth, 1, 0, 0, 0, nullptr));
     }
 };
 
@@ -101,35 +104,45 @@ double OutlineGap(CPoint a, CPoint b) { return std::hypot(double(a.x) - b.x, dou
 }  // namespace
 
 TEST(AamaWriterOutlineOptions, ConvexNotchesBecomeBumpsOfTheOutlineInEverySize) {
-    OutlineOptionsPiece piece;
-    CAamaWriterOptions o;
-    o.notchInOutline = true;
-    OutlineReadBack back;
-    ExportAndRead(piece.style, o, back);
-    // No notch marks: the notch is part of the outline.
-    EXPECT_EQ(back.dxf.find("  0\nPOINT\n  8\n4\n"), std::string::npos);
-    EXPECT_EQ(CountSizeElements(back.style.GetPatternAt(0), 0, kNotch), 0);
-    for (int s = 0; s < 2; ++s) {
-        const CPoint at = piece.notch->CalcPosition(s);
-        CPointList original;
-        piece.outline->GetPoints(s, original);
-        const std::vector<CPoint> read = CtrlPositions(back.outline, s);
-        // The tip 5 mm out of the piece, the base's ends 2 mm either side
-        // of the notch on the outline.
-        int tips = 0, ends = 0;
-        for (CPoint p : read) {
-            const double d = OutlineGap(p, at);
-            if (std::fabs(d - 500) <= 3 && !PtInPolygonRgn(p.x, p.y, original)) ++tips;
-            if (std::fabs(d - 200) <= 3 && PointPolylineDistance(p, original) <= 3) ++ends;
+    // Without a seam allowance the outline is cut; with one the cutting
+    // outline along the seam-allowance line, and the bump is cut there.
+    for (int seam : {0, 1000}) {
+        OutlineOptionsPiece piece(seam);
+        CAamaWriterOptions o;
+        o.notchInOutline = true;
+        OutlineReadBack back;
+        ExportAndRead(piece.style, o, back);
+        // No notch marks: the notch is part of the cut line.
+        EXPECT_EQ(back.dxf.find("  0\nPOINT\n  8\n4\n"), std::string::npos);
+        EXPECT_EQ(CountSizeElements(back.style.GetPatternAt(0), 0, kNotch), 0);
+        for (int s = 0; s < 2; ++s) {
+            CPoint at = piece.notch->CalcPosition(s);
+            CPointList original;
+            piece.outline->GetPoints(s, original);
+            if (seam > 0) {
+                piece.outline->GetSeamLinePoints(s, original);
+                CShapePointsList marks;
+                ASSERT_TRUE(piece.notch->GetOutline(s, marks) && !marks.empty());
+                at = marks[0].m_ptBase;
+            }
+            const std::vector<CPoint> read = CtrlPositions(back.outline, s);
+            // The tip 5 mm out of the piece, the base's ends 2 mm either side
+            // of the notch on the cut line.
+            int tips = 0, ends = 0;
+            for (CPoint p : read) {
+                const double d = OutlineGap(p, at);
+                if (std::fabs(d - 500) <= 3 && !PtInPolygonRgn(p.x, p.y, original)) ++tips;
+                if (std::fabs(d - 200) <= 3 && PointPolylineDistance(p, original) <= 3) ++ends;
+            }
+            EXPECT_EQ(tips, 1) << "seam " << seam << " size " << s;
+            EXPECT_EQ(ends, 2) << "seam " << seam << " size " << s;
+            // The notch's own position is no longer a point of the cut line.
+            for (CPoint p : read) EXPECT_GT(OutlineGap(p, at), 100) << "seam " << seam << " size " << s;
         }
-        EXPECT_EQ(tips, 1) << "size " << s;
-        EXPECT_EQ(ends, 2) << "size " << s;
-        // The notch's own position is no longer a point of the outline.
-        for (CPoint p : read) EXPECT_GT(OutlineGap(p, at), 100) << "size " << s;
+        // The document's piece keeps its notch and its outline.
+        EXPECT_EQ(piece.outline->GetCtrlPointCount(), 6);
+        EXPECT_EQ(CountSizeElements(piece.outline->GetPattern(), 0, kNotch), 1);
     }
-    // The document's piece keeps its notch and its outline.
-    EXPECT_EQ(piece.outline->GetCtrlPointCount(), 6);
-    EXPECT_EQ(CountSizeElements(piece.outline->GetPattern(), 0, kNotch), 1);
 }
 
 TEST(AamaWriterOutlineOptions, CurvePointsAsControlPointsFollowTheCurveInEverySize) {
