@@ -11,6 +11,7 @@
 #include "model/design_element.h"
 #include "model/document/grade_span_walk.h"
 #include "model/grade_records.h"
+#include "model/length_record.h"
 #include "model/pattern.h"
 #include "model/piece_element.h"
 #include "model/structure/design_ctrl_point.h"
@@ -63,6 +64,54 @@ std::vector<CGDPoint*> CollectLineGradeDesignPoints(const std::vector<CGPPrimiti
     return out;
 }
 
+// E (and what hangs on E) takes the new point where it had the old one,
+// directly or through the structure curves it uses.
+void ReplaceLineGradeReference(CGPattern* piece, CGPPrimitive* e, CGDPPrimitive* from, CGDPPrimitive* to) {
+    if (e->RefersToDesign(from)) {
+        e->ReplaceDesignRef(from, to);
+        std::vector<CGPPrimitive*> users;
+        piece->GetElementsUsingElement(e, users);
+        for (CGPPrimitive* u : users)
+            if (u != e && u->RefersToDesign(from)) u->ReplaceDesignRef(from, to);
+        std::vector<CGLengthRecord*> records;
+        piece->GetMeasureRecordsUsingElement(e, records);
+        for (CGLengthRecord* r : records)
+            if (r->RefersToDesignElement(from)) r->ReplaceElement(from, to);
+    }
+    std::vector<CGDPPrimitive*> refs;
+    e->GetDesignRefs(refs);
+    for (CGDPPrimitive* d : refs) {
+        if (!d || d == from || d == to || !d->RefersTo(from)) continue;
+        d->ReplaceRef(from, to);
+        std::vector<CGPPrimitive*> users;
+        piece->GetElementsUsing(d, users);
+        for (CGPPrimitive* u : users)
+            if (u != e && u->RefersToDesign(from)) u->ReplaceDesignRef(from, to);
+        std::vector<CGLengthRecord*> records;
+        piece->GetMeasureRecordsUsing(d, records);
+        for (CGLengthRecord* r : records)
+            if (r->RefersToDesignElement(from)) r->ReplaceElement(from, to);
+    }
+}
+
+// A structure point that graded and ungraded elements share is given a
+// copy for the smaller of the two groups, so that grading moves only the
+// graded elements' point.
+void SeparateLineGradeSharedPoints(CGPattern* piece, const std::vector<CGPPrimitive*>& graded,
+                                   const std::vector<CGPPrimitive*>& others) {
+    if (graded.empty() || others.empty()) return;
+    const bool copyOthers = others.size() < graded.size();
+    const std::vector<CGPPrimitive*>& receiving = copyOthers ? others : graded;
+    const std::vector<CGDPoint*> receivingPoints = CollectLineGradeDesignPoints(receiving);
+    const std::vector<CGDPoint*> keepingPoints = CollectLineGradeDesignPoints(copyOthers ? graded : others);
+    for (CGDPoint* p : receivingPoints) {
+        if (std::find(keepingPoints.begin(), keepingPoints.end(), p) == keepingPoints.end()) continue;
+        CGDPoint* copy = CopyDesignPoint(piece, p);
+        if (!copy) continue;
+        for (CGPPrimitive* e : receiving) ReplaceLineGradeReference(piece, e, p, copy);
+    }
+}
+
 CPointList BaseOutlinePoints(CGPattern* piece) {
     CPointList points;
     CGPPrimitive* outline = nullptr;
@@ -71,6 +120,13 @@ CPointList BaseOutlinePoints(CGPattern* piece) {
     outline->GetPoints(style->GetBaseSize(), points);
     if (points.size() > 2 && points.front() != points.back()) points.push_back(points.front());
     return points;
+}
+
+// Elements that line grading may leave behind: every kind that can take
+// part, and grain lines and pictures; the other kinds follow their parents.
+bool IsLineGradeBystander(int type) {
+    return (type & (kOutline | kInnerOutline | kGrainLine | kDrill | kText | kNotch | kDart | kPleat | kPiecePoint |
+                    kAssistantLine | kButtonHole | kPicture)) != 0;
 }
 
 }  // namespace
@@ -165,9 +221,13 @@ void GradePatternByLines(CGPattern* piece, const CLineGradeOptions& options) {
     if (!style) return;
     const int base = style->GetBaseSize();
     const int sizes = style->GetSizeCount();
-    std::vector<CGPPrimitive*> graded;
-    for (int i = 0; i < piece->GetElementCount(); ++i)
-        if (CGPPrimitive* e = piece->GetElementAt(i); IsLineGradedElement(e, options)) graded.push_back(e);
+    std::vector<CGPPrimitive*> graded, others;
+    for (int i = 0; i < piece->GetElementCount(); ++i) {
+        CGPPrimitive* e = piece->GetElementAt(i);
+        if (IsLineGradedElement(e, options)) graded.push_back(e);
+        else if (e && IsLineGradeBystander(e->GetType())) others.push_back(e);
+    }
+    SeparateLineGradeSharedPoints(piece, graded, others);
     const std::vector<CGDPoint*> points = CollectLineGradeDesignPoints(graded);
     for (CGDPoint* p : points) p->SetPosition(-1, p->GetPosition(base));
 

@@ -205,3 +205,39 @@ TEST_F(LineGradeToolTest, ClearingAsksFirst) {
     lg->ClearWorkAreaGradeLines();   // nothing left: no question
     EXPECT_EQ(host.messageAnswers.size(), 1u);
 }
+
+// An assistant line across the piece through two outline corners: with
+// assistant lines left out of line grading it gets its own copies of the
+// corners and keeps its place; with them in it follows the corners.
+TEST_F(LineGradeToolTest, LeftOutElementsKeepTheirOwnCopyOfSharedPoints) {
+    for (const int withLines : {0, 1}) {
+        CGradedHarness h;
+        CGradedPiece p = h.AddGradedPiece(LgRectangle());
+        CGPAssistantLine* across = CGradedHarness::AddAssistantLine(p, {p.points[0], p.points[2]});
+        auto* tool = h.Use<CTLineGrade>();
+        tool->SetMode(kLineGradeInputVertical);
+        h.ClickAt(p, {1500, -1000});
+        h.ClickAt(p, {1500, 3000});
+        h.tool->OnMouseMove(0, h.At(p, {1500, 3000}));
+        h.tool->OnRButtonDown(MK_RBUTTON, h.At(p, {1500, 3000}));
+        ASSERT_EQ(p.pattern->GetLineGradeCount(), 1);
+        GiveAmounts(p.pattern->GetLineGradeAt(0), 200);
+        tool->SetMode(kLineGradeSelect);
+        h.ClickAt(p, {1500, 1000});
+        CLineGradeOptions options;
+        options.openAssistantLines = withLines;
+        tool->GradeSelected(options);
+        // The outline's corner moves either way (the group with fewer
+        // elements, here the outline, takes the copies when they are equal).
+        CCtrlPointPtrs corners;
+        p.outline->GetCtrlPoints(corners);
+        ASSERT_EQ(corners.size(), 4u);
+        EXPECT_EQ(corners[2]->m_pPoint->GetPosition(kSizeL), CPoint(3100, 2000)) << withLines;
+        CtrlPointList cps;
+        static_cast<CGDCurve*>(across->GetDesignElement())->GetCtrlPoints(cps);
+        ASSERT_EQ(cps.size(), 2u);
+        EXPECT_EQ(cps[1]->designPoint == corners[2]->m_pPoint, withLines == 1);
+        EXPECT_EQ(cps[1]->designPoint->GetPosition(kSizeL), withLines ? CPoint(3100, 2000) : CPoint(3000, 2000));
+        EXPECT_EQ(cps[0]->designPoint->GetPosition(kSizeL), withLines ? CPoint(-100, 0) : CPoint(0, 0));
+    }
+}
