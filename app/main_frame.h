@@ -35,6 +35,7 @@ class CCompareLengthDlg;
 class CGradeDialog;
 class CPatternInfoDlg;
 class CTSelect;
+class CTLineGrade;
 class IGradeBarLink;
 class CArrowGradeDlg;
 class CLineGradeBar;
@@ -391,6 +392,9 @@ private:
     CLineGradeBar* m_pLineGrade = nullptr;
     void CreateLineGradeBar();
     bool RunLineGradeBarCommand(int command);
+    // The view's line grading tool; null while its slot holds another object.
+    CTLineGrade* LineGradeTool() const;
+    void LinkLineGradeTool();
     // The grading bars' buttons: checks, and what needs a selection or a copy.
     void UpdateGradingBarButtons();
     // Showing the line or arrow-key grading bar makes its tool current.

@@ -2,6 +2,7 @@
 // bars: showing a bar makes its tool current, and a size's colour or shown
 // mark changed in one bar's grid shows in the others.
 #include <QAction>
+#include <QPointer>
 
 #include "app/design_view.h"
 #include "app/grading_bars.h"
@@ -16,11 +17,12 @@
 #include "grading/size_layout.h"
 #include "model/style.h"
 #include "settings/config_values.h"
+#include "tools/rulegrade/line_grade_tool.h"
+#include "tools/rulegrade/rule_grade_tool_factory.h"
 
 namespace {
 
-// The bar's tool bar, in its order; the tool's modes and its clearing show
-// disabled until the line grading tool exists.
+// The bar's tool bar, in its order.
 constexpr int kLineGradeBarCommands[] = {
     ID_LINE_GRADE_COPY,          ID_LINE_GRADE_PASTE,          ID_LINE_GRADE_EQUAL_Q,
     ID_LINE_GRADE_ALL_LINES,     ID_LINE_GRADE_EVEN,           ID_LINE_GRADE_ALL_GROUPS,
@@ -42,6 +44,24 @@ constexpr CLineGradeSwitch kLineGradeSwitches[] = {
     {ID_LINE_GRADE_ALL_PATTERNS, &CConfigValues::LineGradeAllPatterns},
     {ID_LINE_GRADE_SHOW_LINES, &CConfigValues::ShowGradingLines},
 };
+
+// The tool's six modes, in mode order.
+constexpr int kLineGradeModeCommands[] = {
+    ID_LINE_GRADE_MODE_VERTICAL, ID_LINE_GRADE_MODE_HORIZONTAL,   ID_LINE_GRADE_MODE_ANY,
+    ID_LINE_GRADE_MODE_SELECT,   ID_LINE_GRADE_MODE_MIDDLE_POINT, ID_LINE_GRADE_MODE_REFERENCE_POINT,
+};
+
+CLineGradeOptions LineGradeOptionsFromConfig() {
+    const CLineGradeFilters filters = LineGradeFiltersFromConfig();
+    CLineGradeOptions options;
+    options.openAssistantLines = filters.openAssistantLines;
+    options.closedAssistantLines = filters.closedAssistantLines;
+    options.outlines = filters.outlines;
+    options.buttonholes = filters.buttonholes;
+    options.drillHoles = filters.drillHoles;
+    options.allPatterns = Config().LineGradeAllPatterns;
+    return options;
+}
 
 }  // namespace
 
@@ -76,8 +96,18 @@ void CMainFrame::CreateLineGradeBar() {
         m_pView->InvalidateView();
         UpdateToolButtons();
     };
-    // The line grading tool picks the lines; until it exists none is picked.
-    host.selectedLines = [] { return std::vector<CGLineGrade*>(); };
+    host.selectedLines = [this] {
+        const CTLineGrade* tool = LineGradeTool();
+        return tool ? tool->GetSelectedLines() : std::vector<CGLineGrade*>();
+    };
+    host.gradePatterns = [this] {
+        CTLineGrade* tool = LineGradeTool();
+        if (!tool) return;
+        tool->GradeSelected(LineGradeOptionsFromConfig());
+        RefreshGradingBars(0);
+        m_pView->InvalidateView();
+        UpdateToolButtons();
+    };
     host.modeChanged = [this] {
         if (m_pPointGrade) m_pPointGrade->UpdateGradeData(0);
         if (m_pArrowGrade) m_pArrowGrade->UpdateGradeData(0);
@@ -87,6 +117,20 @@ void CMainFrame::CreateLineGradeBar() {
     m_pLineGrade->SetHost(std::move(host));
     for (int command : kLineGradeBarCommands) m_pLineGrade->AddCommandAction(MakeAction(command));
     bar->SetBody(m_pLineGrade);
+    LinkLineGradeTool();
+}
+
+CTLineGrade* CMainFrame::LineGradeTool() const {
+    return m_pView ? dynamic_cast<CTLineGrade*>(m_pView->GetTool(kToolLineGrade)) : nullptr;
+}
+
+void CMainFrame::LinkLineGradeTool() {
+    CTLineGrade* tool = LineGradeTool();
+    if (!tool) return;
+    // The tool outlives the bar: a reset after the bar went finds no bar.
+    tool->SetBarRefresh([bar = QPointer<CLineGradeBar>(m_pLineGrade)] {
+        if (bar) bar->UpdateGradeData();
+    });
 }
 
 void CMainFrame::ConnectGradingBarToggles() {
@@ -140,6 +184,21 @@ bool CMainFrame::RunLineGradeBarCommand(int command) {
         if (RunServiceDialog(dialog) == QDialog::Accepted) StoreLineGradeFilters(dialog.Filters());
         return true;
     }
+    if (command == ID_LINE_GRADE_CLEAR_LINES) {
+        if (CTLineGrade* tool = LineGradeTool()) tool->ClearWorkAreaGradeLines();
+        m_pView->InvalidateView();
+        UpdateToolButtons();
+        return true;
+    }
+    for (int mode = 1; mode <= 6; ++mode) {
+        if (command != kLineGradeModeCommands[mode - 1]) continue;
+        CTLineGrade* tool = LineGradeTool();
+        if (!tool) return true;
+        tool->SetMode(mode);
+        if (m_pView->GetCurrentTool() != tool) OnCommand(ID_TOOL_LINE_GRADE);
+        UpdateToolButtons();
+        return true;
+    }
     if (!m_pLineGrade->RunCommand(command)) return false;
     if (command == ID_LINE_GRADE_ALL_GROUPS && m_pPointGrade) m_pPointGrade->UpdateGradeData(0);
     return true;
@@ -151,6 +210,11 @@ void CMainFrame::UpdateGradingBarButtons() {
         if (QAction* a = GetAction(s.command)) a->setChecked(Config().*s.setting != 0);
     if (QAction* copy = GetAction(ID_LINE_GRADE_COPY)) copy->setEnabled(m_pLineGrade->CanCopy());
     if (QAction* paste = GetAction(ID_LINE_GRADE_PASTE)) paste->setEnabled(m_pLineGrade->CanPaste());
+    const CTLineGrade* lineTool = LineGradeTool();
+    const bool lineToolCurrent = lineTool && m_pView->GetCurrentTool() == lineTool;
+    for (int mode = 1; mode <= 6; ++mode)
+        if (QAction* a = GetAction(kLineGradeModeCommands[mode - 1]))
+            a->setChecked(lineToolCurrent && lineTool->GetMode() == mode);
     // "所有组" means something only with more than one size group.
     const CGStyle* style = m_pView->GetStyle();
     const bool groups = style && CGradeSizeLayout(style).GroupCount() > 1;

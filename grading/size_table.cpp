@@ -62,6 +62,23 @@ CSizeTable SizeTableFromStyle(const CGStyle& style, const CSizeTextUnit& unit) {
     return t;
 }
 
+void DropBlankSizeLines(CSizeTable& t) {
+    for (int g = static_cast<int>(t.groups.size()) - 1; g >= 0; --g) {
+        auto& grp = t.groups[g];
+        for (int l = static_cast<int>(grp.lines.size()) - 1; l >= 0; --l)
+            if (LineIsBlank(grp.lines[l])) {
+                grp.lines.erase(grp.lines.begin() + l);
+                if (grp.markedLine > l) --grp.markedLine;
+            }
+        if (grp.markedLine >= static_cast<int>(grp.lines.size())) grp.markedLine = 0;
+        if (grp.lines.empty() && TrimSizeText(grp.name).empty()) {
+            t.groups.erase(t.groups.begin() + g);
+            if (t.markedRow > g) --t.markedRow;
+            else if (t.markedRow == g) t.markedRow = -1;
+        }
+    }
+}
+
 CSizeTableProblem ValidateSizeTable(CSizeTable& t) {
     const int N = static_cast<int>(t.columns.size());
     for (int c = 0; c < N; ++c)

@@ -62,6 +62,9 @@ struct CSizeTableProblem {
 // Drops empty groups and empty lines, fills empty values of filled lines
 // with "0" and checks names and bases; returns the first problem.
 CSizeTableProblem ValidateSizeTable(CSizeTable& table);
+// Drops the lines without a size name and values, then the groups left
+// without a name and lines; the marked line and row follow.
+void DropBlankSizeLines(CSizeTable& table);
 
 // Applies the checked table to the style: its sizes (each line taking over
 // the data of its source size where it has one), then the size

@@ -63,7 +63,7 @@ CLineGradeBar::CLineGradeBar(QWidget* parent) : QWidget(parent) {
     m_pApply->setObjectName("apply");
     m_pGrade = new QPushButton(QString::fromUtf8("放码(&G)"), this);
     m_pGrade->setObjectName("grade");
-    // Grading needs the line grading tool, which is not built yet.
+    // Grading needs a host that can grade (the line grading tool).
     m_pGrade->setEnabled(false);
     buttons->addWidget(m_pApply);
     buttons->addStretch(1);

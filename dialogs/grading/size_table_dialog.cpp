@@ -123,6 +123,7 @@ CSizeTableDlg::CSizeTableDlg(CGStyle* style, CSizeTableHost host, QWidget* paren
         LoadTable(table);
     }
     UpdateButtonStates();
+    if (m_pStyle) EnsureBlankBorders();
 }
 
 void CSizeTableDlg::AddButton(QWidget* parent, const char* name, const char* text, void (CSizeTableDlg::*slot)()) {
@@ -375,7 +376,9 @@ bool CSizeTableDlg::OpenFile(const std::string& path) {
 
 bool CSizeTableDlg::SaveFile(const std::string& path) {
     if (!m_pStyle) return false;
-    const CSizeTable t = ReadTable();
+    // The blank borders are places to type, not sizes.
+    CSizeTable t = ReadTable();
+    DropBlankSizeLines(t);
     const std::string ext = LowerExtension(path);
     if (ext == ".xls" || ext == ".xlsx") {
         GridTextTable rows = SizeTableToSheet(t);
@@ -390,17 +393,15 @@ bool CSizeTableDlg::SaveFile(const std::string& path) {
 
 void CSizeTableDlg::OnClearBlank() {
     CSizeTable t = ReadTable();
-    for (auto& g : t.groups)
-        std::erase_if(g.lines, [](const CSizeTableLine& line) {
-            return line.name.empty() && std::all_of(line.values.begin(), line.values.end(),
-                                                    [](const std::string& v) { return v.empty(); });
-        });
+    DropBlankSizeLines(t);
     LoadTable(t);
 }
 
 void CSizeTableDlg::OnToggleGrouped() {
     m_bGrouped = m_bGrouped ? 0 : 1;
-    if (m_pStyle) LoadTable(SizeTableFromStyle(*m_pStyle, SizeEditorUnit()));
+    if (!m_pStyle) return;
+    LoadTable(SizeTableFromStyle(*m_pStyle, SizeEditorUnit()));
+    EnsureBlankBorders();
 }
 
 void CSizeTableDlg::Reject(const CSizeTableProblem& problem) {

@@ -69,6 +69,10 @@ public:
 private:
     void AddButton(QWidget* parent, const char* name, const char* text, void (CSizeTableDlg::*slot)());
     void UpdateButtonStates();
+    // Empty places to type new entries: a blank line before and after every
+    // group's sizes, an empty measurement column at the end, and in grouped
+    // mode an empty group row before the first and after the last.
+    void EnsureBlankBorders();
     int StepValue() const;
     void Reject(const CSizeTableProblem& problem);
 

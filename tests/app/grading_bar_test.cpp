@@ -220,11 +220,14 @@ TEST_F(GradingBars, SizeTableEditAddsASizeAndRenamesTheGroup) {
     const int undo = doc->GetUndoCount();
     frame->SetSizeTableRunner([&](CSizeTableDlg& dialog) {
         CGridCtrl* grid = dialog.Grid();
-        EXPECT_EQ(grid->GetLineCount(1), 5);
+        // The five sizes between a blank line above and below.
+        EXPECT_EQ(grid->GetLineCount(1), 7);
+        EXPECT_EQ(grid->GetCellText(1, 1, 0), "");
+        EXPECT_EQ(grid->GetCellText(1, 1, 6), "");
         grid->SetCellText(1, 0, 0, "Women");
-        grid->EditCell(1, 1, 4);
+        grid->EditCell(1, 1, 5);
         dialog.OnInsert();   // a new size before XXL
-        grid->SetCellText(1, 1, 4, "XXL0");
+        grid->SetCellText(1, 1, 5, "XXL0");
         dialog.accept();
         return dialog.result();
     });
@@ -248,7 +251,7 @@ TEST_F(GradingBars, SizeTableEditAddsASizeAndRenamesTheGroup) {
 TEST_F(GradingBars, RefusedTableKeepsTheStyle) {
     frame->SetSizeTableRunner([&](CSizeTableDlg& dialog) {
         CGridCtrl* grid = dialog.Grid();
-        grid->SetCellText(1, 1, 2, "S");   // the same size name twice
+        grid->SetCellText(1, 1, 3, "S");   // L renamed: the same size name twice
         dialog.accept();
         EXPECT_TRUE(dialog.isVisible() || dialog.result() != QDialog::Accepted);
         return dialog.result();

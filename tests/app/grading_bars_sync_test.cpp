@@ -115,9 +115,9 @@ TEST_F(GradingBarsInStep, ShowingTheArrowBarMakesTheSelectionToolCurrentHidingDo
     arrows->toggleViewAction()->trigger();
     EXPECT_FALSE(arrows->isVisible());
     EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_RECTANGLE);
-    // The line grading tool is not built: showing its bar keeps the tool.
+    // Showing the line grading bar makes the line grading tool current.
     frame->GetGradingBar(kGradingBarIds[1])->toggleViewAction()->trigger();
-    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_RECTANGLE);
+    EXPECT_EQ(view->GetCurrentCommand(), ID_TOOL_LINE_GRADE);
 }
 
 TEST_F(GradingBarsInStep, LineBarSwitchesAndOptions) {
@@ -130,10 +130,11 @@ TEST_F(GradingBarsInStep, LineBarSwitchesAndOptions) {
     frame->OnCommand(ID_LINE_GRADE_ALL_GROUPS);
     EXPECT_EQ(GradeAllGroups(), 1);
     EXPECT_TRUE(frame->GetAction(ID_GRADE_ALL_GROUPS)->isChecked());
-    // Nothing picked: copy and paste are off; the tool's modes wait for it.
+    // Nothing picked: copy and paste are off; the tool's modes are on.
     EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_COPY)->isEnabled());
     EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_PASTE)->isEnabled());
-    EXPECT_FALSE(frame->GetAction(ID_LINE_GRADE_MODE_SELECT)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(ID_LINE_GRADE_MODE_SELECT)->isEnabled());
+    EXPECT_TRUE(frame->GetAction(ID_LINE_GRADE_CLEAR_LINES)->isEnabled());
 
     // The options: kept on OK, dropped on Cancel.
     bool accept = false;

@@ -109,20 +109,22 @@ TEST_F(SizeTableDialog, WorkbookGroupsSizesByTheirGroupName) {
 
 TEST_F(SizeTableDialog, SizeTableFileAndWorkbookSaveAndOpenAgain) {
     dialog->Grid()->SetCellText(0, 2, 0, "胸围");
-    for (int l = 0; l < 3; ++l) dialog->Grid()->SetCellText(1, 2, l, std::to_string(800 + 40 * l));
+    // The sizes S, M, L stand between the blank lines 0 and 4.
+    for (int l = 0; l < 3; ++l) dialog->Grid()->SetCellText(1, 2, l + 1, std::to_string(800 + 40 * l));
     const CSizeTable shown = dialog->ReadTable();
     ASSERT_EQ(shown.columns.size(), 1u);
+    ASSERT_EQ(shown.groups[0].lines.size(), 5u);
     for (const char* name : {"/t.siz", "/t.xlsx"}) {
         const std::string path = dir.path().toStdString() + name;
         ASSERT_TRUE(dialog->SaveFile(path)) << name;
         ASSERT_TRUE(dialog->OpenFile(path)) << name;
         CSizeTable back = dialog->ReadTable();
         ASSERT_EQ(back.groups.size(), 1u) << name;
-        ASSERT_EQ(back.groups[0].lines.size(), shown.groups[0].lines.size()) << name;
+        ASSERT_EQ(back.groups[0].lines.size(), 3u) << name;   // the blank borders are not written
         ASSERT_EQ(back.columns, shown.columns) << name;
         for (std::size_t l = 0; l < back.groups[0].lines.size(); ++l) {
-            EXPECT_EQ(back.groups[0].lines[l].name, shown.groups[0].lines[l].name) << name;
-            EXPECT_EQ(back.groups[0].lines[l].values[0], shown.groups[0].lines[l].values[0]) << name;
+            EXPECT_EQ(back.groups[0].lines[l].name, shown.groups[0].lines[l + 1].name) << name;
+            EXPECT_EQ(back.groups[0].lines[l].values[0], shown.groups[0].lines[l + 1].values[0]) << name;
         }
     }
 }
@@ -130,12 +132,14 @@ TEST_F(SizeTableDialog, SizeTableFileAndWorkbookSaveAndOpenAgain) {
 TEST_F(SizeTableDialog, StepWithinGroupAndComputeColumnDisabled) {
     EXPECT_FALSE(dialog->Button("compute_column")->isEnabled());
     dialog->Grid()->SetCellText(0, 2, 0, "胸围");
-    dialog->Grid()->SetCellText(1, 2, 1, "800");
+    dialog->Grid()->SetCellText(1, 2, 2, "800");   // M, between the blank borders
     dialog->SetStepText("5");
-    ASSERT_EQ(dialog->Grid()->EditCell(1, 2, 1), 1);
+    ASSERT_EQ(dialog->Grid()->EditCell(1, 2, 2), 1);
     dialog->OnStepWithinGroup();
-    EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 0), "795");
-    EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 2), "805");
+    EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 1), "795");
+    EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 3), "805");
+    EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 0), "");   // the blank lines stay blank
+    EXPECT_EQ(dialog->Grid()->GetCellText(1, 2, 4), "");
 }
 
 }  // namespace
@@ -160,12 +164,12 @@ TEST_F(SizeTableDialog, ContextMenusOfTheCurrentCell) {
     EXPECT_EQ(steps[1], "5");   // step 0: 5 mm in millimetres
     // A step from the menu on a size that is not the base: within the group.
     grid->SetCellText(0, 2, 0, "胸围");
-    grid->SetCellText(1, 2, 1, "800");
-    grid->EditCell(1, 2, 0);
-    grid->SetMarkedLine(1, 1);
+    grid->SetCellText(1, 2, 2, "800");
+    grid->EditCell(1, 2, 1);
+    grid->SetMarkedLine(1, 2);
     dialog->OnMenuCommand(kSizeTableFirstStep + 1);   // 10 mm
-    EXPECT_EQ(grid->GetCellText(1, 2, 0), "790");
-    EXPECT_EQ(grid->GetCellText(1, 2, 2), "810");
+    EXPECT_EQ(grid->GetCellText(1, 2, 1), "790");
+    EXPECT_EQ(grid->GetCellText(1, 2, 3), "810");
 }
 
 }  // namespace
@@ -211,6 +215,53 @@ TEST_F(SizeTableDialog, UnitButtonShowsEveryValueInTheNewUnit) {
     EXPECT_EQ(editor.Grid()->GetCellText(1, 2, 2), "81.3");
     EXPECT_EQ(editor.Grid()->GetCellText(0, 2, 0), "胸围");
     EXPECT_EQ(editor.Grid()->GetCellText(1, 2, 0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The editor opens with blank places to type into: a blank line above and
+// below each group's sizes, in grouped mode a blank group row above and
+// below, and a blank measurement column after a filled last one. They
+// never become sizes, groups or measurements.
+TEST_F(SizeTableDialog, BlankBordersToTypeIntoBecomeNothing) {
+    CSizeTableGrid* grid = dialog->Grid();
+    ASSERT_EQ(grid->GetRowCount(), 2);   // one group: no blank group rows
+    ASSERT_EQ(grid->GetLineCount(1), 5);
+    EXPECT_EQ(grid->GetCellText(1, 1, 0), "");
+    EXPECT_EQ(grid->GetCellText(1, 1, 1), "S");
+    EXPECT_EQ(grid->GetCellText(1, 1, 3), "L");
+    EXPECT_EQ(grid->GetCellText(1, 1, 4), "");
+    EXPECT_EQ(grid->GetMarkedLine(1), 2);   // M stays the base
+    EXPECT_EQ(grid->GetColumnCount(), 3);   // the one empty measurement column
+
+    // Grouped mode: a blank group row before and after the group.
+    dialog->OnToggleGrouped();
+    ASSERT_EQ(grid->GetRowCount(), 4);
+    for (int row : {1, 3}) {
+        EXPECT_EQ(grid->GetCellText(row, 0, 0), "") << row;
+        EXPECT_EQ(grid->GetCellText(row, 1, 0), "") << row;
+    }
+    EXPECT_EQ(grid->GetCellText(2, 1, 1), "S");
+    EXPECT_EQ(grid->GetMarkedRow(), 2);
+
+    ASSERT_TRUE(dialog->ImportSizeGradingFile(SizeFixture("women.SML")));
+    dialog->accept();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(style->GetSizeCount(), 3);
+    ASSERT_EQ(style->GetSizeTableRowCount(), 3);
+
+    // Measurements fill the last column: one more, blank, follows.
+    CSizeTableHost host;
+    CSizeTableDlg again(style.get(), host);
+    EXPECT_EQ(again.Grid()->GetColumnCount(), 6);
+    EXPECT_EQ(again.Grid()->GetCellText(0, 5, 0), "");
+    again.accept();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(style->GetSizeCount(), 3);
+    EXPECT_EQ(style->GetSizeTableRowCount(), 3);
+    EXPECT_EQ(style->GetSize(0)->GetName(), "155/80A");
 }
 
 }  // namespace

@@ -178,8 +178,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_GRADE_ZERO_X, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_ZERO_Y, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_GRADE_AUTO_SIGN, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
-    // The line grading bar: the tool's input modes and its clearing wait
-    // for the line grading tool.
+    // The line grading bar.
     CommandRow(ID_LINE_GRADE_COPY, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_LINE_GRADE_PASTE, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_LINE_GRADE_EQUAL_Q, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
@@ -187,14 +186,14 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_LINE_GRADE_EVEN, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_LINE_GRADE_ALL_PATTERNS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_LINE_GRADE_SHOW_LINES, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
-    CommandRow(ID_LINE_GRADE_CLEAR_LINES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_LINE_GRADE_CLEAR_LINES, ECommandHandler::Frame, ECommandEnable::Style, 0),
     CommandRow(ID_LINE_GRADE_OPTIONS, ECommandHandler::Frame, ECommandEnable::Always, 0),
-    CommandRow(ID_LINE_GRADE_MODE_VERTICAL, ECommandHandler::NotBuilt, ECommandEnable::Never, kCheckable),
-    CommandRow(ID_LINE_GRADE_MODE_HORIZONTAL, ECommandHandler::NotBuilt, ECommandEnable::Never, kCheckable),
-    CommandRow(ID_LINE_GRADE_MODE_ANY, ECommandHandler::NotBuilt, ECommandEnable::Never, kCheckable),
-    CommandRow(ID_LINE_GRADE_MODE_SELECT, ECommandHandler::NotBuilt, ECommandEnable::Never, kCheckable),
-    CommandRow(ID_LINE_GRADE_MODE_MIDDLE_POINT, ECommandHandler::NotBuilt, ECommandEnable::Never, kCheckable),
-    CommandRow(ID_LINE_GRADE_MODE_REFERENCE_POINT, ECommandHandler::NotBuilt, ECommandEnable::Never, kCheckable),
+    CommandRow(ID_LINE_GRADE_MODE_VERTICAL, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
+    CommandRow(ID_LINE_GRADE_MODE_HORIZONTAL, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
+    CommandRow(ID_LINE_GRADE_MODE_ANY, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
+    CommandRow(ID_LINE_GRADE_MODE_SELECT, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
+    CommandRow(ID_LINE_GRADE_MODE_MIDDLE_POINT, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
+    CommandRow(ID_LINE_GRADE_MODE_REFERENCE_POINT, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
     CommandRow(ID_LINE_GRADE_ALL_GROUPS, ECommandHandler::Frame, ECommandEnable::Style, kCheckable),
     // tools: id, tool number, cursor, flags, stored command[, picture[, key]]
     ToolRow(ID_TOOL_SEAM, 45, 597, 0, ID_TOOL_SEAM, 445),

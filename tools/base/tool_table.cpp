@@ -15,8 +15,8 @@
 #include "tools/grading/grading_tool_factory.h"
 #include "tools/templates/template_tool_factory.h"
 #include "tools/measure/measure_tool_factory.h"
-
 #include "tools/parallel_adjust/parallel_adjust_factory.h"
+#include "tools/rulegrade/rule_grade_tool_factory.h"
 
 namespace {
 
@@ -97,8 +97,8 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateGradingTool(no, host);
         if (!built) built = CreateTemplateTool(no, host);
         if (!built) built = CreateMeasureTool(no, host);
-
         if (!built) built = CreateParallelAdjustTool(no, host);
+        if (!built) built = CreateRuleGradeTool(no, host);
         if (built) {
             tools.push_back(std::move(built));
             continue;

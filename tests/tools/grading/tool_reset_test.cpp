@@ -16,6 +16,7 @@
 #include "tools/grading/parallel_point_tool.h"
 #include "tools/grading/point_segment_tool.h"
 #include "tools/grading/select_tool.h"
+#include "tools/rulegrade/line_grade_tool.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ TEST(GradingToolReset, EveryToolLetsGoOfTheReplacedStyle) {
         {"assistant line point", [](IToolHost* host) { return std::make_unique<CTGradeAssistantCurve>(host); }},
         {"arc", [](IToolHost* host) { return std::make_unique<CTGradeCircle>(host); }},
         {"corresponding length", [](IToolHost* host) { return std::make_unique<CTCurveLengthGradeXY>(host); }},
+        {"line grading input", [](IToolHost* host) { return std::make_unique<CTLineGrade>(host); }},
+        {"line grading selection", [](IToolHost* host) {
+             auto tool = std::make_unique<CTLineGrade>(host);
+             tool->SetMode(kLineGradeSelect);
+             return tool;
+         }},
     };
     for (const auto& [name, make] : tools) {
         CGradedHarness h;
