@@ -10,6 +10,7 @@
 #include "geometry/polyline_distances.h"
 #include "geometry/polylines.h"
 #include "geometry/segment_primitives.h"
+#include "geometry/units.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/pattern_curve.h"
 #include "model/design_element.h"
