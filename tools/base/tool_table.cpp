@@ -13,6 +13,7 @@
 #include "tools/seam/seam_tool_factory.h"
 #include "tools/templates/stitch_tool_factory.h"
 #include "tools/grading/grading_tool_factory.h"
+#include "tools/notch/notch_tool.h"
 #include "tools/templates/template_tool_factory.h"
 
 namespace {
@@ -93,6 +94,7 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateStitchTool(no, host);
         if (!built) built = CreateGradingTool(no, host);
         if (!built) built = CreateTemplateTool(no, host);
+        if (!built) built = CreateNotchTool(no, host);
         if (built) {
             tools.push_back(std::move(built));
             continue;

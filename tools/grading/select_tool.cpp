@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/draw_primitives.h"
+#include "geometry/polylines.h"
 #include "geometry/units.h"
 #include "model/curves/ctrl_point.h"
 #include "model/curves/pattern_curve.h"
