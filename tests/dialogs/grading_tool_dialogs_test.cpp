@@ -289,3 +289,92 @@ TEST(AuxPointGradeDialog, StepsEvenAndEqualOverTwoGroups) {
     dialog->Load(request);
     EXPECT_TRUE(dialog->AllGroupsBox()->isHidden());
 }
+
+namespace {
+
+// The parallel dialog over one group of the given sizes and base.
+CParallelGradeRequest ParallelStepsRequest(std::vector<std::string> sizes, int base, int lines) {
+    CParallelGradeRequest request;
+    request.unitsPerMM = 10;
+    request.baseSize = base;
+    request.sizeNames = std::move(sizes);
+    for (int i = 0; i < lines; ++i) request.lineLabels.push_back("L" + std::to_string(i + 1));
+    request.values.assign(static_cast<std::size_t>(lines), std::vector<int>(request.sizeNames.size(), 0));
+    return request;
+}
+
+void TypeParallelColumn(QTableWidget* table, int column, const std::vector<int>& cells) {
+    for (int r = 0; r < static_cast<int>(cells.size()); ++r)
+        table->item(r, column)->setText(LengthToText(cells[static_cast<std::size_t>(r)], 10));
+}
+
+std::vector<QString> ParallelColumnTexts(QTableWidget* table, int column) {
+    std::vector<QString> out;
+    for (int r = 0; r < table->rowCount(); ++r) out.push_back(table->item(r, column)->text());
+    return out;
+}
+
+std::vector<QString> ParallelLengthTexts(const std::vector<int>& cells) {
+    std::vector<QString> out;
+    for (int v : cells) out.push_back(LengthToText(v, 10));
+    return out;
+}
+
+}  // namespace
+
+// Relative steps add up from the base size, absolute steps count from the
+// group's base; switching the mode rewrites the table; OK hands over each
+// size's distance from the base size.
+TEST(ParallelGradeDialog, RelativeAndAbsoluteStepsGiveTheOffsets) {
+    DialogTestApp();
+    struct Case {
+        int mode;
+        std::vector<int> typed, offsets;
+    };
+    const Case cases[] = {
+        {0, {-10, 0, 10, 10}, {-10, 0, 10, 20}},
+        {1, {-10, 0, 10, 10}, {-10, 0, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        CParallelGradeRequest request = ParallelStepsRequest({"S", "M", "L", "XL"}, 1, 1);
+        CParallelGradeDlg dialog(request);
+        EXPECT_TRUE(dialog.AllGroupsBox()->isHidden());
+        EXPECT_FALSE(dialog.SameColumnsBox()->isEnabled());
+        dialog.ModeButton(c.mode)->setChecked(true);
+        TypeParallelColumn(dialog.Table(), 0, c.typed);
+        ASSERT_TRUE(dialog.StoreValues());
+        EXPECT_EQ(request.values[0], c.offsets) << c.mode;
+    }
+    CParallelGradeRequest request = ParallelStepsRequest({"S", "M", "L", "XL"}, 1, 1);
+    CParallelGradeDlg dialog(request);
+    TypeParallelColumn(dialog.Table(), 0, {-10, 0, 10, 10});
+    dialog.ModeButton(1)->setChecked(true);
+    EXPECT_EQ(ParallelColumnTexts(dialog.Table(), 0), ParallelLengthTexts({-10, 0, 10, 20}));
+    dialog.ModeButton(0)->setChecked(true);
+    EXPECT_EQ(ParallelColumnTexts(dialog.Table(), 0), ParallelLengthTexts({-10, 0, 10, 10}));
+}
+
+// "均码" grades the group from the typed step; "各列数据相同" copies the
+// typed column to the other line.
+TEST(ParallelGradeDialog, EvenSizesAndSameColumnsFollowTheTypedCell) {
+    DialogTestApp();
+    CParallelGradeRequest request = ParallelStepsRequest({"XS", "S", "M", "L", "XL"}, 2, 2);
+    CParallelGradeDlg dialog(request);
+    QTableWidget* table = dialog.Table();
+    dialog.ModeButton(1)->setChecked(true);
+    dialog.EvenBox()->setChecked(true);
+    table->item(0, 0)->setText(LengthToText(40, 10));   // two sizes before the base
+    EXPECT_EQ(ParallelColumnTexts(table, 0), ParallelLengthTexts({40, 20, 0, -20, -40}));
+    table->item(3, 0)->setText(LengthToText(-20, 10));   // one size after it: the same column
+    EXPECT_EQ(ParallelColumnTexts(table, 0), ParallelLengthTexts({40, 20, 0, -20, -40}));
+    dialog.ModeButton(0)->setChecked(true);
+    table->item(4, 0)->setText(LengthToText(10, 10));    // relative: -1 before the base, 1 after
+    EXPECT_EQ(ParallelColumnTexts(table, 0), ParallelLengthTexts({-10, -10, 0, 10, 10}));
+    ASSERT_TRUE(dialog.SameColumnsBox()->isEnabled());
+    dialog.EvenBox()->setChecked(false);
+    dialog.SameColumnsBox()->setChecked(true);
+    table->item(1, 0)->setText(LengthToText(30, 10));
+    EXPECT_EQ(ParallelColumnTexts(table, 1), ParallelColumnTexts(table, 0));
+    ASSERT_TRUE(dialog.StoreValues());
+    EXPECT_EQ(request.values[1], (std::vector<int>{20, 30, 0, 10, 20}));
+}

@@ -77,7 +77,8 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
                                     146, 150, 151, 153,
                                     52,  91,  97,  127, 134, 141,    // assistant-line parallel, arc, corresponding length,
                                                                 // assistant lines with the border, grade labels
-                                    14};   // the dart sub-tool of the adjust tool
+                                    14,    // the dart sub-tool of the adjust tool
+                                    42};   // the notch tool
     for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
     EXPECT_TRUE(built.count(144) && built.count(145) && built.count(146));

@@ -29,7 +29,8 @@ struct CGradeDialogGroups {
 };
 
 // One column per chosen line, one row per size: the distance of the line
-// in that size from its base-size position (the base size stays 0).
+// in that size from its base-size position (the base size stays 0). The
+// parallel grading dialog shows them as steps, relative or absolute.
 class CParallelGradeRequest : public CToolDialogRequest {
 public:
     CParallelGradeRequest() : CToolDialogRequest(kParallelGradeDialog) {}
@@ -39,6 +40,7 @@ public:
     std::vector<std::string> sizeNames;
     std::vector<std::string> lineLabels;
     std::vector<std::vector<int>> values;   // [line][size]
+    CGradeDialogGroups groups;
 };
 
 // One column of per-size distances of a point from a vertex; every size,
