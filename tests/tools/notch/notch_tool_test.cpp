@@ -240,3 +240,64 @@ TEST_F(NotchToolTest, AClickOnANotchHandsItToTheNotchAdjustTool) {
     EXPECT_EQ(Notches().size(), 1u);
     EXPECT_EQ(h.UndoSteps(), 1);
 }
+
+// Spans selected, a first control point chosen or a band open when undo
+// replaces the style: the reset lets go of the old style (the sanitizers
+// see any later use of it) and the tool works on the new one.
+TEST(NotchToolReset, SelectionsLetGoOfTheReplacedStyle) {
+    for (int stage = 0; stage < 3; ++stage) {
+        CGradedHarness h;
+        CGradedPiece piece = h.AddGradedPiece({{{0, 0}}, {{1000, 0}}, {{1000, 500}}, {{0, 500}}}, CPK_SEGMENT_END);
+        auto* tool = h.Use<CTNotch>();
+        if (stage == 0) h.Band(piece, {200, -50}, {800, 50});
+        if (stage == 1) h.ClickAt(piece, {0, 0});
+        if (stage == 2) {
+            h.Press(piece, {3000, 3000});
+            tool->OnMouseMove(MK_LBUTTON, h.At(piece, {3500, 3500}));
+        }
+        auto replacement = std::make_unique<CGStyle>();
+        replacement->CopyFrom(*h.style);
+        h.style = std::move(replacement);
+        h.host.style = h.style.get();
+        tool->Reset();
+        EXPECT_TRUE(tool->GetSelectedSpans().empty());
+        EXPECT_EQ(tool->GetStep(), 0);
+        CGPattern* copy = h.style->GetPatternAt(0);
+        h.Render();
+        tool->OnRButtonDown(MK_RBUTTON, copy->PatternToView({500, 0}));
+        tool->OnMouseMove(0, copy->PatternToView({300, 0}));
+        tool->OnLButtonDown(MK_LBUTTON, copy->PatternToView({300, 0}));
+        tool->OnLButtonUp(0, copy->PatternToView({300, 0}));
+        h.Render();
+        int notches = 0;
+        for (int i = 0; i < copy->GetElementCount(); ++i) notches += copy->GetElementAt(i)->GetType() == kNotch;
+        EXPECT_EQ(notches, 1) << stage;
+    }
+}
+
+// Distance notches on an inner outline face the other way: the default
+// angle plus 180, brought into 0..360 (360 itself stays); notches on
+// control points and corners keep the default angle.
+TEST(NotchDefaultShape, InnerOutlinesTurnDistanceNotchesHalfATurn) {
+    CGradedHarness h;
+    CGradedPiece piece = h.AddGradedPiece({{{0, 0}}, {{1000, 0}}, {{1000, 500}}, {{0, 500}}});
+    auto* inner = static_cast<CGPCurve*>(piece.pattern->AddElement(std::make_unique<CGPInnerOutline>(piece.pattern)));
+    struct Case {
+        bool inner, byDistance;
+        double angle, expected;
+    };
+    const Case cases[] = {
+        {false, true, 200, 200}, {true, true, 200, 20}, {true, true, 180, 360},
+        {true, true, -270, 270}, {true, false, 200, 200},
+    };
+    for (const Case& c : cases) {
+        CToolNotchDefaults defaults;
+        defaults.angle = c.angle;
+        defaults.depth = 40000;   // 4 mm
+        CGPNotch notch(piece.pattern);
+        notch.SetPlacement0(c.inner ? inner : static_cast<CGPCurve*>(piece.outline), piece.points[0], 0, 1, 0, 0);
+        ApplyNotchDefaultShape(notch, defaults, 10, c.byDistance);
+        EXPECT_DOUBLE_EQ(notch.GetShapeParams().angle, c.expected) << c.inner << " " << c.angle;
+        EXPECT_EQ(notch.GetShapeParams().depth, 40);
+    }
+}
