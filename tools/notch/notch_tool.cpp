@@ -8,6 +8,8 @@
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
 #include "geometry/polylines.h"
+#include "model/design_element.h"
+#include "model/marks/assistant_line.h"
 #include "model/marks/notch.h"
 #include "model/marks/shape_point_records.h"
 #include "model/pattern.h"
@@ -49,6 +51,7 @@ void CTNotch::Reset() {
     m_pHoverNotch = nullptr;
     m_pHoverPoint = nullptr;
     m_hoverSpan = CGradeLinePick();
+    m_hoverLineEnd = CNotchLineTarget();
     m_bandSelection.clear();
     CKRVTool::Reset();
 }
@@ -108,6 +111,7 @@ void CTNotch::Hover(unsigned flags, CPoint point) {
     m_pHoverNotch = nullptr;
     m_pHoverPoint = nullptr;
     m_hoverSpan = CGradeLinePick();
+    m_hoverLineEnd = CNotchLineTarget();
     ClearTipTexts();
     CGStyle* style = GetStyle();
     if (!style) return;
@@ -136,6 +140,11 @@ void CTNotch::Hover(unsigned flags, CPoint point) {
             m_pHoverPoint = cp;
             return;
         }
+        if (m_nMode == 0 && !(flags & MK_CONTROL))
+            for (CGPattern* pattern : style->GetWorkAreaPatterns())
+                if (!pattern->IsLinkedTwin() &&
+                    FindNotchLineEndAt(pattern, base, pattern->ViewToPattern(point), GetSnapTolerance(), m_hoverLineEnd))
+                    return;
     }
     FindGradeLineAt(style, point, GetSnapTolerance(), base, m_hoverSpan, kOutline | kInnerOutline);
     if (m_hoverSpan.ctrl.size() < 2) m_hoverSpan = CGradeLinePick();
@@ -152,7 +161,7 @@ int CTNotch::OnMouseMove(unsigned flags, CPoint point) {
     Hover(flags, point);
     SetPrompt(kNotchToolPrompt);
     if (m_pHost) m_pHost->InvalidateView();
-    return m_pHoverNotch || m_pHoverPoint || m_hoverSpan.element ? 1 : 0;
+    return m_pHoverNotch || m_pHoverPoint || m_hoverSpan.element || m_hoverLineEnd.line ? 1 : 0;
 }
 
 void CTNotch::CollectBandSpans() {
@@ -228,6 +237,18 @@ void CTNotch::PlaceAtSpan(const CGradeLinePick& span, CPoint view) {
     if (!hasTyped || m_nMode != 0) Reset();
 }
 
+void CTNotch::PlaceAtLineEnd() {
+    PushUndo();
+    m_notches.clear();
+    if (CGPNotch* notch = AddNotchAtLineEnd(m_hoverLineEnd, ToolSettings().notch)) {
+        m_notches.push_back(notch);
+        CommitUndo();
+    } else {
+        DropUndo();
+    }
+    Reset();
+}
+
 void CTNotch::PlaceOnSelectedSpans() {
     CGStyle* style = GetStyle();
     if (!style || m_segments.empty()) return;
@@ -288,6 +309,8 @@ int CTNotch::OnLButtonDown(unsigned flags, CPoint point) {
         }
     } else if (m_pHoverNotch) {
         used = HandToNotchAdjust(flags, point) ? 1 : 0;
+    } else if (m_hoverLineEnd.line) {
+        PlaceAtLineEnd();
     } else if (m_hoverSpan.element) {
         if (m_segments.empty()) PlaceAtSpan(m_hoverSpan, point);
         else ToggleSpan(m_hoverSpan);
@@ -378,6 +401,14 @@ void CTNotch::Draw(CDrawContext* dc) {
                              {s.m_ptOuterA, s.m_ptInnerA, s.m_ptTip, s.m_ptInnerB, s.m_ptOuterB}, mark);
     } else if (m_pHoverPoint && m_pHoverPoint->m_pCurve) {
         DrawMarkDot(dc, m_pHoverPoint->m_pCurve->GetPattern(), m_pHoverPoint->GetPos(base), mark);
+    } else if (m_hoverLineEnd.line && m_hoverLineEnd.line->GetDesignCurve()) {
+        CPointList points;
+        m_hoverLineEnd.line->GetDesignCurve()->CalcPoints(base, points);
+        if (!points.empty()) {
+            CGPattern* pattern = m_hoverLineEnd.line->GetPattern();
+            DrawMarkLine(dc, pattern, points, mark);
+            DrawMarkDot(dc, pattern, m_hoverLineEnd.end ? points.back() : points.front(), settings.operationMarkColor2);
+        }
     } else if (m_hoverSpan.element) {
         // The span and the end its notch would be measured from.
         CGPattern* pattern = m_hoverSpan.element->GetPattern();

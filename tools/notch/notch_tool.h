@@ -5,7 +5,9 @@
 // spans, and the right button puts a notch 10 mm (or the typed distance)
 // from the nearer end of each. Shift switches to corner mode, where a click
 // on a span adds corner notches at its nearer corner (both in its middle
-// third) and the right button does so for the selected spans. A click on an
+// third) and the right button does so for the selected spans. A click at
+// the end of an assistant line puts a notch where the line meets the
+// outline (Ctrl held leaves line ends out). A click on an
 // existing notch hands the interaction to the notch adjust tool until the
 // tool resets. Each placement is one undo step; Esc drops what is selected.
 #pragma once
@@ -14,6 +16,7 @@
 
 #include "tools/base/krv_tool.h"
 #include "tools/grading/grade_line_pick.h"
+#include "tools/notch/notch_line_ends.h"
 
 class CGPCtrlPoint;
 class CGPNotchBase;
@@ -57,6 +60,7 @@ private:
     void PlaceAtSpan(const CGradeLinePick& span, CPoint view);
     void PlaceOnSelectedSpans();
     void ToggleSpan(const CGradeLinePick& span);
+    void PlaceAtLineEnd();
     bool HandToNotchAdjust(unsigned flags, CPoint point);
     // The border spans (base size) the band from its start to the cursor touches.
     void CollectBandSpans();
@@ -71,6 +75,7 @@ private:
     CGPNotchBase* m_pHoverNotch = nullptr;
     CGPCtrlPoint* m_pHoverPoint = nullptr;
     CGradeLinePick m_hoverSpan;
+    CNotchLineTarget m_hoverLineEnd;
     std::vector<CGradeLinePick> m_bandSelection;
 };
 

@@ -9,6 +9,7 @@
 #include "../grading/graded_fixture.h"
 #include "model/marks/notch.h"
 #include "tools/adjust/modify_notch.h"
+#include "tools/notch/notch_line_ends.h"
 #include "tools/notch/notch_placement.h"
 #include "tools/notch/notch_tool.h"
 
@@ -300,4 +301,29 @@ TEST(NotchDefaultShape, InnerOutlinesTurnDistanceNotchesHalfATurn) {
         EXPECT_DOUBLE_EQ(notch.GetShapeParams().angle, c.expected) << c.inner << " " << c.angle;
         EXPECT_EQ(notch.GetShapeParams().depth, 40);
     }
+}
+
+// An assistant line x = 300 from inside the piece to just beyond its top
+// edge: a click at its end notches the outline where the line meets it,
+// 300 from the nearest grade point in every size; the line keeps its own
+// end-notch flags; the same end again adds nothing.
+TEST_F(NotchToolTest, AClickAtAnAssistantLineEndNotchesTheOutlineThere) {
+    CGDPoint* inside = CGradedHarness::AddPiecePoint(piece, {300, 250});
+    CGDPoint* beyond = CGradedHarness::AddPiecePoint(piece, {300, -20});
+    CGPAssistantLine* line = CGradedHarness::AddAssistantLine(piece, {inside, beyond});
+    h.ClickAt(piece, {300, -20});
+    auto notches = Notches();
+    ASSERT_EQ(notches.size(), 1u);
+    const CGPNotchBase::Placement p = notches.back()->GetPlacement();
+    EXPECT_EQ(p.curve, piece.outline);
+    EXPECT_EQ(p.point1, piece.points[0]);
+    EXPECT_EQ(p.distances, (std::vector<int>{300, 300, 300}));
+    int atStart = -1, atEnd = -1, command = 0, kind = 0, depth = 0, width = 0;
+    line->GetEndNotches(atStart, atEnd, command, kind, depth, width);
+    EXPECT_EQ(atStart, 0);
+    EXPECT_EQ(atEnd, 0);
+    EXPECT_EQ(h.UndoSteps(), 1);
+    // The same end again: a notch already sits there in every size.
+    EXPECT_EQ(AddNotchAtLineEnd({line, 1}, ToolSettings().notch), nullptr);
+    EXPECT_EQ(Notches().size(), 1u);
 }
