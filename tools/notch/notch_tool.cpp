@@ -7,6 +7,8 @@
 #include "geometry/bounds.h"
 #include "geometry/locate.h"
 #include "geometry/point_lists.h"
+#include "geometry/polyline_distances.h"
+#include "geometry/polyline_intersections.h"
 #include "geometry/polylines.h"
 #include "model/design_element.h"
 #include "model/marks/assistant_line.h"
@@ -47,6 +49,7 @@ void CTNotch::Reset() {
     m_bShiftUp = 1;
     m_notches.clear();
     m_segments.clear();
+    m_segmentPicks.clear();
     m_pFirstPoint = nullptr;
     m_pHoverNotch = nullptr;
     m_pHoverPoint = nullptr;
@@ -259,15 +262,21 @@ void CTNotch::PlaceOnSelectedSpans() {
     PushUndo();
     m_notches.clear();
     int added = 0;
-    for (const CGradeLinePick& span : m_segments) {
+    for (std::size_t i = 0; i < m_segments.size(); ++i) {
+        const CGradeLinePick& span = m_segments[i];
         auto* curve = static_cast<CGPCurve*>(span.element);
-        // The span's middle decides the nearer end.
-        CPoint mid = span.polyline.empty() ? CPoint() : span.polyline[span.polyline.size() / 2];
-        if (span.polyline.size() >= 2) {
-            double length = 0;
-            PolylineLengthD(span.polyline, length);
-            PointAtDistanceFromPos(span.polyline, 0, length / 2, &mid);
-        }
+        CGPattern* pattern = curve->GetPattern();
+        // Where the selecting rectangle first crosses the span (else the
+        // span's point nearest to its first corner) decides the nearer end.
+        const auto [first, last] = i < m_segmentPicks.size() ? m_segmentPicks[i] : std::pair<CPoint, CPoint>();
+        CPointList rect;
+        for (CPoint v : {first, CPoint(first.x, last.y), last, CPoint(last.x, first.y), first})
+            rect.push_back(pattern->ViewToPattern(v));
+        CPointList crossings;
+        CPoint mid;
+        double gap = 0;
+        if (IntersectPolylines(span.polyline, rect, crossings) > 0 && !crossings.empty()) mid = crossings.front();
+        else NearestPointOnPolyline(span.polyline, rect.front(), mid, gap);
         if (m_nMode == 0) {
             if (CGPNotch* notch = AddNotchAtSpanPoint(curve, span.ctrl, span.kind, mid, &distance, defaults)) {
                 m_notches.push_back(notch);
@@ -284,8 +293,13 @@ void CTNotch::PlaceOnSelectedSpans() {
 
 void CTNotch::ToggleSpan(const CGradeLinePick& span) {
     auto it = std::find_if(m_segments.begin(), m_segments.end(), [&](const CGradeLinePick& s) { return NotchSameSpan(s, span); });
-    if (it != m_segments.end()) m_segments.erase(it);
-    else m_segments.push_back(span);
+    if (it != m_segments.end()) {
+        m_segmentPicks.erase(m_segmentPicks.begin() + (it - m_segments.begin()));
+        m_segments.erase(it);
+    } else {
+        m_segments.push_back(span);
+        m_segmentPicks.emplace_back(m_ptCursor, m_ptCursor);
+    }
 }
 
 int CTNotch::OnLButtonDown(unsigned flags, CPoint point) {
@@ -331,8 +345,10 @@ int CTNotch::OnLButtonUp(unsigned flags, CPoint point) {
     if (m_nStep == 1 && m_pHoverPoint && m_pHoverPoint != m_pFirstPoint) return OnLButtonDown(flags, point);
     if (!IsRubberBand()) return 0;
     for (const CGradeLinePick& span : m_bandSelection)
-        if (std::none_of(m_segments.begin(), m_segments.end(), [&](const CGradeLinePick& s) { return NotchSameSpan(s, span); }))
+        if (std::none_of(m_segments.begin(), m_segments.end(), [&](const CGradeLinePick& s) { return NotchSameSpan(s, span); })) {
             m_segments.push_back(span);
+            m_segmentPicks.emplace_back(m_ptBandStart, m_ptBandEnd);
+        }
     m_bandSelection.clear();
     EndRubberBand();
     if (m_pHost) m_pHost->InvalidateView();

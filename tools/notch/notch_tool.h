@@ -70,6 +70,8 @@ private:
     int m_bShiftUp = 1;
     std::vector<CGPNotchBase*> m_notches;
     std::vector<CGradeLinePick> m_segments;
+    // What selected each span (view): the click twice, or the band's corners.
+    std::vector<std::pair<CPoint, CPoint>> m_segmentPicks;
     CGPCtrlPoint* m_pFirstPoint = nullptr;
     // Under the cursor: an existing notch, a control point or a span.
     CGPNotchBase* m_pHoverNotch = nullptr;

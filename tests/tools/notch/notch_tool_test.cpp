@@ -221,11 +221,18 @@ TEST_F(NotchToolTest, ABandAndTheRightButtonNotchEverySpanTenMillimetresFromItsN
     EXPECT_EQ(notches[0]->GetPlacement().distances, (std::vector<int>{100, 100, 100}));
     EXPECT_EQ(h.UndoSteps(), 1);
     EXPECT_TRUE(tool->GetSelectedSpans().empty());
+    // A band over the span's far part measures from its last corner.
+    h.Band(piece, {900, 50}, {700, -50});
+    tool->OnRButtonDown(MK_RBUTTON, h.At(piece, {500, 250}));
+    ASSERT_EQ(Notches().size(), 2u);
+    EXPECT_EQ(Notches()[1]->GetPlacement().point1, piece.points[1]);
+    EXPECT_EQ(Notches()[1]->GetPlacement().distances, (std::vector<int>{-100, -100, -100}));
+    EXPECT_EQ(h.UndoSteps(), 2);
     // A band selection dropped with Esc leaves nothing.
     h.Band(piece, {-50, -50}, {1050, 50});
     h.Esc();
     EXPECT_TRUE(tool->GetSelectedSpans().empty());
-    EXPECT_EQ(h.UndoSteps(), 1);
+    EXPECT_EQ(h.UndoSteps(), 2);
 }
 
 TEST_F(NotchToolTest, AClickOnANotchHandsItToTheNotchAdjustTool) {
