@@ -9,6 +9,7 @@
 #include "geometry/point_lists.h"
 #include "geometry/polyline_distances.h"
 #include "geometry/polyline_intersections.h"
+#include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "model/design_element.h"
 #include "model/marks/assistant_line.h"
@@ -24,6 +25,28 @@ namespace {
 
 constexpr int kNotchAdjustToolNo = 13;   // CTModifyNotch
 constexpr int kSpanNotchDefaultMM = 10;  // a selected span's notch from its nearer end
+
+// A symmetric piece's outline part from its first axis point to its second
+// is the fold: a point strictly inside it takes no notch.
+bool NotchOnFold(const CGradeLinePick& span, int size, CPoint q, double tol) {
+    if (!span.element || span.element->GetType() != kOutline) return false;
+    CGPattern* pattern = span.element->GetPattern();
+    CGDPoint* a = nullptr;
+    CGDPoint* b = nullptr;
+    pattern->GetSymmetryAxis(a, b);
+    if (!a || !b) return false;
+    CPointList outline, fold, head, tail;
+    span.element->GetPoints(size, outline);
+    const int upm = pattern->GetStyle() ? pattern->GetStyle()->GetUnitsPerMM() : 10;
+    if (!GetClosedOutlinePartFwd(upm, outline, a->GetPosition(size), b->GetPosition(size), fold) || fold.size() < 2)
+        return false;
+    CPoint nearest;
+    double gap = 0;
+    if (!NearestPointOnPolyline(fold, q, nearest, gap) || gap > tol) return false;
+    GetPolylineHead(upm, fold, nearest, head);
+    GetPolylineTail(upm, fold, nearest, tail);
+    return head.size() > 1 && tail.size() > 1;
+}
 
 bool NotchSameSpan(const CGradeLinePick& a, const CGradeLinePick& b) {
     return a.element == b.element && a.ctrl.size() == b.ctrl.size() && !a.ctrl.empty() &&
@@ -150,7 +173,9 @@ void CTNotch::Hover(unsigned flags, CPoint point) {
                     return;
     }
     FindGradeLineAt(style, point, GetSnapTolerance(), base, m_hoverSpan, kOutline | kInnerOutline);
-    if (m_hoverSpan.ctrl.size() < 2) m_hoverSpan = CGradeLinePick();
+    if (m_hoverSpan.ctrl.size() < 2 ||
+        NotchOnFold(m_hoverSpan, base, m_hoverSpan.element->GetPattern()->ViewToPattern(point), GetSnapTolerance()))
+        m_hoverSpan = CGradeLinePick();
     if (!m_strTyped.empty()) {
         const CPoint at = ViewToModel(CPoint(point.x + 10, point.y - 5));
         AddTipText(at.x, at.y, CToolTipText(0, 0, "D=" + m_strTyped, 1));
@@ -185,6 +210,14 @@ void CTNotch::CollectBandSpans() {
                 CGradeLinePick span{e, {}, 0, {}};
                 span.kind = curve->GetNextSpan(first, position, span.ctrl);
                 if (span.ctrl.size() < 2) continue;
+                // The fold of a symmetric piece takes no notch.
+                CGDPoint* axisA = nullptr;
+                CGDPoint* axisB = nullptr;
+                pattern->GetSymmetryAxis(axisA, axisB);
+                const CGDPoint* ends[2] = {span.ctrl.front()->m_pPoint, span.ctrl.back()->m_pPoint};
+                if (e->GetType() == kOutline && axisA && axisB &&
+                    ((ends[0] == axisA && ends[1] == axisB) || (ends[0] == axisB && ends[1] == axisA)))
+                    continue;
                 curve->BuildSpanPoints(span.kind, base, span.ctrl, span.polyline);
                 CPointList view = span.polyline;
                 for (CPoint& q : view) q = pattern->PatternToView(q);

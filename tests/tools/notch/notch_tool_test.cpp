@@ -334,3 +334,16 @@ TEST_F(NotchToolTest, AClickAtAnAssistantLineEndNotchesTheOutlineThere) {
     EXPECT_EQ(AddNotchAtLineEnd({line, 1}, ToolSettings().notch), nullptr);
     EXPECT_EQ(Notches().size(), 1u);
 }
+
+// A symmetric piece folded along its top edge: the fold takes no notch, by
+// a click or by a band; the other edges do.
+TEST_F(NotchToolTest, TheFoldOfASymmetricPieceTakesNoNotch) {
+    piece.pattern->SetSymmetryAxis(piece.points[0], piece.points[1]);
+    h.ClickAt(piece, {300, 0});
+    EXPECT_TRUE(Notches().empty());
+    EXPECT_EQ(h.UndoSteps(), 0);
+    h.Band(piece, {200, -50}, {800, 50});
+    EXPECT_TRUE(tool->GetSelectedSpans().empty());
+    h.ClickAt(piece, {1000, 300});
+    EXPECT_EQ(Notches().size(), 1u);
+}
