@@ -18,6 +18,7 @@
 #include "model/pattern.h"
 #include "model/style.h"
 #include "tools/adjust/adjust_common.h"
+#include "tools/base/grade_point_finders.h"
 #include "tools/base/tool_settings.h"
 #include "tools/notch/notch_placement.h"
 
@@ -78,6 +79,7 @@ void CTNotch::Reset() {
     m_pHoverPoint = nullptr;
     m_hoverSpan = CGradeLinePick();
     m_hoverLineEnd = CNotchLineTarget();
+    m_hoverEndNotch = CNotchLineTarget();
     m_bandSelection.clear();
     CKRVTool::Reset();
 }
@@ -138,6 +140,7 @@ void CTNotch::Hover(unsigned flags, CPoint point) {
     m_pHoverPoint = nullptr;
     m_hoverSpan = CGradeLinePick();
     m_hoverLineEnd = CNotchLineTarget();
+    m_hoverEndNotch = CNotchLineTarget();
     ClearTipTexts();
     CGStyle* style = GetStyle();
     if (!style) return;
@@ -166,6 +169,14 @@ void CTNotch::Hover(unsigned flags, CPoint point) {
             m_pHoverPoint = cp;
             return;
         }
+        CGPPrimitive* line = nullptr;
+        int atStart = 0, size = 0;
+        CGPShapePoints shape;
+        double gap = 0;
+        if (m_nMode == 0 && CGradePointFinder(style).FindAssistLineEnd(point, GetSnapTolerance(), line, atStart, shape,
+                                                                       size, gap) &&
+            line && line->GetType() == kAssistantLine)
+            m_hoverEndNotch = {static_cast<CGPAssistantLine*>(line), atStart ? 0 : 1};
         if (m_nMode == 0 && !(flags & MK_CONTROL))
             for (CGPattern* pattern : style->GetWorkAreaPatterns())
                 if (!pattern->IsLinkedTwin() &&
@@ -397,6 +408,23 @@ int CTNotch::OnRButtonDown(unsigned flags, CPoint point) {
         return CKRVTool::OnRButtonDown(flags, point);
     }
     if (m_pHost) m_pHost->InvalidateView();
+    return 1;
+}
+
+int CTNotch::OnDeleteDown() {
+    if (m_pSubTool) return m_pSubTool->OnDeleteDown();
+    Hover(0, m_ptCursor);
+    if (CGPAssistantLine* line = m_hoverEndNotch.line) {
+        int atStart = 0, atEnd = 0, command = 0, kind = 0, depth = 0, width = 0;
+        line->GetEndNotches(atStart, atEnd, command, kind, depth, width);
+        PushUndo();
+        line->SetEndNotches(m_hoverEndNotch.end == 0 ? 0 : atStart, m_hoverEndNotch.end == 1 ? 0 : atEnd, command, kind,
+                            depth, width);
+        line->SetModified(-1);
+        CommitUndo();
+        Reset();
+        if (m_pHost) m_pHost->InvalidateView();
+    }
     return 1;
 }
 

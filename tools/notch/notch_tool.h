@@ -7,7 +7,8 @@
 // on a span adds corner notches at its nearer corner (both in its middle
 // third) and the right button does so for the selected spans. A click at
 // the end of an assistant line puts a notch where the line meets the
-// outline (Ctrl held leaves line ends out). A click on an
+// outline (Ctrl held leaves line ends out); Delete over the end notch an
+// assistant line draws itself removes it. A click on an
 // existing notch hands the interaction to the notch adjust tool until the
 // tool resets. Each placement is one undo step; Esc drops what is selected.
 #pragma once
@@ -38,6 +39,9 @@ public:
     int OnLButtonUp(unsigned flags, CPoint point) override;
     int OnRButtonDown(unsigned flags, CPoint point) override;
     int OnRButtonUp(unsigned flags, CPoint point) override;
+    // Delete over an assistant line's end notch removes that notch.
+    int OnDeleteDown() override;
+    int OnDeleteUp() override { return m_pSubTool ? m_pSubTool->OnDeleteUp() : 1; }
     int OnMouseMove(unsigned flags, CPoint point) override;
     void Cancel() override;
     int UndoStep() override {
@@ -78,6 +82,8 @@ private:
     CGPCtrlPoint* m_pHoverPoint = nullptr;
     CGradeLinePick m_hoverSpan;
     CNotchLineTarget m_hoverLineEnd;
+    // An end notch an assistant line draws itself, under the cursor.
+    CNotchLineTarget m_hoverEndNotch;
     std::vector<CGradeLinePick> m_bandSelection;
 };
 

@@ -347,3 +347,25 @@ TEST_F(NotchToolTest, TheFoldOfASymmetricPieceTakesNoNotch) {
     h.ClickAt(piece, {1000, 300});
     EXPECT_EQ(Notches().size(), 1u);
 }
+
+// Delete over the end notch an assistant line draws itself clears that
+// end's notch alone, in one undo step; elsewhere it changes nothing.
+TEST_F(NotchToolTest, DeleteRemovesTheAssistantLineEndNotchUnderTheCursor) {
+    CGDPoint* inside = CGradedHarness::AddPiecePoint(piece, {300, 250});
+    CGDPoint* beyond = CGradedHarness::AddPiecePoint(piece, {300, -20});
+    CGPAssistantLine* line = CGradedHarness::AddAssistantLine(piece, {inside, beyond});
+    line->SetEndNotches(1, 1, 0, 1, 50, 35);
+    line->SetModified(-1);
+    h.Move(piece.pattern->PatternToModel({700, 250}));
+    tool->OnDeleteDown();
+    EXPECT_EQ(h.UndoSteps(), 0);
+    tool->OnMouseMove(0, h.At(piece, {300, 10}));
+    tool->OnDeleteDown();
+    tool->OnDeleteUp();
+    int atStart = -1, atEnd = -1, command = 0, kind = 0, depth = 0, width = 0;
+    line->GetEndNotches(atStart, atEnd, command, kind, depth, width);
+    EXPECT_EQ(atStart, 1);
+    EXPECT_EQ(atEnd, 0);
+    EXPECT_EQ(depth, 50);
+    EXPECT_EQ(h.UndoSteps(), 1);
+}
