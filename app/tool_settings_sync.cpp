@@ -28,6 +28,14 @@ void SyncToolSettings(bool smallestSegment) {
     tools.shapeRepeatMode = config.CustomCurveType;
     tools.shapeStretch = config.CustomCurveStretch;
     tools.shapeCount = config.CustomCurveCount;
+    tools.notch.kind = config.NotchType;
+    tools.notch.depth = config.NotchDepth;
+    tools.notch.width = config.NotchWidth;
+    tools.notch.angle = config.NotchAngle;
+    tools.notch.command = config.NotchOutputCommand;
+    tools.notch.count = config.NotchCount;
+    tools.notch.spacing = config.DoubleNotchSpacing;
+    tools.notch.cornerSeamAllowance = config.CornerNotchSeamAllowance;
 }
 
 void SyncToolLineShape(const CCurveLibLineStyle& style) {

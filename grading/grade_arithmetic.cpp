@@ -106,7 +106,11 @@ void GradePointValuesToGroupOffsets(const std::vector<CPoint>& values, std::vect
     offsets = std::move(out);
 }
 
-void GradeMakeEven(std::vector<int>& v, int mode, int g, int k, int allGroups, const CGradeSizeLayout& layout) {
+namespace {
+
+// An int array divides truncating toward zero, a double array exactly.
+template <class T>
+void GradeMakeEvenT(std::vector<T>& v, int mode, int g, int k, int allGroups, const CGradeSizeLayout& layout) {
     if (!GradeArrayFits(v, layout) || !GradePickValid(layout, g, k)) return;
     const CGradeSizeGroup& picked = layout.Group(g);
     if (picked.first + k == layout.BaseSize()) return;
@@ -120,15 +124,15 @@ void GradeMakeEven(std::vector<int>& v, int mode, int g, int k, int allGroups, c
     if (mode == kGradeArrayValues) {
         if (pickedGroupBase) {
             // The picked group base is never the base size, so g != bg here.
-            int d = g < bg ? v[picked.GroupBase()] - v[base] : v[base] - v[picked.GroupBase()];
+            T d = g < bg ? v[picked.GroupBase()] - v[base] : v[base] - v[picked.GroupBase()];
             d /= std::abs(g - bg);
             for (int h = bg - 1; h >= 0; --h) v[layout.Group(h).GroupBase()] = v[layout.Group(h + 1).GroupBase()] + d;
             for (int h = bg + 1; h < layout.GroupCount(); ++h)
                 v[layout.Group(h).GroupBase()] = v[layout.Group(h - 1).GroupBase()] - d;
             return;
         }
-        int d = k < picked.basePos ? v[picked.first + k] - v[picked.GroupBase()]
-                                   : v[picked.GroupBase()] - v[picked.first + k];
+        T d = k < picked.basePos ? v[picked.first + k] - v[picked.GroupBase()]
+                                 : v[picked.GroupBase()] - v[picked.first + k];
         d /= std::abs(k - picked.basePos);
         groupsToEdit([&](const CGradeSizeGroup& grp) {
             for (int m = grp.basePos - 1; m >= 0; --m) v[grp.first + m] = v[grp.first + m + 1] + d;
@@ -136,12 +140,12 @@ void GradeMakeEven(std::vector<int>& v, int mode, int g, int k, int allGroups, c
         });
     } else if (mode == kGradeArraySteps) {
         if (pickedGroupBase) {
-            const int t = g < bg ? v[picked.GroupBase()] : -v[picked.GroupBase()];
+            const T t = g < bg ? v[picked.GroupBase()] : -v[picked.GroupBase()];
             for (int h = 0; h < layout.GroupCount(); ++h)
                 if (h != bg) v[layout.Group(h).GroupBase()] = h < bg ? t : -t;
             return;
         }
-        const int t = k < picked.basePos ? v[picked.first + k] : -v[picked.first + k];
+        const T t = k < picked.basePos ? v[picked.first + k] : -v[picked.first + k];
         groupsToEdit([&](const CGradeSizeGroup& grp) {
             for (int m = 0; m < grp.count; ++m)
                 if (m != grp.basePos) v[grp.first + m] = m < grp.basePos ? t : -t;
@@ -149,20 +153,60 @@ void GradeMakeEven(std::vector<int>& v, int mode, int g, int k, int allGroups, c
     }
 }
 
-void GradeMakeEqual(std::vector<int>& v, int mode, int g, int k, int allGroups, const CGradeSizeLayout& layout) {
+template <class T>
+void GradeMakeEqualT(std::vector<T>& v, int mode, int g, int k, int allGroups, const CGradeSizeLayout& layout) {
     if (!GradeArrayFits(v, layout) || !GradePickValid(layout, g, k)) return;
     if (mode == kGradeArrayValues) {
         const CGradeSizeGroup& grp = layout.Group(g);
-        const int picked = v[grp.first + k];
+        const T picked = v[grp.first + k];
         for (int m = 0; m < grp.count; ++m) v[grp.first + m] = picked;
     } else if (mode == kGradeArraySteps) {
         for (int h = 0; h < layout.GroupCount(); ++h) {
             if (!allGroups && h != g) continue;
             const CGradeSizeGroup& grp = layout.Group(h);
             for (int m = 0; m < grp.count; ++m)
-                if (m != grp.basePos) v[grp.first + m] = 0;
+                if (m != grp.basePos) v[grp.first + m] = T{};
         }
     }
+}
+
+}  // namespace
+
+void GradeMakeEven(std::vector<int>& v, int mode, int g, int k, int allGroups, const CGradeSizeLayout& layout) {
+    GradeMakeEvenT(v, mode, g, k, allGroups, layout);
+}
+void GradeMakeEqual(std::vector<int>& v, int mode, int g, int k, int allGroups, const CGradeSizeLayout& layout) {
+    GradeMakeEqualT(v, mode, g, k, allGroups, layout);
+}
+void GradeStepsToValuesD(const std::vector<double>& steps, std::vector<double>& values,
+                         const CGradeSizeLayout& layout) {
+    StepsToValuesT(steps, values, layout);
+}
+void GradeValuesToStepsD(const std::vector<double>& values, std::vector<double>& steps,
+                         const CGradeSizeLayout& layout) {
+    ValuesToStepsT(values, steps, layout);
+}
+void GradeMakeEvenD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                    const CGradeSizeLayout& layout) {
+    if (array) GradeMakeEvenT(*array, mode, group, position, allGroups, layout);
+}
+void GradeMakeEqualD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                     const CGradeSizeLayout& layout) {
+    if (array) GradeMakeEqualT(*array, mode, group, position, allGroups, layout);
+}
+void GradeStepsToValuesD(const std::vector<double>& steps, std::vector<double>& values, const CGStyle* style) {
+    GradeStepsToValuesD(steps, values, CGradeSizeLayout(style));
+}
+void GradeValuesToStepsD(const std::vector<double>& values, std::vector<double>& steps, const CGStyle* style) {
+    GradeValuesToStepsD(values, steps, CGradeSizeLayout(style));
+}
+void GradeMakeEvenD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                    const CGStyle* style) {
+    GradeMakeEvenD(array, mode, group, position, allGroups, CGradeSizeLayout(style));
+}
+void GradeMakeEqualD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                     const CGStyle* style) {
+    GradeMakeEqualD(array, mode, group, position, allGroups, CGradeSizeLayout(style));
 }
 
 void GradeStepsToValues(const std::vector<int>& steps, std::vector<int>& values, const CGStyle* style) {

@@ -36,6 +36,23 @@ void GradePointValuesToSteps(const std::vector<CPoint>& values, std::vector<CPoi
 void GradePointGroupOffsetsToValues(const std::vector<CPoint>& offsets, std::vector<CPoint>& values,
                                     const CGStyle* style);
 
+// The double forms for per-size lengths and ratios: the same rules, but
+// "均码" divides exactly. A null array is left alone.
+void GradeStepsToValuesD(const std::vector<double>& steps, std::vector<double>& values, const CGStyle* style);
+void GradeValuesToStepsD(const std::vector<double>& values, std::vector<double>& steps, const CGStyle* style);
+void GradeMakeEvenD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                    const CGStyle* style);
+void GradeMakeEqualD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                     const CGStyle* style);
+void GradeStepsToValuesD(const std::vector<double>& steps, std::vector<double>& values,
+                         const CGradeSizeLayout& layout);
+void GradeValuesToStepsD(const std::vector<double>& values, std::vector<double>& steps,
+                         const CGradeSizeLayout& layout);
+void GradeMakeEvenD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                    const CGradeSizeLayout& layout);
+void GradeMakeEqualD(std::vector<double>* array, int mode, int group, int position, int allGroups,
+                     const CGradeSizeLayout& layout);
+
 // The same on a layout read beforehand (tables that convert many arrays).
 void GradeStepsToValues(const std::vector<int>& steps, std::vector<int>& values, const CGradeSizeLayout& layout);
 void GradeValuesToSteps(const std::vector<int>& values, std::vector<int>& steps, const CGradeSizeLayout& layout);

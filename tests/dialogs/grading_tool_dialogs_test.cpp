@@ -185,3 +185,196 @@ TEST(AuxPointGradeDialog, ValuesGoBackToTheToolInTheModeShown) {
     EXPECT_EQ(state.open, 0);
     EXPECT_FALSE(dialog->isVisible());
 }
+
+// "档差" shows the three columns as steps with the base line's own values;
+// an edited step recomputes the size's other columns and "应用" hands values
+// over. "各码相等" copies the current cell down its column and every later
+// edit too; ticking "档差" unticks it.
+TEST(ArcGradeDialog, StepsAndEqualColumns) {
+    DialogTestApp();
+    QWidget view;
+    CArcDialogFixture f;
+    ASSERT_TRUE(RunArcGradeDialog(f.request, &view));
+    auto* dialog = view.findChild<CArcGradeDlg*>();
+    QTableWidget* table = dialog->Table();
+    ASSERT_TRUE(dialog->StepsBox()->isEnabled());
+    dialog->StepsBox()->setChecked(true);
+    EXPECT_EQ(table->item(0, 0)->text(), LengthToText(-100, 10));
+    EXPECT_EQ(table->item(1, 0)->text(), LengthToText(1000, 10));
+    EXPECT_EQ(table->item(2, 1)->text(), "0.00");
+    table->item(2, 0)->setText(LengthToText(200, 10));   // L's radius 200 above M's
+    EXPECT_EQ(table->item(2, 0)->text(), LengthToText(200, 10));
+    EXPECT_EQ(table->item(2, 2)->text(), LengthToText(3770 - 3142, 10));
+    dialog->ApplyButton()->click();
+    ASSERT_EQ(f.applied.size(), 1u);
+    EXPECT_DOUBLE_EQ(f.applied[0][2].radius, 1200.0);
+    EXPECT_DOUBLE_EQ(f.applied[0][0].radius, 900.0);
+    EXPECT_DOUBLE_EQ(f.applied[0][2].angle, 180.0);
+
+    dialog->StepsBox()->setChecked(false);
+    EXPECT_EQ(table->item(2, 0)->text(), LengthToText(1200, 10));
+    table->setCurrentCell(2, 0);
+    dialog->EqualBox()->setChecked(true);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(table->item(r, 0)->text(), LengthToText(1200, 10)) << r;
+        EXPECT_EQ(table->item(r, 2)->text(), LengthToText(3770, 10)) << r;
+    }
+    table->item(0, 1)->setText("90");
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(table->item(r, 2)->text(), LengthToText(1885, 10)) << r;
+    dialog->StepsBox()->setChecked(true);
+    EXPECT_FALSE(dialog->EqualBox()->isChecked());
+    EXPECT_EQ(table->item(0, 0)->text(), LengthToText(0, 10));
+}
+
+// Two groups S M L | S M L, base M of the first, group base M of the second.
+// "档差" shows steps with 0 in the base size's locked cell and applies the
+// kept base value; "均码" in steps evens the current cell's group (every
+// group with "所有组"); "各码相等" in values makes the current cell's group
+// equal; both apply at once.
+TEST(AuxPointGradeDialog, StepsEvenAndEqualOverTwoGroups) {
+    DialogTestApp();
+    QWidget view;
+    CAuxPointGradeState state;
+    state.open = 1;
+    state.values = {100, 120, 140, 200, 220, 250};
+    std::vector<std::vector<double>> applied;
+    state.apply = [&](const std::vector<double>& v) {
+        applied.push_back(v);
+        state.values = v;
+        return true;
+    };
+    CAuxPointGradeDialogRequest request;
+    request.state = &state;
+    request.sizeNames = {"S", "M", "L", "S", "M", "L"};
+    request.baseSize = 1;
+    request.groups.sizeCounts = {3, 3};
+    request.groups.basePositions = {1, 1};
+    ASSERT_TRUE(RunAuxPointGradeDialog(request, &view));
+    auto* dialog = view.findChild<CAuxPointGradeDlg*>();
+    QTableWidget* table = dialog->Table();
+    EXPECT_FALSE(dialog->AllGroupsBox()->isHidden());
+    dialog->StepsBox()->setChecked(true);
+    const std::vector<int> steps = {-20, 0, 20, -20, 100, 30};
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(table->item(r, 0)->text(), LengthToText(steps[r], 10)) << r;
+    EXPECT_EQ(table->item(1, 0)->text(), "0");
+    EXPECT_FALSE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+    table->item(2, 0)->setText(LengthToText(30, 10));
+    dialog->ApplyButton()->click();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied.back(), (std::vector<double>{100, 120, 150, 200, 220, 250}));
+
+    table->setCurrentCell(0, 0);   // S's step -20 evens group 0 only
+    dialog->EvenButton()->click();
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_EQ(applied.back(), (std::vector<double>{100, 120, 140, 200, 220, 250}));
+    dialog->AllGroupsBox()->setChecked(true);
+    dialog->EvenButton()->click();
+    EXPECT_EQ(applied.back(), (std::vector<double>{100, 120, 140, 200, 220, 240}));
+
+    dialog->StepsBox()->setChecked(false);
+    EXPECT_EQ(table->item(1, 0)->text(), LengthToText(120, 10));
+    EXPECT_TRUE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+    table->setCurrentCell(4, 0);   // values: group 1 takes M's 220, group 0 stays
+    dialog->EqualButton()->click();
+    EXPECT_EQ(applied.back(), (std::vector<double>{100, 120, 140, 220, 220, 220}));
+    // Without a current cell the buttons do nothing.
+    table->setCurrentCell(-1, -1);
+    dialog->EqualButton()->click();
+    EXPECT_EQ(applied.size(), 4u);
+
+    // One group: "所有组" is hidden.
+    request.groups = {};
+    request.sizeNames = {"S", "M"};
+    state.values = {1, 2};
+    dialog->Load(request);
+    EXPECT_TRUE(dialog->AllGroupsBox()->isHidden());
+}
+
+namespace {
+
+// The parallel dialog over one group of the given sizes and base.
+CParallelGradeRequest ParallelStepsRequest(std::vector<std::string> sizes, int base, int lines) {
+    CParallelGradeRequest request;
+    request.unitsPerMM = 10;
+    request.baseSize = base;
+    request.sizeNames = std::move(sizes);
+    for (int i = 0; i < lines; ++i) request.lineLabels.push_back("L" + std::to_string(i + 1));
+    request.values.assign(static_cast<std::size_t>(lines), std::vector<int>(request.sizeNames.size(), 0));
+    return request;
+}
+
+void TypeParallelColumn(QTableWidget* table, int column, const std::vector<int>& cells) {
+    for (int r = 0; r < static_cast<int>(cells.size()); ++r)
+        table->item(r, column)->setText(LengthToText(cells[static_cast<std::size_t>(r)], 10));
+}
+
+std::vector<QString> ParallelColumnTexts(QTableWidget* table, int column) {
+    std::vector<QString> out;
+    for (int r = 0; r < table->rowCount(); ++r) out.push_back(table->item(r, column)->text());
+    return out;
+}
+
+std::vector<QString> ParallelLengthTexts(const std::vector<int>& cells) {
+    std::vector<QString> out;
+    for (int v : cells) out.push_back(LengthToText(v, 10));
+    return out;
+}
+
+}  // namespace
+
+// Relative steps add up from the base size, absolute steps count from the
+// group's base; switching the mode rewrites the table; OK hands over each
+// size's distance from the base size.
+TEST(ParallelGradeDialog, RelativeAndAbsoluteStepsGiveTheOffsets) {
+    DialogTestApp();
+    struct Case {
+        int mode;
+        std::vector<int> typed, offsets;
+    };
+    const Case cases[] = {
+        {0, {-10, 0, 10, 10}, {-10, 0, 10, 20}},
+        {1, {-10, 0, 10, 10}, {-10, 0, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        CParallelGradeRequest request = ParallelStepsRequest({"S", "M", "L", "XL"}, 1, 1);
+        CParallelGradeDlg dialog(request);
+        EXPECT_TRUE(dialog.AllGroupsBox()->isHidden());
+        EXPECT_FALSE(dialog.SameColumnsBox()->isEnabled());
+        dialog.ModeButton(c.mode)->setChecked(true);
+        TypeParallelColumn(dialog.Table(), 0, c.typed);
+        ASSERT_TRUE(dialog.StoreValues());
+        EXPECT_EQ(request.values[0], c.offsets) << c.mode;
+    }
+    CParallelGradeRequest request = ParallelStepsRequest({"S", "M", "L", "XL"}, 1, 1);
+    CParallelGradeDlg dialog(request);
+    TypeParallelColumn(dialog.Table(), 0, {-10, 0, 10, 10});
+    dialog.ModeButton(1)->setChecked(true);
+    EXPECT_EQ(ParallelColumnTexts(dialog.Table(), 0), ParallelLengthTexts({-10, 0, 10, 20}));
+    dialog.ModeButton(0)->setChecked(true);
+    EXPECT_EQ(ParallelColumnTexts(dialog.Table(), 0), ParallelLengthTexts({-10, 0, 10, 10}));
+}
+
+// "均码" grades the group from the typed step; "各列数据相同" copies the
+// typed column to the other line.
+TEST(ParallelGradeDialog, EvenSizesAndSameColumnsFollowTheTypedCell) {
+    DialogTestApp();
+    CParallelGradeRequest request = ParallelStepsRequest({"XS", "S", "M", "L", "XL"}, 2, 2);
+    CParallelGradeDlg dialog(request);
+    QTableWidget* table = dialog.Table();
+    dialog.ModeButton(1)->setChecked(true);
+    dialog.EvenBox()->setChecked(true);
+    table->item(0, 0)->setText(LengthToText(40, 10));   // two sizes before the base
+    EXPECT_EQ(ParallelColumnTexts(table, 0), ParallelLengthTexts({40, 20, 0, -20, -40}));
+    table->item(3, 0)->setText(LengthToText(-20, 10));   // one size after it: the same column
+    EXPECT_EQ(ParallelColumnTexts(table, 0), ParallelLengthTexts({40, 20, 0, -20, -40}));
+    dialog.ModeButton(0)->setChecked(true);
+    table->item(4, 0)->setText(LengthToText(10, 10));    // relative: -1 before the base, 1 after
+    EXPECT_EQ(ParallelColumnTexts(table, 0), ParallelLengthTexts({-10, -10, 0, 10, 10}));
+    ASSERT_TRUE(dialog.SameColumnsBox()->isEnabled());
+    dialog.EvenBox()->setChecked(false);
+    dialog.SameColumnsBox()->setChecked(true);
+    table->item(1, 0)->setText(LengthToText(30, 10));
+    EXPECT_EQ(ParallelColumnTexts(table, 1), ParallelColumnTexts(table, 0));
+    ASSERT_TRUE(dialog.StoreValues());
+    EXPECT_EQ(request.values[1], (std::vector<int>{20, 30, 0, 10, 20}));
+}

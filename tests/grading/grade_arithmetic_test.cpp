@@ -206,3 +206,84 @@ TEST(PointGradeEdits, NegateAndZeroOneGroupOrAll) {
     EXPECT_EQ(c[0], CPoint(-1, -2));
     EXPECT_EQ(c[3], CPoint(5, 6));
 }
+
+// The double forms: the worked tables of two groups, exact quotients and the
+// buttons' edits in values and steps.
+TEST(GradeArithmeticDouble, ConversionsOverOneAndTwoGroups) {
+    struct Case {
+        std::unique_ptr<CGStyle> style;
+        std::vector<double> values, steps;
+    };
+    Case cases[] = {
+        // S M L XL, base L, no group-base flag.
+        {ArithmeticStyle({{"S", "", 0}, {"M", "", 0}, {"L", "", 0}, {"XL", "", 0}}, 2), {10, 12, 14, 17},
+         {-2, -2, 14, 3}},
+        // Two groups S M L, base M in group 0, group base M flagged in group 1.
+        {ArithmeticStyle({{"S", "0", 0}, {"M", "0", 0}, {"L", "0", 0}, {"S", "1", 0}, {"M", "1", 1}, {"L", "1", 0}},
+                         1),
+         {10, 12, 14, 20, 22, 25}, {-2, 12, 2, -2, 10, 3}},
+        // Base size first, fractions kept.
+        {ArithmeticStyle({{"a", "", 0}, {"b", "", 0}, {"c", "", 0}}, 0), {1.5, 1.75, 2.5}, {1.5, 0.25, 0.75}},
+        {ArithmeticStyle({{"only", "", 0}}, 0), {4.25}, {4.25}},
+    };
+    for (auto& c : cases) {
+        std::vector<double> steps, values;
+        GradeValuesToStepsD(c.values, steps, c.style.get());
+        EXPECT_EQ(steps, c.steps);
+        GradeStepsToValuesD(c.steps, values, c.style.get());
+        EXPECT_EQ(values, c.values);
+    }
+    // A source of the wrong length gives nothing rather than reading past it.
+    std::vector<double> out = {1};
+    GradeStepsToValuesD({1, 2}, out, cases[0].style.get());
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(GradeArithmeticDouble, MakeEvenAndEqualInBothModes) {
+    auto one = ArithmeticStyle({{"S", "", 0}, {"M", "", 0}, {"L", "", 0}, {"XL", "", 0}}, 2);
+    auto two = ArithmeticStyle({{"S", "0", 0}, {"M", "0", 0}, {"L", "0", 0}, {"S", "1", 0}, {"M", "1", 1},
+                                {"L", "1", 0}}, 1);
+    // Three groups: a | b (base) | c d, the last group's base its last size.
+    auto three = ArithmeticStyle({{"a", "0", 0}, {"b", "1", 0}, {"c", "2", 0}, {"d", "2", 0}}, 1);
+    struct Case {
+        const CGStyle* style;
+        std::vector<double> in;
+        bool even;
+        int mode, g, k, all;
+        std::vector<double> out;
+    };
+    const Case cases[] = {
+        // S picked in values: m = (10 - 14) / 2.
+        {one.get(), {10, 12, 14, 17}, true, kGradeArrayValues, 0, 0, 0, {10, 12, 14, 16}},
+        // The same pick in steps: c = -2.
+        {one.get(), {-2, -2, 14, 3}, true, kGradeArraySteps, 0, 0, 0, {-2, -2, 14, 2}},
+        // An odd span divides exactly: m = (11 - 14) / 2.
+        {one.get(), {11, 12, 14, 17}, true, kGradeArrayValues, 0, 0, 0, {11, 12.5, 14, 15.5}},
+        // The base size picked, a pick of -1, an unknown mode: no change.
+        {one.get(), {10, 12, 14, 17}, true, kGradeArrayValues, 0, 2, 0, {10, 12, 14, 17}},
+        {one.get(), {10, 12, 14, 17}, true, kGradeArrayValues, -1, 0, 0, {10, 12, 14, 17}},
+        {one.get(), {10, 12, 14, 17}, false, kGradeArrayValues, 0, -1, 0, {10, 12, 14, 17}},
+        {one.get(), {10, 12, 14, 17}, false, 3, 0, 1, 0, {10, 12, 14, 17}},
+        // The last group's base picked in values: only the group bases move,
+        // onto the line through the base value: d = (10 - 20) / 1.
+        {three.get(), {4, 10, 18, 20}, true, kGradeArrayValues, 2, 1, 1, {0, 10, 18, 20}},
+        // A pick inside group 0 in values with all groups: each group grades about its own base.
+        {two.get(), {9, 12, 14, 20, 22, 25}, true, kGradeArrayValues, 0, 0, 1, {9, 12, 15, 19, 22, 25}},
+        // Values equal: the selected group only, whatever the flag says.
+        {two.get(), {10, 12, 14, 20, 22, 25}, false, kGradeArrayValues, 0, 2, 1, {14, 14, 14, 20, 22, 25}},
+        // Steps equal: every entry but the group bases', in every group with the flag.
+        {two.get(), {-2, 12, 2, -2, 10, 3}, false, kGradeArraySteps, 0, 2, 1, {0, 12, 0, 0, 10, 0}},
+        {two.get(), {-2, 12, 2, -2, 10, 3}, false, kGradeArraySteps, 1, 0, 0, {-2, 12, 2, 0, 10, 0}},
+        // Steps even on the last group's base: c = -10 below the base group, 10 above.
+        {three.get(), {-6, 10, -2, 10}, true, kGradeArraySteps, 2, 1, 0, {-10, 10, -2, 10}},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> a = c.in;
+        if (c.even)
+            GradeMakeEvenD(&a, c.mode, c.g, c.k, c.all, c.style);
+        else
+            GradeMakeEqualD(&a, c.mode, c.g, c.k, c.all, c.style);
+        EXPECT_EQ(a, c.out) << "even " << c.even << " mode " << c.mode << " g " << c.g << " k " << c.k;
+    }
+    GradeMakeEvenD(nullptr, kGradeArrayValues, 0, 0, 0, one.get());   // a null array is left alone
+}

@@ -80,7 +80,8 @@ TEST(ToolHostPlaceholder, EveryToolOfTheTableIsBuiltOrAPlaceholderOnTheHost) {
                                     14,    // the dart sub-tool of the adjust tool
                                     72,    // the length comparison
                                     84, 85, 88, 89,    // parallel and proportional adjusting of a handed run
-                                    155};  // line grading
+                                    155,   // line grading
+                                    42};   // the notch tool
     for (int no : built) EXPECT_TRUE(expected.count(no)) << no;
     EXPECT_TRUE(built.count(6));
     EXPECT_TRUE(built.count(144) && built.count(145) && built.count(146));

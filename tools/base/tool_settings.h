@@ -19,6 +19,21 @@ struct CToolLineShape {
 
 inline constexpr int kLineShapeLineType = 130;
 
+// What new notches get: kind (1..5: T, V, U, I, box), depth, width, the
+// spacing of multiple notches and the corner seam allowance in 1/10000 mm,
+// the angle in degrees, cut mode (0 cut, 1 draw only), count, one-way flag.
+struct CToolNotchDefaults {
+    int kind = 1;
+    int depth = 50000;
+    int width = 35000;
+    double angle = 0.0;
+    int command = 0;
+    int count = 1;
+    int spacing = 100000;
+    int oneWay = 0;
+    int cornerSeamAllowance = 100000;
+};
+
 struct CToolSettings {
     int grabRadius = 10;              // snapping tolerance in pixels
     int showDesignLines = 1;          // structure lines are snapped
@@ -56,6 +71,7 @@ struct CToolSettings {
     int shapeRepeatMode = 1;
     int shapeStretch = 1;
     int shapeCount = 2;
+    CToolNotchDefaults notch;
 };
 
 CToolSettings& ToolSettings();

@@ -13,6 +13,7 @@
 #include "tools/seam/seam_tool_factory.h"
 #include "tools/templates/stitch_tool_factory.h"
 #include "tools/grading/grading_tool_factory.h"
+#include "tools/notch/notch_tool.h"
 #include "tools/templates/template_tool_factory.h"
 #include "tools/measure/measure_tool_factory.h"
 #include "tools/parallel_adjust/parallel_adjust_factory.h"
@@ -99,6 +100,7 @@ std::vector<std::unique_ptr<CKRVTool>> CreateTools(IToolHost* host) {
         if (!built) built = CreateMeasureTool(no, host);
         if (!built) built = CreateParallelAdjustTool(no, host);
         if (!built) built = CreateRuleGradeTool(no, host);
+        if (!built) built = CreateNotchTool(no, host);
         if (built) {
             tools.push_back(std::move(built));
             continue;

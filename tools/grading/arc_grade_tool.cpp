@@ -144,6 +144,7 @@ int CTGradeCircle::OnLButtonDown(unsigned flags, CPoint point) {
         request.unitsPerMM = style->GetUnitsPerMM();
         request.baseSize = style->GetBaseSize();
         for (int s = 0; s < style->GetSizeCount(); ++s) request.sizeNames.push_back(style->GetSize(s)->GetName());
+        request.groups.ReadFrom(style);
         if (m_pHost) m_pHost->RunToolDialog(request);
     }
     if (m_pHost) m_pHost->InvalidateView();

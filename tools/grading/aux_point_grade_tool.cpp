@@ -191,6 +191,7 @@ int CTGradeAssistantCurve::OnLButtonDblClk(unsigned flags, CPoint point) {
     request.unitsPerMM = style->GetUnitsPerMM();
     request.baseSize = style->GetBaseSize();
     for (int s = 0; s < style->GetSizeCount(); ++s) request.sizeNames.push_back(style->GetSize(s)->GetName());
+    request.groups.ReadFrom(style);
     if (m_pHost) {
         m_pHost->RunToolDialog(request);
         m_pHost->InvalidateView();

@@ -18,8 +18,19 @@ inline constexpr int kArcGradeDialog = 849;               // "圆弧放码"
 inline constexpr int kAuxPointGradeDialog = 846;          // "辅助线点放码"
 inline constexpr int kPatternScopeDialog = 118;           // "选择纸样"
 
+class CGStyle;
+
+// The size groups a per-size table shows: per group its size count and the
+// position of its group base in it ("档差" and "均码" walk them).
+struct CGradeDialogGroups {
+    std::vector<int> sizeCounts;
+    std::vector<int> basePositions;
+    void ReadFrom(const CGStyle* style);
+};
+
 // One column per chosen line, one row per size: the distance of the line
-// in that size from its base-size position (the base size stays 0).
+// in that size from its base-size position (the base size stays 0). The
+// parallel grading dialog shows them as steps, relative or absolute.
 class CParallelGradeRequest : public CToolDialogRequest {
 public:
     CParallelGradeRequest() : CToolDialogRequest(kParallelGradeDialog) {}
@@ -29,6 +40,7 @@ public:
     std::vector<std::string> sizeNames;
     std::vector<std::string> lineLabels;
     std::vector<std::vector<int>> values;   // [line][size]
+    CGradeDialogGroups groups;
 };
 
 // One column of per-size distances of a point from a vertex; every size,
@@ -60,6 +72,7 @@ public:
     int unitsPerMM = 10;
     std::vector<std::string> sizeNames;
     int baseSize = 0;
+    CGradeDialogGroups groups;
     bool show = true;
 };
 
@@ -72,6 +85,7 @@ public:
     int unitsPerMM = 10;
     std::vector<std::string> sizeNames;
     int baseSize = 0;
+    CGradeDialogGroups groups;
     bool show = true;
 };
 

@@ -207,6 +207,7 @@ int CTParallelGrade::OnRButtonDown(unsigned flags, CPoint point) {
     request.baseSize = style->GetBaseSize();
     for (int s = 0; s < style->GetSizeCount(); ++s) request.sizeNames.push_back(style->GetSize(s)->GetName());
     request.lineLabels = m_labels;
+    request.groups.ReadFrom(style);
     request.values.assign(m_chosen.size(), std::vector<int>(static_cast<std::size_t>(style->GetSizeCount()), 0));
     SetPrompt(kIdlePrompt);
     if (m_pHost) m_pHost->InvalidateView();
