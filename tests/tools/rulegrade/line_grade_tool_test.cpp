@@ -5,6 +5,7 @@
 
 #include "../grading/graded_fixture.h"
 #include "model/grade_records.h"
+#include "tools/rulegrade/line_grade_compute.h"
 #include "tools/rulegrade/line_grade_pieces.h"
 #include "tools/rulegrade/line_grade_tool.h"
 
