@@ -217,8 +217,15 @@ int AppendDictEntry(const std::filesystem::path& folder, const std::string& exte
     // The whole file is searched: an entry past the shown limit is not added twice.
     for (const std::string& old : ReadDictFile(path, SIZE_MAX))
         if (old == word) return 0;
+    // A last line without its break is ended first, so the entry starts a line.
+    bool ended = true;
+    if (std::ifstream in{path, std::ios::binary}; in && in.seekg(0, std::ios::end) && in.tellg() > 0) {
+        in.seekg(-1, std::ios::end);
+        ended = in.get() == '\n';
+    }
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out) return -1;
+    if (!ended) out << "\r\n";
     out << Utf8ToLocal(word) << "\r\n";
     if (!out) return -1;
     names[static_cast<std::size_t>(n)] = name;

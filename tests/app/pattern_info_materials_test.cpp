@@ -10,6 +10,7 @@
 
 #include "app/pattern_info_dialog.h"
 #include "controls/derived_grids/info_dialog_grids.h"
+#include "controls/grid_model/grid_row.h"
 #include "doc_test_support.h"
 #include "model/style.h"
 #include "settings/color_tables.h"
@@ -117,6 +118,23 @@ TEST_F(MaterialTableDialog, RowsComeFromThePieceAndApplyWritesTheEditedCountsInO
     EXPECT_EQ(Cell(1, 2, 0), "0");
     ASSERT_TRUE(dialog->Apply());
     EXPECT_TRUE(piece->GetMaterials().empty());
+}
+
+TEST_F(MaterialTableDialog, ANameCellOffersTheStyleMaterialsAndTheDictionary) {
+    fs::create_directories(DataRootDir() / "Dict");
+    std::ofstream(DataRootDir() / "Dict" / "cloth.d04") << "denim\r\ncotton\r\n";
+    doc->GetStyle()->SetNamedValues({{"cotton", 0x0000FF}, {"", 0}});
+    Show({CountsOf("cotton", {2, 2, 2, 2, 2})});
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const CRect r = Grid().GetRow(0)->Cell(2, 0)->GetRect();
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    CGridComboBox* combo = Grid().ListCombo();
+    ASSERT_TRUE(combo->isVisible());
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"cotton", "denim"}));
+    EXPECT_EQ(combo->currentText(), "cotton");
 }
 
 TEST_F(MaterialTableDialog, CloseLeavesThePieceAsItWas) {
