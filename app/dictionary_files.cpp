@@ -204,3 +204,36 @@ bool SaveDictText(const std::filesystem::path& folder, const std::string& catego
 std::filesystem::path ProgramDictionaryFolder() { return ProgramDictFolder(); }
 
 CDictionaryNames& ProgramDictionaryNames() { return SettingsDictionaryNames(); }
+
+int AppendDictEntry(const std::filesystem::path& folder, const std::string& extension, CDictionaryNames& names,
+                    const std::string& entry) {
+    const int n = GetDictFileNumber(extension);
+    const std::string word = TrimDictEntry(entry);
+    if (n < 0 || word.empty()) return n < 0 ? -1 : 0;
+    std::string name = ResolveDictFolder(folder, extension, names);
+    if (name.empty()) name = "new";
+    if (!IsSafeDictCategory(name)) return -1;
+    const std::filesystem::path path = DictFilePath(folder, name, extension);
+    // The whole file is searched: an entry past the shown limit is not added twice.
+    for (const std::string& old : ReadDictFile(path, SIZE_MAX))
+        if (old == word) return 0;
+    // A last line without its break is ended first, so the entry starts a line.
+    bool ended = true;
+    if (std::ifstream in{path, std::ios::binary}; in && in.seekg(0, std::ios::end) && in.tellg() > 0) {
+        in.seekg(-1, std::ios::end);
+        ended = in.get() == '\n';
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return -1;
+    if (!ended) out << "\r\n";
+    out << Utf8ToLocal(word) << "\r\n";
+    if (!out) return -1;
+    names[static_cast<std::size_t>(n)] = name;
+    return 1;
+}
+
+int AppendProgramDictEntry(const std::string& extension, const std::string& entry) {
+    std::error_code ec;
+    std::filesystem::create_directories(ProgramDictFolder(), ec);
+    return AppendDictEntry(ProgramDictFolder(), extension, SettingsDictionaryNames(), entry);
+}

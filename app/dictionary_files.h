@@ -57,3 +57,11 @@ bool SaveDictText(const std::filesystem::path& folder, const std::string& catego
 // The program's Dict folder and the remembered category of every number.
 std::filesystem::path ProgramDictionaryFolder();
 CDictionaryNames& ProgramDictionaryNames();
+
+// Appends one entry (trimmed) to the file in use of the number, which
+// becomes "new" when none is known. 1 when it was appended, 0 when the file
+// already holds it or the entry is empty, -1 when the file cannot be written.
+int AppendDictEntry(const std::filesystem::path& folder, const std::string& extension, CDictionaryNames& names,
+                    const std::string& entry);
+// The same on the program's Dict folder and remembered categories.
+int AppendProgramDictEntry(const std::string& extension, const std::string& entry);

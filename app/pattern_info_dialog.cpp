@@ -17,6 +17,7 @@
 
 #include "app/dictionary_files.h"
 #include "app/pattern_info_placement.h"
+#include "controls/derived_grids/info_dialog_grids.h"
 #include "geometry/units.h"
 #include "model/pattern.h"
 #include "model/pattern_material.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-enum : int { IDS_NAME_NOT_UNIQUE = 20381 };
+enum : int { IDS_NAME_NOT_UNIQUE = 20381, IDS_MATERIAL_TWICE = 20146, IDS_ODD_FOR_PAIR = 20378 };
 
 // Radio index of the grain-direction group to the stored value, and back.
 constexpr int kGrainValueOfButton[] = {1, 2, 3, 0};
@@ -61,10 +62,11 @@ bool ComboHolds(const QComboBox& combo, const QString& text) {
 
 }  // namespace
 
-bool IsPatternNameUnique(const CGStyle& style, const CGPattern* pattern, const std::string& name) {
+bool IsPatternNameUnique(const CGStyle& style, const CGPattern* pattern, const std::string& name,
+                         const std::vector<CPatternMaterial>& working) {
     if (name.empty() || !pattern) return true;
     std::vector<std::string> materials;
-    for (const CPatternMaterial& m : pattern->GetMaterials()) materials.push_back(m.name);
+    for (const CPatternMaterial& m : working) materials.push_back(m.name);
     for (int i = 0; i < style.GetPatternCount(); ++i) {
         const CGPattern* other = style.GetPatternAt(i);
         if (other == pattern || other->IsLinkedTwin() || other->GetName() != name) continue;
@@ -103,6 +105,12 @@ CPatternInfoDlg::CPatternInfoDlg(Host host, QWidget* parent) : QDialog(parent), 
     auto* grainLayout = new QHBoxLayout(grainBox);
     m_pGrain = AddInfoRadios(grainBox, grainLayout, {"单向", "双向", "四向", "任意"});
     layout->addWidget(grainBox);
+
+    // "纸样份数": the materials and their piece counts.
+    layout->addWidget(new QLabel(InfoText("纸样份数"), this));
+    m_pTable = new CMaterialGrid(this, 201);
+    m_pTable->setMinimumSize(260, 110);
+    layout->addWidget(m_pTable, 1);
 
     // The full form's part: the size, positioning and folding data.
     m_pFullPart = new QWidget(this);
@@ -148,6 +156,13 @@ CPatternInfoDlg::CPatternInfoDlg(Host host, QWidget* parent) : QDialog(parent), 
     fullLayout->addLayout(placeRow);
     m_pAllowFlip = new QCheckBox(InfoText("允许翻转"), m_pFullPart);
     fullLayout->addWidget(m_pAllowFlip);
+    m_pCountsPerSize = new QCheckBox(InfoText("各号型份数不相同"), m_pFullPart);
+    m_pCountsLeftRight = new QCheckBox(InfoText("左右片份数不同"), m_pFullPart);
+    m_pCountsLeftRight->setEnabled(false);
+    auto* countsRow = new QHBoxLayout;
+    countsRow->addWidget(m_pCountsPerSize);
+    countsRow->addWidget(m_pCountsLeftRight);
+    fullLayout->addLayout(countsRow);
     layout->addWidget(m_pFullPart);
 
     auto* buttons = new QHBoxLayout;
@@ -168,7 +183,9 @@ CPatternInfoDlg::CPatternInfoDlg(Host host, QWidget* parent) : QDialog(parent), 
     connect(close, &QPushButton::clicked, this, &CPatternInfoDlg::reject);
     connect(m_pSize, &QComboBox::currentIndexChanged, this, [this] { Measure(); });
     connect(m_pCutLine, &QCheckBox::toggled, this, [this] { Measure(); });
-    connect(m_pPair, &QCheckBox::toggled, this, [this](bool on) { EnablePairControls(on); });
+    connect(m_pPair, &QCheckBox::toggled, this, &CPatternInfoDlg::OnPair);
+    connect(m_pCountsPerSize, &QCheckBox::toggled, this, [this] { RelayoutMaterialTable(CheckedTableLayout()); });
+    connect(m_pCountsLeftRight, &QCheckBox::toggled, this, [this] { RelayoutMaterialTable(CheckedTableLayout()); });
     connect(m_pExpand, &QPushButton::clicked, this, [this] { SetExpanded(!m_bExpanded); });
     DisableApply();
     SetExpanded(Config().PatternInfoWide != 0);
@@ -217,7 +234,31 @@ void CPatternInfoDlg::ForgetPattern() {
 
 void CPatternInfoDlg::EnablePairControls(bool pair) {
     m_pPosition->button(0)->setEnabled(!pair);
+    m_pCountsLeftRight->setEnabled(pair);
     if (pair && m_pPosition->checkedId() <= 0) m_pPosition->button(1)->setChecked(true);
+}
+
+CMaterialTableLayout CPatternInfoDlg::CheckedTableLayout() const {
+    return {m_pCountsPerSize->isChecked(), m_pCountsLeftRight->isChecked()};
+}
+
+void CPatternInfoDlg::RelayoutMaterialTable(CMaterialTableLayout next) {
+    CGStyle* style = m_host.style ? m_host.style() : nullptr;
+    if (!m_pPattern || !style) return;
+    m_materials = ReadMaterialTable(*m_pTable, *style, m_tableLayout);
+    // Left counts typed in a left/right layout carry over; others were halved.
+    m_bLeftCountsValid = m_tableLayout.leftRight;
+    m_tableLayout = next;
+    BuildMaterialTable(*m_pTable, *style, m_materials, m_tableLayout, m_bLeftCountsValid);
+}
+
+void CPatternInfoDlg::OnPair(bool on) {
+    EnablePairControls(on);
+    if (on || !m_pCountsLeftRight->isChecked()) return;
+    // No left and right pieces any more: the table shows their sums.
+    const QSignalBlocker quiet(m_pCountsLeftRight);
+    m_pCountsLeftRight->setChecked(false);
+    RelayoutMaterialTable(CheckedTableLayout());
 }
 
 void CPatternInfoDlg::Measure() {
@@ -266,6 +307,20 @@ void CPatternInfoDlg::ShowPattern() {
         const QSignalBlocker quiet(m_pPair);
         m_pPair->setChecked(pair);
     }
+    // The table starts from a copy of the piece's materials.
+    m_materials.clear();
+    for (const CPatternMaterial& m : pattern->GetMaterials()) m_materials.emplace_back() = m;
+    m_bLeftCountsValid = pair;
+    bool leftRightDiffer = false;
+    m_tableLayout.perSize = CheckMaterialCounts(m_materials, nullptr, &leftRightDiffer);
+    m_tableLayout.leftRight = pair && leftRightDiffer;
+    {
+        const QSignalBlocker quiet1(m_pCountsPerSize);
+        const QSignalBlocker quiet2(m_pCountsLeftRight);
+        m_pCountsPerSize->setChecked(m_tableLayout.perSize);
+        m_pCountsLeftRight->setChecked(m_tableLayout.leftRight);
+    }
+    BuildMaterialTable(*m_pTable, *style, m_materials, m_tableLayout, m_bLeftCountsValid);
     EnablePairControls(pair);
     // The stored position wins over what the pair box proposed.
     if ((position & 3) != 3) m_pPosition->button(position & 3)->setChecked(true);
@@ -282,9 +337,17 @@ bool CPatternInfoDlg::Apply() {
     CGPattern* pattern = m_pPattern;
     if (!style || !pattern || style->GetPieceNumber(pattern) < 0) return false;
     const std::string name = m_pName->currentText().toStdString();
-    if (!IsPatternNameUnique(*style, pattern, name)) {
+    int materialError = ReadMaterialTableForApply(*m_pTable, *style, m_tableLayout, m_materials);
+    if (!IsPatternNameUnique(*style, pattern, name, m_materials)) {
         NotifyUser(qmkvt::LoadString(IDS_NAME_NOT_UNIQUE), MB_OK);
         m_pName->setFocus();
+        return false;
+    }
+    bool odd = false;
+    CheckMaterialCounts(m_materials, &odd, nullptr);
+    if (m_pPair->isChecked() && !m_tableLayout.leftRight && odd) materialError = kMaterialOddForPair;
+    if (materialError != kMaterialTableOk) {
+        NotifyUser(qmkvt::LoadString(materialError == kMaterialOddForPair ? IDS_ODD_FOR_PAIR : IDS_MATERIAL_TWICE), MB_OK);
         return false;
     }
     if (m_host.saveUndo) m_host.saveUndo();
@@ -301,6 +364,7 @@ bool CPatternInfoDlg::Apply() {
     if (!description.isEmpty() && !ComboHolds(*m_pDescription, description)) m_pDescription->insertItem(0, description);
     const int grain = m_pGrain->checkedId();
     pattern->SetGrainDirection(grain >= 0 ? kGrainValueOfButton[grain] : 2);
+    WriteMaterialsToPattern(*pattern, *style, m_materials);
     const int position = m_pPosition->checkedId();
     pattern->SetPositioning((position >= 0 ? position : pattern->GetPositioning() & 3) + (m_pPair->isChecked() ? 4 : 0));
     pattern->SetFold((m_pFoldLeftRight->isChecked() ? 1 : 0) + (m_pFoldUpDown->isChecked() ? 2 : 0));

@@ -3,17 +3,21 @@
 // code, knife loss, maximum tilt, grain direction, folding, left/right
 // positioning, flipping) with its perimeter and area in a chosen size.
 // Apply writes the fields in one undo step and can step on to the next
-// piece. The material count table is not part of this window yet: a
-// piece's materials stay as they are.
+// piece. The material count table edits the piece's materials with their
+// piece counts, applied in the same step.
 #pragma once
 
 #include <QDialog>
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "app/pattern_info_materials.h"
 
 class CGPattern;
 class CGStyle;
+class CMaterialGrid;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -21,9 +25,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The name may be given to the piece: empty, or no other listed piece of
-// the style has it together with a material of the same name.
-bool IsPatternNameUnique(const CGStyle& style, const CGPattern* pattern, const std::string& name);
+// The name may be given to the piece cut from `materials`: empty, or no
+// other listed piece of the style has it together with a material of the
+// same name.
+bool IsPatternNameUnique(const CGStyle& style, const CGPattern* pattern, const std::string& name,
+                         const std::vector<CPatternMaterial>& materials);
 
 class CPatternInfoDlg : public QDialog {
     Q_OBJECT
@@ -60,6 +66,13 @@ public:
     QButtonGroup* GrainGroup() const { return m_pGrain; }
     QButtonGroup* PositionGroup() const { return m_pPosition; }
     QPushButton* ApplyButton() const { return m_pApply; }
+    // The material count table and the two boxes that choose its layout.
+    CMaterialGrid* MaterialTable() const { return m_pTable; }
+    QCheckBox* CountsPerSizeBox() const { return m_pCountsPerSize; }
+    QCheckBox* CountsLeftRightBox() const { return m_pCountsLeftRight; }
+    // The working materials: the piece's when shown, the table's after a
+    // layout change or an Apply (also a refused one).
+    const std::vector<CPatternMaterial>& GetWorkingMaterials() const { return m_materials; }
     // "...": the full form (size, positioning and folding data) or the
     // short one; the choice is kept in the settings.
     void SetExpanded(bool full);
@@ -76,6 +89,10 @@ private:
     void Measure();
     void EnablePairControls(bool pair);
     void SaveDictionaries();
+    void OnPair(bool on);
+    // Reads the table in the layout it shows and builds it in `next`.
+    void RelayoutMaterialTable(CMaterialTableLayout next);
+    CMaterialTableLayout CheckedTableLayout() const;
 
     Host m_host;
     CGPattern* m_pPattern = nullptr;
@@ -100,4 +117,10 @@ private:
     QPushButton* m_pExpand = nullptr;
     QWidget* m_pFullPart = nullptr;
     bool m_bExpanded = false;
+    CMaterialGrid* m_pTable = nullptr;
+    QCheckBox* m_pCountsPerSize = nullptr;
+    QCheckBox* m_pCountsLeftRight = nullptr;
+    std::vector<CPatternMaterial> m_materials;
+    CMaterialTableLayout m_tableLayout;   // the layout the table shows
+    bool m_bLeftCountsValid = false;
 };

@@ -58,3 +58,22 @@ TEST_F(DictionaryFiles, EntriesAreStoredInTheLocalCodePage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DictionaryFiles, AnAppendedEntryStartsItsOwnLineOnceEvenPastTheShownLimit) {
+    EXPECT_EQ(AppendDictEntry(Folder(), ".d04", names, "  棉布 "), 1);   // no file: "new" is made
+    EXPECT_EQ(names[4], "new");
+    EXPECT_EQ(Read("new.d04"), "\xC3\xDE\xB2\xBC\r\n");
+    EXPECT_EQ(AppendDictEntry(Folder(), ".d04", names, "棉布"), 0);
+    EXPECT_EQ(AppendDictEntry(Folder(), ".d04", names, "   "), 0);
+    std::string many;
+    for (int i = 0; i < 1500; ++i) many += "w" + std::to_string(i) + "\r\n";
+    Write("new.d04", many + "silk");   // the last line has no break
+    EXPECT_EQ(AppendDictEntry(Folder(), ".d04", names, "w1400"), 0);
+    EXPECT_EQ(AppendDictEntry(Folder(), ".d04", names, "wool"), 1);
+    EXPECT_EQ(Read("new.d04"), many + "silk\r\nwool\r\n");
+    EXPECT_EQ(AppendDictEntry(Folder(), ".d99", names, "wool"), -1);
+}
+
+}  // namespace

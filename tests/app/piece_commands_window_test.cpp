@@ -265,6 +265,9 @@ TEST_F(PieceCommandsWindow, ThePieceInformationWindowAppliesAndStepsOn) {
     pieces[0]->SetName("front");
     pieces[1]->SetName("back");
     pieces[1]->SetInWorkArea(0);
+    // Made a left and right pair below: an even number of pieces to share.
+    ASSERT_FALSE(pieces[0]->GetMaterials().empty());
+    for (int& c : pieces[0]->GetMaterials().front().pieceCounts) c = 2;
     frame->AttachDocument(doc.get());
     frame->GetPatternListBar()->GetListBox()->setCurrentRow(0);
     Run(ID_PATTERN_INFO);
