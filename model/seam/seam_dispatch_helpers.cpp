@@ -22,6 +22,7 @@
 #include "geometry/transforms.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
+#include "model/seam/offset_span_index.h"
 #include "model/seam/section_steps.h"
 
 using namespace seam_steps;
@@ -464,18 +465,24 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
             if (tag[i] == f) return static_cast<int>(i);
         return -1;
     };
+    // Many control points search the offset through blocks of it, each with
+    // its box, kept while points are inserted.
+    std::optional<OffsetSpanIndex> spans;
+    if (t > 16 && B.size() > 64) spans.emplace(B);
     auto insertAfter = [&](int i, CPoint p, int u) {
         B.insert(B.begin() + i + 1, p);
         tag.insert(tag.begin() + i + 1, u);
+        if (spans) spans->Inserted(i + 1);
     };
+    auto findInB = [&](CPoint p) { return spans ? spans->Find(p) : FindVertex(B, p); };
+    CPointList& S = work.span;
     for (int u : order) {
         if (L[u].size() >= 2) continue;
         const int q = below(u), f = above(u);
         if (q < 0 || f < 0) continue;
         const int s0 = lastTagged(q), s1 = firstTagged(f);
         if (s0 < 0 || s1 < 0 || s0 > s1) continue;
-        CPointList& S = work.span;
-        S.assign(B.begin() + s0, B.begin() + s1 + 1);
+        if (!spans) S.assign(B.begin() + s0, B.begin() + s1 + 1);
         CPoint prev, next;
         if (!neighbours(C[u], prev, next)) continue;
         const double V = AngleBetweenLines(C[u], prev, C[u], next);
@@ -483,25 +490,27 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         RotatePoint(K, C[u].x, C[u].y, std::sin(V / 2), std::cos(V / 2));
         if (neg) K = CPoint(2 * C[u].x - K.x, 2 * C[u].y - K.y);
         CPoint X;
-        if (!FirstHit(C[u], K, S, X)) continue;
-        int d = 0;
-        const CPoint Y = NearestListPoint(X, S, d);
+        int d = 0, hitSeg = 0, nearest = 0;
+        if (spans ? !spans->FirstHit(C[u], K, s0, s1, X, hitSeg) : !FirstHit(C[u], K, S, X)) continue;
+        const CPoint Y = spans ? spans->Nearest(X, s0, s1, s0 + hitSeg, d, nearest) : NearestListPoint(X, S, d);
         if (d >= tol) {
+            if (spans) S.assign(B.begin() + s0, B.begin() + s1 + 1);
             CPoint located;
             int segStart = kNoPos, vertex = kNoPos, segEnd = kNoPos;
             if (FindPointOnPolyline(S, tol, X, &located, nullptr, &segStart, &vertex, &segEnd) && vertex == kNoPos &&
                 segStart != kNoPos && segEnd != kNoPos) {
-                const int i = FindVertex(B, S[segStart]);
+                const int i = findInB(S[segStart]);
                 if (i < 0) continue;
                 L[u] = {C[u], located};
                 insertAfter(i, located, u);
             }
-        } else if (Y != S.front() && Y != S.back()) {
+        } else if (Y != B[s0] && Y != B[s1]) {
             L[u] = {C[u], Y};
-            const int i = FindVertex(B, Y);
+            const int i = findInB(Y);
             if (i >= 0) tag[i] = u;
         }
     }
+    spans.reset();
     for (int u = 0; u < t; ++u) {
         if (L[u].size() >= 2) continue;
         const int q = below(u), f = above(u);

@@ -1,0 +1,144 @@
+#include "model/seam/offset_span_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geometry/lines.h"
+#include "geometry/polylines.h"
+#include "model/seam/section_steps.h"
+
+namespace seam_steps {
+
+namespace {
+constexpr int kSpanBlock = 16;
+// A block that has grown past this many points by insertions is split again.
+constexpr int kSpanBlockMost = 4 * kSpanBlock;
+// A crossing counted by the ray test lies within one unit of its segment's
+// box, and is rounded: a box widened by this much holds every one of them.
+constexpr double kSpanBoxMargin = 3.0;
+
+double SpanBoxDistance(CPoint p, double x0, double y0, double x1, double y1) {
+    const double dx = std::max({x0 - p.x, 0.0, double(p.x) - x1});
+    const double dy = std::max({y0 - p.y, 0.0, double(p.y) - y1});
+    return std::sqrt(dx * dx + dy * dy);
+}
+}  // namespace
+
+OffsetSpanIndex::OffsetSpanIndex(const CPointList& list) : m_list(list) { Rebuild(); }
+
+void OffsetSpanIndex::Grow(Block& b, CPoint p) const {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+}
+
+void OffsetSpanIndex::Rebuild() {
+    m_blocks.clear();
+    const int n = static_cast<int>(m_list.size());
+    for (int s = 0; s < n; s += kSpanBlock) {
+        Block b;
+        b.start = s;
+        b.x0 = b.x1 = m_list[s].x;
+        b.y0 = b.y1 = m_list[s].y;
+        const int last = std::min(s + kSpanBlock, n - 1);
+        for (int i = s + 1; i <= last; ++i) Grow(b, m_list[i]);
+        m_blocks.push_back(b);
+    }
+}
+
+int OffsetSpanIndex::BlockEnd(size_t k) const {
+    return k + 1 < m_blocks.size() ? m_blocks[k + 1].start : static_cast<int>(m_list.size());
+}
+
+int OffsetSpanIndex::BlockOf(int index) const {
+    const auto it = std::upper_bound(m_blocks.begin(), m_blocks.end(), index,
+                                     [](int i, const Block& b) { return i < b.start; });
+    return static_cast<int>(it - m_blocks.begin()) - 1;
+}
+
+void OffsetSpanIndex::Inserted(int at) {
+    if (m_blocks.empty() || at <= 0) {
+        Rebuild();
+        return;
+    }
+    // The new point follows point at - 1, in that point's block.
+    const int k = BlockOf(at - 1);
+    for (size_t j = static_cast<size_t>(k) + 1; j < m_blocks.size(); ++j) ++m_blocks[j].start;
+    Grow(m_blocks[k], m_list[at]);
+    if (BlockEnd(k) - m_blocks[k].start > kSpanBlockMost) Rebuild();
+}
+
+bool OffsetSpanIndex::FirstHit(CPoint p, CPoint r, int s0, int s1, CPoint& out, int& seg) const {
+    if (p == r || s0 < 0 || s1 >= static_cast<int>(m_list.size()) || s1 - s0 < 1) return false;
+    double a, b, c;
+    GetLineCoef(p, r, a, b, c);
+    int best = std::numeric_limits<int>::max();
+    bool found = false;
+    auto side = [&](double x, double y) { return a * x + b * y + c; };
+    for (size_t k = static_cast<size_t>(BlockOf(s0)); k < m_blocks.size() && m_blocks[k].start < s1; ++k) {
+        const Block& bl = m_blocks[k];
+        const double x0 = bl.x0 - kSpanBoxMargin, y0 = bl.y0 - kSpanBoxMargin;
+        const double x1 = bl.x1 + kSpanBoxMargin, y1 = bl.y1 + kSpanBoxMargin;
+        const double v[4] = {side(x0, y0), side(x0, y1), side(x1, y0), side(x1, y1)};
+        if (std::all_of(v, v + 4, [](double e) { return e > 0; }) || std::all_of(v, v + 4, [](double e) { return e < 0; }))
+            continue;
+        if (found && SpanBoxDistance(p, x0, y0, x1, y1) > best + 2.0) continue;
+        // Segment i runs from point i to i + 1.
+        const int from = std::max(bl.start, s0), to = std::min(BlockEnd(k), s1);
+        for (int i = from; i < to; ++i) {
+            CPoint x;
+            if (!RayCrossesSegment(a, b, c, p, r, m_list[i], m_list[i + 1], x)) continue;
+            found = true;
+            const int d = Distance(x, p);
+            if (d < best) {
+                best = d;
+                out = x;
+                seg = i - s0;
+            }
+        }
+    }
+    return found;
+}
+
+CPoint OffsetSpanIndex::Nearest(CPoint p, int s0, int s1, int hint, int& dist, int& index) const {
+    dist = std::numeric_limits<int>::max();
+    index = -1;
+    if (s0 < 0 || s1 >= static_cast<int>(m_list.size()) || s0 > s1) return CPoint(0, 0);
+    auto consider = [&](int i) {
+        const int d = Distance(p, m_list[i]);
+        if (d < dist || (d == dist && i < index)) {
+            dist = d;
+            index = i;
+        }
+    };
+    // The hint bounds the distance first; the scan in order then keeps the
+    // first of equals.
+    index = std::clamp(hint, s0, s1);
+    dist = Distance(p, m_list[index]);
+    for (size_t k = static_cast<size_t>(BlockOf(s0)); k < m_blocks.size() && m_blocks[k].start <= s1; ++k) {
+        const Block& bl = m_blocks[k];
+        if (SpanBoxDistance(p, bl.x0, bl.y0, bl.x1, bl.y1) > dist + 2.0) continue;
+        const int from = std::max(bl.start, s0), to = std::min(BlockEnd(k) - 1, s1);
+        for (int i = from; i <= to; ++i) consider(i);
+    }
+    if (dist == std::numeric_limits<int>::max()) {
+        // Nothing nearer than the largest distance: the plain scan keeps none.
+        index = -1;
+        return CPoint(0, 0);
+    }
+    return m_list[index];
+}
+
+int OffsetSpanIndex::Find(CPoint p) const {
+    for (size_t k = 0; k < m_blocks.size(); ++k) {
+        const Block& bl = m_blocks[k];
+        if (p.x < bl.x0 || p.x > bl.x1 || p.y < bl.y0 || p.y > bl.y1) continue;
+        for (int i = bl.start, e = BlockEnd(k); i < e; ++i)
+            if (m_list[i] == p) return i;
+    }
+    return -1;
+}
+
+}  // namespace seam_steps
