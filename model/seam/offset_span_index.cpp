@@ -25,7 +25,21 @@ double SpanBoxDistance(CPoint p, double x0, double y0, double x1, double y1) {
 }
 }  // namespace
 
-OffsetSpanIndex::OffsetSpanIndex(const CPointList& list) : m_list(list) { Rebuild(); }
+OffsetSpanIndex::OffsetSpanIndex(const CPointList& list, const std::vector<int>* tags) : m_list(list), m_tags(tags) {
+    Rebuild();
+}
+
+void OffsetSpanIndex::GrowTags(Block& b, int at) const {
+    if (!m_tags) return;
+    const int v = (*m_tags)[at];
+    if (v < 0) return;
+    if (b.tagLow > b.tagHigh) {
+        b.tagLow = b.tagHigh = v;
+    } else {
+        b.tagLow = std::min(b.tagLow, v);
+        b.tagHigh = std::max(b.tagHigh, v);
+    }
+}
 
 void OffsetSpanIndex::Grow(Block& b, CPoint p) const {
     b.x0 = std::min(b.x0, p.x);
@@ -44,6 +58,7 @@ void OffsetSpanIndex::Rebuild() {
         b.y0 = b.y1 = m_list[s].y;
         const int last = std::min(s + kSpanBlock, n - 1);
         for (int i = s + 1; i <= last; ++i) Grow(b, m_list[i]);
+        for (int i = s; i < std::min(s + kSpanBlock, n); ++i) GrowTags(b, i);
         m_blocks.push_back(b);
     }
 }
@@ -67,7 +82,32 @@ void OffsetSpanIndex::Inserted(int at) {
     const int k = BlockOf(at - 1);
     for (size_t j = static_cast<size_t>(k) + 1; j < m_blocks.size(); ++j) ++m_blocks[j].start;
     Grow(m_blocks[k], m_list[at]);
+    GrowTags(m_blocks[k], at);
     if (BlockEnd(k) - m_blocks[k].start > kSpanBlockMost) Rebuild();
+}
+
+void OffsetSpanIndex::Tagged(int at) {
+    if (at >= 0 && at < static_cast<int>(m_list.size())) GrowTags(m_blocks[BlockOf(at)], at);
+}
+
+int OffsetSpanIndex::LastTagged(int value) const {
+    if (!m_tags) return -1;
+    for (size_t k = m_blocks.size(); k-- > 0;) {
+        if (!MayHoldTag(m_blocks[k], value)) continue;
+        for (int i = BlockEnd(k); i-- > m_blocks[k].start;)
+            if ((*m_tags)[i] == value) return i;
+    }
+    return -1;
+}
+
+int OffsetSpanIndex::FirstTagged(int value) const {
+    if (!m_tags) return -1;
+    for (size_t k = 0; k < m_blocks.size(); ++k) {
+        if (!MayHoldTag(m_blocks[k], value)) continue;
+        for (int i = m_blocks[k].start, e = BlockEnd(k); i < e; ++i)
+            if ((*m_tags)[i] == value) return i;
+    }
+    return -1;
 }
 
 bool OffsetSpanIndex::FirstHit(CPoint p, CPoint r, int s0, int s1, CPoint& out, int& seg) const {

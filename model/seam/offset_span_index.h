@@ -12,10 +12,16 @@ namespace seam_steps {
 
 class OffsetSpanIndex {
 public:
-    // The list must outlive the index; after inserting a point into it, call
-    // Inserted with the point's index.
-    explicit OffsetSpanIndex(const CPointList& list);
+    // The list (and the tags, one per point, when given) must outlive the
+    // index; after inserting a point and its tag, call Inserted with their
+    // index, and after setting a tag, Tagged.
+    explicit OffsetSpanIndex(const CPointList& list, const std::vector<int>* tags = nullptr);
     void Inserted(int at);
+    void Tagged(int at);
+    // The last and the first index whose tag is the value (-1 when none;
+    // values below 0 are not indexed).
+    int LastTagged(int value) const;
+    int FirstTagged(int value) const;
 
     // FirstHit(p, r, list[s0..s1]); seg receives the stretch's segment of the
     // hit (counted from s0).
@@ -30,13 +36,17 @@ private:
     struct Block {
         int start = 0;  // first point; the box also holds the next block's first point
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int tagLow = 0, tagHigh = -1;  // holds every tag of 0 or more of the block's own points
     };
     void Rebuild();
     int BlockOf(int index) const;
     int BlockEnd(size_t k) const;  // one past the block's own points
     void Grow(Block& b, CPoint p) const;
+    void GrowTags(Block& b, int at) const;
+    bool MayHoldTag(const Block& b, int value) const { return b.tagLow <= value && value <= b.tagHigh; }
 
     const CPointList& m_list;
+    const std::vector<int>* m_tags;
     std::vector<Block> m_blocks;
 };
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -444,31 +445,46 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     }
     for (int u = 1; u + 1 < t; ++u)
         if (!(dev[u] > 0)) order.push_back(u);
+    // Many control points search the offset through blocks of it, each with
+    // its box and the range of its tags, kept while points are inserted.
+    std::optional<OffsetSpanIndex> spans;
+    if (t > 16 && B.size() > 64) spans.emplace(B, &tag);
+    // ... and the indices that have a line, in a set.
+    std::set<int> lined;
+    if (spans)
+        for (int u = 0; u < t; ++u)
+            if (L[u].size() >= 2) lined.insert(u);
     // Neighbouring indices that already have a line.
     auto below = [&](int u) {
+        if (spans) {
+            const auto it = lined.lower_bound(u);
+            return it == lined.begin() ? -1 : *std::prev(it);
+        }
         for (int k = u - 1; k >= 0; --k)
             if (L[k].size() >= 2) return k;
         return -1;
     };
     auto above = [&](int u) {
+        if (spans) {
+            const auto it = lined.upper_bound(u);
+            return it == lined.end() ? -1 : *it;
+        }
         for (int k = u + 1; k < t; ++k)
             if (L[k].size() >= 2) return k;
         return -1;
     };
     auto lastTagged = [&](int q) {
+        if (spans) return spans->LastTagged(q);
         for (size_t i = tag.size(); i-- > 0;)
             if (tag[i] == q) return static_cast<int>(i);
         return -1;
     };
     auto firstTagged = [&](int f) {
+        if (spans) return spans->FirstTagged(f);
         for (size_t i = 0; i < tag.size(); ++i)
             if (tag[i] == f) return static_cast<int>(i);
         return -1;
     };
-    // Many control points search the offset through blocks of it, each with
-    // its box, kept while points are inserted.
-    std::optional<OffsetSpanIndex> spans;
-    if (t > 16 && B.size() > 64) spans.emplace(B);
     auto insertAfter = [&](int i, CPoint p, int u) {
         B.insert(B.begin() + i + 1, p);
         tag.insert(tag.begin() + i + 1, u);
@@ -502,12 +518,17 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
                 const int i = findInB(S[segStart]);
                 if (i < 0) continue;
                 L[u] = {C[u], located};
+                lined.insert(u);
                 insertAfter(i, located, u);
             }
         } else if (Y != B[s0] && Y != B[s1]) {
             L[u] = {C[u], Y};
+            lined.insert(u);
             const int i = findInB(Y);
-            if (i >= 0) tag[i] = u;
+            if (i >= 0) {
+                tag[i] = u;
+                if (spans) spans->Tagged(i);
+            }
         }
     }
     spans.reset();

@@ -2,6 +2,7 @@
 // plain scans of that stretch, also after points were inserted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "geometry/locate.h"
@@ -35,7 +36,11 @@ TEST_P(OffsetSpanIndexAgainstScans, AnswerAsThePlainScans) {
         at = CPoint(std::clamp(at.x + step(rng), -c.spread, c.spread), std::clamp(at.y + step(rng), -c.spread, c.spread));
         list.push_back(at);
     }
-    OffsetSpanIndex index(list);
+    // Tags of a few values in runs, as the lines own stretches of an offset.
+    std::vector<int> tags;
+    std::uniform_int_distribution<int> tagValue(-1, 12);
+    for (int i = 0; i < c.size; ++i) tags.push_back(i % 7 == 0 ? tagValue(rng) : (tags.empty() ? -1 : tags.back()));
+    OffsetSpanIndex index(list, &tags);
     int hits = 0, inserted = 0;
     for (int round = 0; round < 300; ++round) {
         const int n = static_cast<int>(list.size());
@@ -71,11 +76,23 @@ TEST_P(OffsetSpanIndexAgainstScans, AnswerAsThePlainScans) {
         const CPoint sought = round % 2 ? list[pos(rng)] : randomPoint();
         EXPECT_EQ(index.Find(sought), FindVertex(list, sought)) << round;
 
-        // Insert a point: next to its neighbours, or anywhere.
+        for (int v = -1; v <= 13; ++v) {
+            const auto last = std::find(tags.rbegin(), tags.rend(), v);
+            const auto first = std::find(tags.begin(), tags.end(), v);
+            EXPECT_EQ(index.LastTagged(v), v < 0 || last == tags.rend() ? -1 : static_cast<int>(tags.rend() - last) - 1);
+            EXPECT_EQ(index.FirstTagged(v), v < 0 || first == tags.end() ? -1 : static_cast<int>(first - tags.begin()));
+        }
+
+        // Insert a point with a tag: next to its neighbours, or anywhere;
+        // then set another tag.
         const int after = c.clustered ? std::min(n - 1, n / 2) : pos(rng);
         const CPoint added = round % 4 == 0 ? randomPoint() : list[after];
         list.insert(list.begin() + after + 1, added);
+        tags.insert(tags.begin() + after + 1, tagValue(rng));
         index.Inserted(after + 1);
+        const int retagged = pos(rng);
+        tags[retagged] = tagValue(rng);
+        index.Tagged(retagged);
         ++inserted;
     }
     EXPECT_GT(hits, 20);
