@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "geometry/lines.h"
+#include "geometry/locate.h"
+#include "geometry/segment_grid.h"
+#include "geometry/units.h"
 #include "geometry/polylines.h"
 #include "model/seam/section_steps.h"
 
@@ -171,14 +174,55 @@ CPoint OffsetSpanIndex::Nearest(CPoint p, int s0, int s1, int hint, int& dist, i
     return m_list[index];
 }
 
-int OffsetSpanIndex::Find(CPoint p) const {
-    for (size_t k = 0; k < m_blocks.size(); ++k) {
+int OffsetSpanIndex::Find(CPoint p) const { return Find(p, 0, static_cast<int>(m_list.size()) - 1); }
+
+int OffsetSpanIndex::Find(CPoint p, int s0, int s1) const {
+    if (m_blocks.empty() || s0 < 0 || s1 >= static_cast<int>(m_list.size())) return -1;
+    for (size_t k = static_cast<size_t>(BlockOf(s0)); k < m_blocks.size() && m_blocks[k].start <= s1; ++k) {
         const Block& bl = m_blocks[k];
         if (p.x < bl.x0 || p.x > bl.x1 || p.y < bl.y0 || p.y > bl.y1) continue;
-        for (int i = bl.start, e = BlockEnd(k); i < e; ++i)
+        for (int i = std::max(bl.start, s0), e = std::min(BlockEnd(k) - 1, s1); i <= e; ++i)
             if (m_list[i] == p) return i;
     }
     return -1;
+}
+
+bool OffsetSpanIndex::Locate(double tol, CPoint p, int s0, int s1, CPoint& nearest, int& vertex, int& segStart) const {
+    if (s0 < 0 || s1 >= static_cast<int>(m_list.size()) || s1 - s0 < 1) return false;
+    vertex = Find(p, s0, s1);
+    auto segmentOf = [&](int v) { return v < s1 ? v : v - 1; };
+    if (vertex >= 0) {
+        nearest = p;
+        segStart = segmentOf(vertex);
+        return true;
+    }
+    const int r = RoundToInt(tol);
+    double best = std::numeric_limits<double>::max();
+    int bestSeg = -1;
+    CPoint bestPoint;
+    for (size_t k = static_cast<size_t>(BlockOf(s0)); k < m_blocks.size() && m_blocks[k].start < s1; ++k) {
+        const Block& bl = m_blocks[k];
+        // A segment's box lies in its block's box.
+        if (double(bl.x0) > double(p.x) + r || double(bl.x1) < double(p.x) - r || double(bl.y0) > double(p.y) + r ||
+            double(bl.y1) < double(p.y) - r)
+            continue;
+        for (int i = std::max(bl.start, s0), e = std::min(BlockEnd(k), s1); i < e; ++i) {
+            if (!geometry_detail::SegmentMeetsSquare(m_list[i], m_list[i + 1], p, r)) continue;
+            CPoint cand;
+            double d = 0.0;
+            // The last of equals, as the plain scan.
+            if (NearestPointOnSegment(m_list[i], m_list[i + 1], tol, p, &cand, &d) && d <= best) {
+                best = d;
+                bestSeg = i;
+                bestPoint = cand;
+            }
+        }
+    }
+    if (bestSeg < 0 || best > tol) return false;
+    nearest = bestPoint;
+    vertex = Find(bestPoint, s0, s1);
+    segStart = vertex >= 0 ? segmentOf(vertex) : bestSeg;
+    return true;
 }
 
 }  // namespace seam_steps

@@ -29,8 +29,12 @@ public:
     // NearestListPoint(p, list[s0..s1]), with the index of the point in the
     // list; hint is an index in the stretch near p (searched first).
     CPoint Nearest(CPoint p, int s0, int s1, int hint, int& dist, int& index) const;
-    // FindVertex(list, p).
+    // FindVertex(list, p), and the same within list[s0..s1] (-1 when absent).
     int Find(CPoint p) const;
+    int Find(CPoint p, int s0, int s1) const;
+    // FindPointOnPolyline(list[s0..s1], tol, p, ...), with the vertex and the
+    // segment's start as indices in the list (vertex -1 when none).
+    bool Locate(double tol, CPoint p, int s0, int s1, CPoint& nearest, int& vertex, int& segStart) const;
 
 private:
     struct Block {

@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "geometry/circles.h"
 #include "geometry/lines.h"
@@ -449,15 +448,18 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     // its box and the range of its tags, kept while points are inserted.
     std::optional<OffsetSpanIndex> spans;
     if (t > 16 && B.size() > 64) spans.emplace(B, &tag);
-    // ... and the indices that have a line, in a set.
-    std::set<int> lined;
+    // ... and the indices that have a line, ascending.
+    std::vector<int> lined;
     if (spans)
         for (int u = 0; u < t; ++u)
-            if (L[u].size() >= 2) lined.insert(u);
+            if (L[u].size() >= 2) lined.push_back(u);
+    auto markLined = [&](int u) {
+        if (spans) lined.insert(std::lower_bound(lined.begin(), lined.end(), u), u);
+    };
     // Neighbouring indices that already have a line.
     auto below = [&](int u) {
         if (spans) {
-            const auto it = lined.lower_bound(u);
+            const auto it = std::lower_bound(lined.begin(), lined.end(), u);
             return it == lined.begin() ? -1 : *std::prev(it);
         }
         for (int k = u - 1; k >= 0; --k)
@@ -466,7 +468,7 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     };
     auto above = [&](int u) {
         if (spans) {
-            const auto it = lined.upper_bound(u);
+            const auto it = std::upper_bound(lined.begin(), lined.end(), u);
             return it == lined.end() ? -1 : *it;
         }
         for (int k = u + 1; k < t; ++k)
@@ -490,7 +492,6 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         tag.insert(tag.begin() + i + 1, u);
         if (spans) spans->Inserted(i + 1);
     };
-    auto findInB = [&](CPoint p) { return spans ? spans->Find(p) : FindVertex(B, p); };
     CPointList& S = work.span;
     for (int u : order) {
         if (L[u].size() >= 2) continue;
@@ -510,21 +511,30 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         if (spans ? !spans->FirstHit(C[u], K, s0, s1, X, hitSeg) : !FirstHit(C[u], K, S, X)) continue;
         const CPoint Y = spans ? spans->Nearest(X, s0, s1, s0 + hitSeg, d, nearest) : NearestListPoint(X, S, d);
         if (d >= tol) {
-            if (spans) S.assign(B.begin() + s0, B.begin() + s1 + 1);
+            // The hit is inside a segment of the stretch: the line ends there.
             CPoint located;
-            int segStart = kNoPos, vertex = kNoPos, segEnd = kNoPos;
-            if (FindPointOnPolyline(S, tol, X, &located, nullptr, &segStart, &vertex, &segEnd) && vertex == kNoPos &&
-                segStart != kNoPos && segEnd != kNoPos) {
-                const int i = findInB(S[segStart]);
-                if (i < 0) continue;
+            int vertex = kNoPos, at = kNoPos;
+            bool inside = false;
+            if (spans) {
+                int seg = kNoPos;
+                inside = spans->Locate(tol, X, s0, s1, located, vertex, seg) && vertex == kNoPos;
+                if (inside) at = spans->Find(B[seg]);
+            } else {
+                int segStart = kNoPos, segEnd = kNoPos;
+                inside = FindPointOnPolyline(S, tol, X, &located, nullptr, &segStart, &vertex, &segEnd) &&
+                         vertex == kNoPos && segStart != kNoPos && segEnd != kNoPos;
+                if (inside) at = FindVertex(B, S[segStart]);
+            }
+            if (inside) {
+                if (at < 0) continue;
                 L[u] = {C[u], located};
-                lined.insert(u);
-                insertAfter(i, located, u);
+                markLined(u);
+                insertAfter(at, located, u);
             }
         } else if (Y != B[s0] && Y != B[s1]) {
             L[u] = {C[u], Y};
-            lined.insert(u);
-            const int i = findInB(Y);
+            markLined(u);
+            const int i = spans ? spans->Find(Y) : FindVertex(B, Y);
             if (i >= 0) {
                 tag[i] = u;
                 if (spans) spans->Tagged(i);

@@ -41,7 +41,7 @@ TEST_P(OffsetSpanIndexAgainstScans, AnswerAsThePlainScans) {
     std::uniform_int_distribution<int> tagValue(-1, 12);
     for (int i = 0; i < c.size; ++i) tags.push_back(i % 7 == 0 ? tagValue(rng) : (tags.empty() ? -1 : tags.back()));
     OffsetSpanIndex index(list, &tags);
-    int hits = 0, inserted = 0;
+    int hits = 0, inserted = 0, onStretch = 0;
     for (int round = 0; round < 300; ++round) {
         const int n = static_cast<int>(list.size());
         std::uniform_int_distribution<int> pos(0, n - 1);
@@ -75,6 +75,24 @@ TEST_P(OffsetSpanIndexAgainstScans, AnswerAsThePlainScans) {
 
         const CPoint sought = round % 2 ? list[pos(rng)] : randomPoint();
         EXPECT_EQ(index.Find(sought), FindVertex(list, sought)) << round;
+        const int inStretch = FindVertex(span, sought);
+        EXPECT_EQ(index.Find(sought, s0, s1), inStretch < 0 ? -1 : s0 + inStretch) << round;
+
+        // Near the stretch: on a vertex, on a segment, or a little off it.
+        const int k = std::uniform_int_distribution<int>(s0, std::max(s0, s1 - 1))(rng);
+        const CPoint near = round % 5 == 0 ? list[k] : Lerp(list[k], list[std::min(k + 1, s1)], 0.37);
+        const CPoint located = CPoint(near.x + (round % 3) - 1, near.y + (round % 2) * 3);
+        const double tol = 2.5;
+        CPoint plainAt, at;
+        int plainSeg = -1, plainVertex = -1, plainEnd = -1, atSeg = -1, vertex = -1;
+        const bool plainLocated = FindPointOnPolyline(span, tol, located, &plainAt, nullptr, &plainSeg, &plainVertex, &plainEnd);
+        ASSERT_EQ(index.Locate(tol, located, s0, s1, at, vertex, atSeg), plainLocated) << round;
+        if (plainLocated) {
+            ++onStretch;
+            EXPECT_EQ(at, plainAt);
+            EXPECT_EQ(vertex, plainVertex == kNoPos ? -1 : s0 + plainVertex);
+            EXPECT_EQ(atSeg, s0 + plainSeg);
+        }
 
         for (int v = -1; v <= 13; ++v) {
             const auto last = std::find(tags.rbegin(), tags.rend(), v);
@@ -96,6 +114,7 @@ TEST_P(OffsetSpanIndexAgainstScans, AnswerAsThePlainScans) {
         ++inserted;
     }
     EXPECT_GT(hits, 20);
+    EXPECT_GT(onStretch, 20);
     EXPECT_EQ(inserted, 300);
 }
 
