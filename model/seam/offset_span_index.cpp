@@ -90,7 +90,7 @@ void OffsetSpanIndex::Inserted(int at) {
 }
 
 void OffsetSpanIndex::Tagged(int at) {
-    if (at >= 0 && at < static_cast<int>(m_list.size())) GrowTags(m_blocks[BlockOf(at)], at);
+    if (!m_blocks.empty() && at >= 0 && at < static_cast<int>(m_list.size())) GrowTags(m_blocks[BlockOf(at)], at);
 }
 
 int OffsetSpanIndex::LastTagged(int value) const {
