@@ -22,6 +22,7 @@
 #include "geometry/transforms.h"
 #include "geometry/units.h"
 #include "model/curves/pattern_curve.h"
+#include "model/seam/offset_span_index.h"
 #include "model/seam/section_steps.h"
 
 using namespace seam_steps;
@@ -443,23 +444,45 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     }
     for (int u = 1; u + 1 < t; ++u)
         if (!(dev[u] > 0)) order.push_back(u);
+    // Many control points search the offset through blocks of it, each with
+    // its box and the range of its tags, kept while points are inserted.
+    std::optional<OffsetSpanIndex> spans;
+    if (t > 16 && B.size() > 64) spans.emplace(B, &tag);
+    // ... and the indices that have a line, ascending.
+    std::vector<int> lined;
+    if (spans)
+        for (int u = 0; u < t; ++u)
+            if (L[u].size() >= 2) lined.push_back(u);
+    auto markLined = [&](int u) {
+        if (spans) lined.insert(std::lower_bound(lined.begin(), lined.end(), u), u);
+    };
     // Neighbouring indices that already have a line.
     auto below = [&](int u) {
+        if (spans) {
+            const auto it = std::lower_bound(lined.begin(), lined.end(), u);
+            return it == lined.begin() ? -1 : *std::prev(it);
+        }
         for (int k = u - 1; k >= 0; --k)
             if (L[k].size() >= 2) return k;
         return -1;
     };
     auto above = [&](int u) {
+        if (spans) {
+            const auto it = std::upper_bound(lined.begin(), lined.end(), u);
+            return it == lined.end() ? -1 : *it;
+        }
         for (int k = u + 1; k < t; ++k)
             if (L[k].size() >= 2) return k;
         return -1;
     };
     auto lastTagged = [&](int q) {
+        if (spans) return spans->LastTagged(q);
         for (size_t i = tag.size(); i-- > 0;)
             if (tag[i] == q) return static_cast<int>(i);
         return -1;
     };
     auto firstTagged = [&](int f) {
+        if (spans) return spans->FirstTagged(f);
         for (size_t i = 0; i < tag.size(); ++i)
             if (tag[i] == f) return static_cast<int>(i);
         return -1;
@@ -467,15 +490,16 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
     auto insertAfter = [&](int i, CPoint p, int u) {
         B.insert(B.begin() + i + 1, p);
         tag.insert(tag.begin() + i + 1, u);
+        if (spans) spans->Inserted(i + 1);
     };
+    CPointList& S = work.span;
     for (int u : order) {
         if (L[u].size() >= 2) continue;
         const int q = below(u), f = above(u);
         if (q < 0 || f < 0) continue;
         const int s0 = lastTagged(q), s1 = firstTagged(f);
         if (s0 < 0 || s1 < 0 || s0 > s1) continue;
-        CPointList& S = work.span;
-        S.assign(B.begin() + s0, B.begin() + s1 + 1);
+        if (!spans) S.assign(B.begin() + s0, B.begin() + s1 + 1);
         CPoint prev, next;
         if (!neighbours(C[u], prev, next)) continue;
         const double V = AngleBetweenLines(C[u], prev, C[u], next);
@@ -483,25 +507,41 @@ void CGPCurve::BuildCornerLinesV101(int size, const CPointList& A, CPointList& B
         RotatePoint(K, C[u].x, C[u].y, std::sin(V / 2), std::cos(V / 2));
         if (neg) K = CPoint(2 * C[u].x - K.x, 2 * C[u].y - K.y);
         CPoint X;
-        if (!FirstHit(C[u], K, S, X)) continue;
-        int d = 0;
-        const CPoint Y = NearestListPoint(X, S, d);
+        int d = 0, hitSeg = 0, nearest = 0;
+        if (spans ? !spans->FirstHit(C[u], K, s0, s1, X, hitSeg) : !FirstHit(C[u], K, S, X)) continue;
+        const CPoint Y = spans ? spans->Nearest(X, s0, s1, s0 + hitSeg, d, nearest) : NearestListPoint(X, S, d);
         if (d >= tol) {
+            // The hit is inside a segment of the stretch: the line ends there.
             CPoint located;
-            int segStart = kNoPos, vertex = kNoPos, segEnd = kNoPos;
-            if (FindPointOnPolyline(S, tol, X, &located, nullptr, &segStart, &vertex, &segEnd) && vertex == kNoPos &&
-                segStart != kNoPos && segEnd != kNoPos) {
-                const int i = FindVertex(B, S[segStart]);
-                if (i < 0) continue;
-                L[u] = {C[u], located};
-                insertAfter(i, located, u);
+            int vertex = kNoPos, at = kNoPos;
+            bool inside = false;
+            if (spans) {
+                int seg = kNoPos;
+                inside = spans->Locate(tol, X, s0, s1, located, vertex, seg) && vertex == kNoPos;
+                if (inside) at = spans->Find(B[seg]);
+            } else {
+                int segStart = kNoPos, segEnd = kNoPos;
+                inside = FindPointOnPolyline(S, tol, X, &located, nullptr, &segStart, &vertex, &segEnd) &&
+                         vertex == kNoPos && segStart != kNoPos && segEnd != kNoPos;
+                if (inside) at = FindVertex(B, S[segStart]);
             }
-        } else if (Y != S.front() && Y != S.back()) {
+            if (inside) {
+                if (at < 0) continue;
+                L[u] = {C[u], located};
+                markLined(u);
+                insertAfter(at, located, u);
+            }
+        } else if (Y != B[s0] && Y != B[s1]) {
             L[u] = {C[u], Y};
-            const int i = FindVertex(B, Y);
-            if (i >= 0) tag[i] = u;
+            markLined(u);
+            const int i = spans ? spans->Find(Y) : FindVertex(B, Y);
+            if (i >= 0) {
+                tag[i] = u;
+                if (spans) spans->Tagged(i);
+            }
         }
     }
+    spans.reset();
     for (int u = 0; u < t; ++u) {
         if (L[u].size() >= 2) continue;
         const int q = below(u), f = above(u);

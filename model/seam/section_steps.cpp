@@ -109,6 +109,10 @@ CPointList RayHits(CPoint p, CPoint r, const CPointList& list) {
     return hits;
 }
 
+bool RayCrossesSegment(double a, double b, double c, CPoint p, CPoint r, CPoint s, CPoint e, CPoint& x) {
+    return IntersectLineSegment(a, b, c, s, e, x) == 1 && GetSegmentRatio(x, p, r) >= 0;
+}
+
 bool FirstHit(CPoint p, CPoint r, const CPointList& list, CPoint& out) {
     // The nearest of RayHits' crossings, found without building the list:
     // the same crossings of the line with each segment, those ahead of p.
@@ -119,7 +123,7 @@ bool FirstHit(CPoint p, CPoint r, const CPointList& list, CPoint& out) {
     bool found = false;
     for (std::size_t i = 1; i < list.size(); ++i) {
         CPoint x;
-        if (IntersectLineSegment(a, b, c, list[i - 1], list[i], x) != 1 || GetSegmentRatio(x, p, r) < 0) continue;
+        if (!RayCrossesSegment(a, b, c, p, r, list[i - 1], list[i], x)) continue;
         found = true;
         const int d = Distance(x, p);
         if (d < best) {

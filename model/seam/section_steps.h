@@ -61,6 +61,9 @@ CPoint MirrorPointAbout(CPoint p, CPoint a, CPoint b);
 // The crossing of the ray p->r with the list nearest to p (rounded
 // distances, the first of equals); false without one.
 bool FirstHit(CPoint p, CPoint r, const CPointList& list, CPoint& out);
+// The line a x + b y + c = 0 through p and r crosses the segment s-e at x, not
+// behind p (the test FirstHit makes of each segment).
+bool RayCrossesSegment(double a, double b, double c, CPoint p, CPoint r, CPoint s, CPoint e, CPoint& x);
 // The ray's crossings with the list (empty when none).
 CPointList RayHits(CPoint p, CPoint r, const CPointList& list);
 // The lines p1-p2 and p3-p4 meet ahead of p1 toward p2 and of p3 toward p4.
