@@ -1,0 +1,19 @@
+// "系统设置(S)...": the settings sheet. It opens directly: a built-in access
+// code would protect nothing, since anyone can read it from the program.
+#include "app/design_view.h"
+#include "app/display_sync.h"
+#include "app/main_frame.h"
+#include "dialogs/settings/system_setup_sheet.h"
+#include "settings/config_values.h"
+
+void CMainFrame::OnSystemSettings() {
+    // The pages write the configuration; the drawing and plotting read the
+    // model-side copies, brought up to date after every OK and Apply.
+    CSystemSetupSheet sheet(
+        [this] {
+            ApplyDisplaySettingsToModel(Config().Display);
+            RefreshRulersAndList();
+        },
+        this);
+    RunServiceDialog(sheet);
+}
