@@ -29,6 +29,7 @@ constexpr std::pair<int CDisplaySettings::*, int CModelSettings::*> kModelSwitch
     {&CDisplaySettings::PlotNetOutline, &CModelSettings::plotNetOutline},
     {&CDisplaySettings::OuterOutlineDashed, &CModelSettings::plotOuterLineType},
     {&CDisplaySettings::InnerOutlineDashed, &CModelSettings::plotInnerLineType},
+    {&CDisplaySettings::SaveShadowsToMarker, &CModelSettings::exportShadowLines},
 };
 
 constexpr std::pair<int CDisplaySettings::*, int CCurveSettings::*> kCurveSwitches[] = {

@@ -1,5 +1,7 @@
 // "系统设置(S)...": the settings sheet. It opens directly: a built-in access
 // code would protect nothing, since anyone can read it from the program.
+#include <QAction>
+
 #include "app/design_view.h"
 #include "app/display_sync.h"
 #include "app/main_frame.h"
@@ -14,6 +16,9 @@ void CMainFrame::OnSystemSettings() {
             ApplyDisplaySettingsToModel(Config().Display);
             RefreshRulersAndList();
         },
-        this);
+        this, 0, [this](int command) {
+            QAction* action = GetAction(command);
+            return action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
+        });
     RunServiceDialog(sheet);
 }

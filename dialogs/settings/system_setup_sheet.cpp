@@ -8,8 +8,9 @@
 #include <utility>
 
 #include "dialogs/settings/setup_page_plot.h"
+#include "dialogs/settings/setup_page_switch.h"
 
-CSystemSetupSheet::CSystemSetupSheet(AppliedHandler applied, QWidget* parent, int firstTab)
+CSystemSetupSheet::CSystemSetupSheet(AppliedHandler applied, QWidget* parent, int firstTab, ShortcutText shortcut)
     : QDialog(parent), m_applied(std::move(applied)) {
     setWindowTitle(QString::fromUtf8("系统设置"));
     auto* layout = new QVBoxLayout(this);
@@ -18,6 +19,7 @@ CSystemSetupSheet::CSystemSetupSheet(AppliedHandler applied, QWidget* parent, in
     // The tabs in their order; the tab text is the page's caption.
     const std::pair<const char*, std::function<CSetupPage*()>> tabs[] = {
         {"绘图 ", [] { return new CSetupPagePlot; }},
+        {"开关设置", [shortcut] { return new CSetupPageSwitch(shortcut); }},
     };
     for (const auto& [caption, make] : tabs) {
         CSheetTab tab;

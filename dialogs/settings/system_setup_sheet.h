@@ -18,7 +18,10 @@ public:
     // After every page wrote its settings (OK and Apply): the caller puts
     // the new settings to work.
     using AppliedHandler = std::function<void()>;
-    explicit CSystemSetupSheet(AppliedHandler applied, QWidget* parent = nullptr, int firstTab = 0);
+    // The key text of a command's shortcut, empty when it has none.
+    using ShortcutText = std::function<QString(int command)>;
+    explicit CSystemSetupSheet(AppliedHandler applied, QWidget* parent = nullptr, int firstTab = 0,
+                               ShortcutText shortcut = {});
 
     QTabWidget* Tabs() const { return m_tabs; }
     QPushButton* ApplyButton() const { return m_apply; }

@@ -50,6 +50,7 @@ const SwitchRow kSwitches[] = {
     {"net outline", &CDisplaySettings::PlotNetOutline, [] { return ModelSettings().plotNetOutline; }, 0},
     {"outer outline dashed", &CDisplaySettings::OuterOutlineDashed, [] { return ModelSettings().plotOuterLineType; }, 0},
     {"inner outline dashed", &CDisplaySettings::InnerOutlineDashed, [] { return ModelSettings().plotInnerLineType; }, 1},
+    {"shadows to the marker", &CDisplaySettings::SaveShadowsToMarker, [] { return ModelSettings().exportShadowLines; }, 1},
 };
 
 class DisplaySync : public DocTest {

@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <QCheckBox>
@@ -392,6 +393,10 @@ TEST_F(MainFramePlot, TheSystemSettingsBridgeLengthReachesTheNextKnifePlot) {
             auto* hold = sheet->Page(0)->findChild<QLineEdit*>(QStringLiteral("2386"));
             if (!hold) return int(QDialog::Rejected);
             hold->setText(QStringLiteral("0"));
+            // The switch page shows the frame's shortcut of its commands.
+            sheet->Tabs()->setCurrentIndex(1);
+            auto* grade = sheet->Page(1)->findChild<QCheckBox*>(QStringLiteral("2251"));
+            EXPECT_TRUE(grade && grade->text() == QString::fromUtf8("显示放码点(Ctrl+F)"));
         }
         dialog.accept();
         return dialog.result();
