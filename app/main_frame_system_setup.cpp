@@ -14,6 +14,7 @@ void CMainFrame::OnSystemSettings() {
     CSystemSetupSheet sheet(
         [this] {
             ApplyDisplaySettingsToModel(Config().Display);
+            UpdateToolButtons();   // the tools' copy of the mark sizes
             RefreshRulersAndList();
         },
         this, 0, [this](int command) {

@@ -11,6 +11,9 @@ public:
     virtual void OnOK() = 0;
     // Whether some value on the page differs from its setting.
     virtual bool IsModified() const = 0;
+    // Whether every value can be taken; a page that refuses one says so and
+    // keeps the user on it.
+    virtual bool Validate() { return true; }
 
 signals:
     // A control of the page changed.

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "dialogs/settings/setup_page_default.h"
 #include "dialogs/settings/setup_page_plot.h"
 #include "dialogs/settings/setup_page_switch.h"
 
@@ -18,6 +19,7 @@ CSystemSetupSheet::CSystemSetupSheet(AppliedHandler applied, QWidget* parent, in
     layout->addWidget(m_tabs);
     // The tabs in their order; the tab text is the page's caption.
     const std::pair<const char*, std::function<CSetupPage*()>> tabs[] = {
+        {" 缺省参数 ", [] { return new CSetupPageDefault; }},
         {"绘图 ", [] { return new CSetupPagePlot; }},
         {"开关设置", [shortcut] { return new CSetupPageSwitch(shortcut); }},
     };
@@ -59,14 +61,20 @@ void CSystemSetupSheet::UpdateApply() {
     m_apply->setEnabled(modified);
 }
 
-void CSystemSetupSheet::Apply() {
+bool CSystemSetupSheet::Apply() {
+    // A page with a value it cannot take keeps the user on it.
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (!m_pages[i].page || m_pages[i].page->Validate()) continue;
+        m_tabs->setCurrentIndex(int(i));
+        return false;
+    }
     for (CSheetTab& t : m_pages)
         if (t.page) t.page->OnOK();
     m_apply->setEnabled(false);
     if (m_applied) m_applied();
+    return true;
 }
 
 void CSystemSetupSheet::accept() {
-    Apply();
-    QDialog::accept();
+    if (Apply()) QDialog::accept();
 }

@@ -29,7 +29,9 @@ public:
     CSetupPage* Page(int tab) const;
 
     void accept() override;
-    void Apply();
+    // Lets every built page write its settings; false, with nothing
+    // written, when a page refuses one of its values.
+    bool Apply();
 
 private:
     void BuildPage(int tab);

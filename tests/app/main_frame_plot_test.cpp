@@ -390,12 +390,13 @@ TEST_F(MainFramePlot, TheSystemSettingsBridgeLengthReachesTheNextKnifePlot) {
     frame->SetServiceDialogRunner([&](QDialog& dialog) {
         if (auto* sheet = qobject_cast<CSystemSetupSheet*>(&dialog)) {
             ++sheets;
-            auto* hold = sheet->Page(0)->findChild<QLineEdit*>(QStringLiteral("2386"));
+            sheet->Tabs()->setCurrentIndex(1);
+            auto* hold = sheet->Page(1)->findChild<QLineEdit*>(QStringLiteral("2386"));
             if (!hold) return int(QDialog::Rejected);
             hold->setText(QStringLiteral("0"));
             // The switch page shows the frame's shortcut of its commands.
-            sheet->Tabs()->setCurrentIndex(1);
-            auto* grade = sheet->Page(1)->findChild<QCheckBox*>(QStringLiteral("2251"));
+            sheet->Tabs()->setCurrentIndex(2);
+            auto* grade = sheet->Page(2)->findChild<QCheckBox*>(QStringLiteral("2251"));
             EXPECT_TRUE(grade && grade->text() == QString::fromUtf8("显示放码点(Ctrl+F)"));
         }
         dialog.accept();

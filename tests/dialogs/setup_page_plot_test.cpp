@@ -161,30 +161,30 @@ TEST_F(SetupPagePlot, TheSheetWritesOnOkAndApplyButNotOnCancel) {
     Config().Display.FixedSegmentLength = 30000;
     int applied = 0;
     {
-        CSystemSetupSheet sheet([&] { ++applied; });
-        ASSERT_EQ(sheet.Tabs()->tabText(0).toStdString(), "绘图 ");
-        ASSERT_NE(sheet.Page(0), nullptr);
+        CSystemSetupSheet sheet([&] { ++applied; }, nullptr, 1);
+        ASSERT_EQ(sheet.Tabs()->tabText(1).toStdString(), "绘图 ");
+        ASSERT_NE(sheet.Page(1), nullptr);
         EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
-        Type(*sheet.Page(0), 2386, "5");
+        Type(*sheet.Page(1), 2386, "5");
         EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
         sheet.reject();
     }
     EXPECT_EQ(Config().Display.FixedSegmentLength, 30000);
     EXPECT_EQ(applied, 0);
     {
-        CSystemSetupSheet sheet([&] { ++applied; });
-        Type(*sheet.Page(0), 2386, "5");
+        CSystemSetupSheet sheet([&] { ++applied; }, nullptr, 1);
+        Type(*sheet.Page(1), 2386, "5");
         sheet.ApplyButton()->click();
         EXPECT_EQ(Config().Display.FixedSegmentLength, 50000);
         EXPECT_FALSE(sheet.ApplyButton()->isEnabled());
-        Type(*sheet.Page(0), 2386, "6");
+        Type(*sheet.Page(1), 2386, "6");
         sheet.reject();   // what Apply wrote stays
     }
     EXPECT_EQ(Config().Display.FixedSegmentLength, 50000);
     EXPECT_EQ(applied, 1);
     {
-        CSystemSetupSheet sheet([&] { ++applied; });
-        Type(*sheet.Page(0), 2386, "2");
+        CSystemSetupSheet sheet([&] { ++applied; }, nullptr, 1);
+        Type(*sheet.Page(1), 2386, "2");
         sheet.accept();
     }
     EXPECT_EQ(Config().Display.FixedSegmentLength, 20000);

@@ -98,11 +98,11 @@ TEST_F(SetupPageSwitch, OnlyPagesThatWereShownWrite) {
     }
     Config().WheelZoom = 0;
     CSystemSetupSheet sheet({});
-    ASSERT_EQ(sheet.Tabs()->count(), 2);
-    EXPECT_EQ(sheet.Tabs()->tabText(1).toStdString(), "开关设置");
-    EXPECT_EQ(sheet.Page(1), nullptr);
-    sheet.Tabs()->setCurrentIndex(1);
-    auto* page = static_cast<CSetupPageSwitch*>(sheet.Page(1));
+    ASSERT_EQ(sheet.Tabs()->count(), 3);
+    EXPECT_EQ(sheet.Tabs()->tabText(2).toStdString(), "开关设置");
+    EXPECT_EQ(sheet.Page(2), nullptr);
+    sheet.Tabs()->setCurrentIndex(2);
+    auto* page = static_cast<CSetupPageSwitch*>(sheet.Page(2));
     ASSERT_NE(page, nullptr);
     page->Box(2902)->click();
     EXPECT_TRUE(sheet.ApplyButton()->isEnabled());
