@@ -19,6 +19,17 @@ constexpr std::pair<int CDisplaySettings::*, int CModelSettings::*> kModelSwitch
     {&CDisplaySettings::ShowNonGradePoints, &CModelSettings::showNonGradePoints},
     {&CDisplaySettings::ShowSeamLines, &CModelSettings::showSeamLines},
     {&CDisplaySettings::MultipleSizeNamesOnGrainLine, &CModelSettings::showSeveralSizeNames},
+    {&CDisplaySettings::PlotLineWidth, &CModelSettings::plotLineWidth},
+    {&CDisplaySettings::PlotDash1, &CModelSettings::plotDashLength},
+    {&CDisplaySettings::PlotDash2, &CModelSettings::plotDashLength2},
+    {&CDisplaySettings::PlotDash3, &CModelSettings::plotDashLength3},
+    {&CDisplaySettings::CutOutline, &CModelSettings::plotCutOutline},
+    {&CDisplaySettings::FixedSegmentLength, &CModelSettings::plotHoldLength},
+    {&CDisplaySettings::CutSegmentLength, &CModelSettings::plotCutLength},
+    {&CDisplaySettings::PlotNetOutline, &CModelSettings::plotNetOutline},
+    {&CDisplaySettings::OuterOutlineDashed, &CModelSettings::plotOuterLineType},
+    {&CDisplaySettings::InnerOutlineDashed, &CModelSettings::plotInnerLineType},
+    {&CDisplaySettings::SaveShadowsToMarker, &CModelSettings::exportShadowLines},
 };
 
 constexpr std::pair<int CDisplaySettings::*, int CCurveSettings::*> kCurveSwitches[] = {

@@ -357,6 +357,7 @@ private:
     void OnQuickSizeAlignment();
     // Every setting back to its default (main_frame_default_settings.cpp).
     void OnDefaultSettings();
+    void OnSystemSettings();
     // The piece information window (main_frame_pattern_info.cpp).
     void OnPatternInfo();
     void StepToNextPattern(CGPattern* from);

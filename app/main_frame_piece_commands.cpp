@@ -53,6 +53,7 @@ bool CMainFrame::OnPieceCommand(int command) {
     switch (command) {
     case ID_QUICK_SIZE_ALIGNMENT: OnQuickSizeAlignment(); return true;
     case ID_OPTIONS_DEFAULT_SETTINGS: OnDefaultSettings(); return true;
+    case ID_OPTIONS_SYSTEM_SETTINGS: OnSystemSettings(); return true;
     case ID_PATTERN_INFO: OnPatternInfo(); return true;
     case ID_SHOW_SEGMENT_LENGTHS:
         ToggleDisplaySwitch(CurveSettings().showSegmentLengths);

@@ -58,9 +58,9 @@ std::size_t DecimalPrefixLength(const std::string& s, std::size_t from) {
     return i - from;
 }
 
-// The leading decimal number of the text after leading white space, 0 when
-// there is none (the C library's atof, without hex, infinities or locale).
-double LeadingNumber(const std::string& s) {
+}  // namespace
+
+double LeadingDecimalNumber(const std::string& s) {
     std::size_t from = 0;
     while (from < s.size() && (s[from] == ' ' || s[from] == '\t' || s[from] == '\n' ||
                                s[from] == '\r' || s[from] == '\v' || s[from] == '\f'))
@@ -79,6 +79,8 @@ double LeadingNumber(const std::string& s) {
     return negative ? -v : v;
 }
 
+namespace {
+
 std::string WithoutSpaces(const std::string& text) {
     std::string s;
     for (char c : text)
@@ -90,7 +92,7 @@ std::string WithoutSpaces(const std::string& text) {
 double ReadDigits(const std::string& s, std::size_t& i) {
     std::size_t from = i;
     while (i < s.size() && IsDigit(s[i])) ++i;
-    return LeadingNumber(s.substr(from, i - from));
+    return LeadingDecimalNumber(s.substr(from, i - from));
 }
 
 // At a fraction bar at i: the number after it when only digits follow (at
@@ -128,7 +130,7 @@ double ReadInchFraction(const std::string& s, std::size_t i, int useDefaultDenom
             return digits / denominator;
         }
         ok = true;
-        return LeadingNumber("0." + s.substr(from));
+        return LeadingDecimalNumber("0." + s.substr(from));
     }
     if (s[i] != '/') return 0.0;
     double den = 0.0;
@@ -209,7 +211,7 @@ int ParseLength(const std::string& text, int unitsPerMM, int unit, int useDefaul
     if (unit == geometry_units::kInchFraction)
         return RoundToInt(ParseInchText(text, useDefaultDenominator, precision) * 2.54 * 10 *
                           unitsPerMM);
-    return UnitToInternal(LeadingNumber(text), unitsPerMM, unit);
+    return UnitToInternal(LeadingDecimalNumber(text), unitsPerMM, unit);
 }
 
 double ParseInchText(const std::string& text, int useDefaultDenominator, int denominator) {
@@ -243,7 +245,7 @@ double ParseFraction(const std::string& text) {
     if (i >= s.size() || !IsDigit(s[i])) return 0.0;
     const std::size_t from = i;
     while (i < s.size() && (IsDigit(s[i]) || s[i] == '.')) ++i;
-    const double number = LeadingNumber(s.substr(from, i - from));
+    const double number = LeadingDecimalNumber(s.substr(from, i - from));
     const double sign = negative ? -1.0 : 1.0;
     if (i == s.size()) return sign * number;
     if (s[i] != '/') return 0.0;

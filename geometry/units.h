@@ -47,5 +47,8 @@ int UnitsToTenThousandths(int v, int unitsPerMM);
 
 // Greatest common divisor of non-negative values; 1 when either is 0.
 int Gcd(int a, int b);
+// The leading decimal number of the text after leading white space, 0 when
+// there is none (the C library's atof, without hex, infinities or locale).
+double LeadingDecimalNumber(const std::string& text);
 // Cuts trailing zeros after a full stop, and the full stop when it ends up last.
 void TrimTrailingZeros(std::string& text);

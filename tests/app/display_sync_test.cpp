@@ -40,6 +40,17 @@ const SwitchRow kSwitches[] = {
     {"notch marks on cut", &CDisplaySettings::CutNotchMarks, [] { return MarkSettings().markNotchesOnCut; }, 1},
     {"grain-line length", &CDisplaySettings::GrainLineMaxLength, [] { return MarkSettings().grainLineLength; }, 1234567},
     {"quilting lines", &CDisplaySettings::ShowQuiltingLines, [] { return RecordSettings().showQuiltLines; }, 0},
+    {"plot line width", &CDisplaySettings::PlotLineWidth, [] { return ModelSettings().plotLineWidth; }, 5000},
+    {"line type 1", &CDisplaySettings::PlotDash1, [] { return ModelSettings().plotDashLength; }, 41000},
+    {"line type 2", &CDisplaySettings::PlotDash2, [] { return ModelSettings().plotDashLength2; }, 42000},
+    {"line type 3", &CDisplaySettings::PlotDash3, [] { return ModelSettings().plotDashLength3; }, 43000},
+    {"cut outline", &CDisplaySettings::CutOutline, [] { return ModelSettings().plotCutOutline; }, 0},
+    {"holding length", &CDisplaySettings::FixedSegmentLength, [] { return ModelSettings().plotHoldLength; }, 45000},
+    {"cut length", &CDisplaySettings::CutSegmentLength, [] { return ModelSettings().plotCutLength; }, 46000},
+    {"net outline", &CDisplaySettings::PlotNetOutline, [] { return ModelSettings().plotNetOutline; }, 0},
+    {"outer outline dashed", &CDisplaySettings::OuterOutlineDashed, [] { return ModelSettings().plotOuterLineType; }, 0},
+    {"inner outline dashed", &CDisplaySettings::InnerOutlineDashed, [] { return ModelSettings().plotInnerLineType; }, 1},
+    {"shadows to the marker", &CDisplaySettings::SaveShadowsToMarker, [] { return ModelSettings().exportShadowLines; }, 1},
 };
 
 class DisplaySync : public DocTest {

@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <QCheckBox>
@@ -22,6 +23,10 @@
 
 #include "app/design_view.h"
 #include "app/main_frame.h"
+#include "app/display_sync.h"
+#include "dialogs/settings/setup_page.h"
+#include "dialogs/settings/system_setup_sheet.h"
+#include "settings/config_values.h"
 #include "../output/plot_test_support.h"
 #include "doc_test_support.h"
 #include "output/plot/plot_settings.h"
@@ -62,6 +67,15 @@ protected:
         CPlotSettings s;
         s.typeName = type;
         std::ofstream(DataRootDir() / "plotset.ini") << s.ToText();
+    }
+    // The knife's dashed runs in the next plot: one per bridge left uncut.
+    int KnifeBridgeCount() {
+        const std::vector<std::uint8_t> raw = FileBytes(frame->OnPlot());
+        const std::string bytes(raw.begin(), raw.end());
+        EXPECT_NE(bytes.find("SP2;"), std::string::npos);
+        int count = 0;
+        for (std::size_t at = bytes.find("LT2,"); at != std::string::npos; at = bytes.find("LT2,", at + 1)) ++count;
+        return count;
     }
     std::unique_ptr<CMainFrame> frame;
 };
@@ -346,14 +360,7 @@ TEST_F(MainFramePlot, AKnifePlotterLeavesBridgesInItsCuts) {
     // The holding length of the plot settings leaves bridges along every
     // cut: the knife (tool 2) in its dashed line type.
     WritePlotterType("HPGL_MUTOH");
-    auto bridges = [&] {
-        const std::vector<std::uint8_t> raw = FileBytes(frame->OnPlot());
-        const std::string bytes(raw.begin(), raw.end());
-        EXPECT_NE(bytes.find("SP2;"), std::string::npos);
-        int count = 0;
-        for (std::size_t at = bytes.find("LT2,"); at != std::string::npos; at = bytes.find("LT2,", at + 1)) ++count;
-        return count;
-    };
+    auto bridges = [&] { return KnifeBridgeCount(); };
     const int withBridges = bridges();
     // Without a holding length the knife cuts straight through.
     const int saved = ModelSettings().plotHoldLength;
@@ -369,4 +376,37 @@ TEST_F(MainFramePlot, TheMenuCardPreviewShowsItsPage) {
     bool shown = false;
     EXPECT_EQ(PreviewPagesShownBy([&] { shown = frame->OnPreviewDigitizerMenu(); }), 1);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(MainFramePlot, TheSystemSettingsBridgeLengthReachesTheNextKnifePlot) {
+    WritePlotterType("HPGL_MUTOH");
+    const CConfigValues saved = Config();
+    const int withBridges = KnifeBridgeCount();
+    // "系统设置(S)..." opens the sheet; its plot page takes a holding length
+    // of 0, so the knife cuts straight through from the next plot on.
+    QAction* settings = frame->GetAction(ID_OPTIONS_SYSTEM_SETTINGS);
+    ASSERT_TRUE(settings && settings->isEnabled());
+    int sheets = 0;
+    frame->SetServiceDialogRunner([&](QDialog& dialog) {
+        if (auto* sheet = qobject_cast<CSystemSetupSheet*>(&dialog)) {
+            ++sheets;
+            sheet->Tabs()->setCurrentIndex(1);
+            auto* hold = sheet->Page(1)->findChild<QLineEdit*>(QStringLiteral("2386"));
+            if (!hold) return int(QDialog::Rejected);
+            hold->setText(QStringLiteral("0"));
+            // The switch page shows the frame's shortcut of its commands.
+            sheet->Tabs()->setCurrentIndex(2);
+            auto* grade = sheet->Page(2)->findChild<QCheckBox*>(QStringLiteral("2251"));
+            EXPECT_TRUE(grade && grade->text() == QString::fromUtf8("显示放码点(Ctrl+F)"));
+        }
+        dialog.accept();
+        return dialog.result();
+    });
+    settings->trigger();
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(Config().Display.FixedSegmentLength, 0);
+    const int solid = KnifeBridgeCount();
+    EXPECT_LT(solid + 10, withBridges);
+    Config() = saved;
+    ApplyDisplaySettingsToModel(Config().Display);
 }

@@ -82,7 +82,7 @@ constexpr CCommandRow kCommandRows[] = {
     CommandRow(ID_SIZE_VARIABLES, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
     CommandRow(ID_SHOW_ALL_OR_BASE_SIZE, ECommandHandler::Frame, ECommandEnable::Style, 0, 0, "F4"),
     CommandRow(ID_PROPORTIONAL_GRADING, ECommandHandler::Frame, ECommandEnable::Always, 0),
-    CommandRow(ID_OPTIONS_SYSTEM_SETTINGS, ECommandHandler::NotBuilt, ECommandEnable::Never, 0),
+    CommandRow(ID_OPTIONS_SYSTEM_SETTINGS, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_OPTIONS_FONT, ECommandHandler::Frame, ECommandEnable::Always, 0),
     CommandRow(ID_OPTIONS_SIZE_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
     CommandRow(ID_OPTIONS_POINT_OFFSET_DIALOGS, ECommandHandler::Frame, ECommandEnable::Always, kCheckable),
