@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "exchange/aama_dxf/aama_writer.h"
+#include "geometry/circles.h"
 #include "geometry/locate.h"
+#include "geometry/point_in_outline.h"
+#include "geometry/point_transforms.h"
 #include "geometry/polyline_parts.h"
 #include "geometry/polylines.h"
 #include "model/curves/ctrl_point.h"
@@ -31,7 +34,30 @@ CPointList AamaBasePolyline(CGPPrimitive* curve, int base) {
     return o;
 }
 
+constexpr double kAamaLinkedPi = 3.14159265359;
+
 }  // namespace
+
+CPoint CAamaWriter::InwardBisectorPoint(const CPointList& outline, CPoint h, int unitsPerMM) {
+    const double u = unitsPerMM;
+    CPoint a = h, b = h;
+    if (outline.size() < 3 || !VertexAtDistanceOnClosedPolyline(outline, h, -u, &a) ||
+        !VertexAtDistanceOnClosedPolyline(outline, h, u, &b))
+        return h;
+    const double theta = AngleBetweenLines(h, a, h, b);
+    double vx = 0, vy = 0;
+    RotatePointD(a.x, a.y, h.x, h.y, std::sin(theta / 2), std::cos(theta / 2), vx, vy);
+    CPoint v(static_cast<int>(std::lround(vx)), static_cast<int>(std::lround(vy)));
+    // The other half of the line through h when this one points outside.
+    if (!IsPointInPolygon(v.x, v.y, outline)) v = CPoint(2 * h.x - v.x, 2 * h.y - v.y);
+    return v;
+}
+
+double CAamaWriter::InwardNotchAngle(const CPointList& outline, CPoint h, CPoint x, int unitsPerMM) {
+    const CPoint v = InwardBisectorPoint(outline, h, unitsPerMM);
+    if (v == h || x == h) return 0.0;
+    return AngleBetweenLines(h, v, h, x) * 180.0 / kAamaLinkedPi;
+}
 
 void CAamaWriter::AddLinkedElementNotch(CGPPrimitive* curve, CGDPoint* anchor, int offset, double angle,
                                         const CLinkedNotchShape& shape) {
@@ -80,7 +106,7 @@ void CAamaWriter::AddLinkedDartNotches(CGPPrimitive* element) {
         const CPoint h = legs[k].front();
         CPoint x = legs[k].back();
         if (legs[0].size() != 2 && !VertexAtDistanceOnPolyline(legs[k], h, m_nUnitsPerMM * 1.0, &x)) x = legs[k].back();
-        angles[k] = AngleToOutlineBisector(o, h, x);
+        angles[k] = InwardNotchAngle(o, h, x, m_nUnitsPerMM);
     }
     AddLinkedElementNotch(curve, dynamic_cast<CGDPoint*>(first), 0, angles[0], shape);
     AddLinkedElementNotch(curve, dynamic_cast<CGDPoint*>(second), 0, angles[1], shape);
@@ -137,8 +163,8 @@ void CAamaWriter::AddLinkedPleatNotches(CGPPrimitive* element) {
     const CPointList o2 = second ? AamaBasePolyline(curve2, base) : CPointList();
     // The line ends: A and C on the first curve, B and D on the second.
     auto lineEnds = [&](CGPPrimitive* curve, const CPointList& o, int from, int to) {
-        const double a1 = AngleToOutlineBisector(o, at[from], at[to]);
-        const double a2 = AngleToOutlineBisector(o, at[from + 2], at[to + 2]);
+        const double a1 = InwardNotchAngle(o, at[from], at[to], m_nUnitsPerMM);
+        const double a2 = InwardNotchAngle(o, at[from + 2], at[to + 2], m_nUnitsPerMM);
         AddLinkedElementNotch(curve, ends[from], 0, a1, shape);
         AddLinkedElementNotch(curve, ends[from + 2], 0, a2, shape);
     };
@@ -167,7 +193,7 @@ void CAamaWriter::AddLinkedPleatNotches(CGPPrimitive* element) {
     // The first curve's angles come from the points as recorded; the second
     // curve's from the first curve's points once moved onto it.
     std::vector<double> angles1;
-    for (std::size_t k = 0; k < p1.size(); ++k) angles1.push_back(AngleToOutlineBisector(o1, p1[k], p2[k]));
+    for (std::size_t k = 0; k < p1.size(); ++k) angles1.push_back(InwardNotchAngle(o1, p1[k], p2[k], m_nUnitsPerMM));
     if (pleat->IsHidden()) lineEnds(curve1, o1, 0, 1);
     for (std::size_t k = 0; k < p1.size(); ++k) {
         p1[k] = ProjectOnPolyline(o1, p1[k]);
@@ -175,7 +201,7 @@ void CAamaWriter::AddLinkedPleatNotches(CGPPrimitive* element) {
     }
     if (!second) return;
     std::vector<double> angles2;
-    for (std::size_t k = 0; k < p2.size(); ++k) angles2.push_back(AngleToOutlineBisector(o2, p2[k], p1[k]));
+    for (std::size_t k = 0; k < p2.size(); ++k) angles2.push_back(InwardNotchAngle(o2, p2[k], p1[k], m_nUnitsPerMM));
     if (pleat->IsHidden()) lineEnds(curve2, o2, 1, 0);
     for (std::size_t k = 0; k < p2.size(); ++k)
         AddLinkedFoldNotch(curve2, ProjectOnPolyline(o2, p2[k]), angles2[k], shape);

@@ -123,6 +123,13 @@ public:
     // at the point (its inner side on a counter-clockwise outline) to the
     // direction from the point to toward.
     static double AngleToOutlineBisector(const CPointList& outline, CPoint at, CPoint toward);
+    // A point on the bisector of the closed outline's angle at h, on its
+    // inner side (inside or on the outline), as far from h as the vertex one
+    // millimetre back along the outline.
+    static CPoint InwardBisectorPoint(const CPointList& outline, CPoint h, int unitsPerMM);
+    // The angle in degrees from that inward bisector at h to the direction
+    // from h to x: the direction of a linked dart's or pleat's notch.
+    static double InwardNotchAngle(const CPointList& outline, CPoint h, CPoint x, int unitsPerMM);
 
 private:
     struct RuleEntry {

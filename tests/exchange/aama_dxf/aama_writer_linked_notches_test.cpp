@@ -253,3 +253,27 @@ TEST(AamaWriterLinkedNotches, LinkedBoxPleatNotchesItsLineEndsAndFoldPoints) {
         }
     }
 }
+
+TEST(AamaWriterLinkedNotches, NotchAnglesAreMeasuredFromTheInwardBisector) {
+    // A 100 mm square either way round; at an edge's middle and at a corner
+    // the bisector points into the piece, so a line running straight in
+    // makes angle 0 and one running straight out 180 degrees.
+    const CPointList ccw = {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}};
+    const CPointList cw = {{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}, {0, 0}};
+    struct Case {
+        CPoint h, in, out;
+    } cases[] = {{{5000, 0}, {5000, 3000}, {5000, -3000}},
+                 {{0, 0}, {2000, 2000}, {-2000, -2000}},
+                 {{10000, 5000}, {7000, 5000}, {13000, 5000}}};
+    for (const CPointList* outline : {&ccw, &cw}) {
+        for (const Case& c : cases) {
+            const CPoint v = CAamaWriter::InwardBisectorPoint(*outline, c.h, 100);
+            EXPECT_NE(v, c.h);
+            EXPECT_TRUE(v.x > 0 && v.x < 10000 && v.y > 0 && v.y < 10000) << v.x << ", " << v.y;
+            EXPECT_NEAR(std::remainder(CAamaWriter::InwardNotchAngle(*outline, c.h, c.in, 100), 360.0), 0.0, 0.1);
+            EXPECT_NEAR(CAamaWriter::InwardNotchAngle(*outline, c.h, c.out, 100), 180.0, 0.1);
+        }
+    }
+    // A degenerate outline gives no direction and no division by zero.
+    EXPECT_EQ(CAamaWriter::InwardNotchAngle({{0, 0}, {0, 0}}, {0, 0}, {100, 0}, 100), 0.0);
+}
