@@ -78,6 +78,13 @@ struct CNotchShapeRec {
     bool bShaped = false;
 };
 
+// The notch shape a linked dart or pleat gives its notches, and whether
+// they are of the kind that follows a paired curve.
+struct CLinkedNotchShape {
+    int command = -1, kind = 0, depth = 0, width = 0;
+    bool linkedClass = false;
+};
+
 // The two files of one export, as their bytes.
 struct CAamaExportFiles {
     std::string dxf;
@@ -116,6 +123,13 @@ public:
     // at the point (its inner side on a counter-clockwise outline) to the
     // direction from the point to toward.
     static double AngleToOutlineBisector(const CPointList& outline, CPoint at, CPoint toward);
+    // A point on the bisector of the closed outline's angle at h, on its
+    // inner side (inside or on the outline), as far from h as the vertex one
+    // millimetre back along the outline.
+    static CPoint InwardBisectorPoint(const CPointList& outline, CPoint h, int unitsPerMM);
+    // The angle in degrees from that inward bisector at h to the direction
+    // from h to x: the direction of a linked dart's or pleat's notch.
+    static double InwardNotchAngle(const CPointList& outline, CPoint h, CPoint x, int unitsPerMM);
 
 private:
     struct RuleEntry {
@@ -226,6 +240,16 @@ private:
     // them (empty for a size without them).
     void RebuildFoldSpan(CGPattern* piece, CGPCurve* curve, CGPCtrlPoint* from, CGPCtrlPoint* to,
                          const std::vector<CPointList>& parts, const std::vector<CPointList>& keys);
+    // Notches on the curves a linked dart (at its leg ends) or a linked
+    // pleat (at its line ends and a box pleat's fold points) opens on.
+    void AddLinkedDartNotches(CGPPrimitive* element);
+    void AddLinkedPleatNotches(CGPPrimitive* element);
+    // One notch of those: at the anchor, offset along the curve.
+    void AddLinkedElementNotch(CGPPrimitive* curve, CGDPoint* anchor, int offset, double angle,
+                               const CLinkedNotchShape& shape);
+    // One at the point of the curve nearest p: anchored at the control point
+    // there, else at the one before it with the length between as offset.
+    void AddLinkedFoldNotch(CGPPrimitive* curve, CPoint p, double angle, const CLinkedNotchShape& shape);
     CNotchShapeRec NotchShapeOf(CGPNotchBase* notch) const;
     // Turns the outline around each control point of the list (one per
     // notch, its shape at the same place of shapes) into a convex bump.

@@ -59,7 +59,8 @@ void CAamaWriter::WriteDart(int size, CGPPrimitive* element) {
         for (int s = 0; s < sizes; ++s) positions.push_back(d < shapes[s].drills.size() ? shapes[s].drills[d].at : at);
         WriteRuleLabel(13, at, RuleOfPositions(std::move(positions)));
     }
-    if (m_options.notchInOutline) return;
+    // A linked dart's notches are elements of the piece by now.
+    if (m_options.notchInOutline || dart->GetType() == kLinkedDart) return;
     // The notches stand on the outline, which grades them.
     for (const auto& own : shapes[size].outlineNotches) {
         double angle = 0;
@@ -97,7 +98,7 @@ void CAamaWriter::WritePleat(int size, CGPPrimitive* element) {
         }
         WriteGradedLine(size, 8, lines, false);
     }
-    if (m_options.notchInOutline) return;
+    if (m_options.notchInOutline || pleat->IsLinkedKind()) return;
     for (const auto& pair : own.outlinePairs)
         for (CPoint at : {pair.first, pair.second}) WriteNotchPoint(kAamaFoldNotchKind, at, 0, 0, 0.0, false);
 }

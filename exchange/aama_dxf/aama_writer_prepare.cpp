@@ -122,6 +122,16 @@ void CAamaWriter::PreparePieces() {
         for (CGPPrimitive* e : elements)
             if (auto* curve = dynamic_cast<CGPCurve*>(e)) AddFoldCtrlPoints(piece, curve);
     }
+    // Linked darts and pleats are shown by notches where they open.
+    for (int i = 0; i < style.GetPatternCount(); ++i) {
+        CGPattern* piece = style.GetPatternAt(i);
+        if (piece->IsLinkedTwin()) continue;
+        const std::vector<CGPPrimitive*> elements = piece->GetSizeElements(m_nBaseSize);
+        for (CGPPrimitive* e : elements) {
+            if (e->GetType() == kLinkedDart) AddLinkedDartNotches(e);
+            else if (e->GetType() == kLinkedPleat) AddLinkedPleatNotches(e);
+        }
+    }
     // Attached internal lines end in notches on the boundary.
     for (int i = 0; i < style.GetPatternCount(); ++i) {
         CGPattern* piece = style.GetPatternAt(i);
@@ -152,8 +162,9 @@ void CAamaWriter::PreparePieces() {
         if (m_options.notchInOutline) MakeConvexNotches(atNotches, shapes);
     }
     // The blocks of every size cut along each size's own seam-allowance
-    // line; the base-size blocks need one graded cutting outline.
-    if (m_options.outputMode != 2) BuildCutOutlines();
+    // line; the base-size blocks need one graded cutting outline, and so do
+    // convex notches, whose bumps are cut into it in every size.
+    if (m_options.outputMode != 2 || m_options.notchInOutline) BuildCutOutlines();
     if (m_options.notchInOutline)
         for (const auto& [outline, cut] : m_cutOutlines) {
             auto* curve = const_cast<CGPCurve*>(outline);
@@ -168,7 +179,7 @@ void CAamaWriter::PreparePieces() {
 }
 
 bool CAamaWriter::CutsAlongCutOutline(CGPCurve* curve) {
-    if (m_options.outputMode == 2 || curve->GetType() != kOutline) return false;
+    if ((m_options.outputMode == 2 && !m_options.notchInOutline) || curve->GetType() != kOutline) return false;
     curve->EnsureSize(m_nBaseSize);   // the seam flag is known once computed
     if (!curve->GetSeamInfo() || curve->GetPartner()) return false;
     CPointList line, seam;

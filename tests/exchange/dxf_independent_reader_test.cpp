@@ -136,15 +136,17 @@ TEST(DxfIndependentReader, AamaFilesOpenAuditCleanAndHoldWhatWasWritten) {
                 EXPECT_EQ(r.counts.count("FRONT_M1"), 1u);
             }
         }
-    for (int variant : {0, 1, 2}) {
-        std::unique_ptr<CGStyle> style = MakeEveryKindStyle(variant);
-        CAamaWriterOptions o;
-        o.outputMode = 2;
-        CAamaWriter writer(o);
-        CAamaExportFiles files;
-        ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error)) << error;
-        ExpectReadAsWritten(files.dxf, "every kind " + std::to_string(variant));
-    }
+    for (int variant : {0, 1, 2})
+        for (bool convex : {false, true}) {
+            std::unique_ptr<CGStyle> style = MakeEveryKindStyle(variant);
+            CAamaWriterOptions o;
+            o.outputMode = 2;
+            o.notchInOutline = convex;
+            CAamaWriter writer(o);
+            CAamaExportFiles files;
+            ASSERT_TRUE(writer.Build(*style, "/x/kinds.dxf", 0, files, error)) << error;
+            ExpectReadAsWritten(files.dxf, "every kind " + std::to_string(variant) + (convex ? " convex" : ""));
+        }
 }
 
 TEST(DxfIndependentReader, AutoCadFilesOpenAuditCleanAndHoldWhatWasWritten) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "../exchange_test_support.h"
+#include "aama_test_pieces.h"
 #include "exchange/aama_dxf/aama_reader.h"
 #include "exchange/aama_dxf/aama_writer.h"
 #include "exchange/format_registry.h"
@@ -45,20 +46,7 @@ struct FoldPiece {
         return raw;
     }
     CGDPoint* Point(CPoint at) { return Point(at, Large(at)); }
-    CGDCurve* Line(CGDPoint* a, CGDPoint* b) {
-        auto curve = std::make_unique<CGDCurve>(piece, RGB(200, 0, 0), 1);
-        CtrlPointOwnedList list;
-        for (CGDPoint* p : {a, b}) {
-            auto cp = std::make_unique<CGDCtrlPoint>();
-            cp->kind = CPK_CORNER;
-            cp->designPoint = p;
-            list.push_back(std::move(cp));
-        }
-        curve->SetCtrlPoints(std::move(list));
-        CGDCurve* raw = curve.get();
-        piece->AddDesignElement(std::move(curve));
-        return raw;
-    }
+    CGDCurve* Line(CGDPoint* a, CGDPoint* b) { return AddAamaTestLine(piece, a, b); }
 
     int seam = 0;
 

@@ -105,11 +105,15 @@ double OutlineGap(CPoint a, CPoint b) { return std::hypot(double(a.x) - b.x, dou
 
 TEST(AamaWriterOutlineOptions, ConvexNotchesBecomeBumpsOfTheOutlineInEverySize) {
     // Without a seam allowance the outline is cut; with one the cutting
-    // outline along the seam-allowance line, and the bump is cut there.
-    for (int seam : {0, 1000}) {
+    // outline along the seam-allowance line, and the bump is cut there, also
+    // when every size is written as a block of its own.
+    const std::pair<int, int> cases[] = {{0, 1}, {1000, 1}, {0, 2}, {1000, 2}};
+    for (auto [seam, mode] : cases) {
+        SCOPED_TRACE("output mode " + std::to_string(mode));
         OutlineOptionsPiece piece(seam);
         CAamaWriterOptions o;
         o.notchInOutline = true;
+        o.outputMode = mode;
         OutlineReadBack back;
         ExportAndRead(piece.style, o, back);
         // No notch marks: the notch is part of the cut line.
