@@ -11,20 +11,41 @@
 #include "model/style.h"
 #include "model/style_records.h"
 #include "output/print/pattern_print.h"
+#include "output/print/pattern_print_dialog.h"
 #include "output/print/print_preview.h"
 #include "output/print/size_table_print.h"
 #include "settings/config_values.h"
 
 namespace {
 
-// The pattern print's sizes: the ones shown in the view.
-std::vector<int> ShownSizeFlags(const CGStyle& style) {
-    std::vector<int> flags;
-    for (int s = 0; s < style.GetSizeCount(); ++s) {
-        const CGSizeItem* item = style.GetSize(s);
-        flags.push_back(item && item->IsShown() ? 1 : 0);
-    }
-    return flags;
+// The pattern print's choices as the settings file keeps them (the bitmap
+// output is never kept: the dialog starts in print mode).
+PrintPatternSettings PrintPatternChoicesFromConfig() {
+    const auto& config = Config();
+    PrintPatternSettings choices;
+    choices.marginLeft = config.PrintMarginLeft;
+    choices.marginRight = config.PrintMarginRight;
+    choices.marginTop = config.PrintMarginTop;
+    choices.marginBottom = config.PrintMarginBottom;
+    choices.printBorder = config.PrintFrame;
+    choices.sizeMode = config.PrintSizeMode;
+    choices.printScale = config.PrintScale;
+    choices.overlapSizes = config.PrintSizesOverlap;
+    choices.selectedOnly = config.PrintSelectedOnly;
+    return choices;
+}
+
+void KeepPrintPatternChoices(const PrintPatternSettings& choices) {
+    auto& config = Config();
+    config.PrintMarginLeft = choices.marginLeft;
+    config.PrintMarginRight = choices.marginRight;
+    config.PrintMarginTop = choices.marginTop;
+    config.PrintMarginBottom = choices.marginBottom;
+    config.PrintFrame = choices.printBorder;
+    config.PrintSizeMode = choices.sizeMode;
+    config.PrintScale = choices.printScale;
+    config.PrintSizesOverlap = choices.overlapSizes;
+    config.PrintSelectedOnly = choices.selectedOnly;
 }
 
 }  // namespace
@@ -52,10 +73,18 @@ bool CMainFrame::OnPrintPatterns() {
     display.showPieces = Config().ShowPatternPieces != 0;
     display.showStructureLines = Config().ShowStructureLines != 0;
     display.showVariableNotes = Config().ShowVariableAnnotations != 0;
-    CPrintPatternView view(*style, PrintPatternSettings{}, ShownSizeFlags(*style), display);
+    // Nothing in the work area or among the structure lines: no dialog.
+    const CPrintPatternView anything(*style, PrintPatternSettings{}, std::vector<int>(style->GetSizeCount(), 1), display);
+    if (!anything.HasContent()) return false;
+    CPrintPatternDlg dialog(*style, PrintPatternChoicesFromConfig(), this);
+    if (RunServiceDialog(dialog) != QDialog::Accepted) return false;
+    KeepPrintPatternChoices(dialog.settings);
+    CPrintPatternView view(*style, dialog.settings, dialog.sizeSelected, display);
     if (!view.HasContent()) return false;
-    return PrintToChosenDevice(ID_FILE_PRINT_PATTERNS, true,
-                               [&](QPagedPaintDevice& device) { return PrintPatternsOnDevice(view, device); });
+    const auto print = [&](QPagedPaintDevice& device) { return PrintPatternsOnDevice(view, device); };
+    if (dialog.previewRequested) return ShowPrintPreview(this, print);
+    // Printed direct: the default printer, no printer dialog.
+    return PrintToChosenDevice(ID_FILE_PRINT_PATTERNS, false, print);
 }
 
 bool CMainFrame::OnPrintSizeTable() {

@@ -9,7 +9,10 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -33,6 +36,7 @@
 #include "model/piece_element.h"
 #include "model/structure/guide_line.h"
 #include "model/style.h"
+#include "output/print/pattern_print_dialog.h"
 #include "output/print/size_table_print.h"
 
 namespace {
@@ -413,13 +417,65 @@ TEST_F(FrameSession, PrintingWritesTheDrawingToAPdfFile) {
         EXPECT_EQ(command, ID_FILE_PRINT_PATTERNS);
         return std::optional<std::string>(pdf.string());
     });
+    int dialogs = 0;
+    frame->SetServiceDialogRunner([&](QDialog& shown) {
+        ++dialogs;
+        shown.accept();
+        return shown.result();
+    });
     ASSERT_TRUE(frame->OnPrintPatterns());
     const std::vector<std::uint8_t> bytes = FileBytes(pdf);
     ASSERT_GT(bytes.size(), 4u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%PDF");
-    // Nothing to print: no pieces in the work area and no structure lines.
+    // Nothing to print: no pieces in the work area and no structure lines,
+    // and no dialog either.
     Style().GetPatternAt(0)->SetInWorkArea(0);
     EXPECT_FALSE(frame->OnPrintPatterns());
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(FrameSession, PatternPrintDialogChoicesPrintAndAreKeptCancelWritesNothing) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("print-choices.kvt", {"front"}).string()), 1);
+    ShowActive();
+    frame->DocumentStateChanged();
+    const fs::path pdf = Path("print-choices.pdf");
+    frame->SetPathChooser([&](int) { return std::optional<std::string>(pdf.string()); });
+    frame->SetServiceDialogRunner([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<CPrintPatternDlg&>(shown);
+        dialog.printScale->click();
+        dialog.scalePercent->setText("50");
+        dialog.marginLeft->setText("12.5");
+        dialog.printButton->click();
+        return dialog.result();
+    });
+    QAction* print = frame->GetAction(ID_FILE_PRINT_PATTERNS);
+    ASSERT_TRUE(print && print->isEnabled());
+    print->trigger();
+    const std::vector<std::uint8_t> bytes = FileBytes(pdf);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "%PDF");
+    EXPECT_EQ(Config().PrintSizeMode, 2);
+    EXPECT_DOUBLE_EQ(Config().PrintScale, 0.5);
+    EXPECT_DOUBLE_EQ(Config().PrintMarginLeft, 12.5);
+
+    // The next opening shows the kept choices; Cancel prints nothing and
+    // keeps them as they were.
+    fs::remove(pdf);
+    QString shownScale;
+    bool scaleChosen = false;
+    frame->SetServiceDialogRunner([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<CPrintPatternDlg&>(shown);
+        shownScale = dialog.scalePercent->text();
+        scaleChosen = dialog.printScale->isChecked();
+        dialog.marginLeft->setText("3");
+        dialog.reject();
+        return dialog.result();
+    });
+    EXPECT_FALSE(frame->OnPrintPatterns());
+    EXPECT_EQ(shownScale, "50");
+    EXPECT_TRUE(scaleChosen);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_DOUBLE_EQ(Config().PrintMarginLeft, 12.5);
 }
 
 TEST_F(FrameSession, SizeTablePrintCommandWritesEveryPageToAPdfFile) {
