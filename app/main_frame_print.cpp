@@ -14,6 +14,8 @@
 #include "output/print/pattern_print_dialog.h"
 #include "output/print/print_preview.h"
 #include "output/print/size_table_print.h"
+#include "platform/data_root.h"
+#include "platform/notifier.h"
 #include "settings/config_values.h"
 
 namespace {
@@ -66,6 +68,30 @@ bool CMainFrame::PrintToChosenDevice(int command, bool withDialog,
     return print(printer);
 }
 
+namespace {
+// The picture of the print: at the chosen scale (1:1 unless a print scale is
+// chosen), the selected pieces only when asked, into the chosen file or the
+// style's name in the data folder.
+bool WritePrintPicture(CGStyle& style, const CPrintPatternDlg& dialog, const PrintDisplaySwitches& display,
+                       const std::vector<CGPattern*>& selected) {
+    CPrintPatternView view(style, dialog.settings, dialog.sizeSelected, display);
+    if (dialog.settings.selectedOnly) view.SetPieces(std::vector<const CGPattern*>(selected.begin(), selected.end()));
+    std::string path = dialog.bitmapPath->text().trimmed().toStdString();
+    if (path.empty()) {
+        std::string name;
+        for (char c : style.GetStyleName())
+            if (c != '/' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) name += c;
+        while (!name.empty() && name.front() == '.') name.erase(name.begin());
+        path = (qmkvt::DataRoot() / ((name.empty() ? std::string("style") : name) + ".bmp")).string();
+    }
+    const double scale = dialog.settings.sizeMode == 2 ? dialog.settings.printScale : 1.0;
+    std::string error;
+    if (WritePatternBitmap(view, scale, CPrintPatternDlg::kBitmapResolution, path, error)) return true;
+    Notifier().MessageBox(error, MB_OK | MB_ICONWARNING);
+    return false;
+}
+}  // namespace
+
 bool CMainFrame::OnPrintPatterns() {
     CGStyle* style = m_pView->GetStyle();
     if (!style) return false;
@@ -79,6 +105,8 @@ bool CMainFrame::OnPrintPatterns() {
     CPrintPatternDlg dialog(*style, PrintPatternChoicesFromConfig(), this);
     if (RunServiceDialog(dialog) != QDialog::Accepted) return false;
     KeepPrintPatternChoices(dialog.settings);
+    if (dialog.settings.outputBitmap)
+        return WritePrintPicture(*style, dialog, display, PatternSelection().GetList(CPatternSelection::kSelected));
     CPrintPatternView view(*style, dialog.settings, dialog.sizeSelected, display);
     if (!view.HasContent()) return false;
     const auto print = [&](QPagedPaintDevice& device) { return PrintPatternsOnDevice(view, device); };

@@ -1,9 +1,11 @@
 #include "output/print/pattern_print.h"
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -36,10 +38,11 @@ bool CPrintPatternView::HasContent() const {
     return std::any_of(sizeFlags.begin(), sizeFlags.end(), [](int f) { return f != 0; });
 }
 
-void CPrintPatternView::BeginPrinting(const PrintPageDevice& dev) {
-    device = dev;
-    const double L3 = settings.marginLeft + 3, R3 = settings.marginRight + 3;
-    const double T3 = settings.marginTop + 3, B3 = settings.marginBottom + 3;
+bool CPrintPatternView::Chosen(const CGPattern* p) const {
+    return !usePieces || std::find(onlyPieces.begin(), onlyPieces.end(), p) != onlyPieces.end();
+}
+
+CRect CPrintPatternView::MeasureContent(long long& w, long long& h) {
     const int n = static_cast<int>(std::count_if(sizeFlags.begin(), sizeFlags.end(), [](int f) { return f != 0; }));
     structureExtent = CRect();
     pieceExtent = CRect();
@@ -53,16 +56,27 @@ void CPrintPatternView::BeginPrinting(const PrintPageDevice& dev) {
                 structureExtent.UnionRect(structureExtent, e->GetBoundRect(style.GetBaseSize()));
         total = structureExtent;
     }
-    long long w = total.Width(), h = total.Height();
+    w = total.Width();
+    h = total.Height();
     if (display.showPieces) {
         for (CGPattern* p : style.GetWorkAreaPatterns())
-            for (int s = 0; s < p->GetSizeCount(); ++s)
-                if (Flagged(s)) pieceExtent.UnionRect(pieceExtent, p->GetSizeViewRect(s));
+            if (Chosen(p))
+                for (int s = 0; s < p->GetSizeCount(); ++s)
+                    if (Flagged(s)) pieceExtent.UnionRect(pieceExtent, p->GetSizeViewRect(s));
         total.UnionRect(structureExtent, pieceExtent);
         w = total.Width();
         h = total.Height();
         if (!settings.overlapSizes && n > 1) w += static_cast<long long>(pieceExtent.Width()) * (n - 1);
     }
+    return total;
+}
+
+void CPrintPatternView::BeginPrinting(const PrintPageDevice& dev) {
+    device = dev;
+    const double L3 = settings.marginLeft + 3, R3 = settings.marginRight + 3;
+    const double T3 = settings.marginTop + 3, B3 = settings.marginBottom + 3;
+    long long w = 0, h = 0;
+    const CRect total = MeasureContent(w, h);
     printableWidth = RoundToInt(device.width - (settings.marginLeft + settings.marginRight) / 25.4 * device.dpiX);
     printableHeight = RoundToInt(device.height - (settings.marginTop + settings.marginBottom) / 25.4 * device.dpiY);
     const double fitWidth = device.width - (L3 + R3) / 25.4 * device.dpiX;
@@ -76,6 +90,29 @@ void CPrintPatternView::BeginPrinting(const PrintPageDevice& dev) {
     const int offL = std::max(0, static_cast<int>(L3)), offT = std::max(0, static_cast<int>(T3));
     pageOriginX = static_cast<int>(total.left - offL * drawScale * 10);
     pageOriginY = static_cast<int>(total.top - offT * drawScale * 10);
+}
+
+bool CPrintPatternView::BeginPicture(double scale, int dpi, int& widthPx, int& heightPx) {
+    long long w = 0, h = 0;
+    const CRect total = MeasureContent(w, h);
+    const double unitsPerMM = style.GetUnitsPerMM();
+    if (!(scale > 0) || !std::isfinite(scale) || dpi <= 0 || unitsPerMM <= 0 || w <= 0 || h <= 0) return false;
+    constexpr double kRimMM = 3.0;
+    const double widthMM = (w / unitsPerMM + 2 * kRimMM) * scale, heightMM = (h / unitsPerMM + 2 * kRimMM) * scale;
+    const double wide = widthMM / 25.4 * dpi, high = heightMM / 25.4 * dpi;
+    // A picture beyond this would not be kept in memory.
+    constexpr double kLargestSide = 20000;
+    if (!(wide >= 1 && high >= 1 && wide <= kLargestSide && high <= kLargestSide)) return false;
+    widthPx = RoundToInt(wide);
+    heightPx = RoundToInt(high);
+    device = PrintPageDevice{double(dpi), double(dpi), widthPx, heightPx};
+    printableWidth = widthPx;
+    printableHeight = heightPx;
+    drawScale = unitsPerMM / (paperUnitsPerMM * scale);
+    settings.printBorder = 0;   // a picture has no page to frame
+    pageOriginX = static_cast<int>(total.left - kRimMM * unitsPerMM);
+    pageOriginY = static_cast<int>(total.top - kRimMM * unitsPerMM);
+    return true;
 }
 
 int CPrintPatternView::SharedGrainLineSize(const CGPattern& pattern) const {
@@ -135,7 +172,7 @@ void CPrintPatternView::DrawPage(CDrawContext& dc) {
     if (display.showPieces) {
         for (int i = 0; i < style.GetPatternCount(); ++i) {
             CGPattern* p = style.GetPatternAt(i);
-            if (!p || !p->IsInWorkArea() || p->IsLinkedTwin()) continue;
+            if (!p || !p->IsInWorkArea() || p->IsLinkedTwin() || !Chosen(p)) continue;
             const int grainSize = SharedGrainLineSize(*p);
             const CPoint pieceOrigin = p->GetPlacementOffset() - style.GetViewOrigin() + origin;
             int twin = 0;
@@ -198,4 +235,33 @@ bool PrintPatternsOnDevice(CPrintPatternView& view, QPagedPaintDevice& target) {
 
 bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::string& error) {
     return WriteA4Pdf(path, 300, [&](QPdfWriter& pdf) { return PrintPatternsOnDevice(view, pdf); }, error);
+}
+
+bool WritePatternBitmap(CPrintPatternView& view, double scale, int dpi, const std::string& path, std::string& error) {
+    int width = 0, height = 0;
+    if (!view.BeginPicture(scale, dpi, width, height)) {
+        error = "nothing to draw at this scale";
+        return false;
+    }
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull()) {
+        error = "the picture is too large";
+        return false;
+    }
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(RoundToInt(dpi / 0.0254));
+    picture.setDotsPerMeterY(RoundToInt(dpi / 0.0254));
+    {
+        QPainter painter(&picture);
+        // Tenths of a millimetre, y down, from the picture's corner.
+        painter.scale(dpi / 254.0, dpi / 254.0);
+        CQPainterDrawContext dc(painter, DrawKind::Print);
+        view.DrawPage(dc);
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit()) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/types.h"
 
+class CGPattern;
 class CGStyle;
 class QPagedPaintDevice;
 class CDrawContext;
@@ -46,6 +47,12 @@ public:
     bool HasContent() const;
     // Lays the content out on the page (scale and origin).
     void BeginPrinting(const PrintPageDevice& device);
+    // Lays the content out on a picture at `scale` (paper length per model
+    // length) and `dpi`: the content's extent and 3 mm about it. Gives the
+    // picture's size in pixels; false when there is nothing to draw.
+    bool BeginPicture(double scale, int dpi, int& widthPx, int& heightPx);
+    // Only these pieces (the selected ones), instead of every work-area piece.
+    void SetPieces(std::vector<const CGPattern*> pieces) { onlyPieces = std::move(pieces); usePieces = true; }
     // Draws the page on a context whose units are 0.1 mm from the printable
     // area's corner, y down.
     void DrawPage(CDrawContext& dc);
@@ -59,7 +66,11 @@ public:
 private:
     bool Flagged(int size) const { return size >= 0 && size < static_cast<int>(sizeFlags.size()) && sizeFlags[size]; }
     bool HasVisibleStructure() const;
-    int SharedGrainLineSize(const class CGPattern& pattern) const;
+    bool Chosen(const CGPattern* p) const;
+    // The extent of the content (structure lines and chosen sizes of the
+    // chosen pieces) and its width and height with the sizes side by side.
+    CRect MeasureContent(long long& w, long long& h);
+    int SharedGrainLineSize(const CGPattern& pattern) const;
 
     CGStyle& style;
     PrintPatternSettings settings;
@@ -71,6 +82,8 @@ private:
     int printableWidth = 0, printableHeight = 0;
     double drawScale = 1.0;
     double paperUnitsPerMM = 10.0;
+    std::vector<const CGPattern*> onlyPieces;
+    bool usePieces = false;
 };
 
 // Prints the view onto one A4 page of a PDF file; false with the reason.
@@ -78,3 +91,6 @@ private:
 // cannot be painted on.
 bool PrintPatternsOnDevice(CPrintPatternView& view, QPagedPaintDevice& target);
 bool PrintPatternsToPdf(CPrintPatternView& view, const std::string& path, std::string& error);
+// Writes the content as a bitmap file at `scale` and `dpi` (replacing the
+// file only once the picture is complete); false with the reason.
+bool WritePatternBitmap(CPrintPatternView& view, double scale, int dpi, const std::string& path, std::string& error);

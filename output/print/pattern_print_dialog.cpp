@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,12 +124,12 @@ CPrintPatternDlg::CPrintPatternDlg(const CGStyle& style, const PrintPatternSetti
     pieceLayout->addWidget(workAreaPatterns);
     right->addWidget(pieceGroup);
 
-    // The picture output: no writer of the print as a bitmap is built, so
-    // its controls stay disabled and the dialog always prints.
+    // The picture output: the content written as a bitmap file instead of
+    // printed (always at the fixed resolution; the edit is not read).
     auto* pictureGroup = new QGroupBox(QString::fromUtf8("图片"));
     auto* pictureLayout = new QGridLayout(pictureGroup);
     outputBitmap = new QCheckBox(QString::fromUtf8("输出图片"));
-    resolution = new QLineEdit(QString::number(kBitmapResolution));
+    resolution = new QLineEdit;
     bitmapPath = new QLineEdit;
     browseButton = new QPushButton("...");
     pictureLayout->addWidget(outputBitmap, 0, 0, 1, 3);
@@ -137,10 +138,14 @@ CPrintPatternDlg::CPrintPatternDlg(const CGStyle& style, const PrintPatternSetti
     pictureLayout->addWidget(new QLabel(QString::fromUtf8("路径")), 2, 0);
     pictureLayout->addWidget(bitmapPath, 2, 1);
     pictureLayout->addWidget(browseButton, 2, 2);
-    for (QWidget* control : std::initializer_list<QWidget*>{outputBitmap, resolution, bitmapPath, browseButton})
-        control->setEnabled(false);
-    left->addWidget(pictureGroup);
+    // Whatever was chosen last, the dialog opens in print mode.
     settings.outputBitmap = 0;
+    left->addWidget(pictureGroup);
+    connect(browseButton, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getSaveFileName(this, QString::fromUtf8("输出文件名"), bitmapPath->text(),
+                                                            QString::fromUtf8("位图文件(*.bmp)"));
+        if (!chosen.isEmpty()) bitmapPath->setText(chosen.endsWith(".bmp", Qt::CaseInsensitive) ? chosen : chosen + ".bmp");
+    });
 
     problem = new QLabel;
     left->addWidget(problem);
@@ -154,7 +159,19 @@ CPrintPatternDlg::CPrintPatternDlg(const CGStyle& style, const PrintPatternSetti
     connect(previewButton, &QPushButton::clicked, this, &CPrintPatternDlg::Preview);
     connect(sizeList, &QListWidget::itemSelectionChanged, this, &CPrintPatternDlg::SelectionChanged);
     right->addWidget(buttons);
+    connect(outputBitmap, &QCheckBox::toggled, this, &CPrintPatternDlg::OutputModeChanged);
+    OutputModeChanged();
     SizeModeChanged();
+}
+
+void CPrintPatternDlg::OutputModeChanged() {
+    const bool picture = outputBitmap->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{bitmapPath, resolution, browseButton}) control->setEnabled(picture);
+    for (QWidget* control : std::initializer_list<QWidget*>{fitOnPage, previewButton, printBorder, marginLeft, marginRight,
+                                                            marginTop, marginBottom})
+        control->setEnabled(!picture);
+    printButton->setText(QString::fromUtf8(picture ? "输出(&E)" : "打印(&P)"));
+    if (picture && fitOnPage->isChecked()) actualSize->setChecked(true);
 }
 
 void CPrintPatternDlg::SizeModeChanged() {
@@ -202,7 +219,7 @@ void CPrintPatternDlg::accept() {
     settings.sizeMode = actualSize->isChecked() ? 0 : printScale->isChecked() ? 2 : 1;
     settings.overlapSizes = overlapped->isChecked() ? 1 : 0;
     settings.selectedOnly = selectedPatterns->isChecked() ? 1 : 0;
-    settings.outputBitmap = 0;
+    settings.outputBitmap = outputBitmap->isChecked() ? 1 : 0;
     QDialog::accept();
 }
 

@@ -62,5 +62,6 @@ public:
 
 private:
     void SizeModeChanged();
+    void OutputModeChanged();
     void SelectionChanged();
 };

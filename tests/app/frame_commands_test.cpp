@@ -478,6 +478,37 @@ TEST_F(FrameSession, PatternPrintDialogChoicesPrintAndAreKeptCancelWritesNothing
     EXPECT_DOUBLE_EQ(Config().PrintMarginLeft, 12.5);
 }
 
+// "输出图片": the print written as a bitmap at the chosen scale instead of
+// printed; the halved scale gives a picture about half as wide.
+TEST_F(FrameSession, ThePrintDialogWritesThePictureInsteadOfPrinting) {
+    ASSERT_EQ(doc->OpenFile(MakeFixture("print-picture.kvt", {"front"}).string()), 1);
+    ShowActive();
+    frame->DocumentStateChanged();
+    const fs::path pdf = Path("print-picture.pdf");
+    frame->SetPathChooser([&](int) { return std::optional<std::string>(pdf.string()); });
+    auto writePicture = [&](const fs::path& bmp, const char* percent) {
+        frame->SetServiceDialogRunner([&](QDialog& shown) {
+            auto& dialog = dynamic_cast<CPrintPatternDlg&>(shown);
+            dialog.outputBitmap->setChecked(true);
+            dialog.printScale->click();
+            dialog.scalePercent->setText(percent);
+            dialog.bitmapPath->setText(QString::fromStdString(bmp.string()));
+            dialog.printButton->click();
+            return dialog.result();
+        });
+        return frame->OnPrintPatterns();
+    };
+    const fs::path whole = Path("print-whole.bmp"), half = Path("print-half.bmp");
+    ASSERT_TRUE(writePicture(whole, "100"));
+    ASSERT_TRUE(writePicture(half, "50"));
+    EXPECT_FALSE(fs::exists(pdf));
+    const QImage a(QString::fromStdString(whole.string())), b(QString::fromStdString(half.string()));
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    EXPECT_NEAR(b.width(), a.width() / 2.0, 1.5);
+    EXPECT_NEAR(b.height(), a.height() / 2.0, 1.5);
+}
+
 TEST_F(FrameSession, SizeTablePrintCommandWritesEveryPageToAPdfFile) {
     ASSERT_EQ(doc->OpenFile(MakeFixture("sizes.kvt", {"front"}).string()), 1);
     ShowActive();

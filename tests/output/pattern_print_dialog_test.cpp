@@ -67,10 +67,11 @@ TEST(PatternPrintDialog, ShowsTheChoicesAndTheSizesWithTheirColours) {
     EXPECT_TRUE(dialog.scalePercent->isEnabled());
     EXPECT_TRUE(dialog.sideBySide->isChecked());
     EXPECT_TRUE(dialog.selectedPatterns->isChecked());
-    // No bitmap writer for the print: the picture output stays off.
+    // The picture output starts off whatever was chosen last: print mode.
     EXPECT_FALSE(dialog.outputBitmap->isChecked());
-    EXPECT_FALSE(dialog.outputBitmap->isEnabled());
-    EXPECT_EQ(dialog.resolution->text(), "150");
+    EXPECT_FALSE(dialog.bitmapPath->isEnabled());
+    EXPECT_FALSE(dialog.browseButton->isEnabled());
+    EXPECT_TRUE(dialog.marginLeft->isEnabled());
     EXPECT_EQ(dialog.printButton->text(), QString::fromUtf8("打印(&P)"));
 
     ASSERT_EQ(dialog.sizeList->count(), 3);
@@ -86,6 +87,21 @@ TEST(PatternPrintDialog, ShowsTheChoicesAndTheSizesWithTheirColours) {
     // Fit on a page: the scale cannot be edited.
     dialog.fitOnPage->click();
     EXPECT_FALSE(dialog.scalePercent->isEnabled());
+
+    // Picture mode: path and browse on; fit, preview, border and margins off;
+    // fit on a page becomes actual size; the OK button says "输出(&E)".
+    dialog.outputBitmap->setChecked(true);
+    EXPECT_TRUE(dialog.bitmapPath->isEnabled());
+    EXPECT_TRUE(dialog.browseButton->isEnabled());
+    EXPECT_FALSE(dialog.fitOnPage->isEnabled());
+    EXPECT_FALSE(dialog.previewButton->isEnabled());
+    EXPECT_FALSE(dialog.printBorder->isEnabled());
+    EXPECT_FALSE(dialog.marginTop->isEnabled());
+    EXPECT_TRUE(dialog.actualSize->isChecked());
+    EXPECT_EQ(dialog.printButton->text(), QString::fromUtf8("输出(&E)"));
+    dialog.outputBitmap->setChecked(false);
+    EXPECT_TRUE(dialog.fitOnPage->isEnabled());
+    EXPECT_EQ(dialog.printButton->text(), QString::fromUtf8("打印(&P)"));
 }
 
 TEST(PatternPrintDialog, OkHandsBackTheChoicesCancelNothing) {

@@ -130,3 +130,40 @@ TEST(PatternPrint, PdfHasOnePage) {
     EXPECT_GE(pdf.size(), 1000u);
     EXPECT_FALSE(PrintPatternsToPdf(view, "/no/such/folder/x.pdf", error));
 }
+
+// The picture of the print: the content's extent and 3 mm about it at the
+// chosen scale and 150 dots per inch; a scale that would make no picture or
+// a giant one, or a file that cannot be written, gives an error.
+TEST(PatternPrint, PictureIsTheExtentWithARimAtTheScale) {
+    auto style = MakeEveryKindStyle(0);
+    PrintPatternSettings settings;
+    const std::vector<int> sizes = AllSizes(*style);
+    CPrintPatternView probe(*style, settings, sizes, {true, false, false});
+    PrintPageDevice device{50, 50, 413, 585};
+    probe.BeginPrinting(device);
+    const double upm = style->GetUnitsPerMM();
+    const double extentMM = probe.PieceExtent().Width() / upm, extentHighMM = probe.PieceExtent().Height() / upm;
+    const std::string dir = ::testing::TempDir();
+    for (double scale : {1.0, 0.5}) {
+        CPrintPatternView view(*style, settings, sizes, {true, false, false});
+        const std::string path = dir + "/print_picture.bmp";
+        std::string error;
+        ASSERT_TRUE(WritePatternBitmap(view, scale, 150, path, error)) << error;
+        const QImage picture(QString::fromStdString(path));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_NEAR(picture.width(), (extentMM + 6) * scale / 25.4 * 150, 1.0) << scale;
+        EXPECT_NEAR(picture.height(), (extentHighMM + 6) * scale / 25.4 * 150, 1.0) << scale;
+        QRect ink;
+        ASSERT_GT(InkPixels(picture, &ink), 100);
+        // The rim: 3 mm (at the scale) free at the left and top.
+        EXPECT_NEAR(ink.left(), 3 * scale / 25.4 * 150, 3) << scale;
+        EXPECT_NEAR(ink.top(), 3 * scale / 25.4 * 150, 3) << scale;
+    }
+    std::string error;
+    CPrintPatternView view(*style, settings, sizes, {true, false, false});
+    EXPECT_FALSE(WritePatternBitmap(view, 1000.0, 150, dir + "/giant.bmp", error));
+    EXPECT_FALSE(WritePatternBitmap(view, 0.0, 150, dir + "/none.bmp", error));
+    EXPECT_FALSE(WritePatternBitmap(view, 1.0, 150, dir + "/no/such/folder/p.bmp", error));
+    CPrintPatternView nothing(*style, settings, std::vector<int>(sizes.size(), 0), {true, false, false});
+    EXPECT_FALSE(WritePatternBitmap(nothing, 1.0, 150, dir + "/empty.bmp", error));
+}
